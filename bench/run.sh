@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Runs every benchmark program that the build made, one after the other.
+set -euo pipefail
+build=${1:-build}
+for b in "$build"/bench/*; do
+  [ -x "$b" ] && [ -f "$b" ] || continue
+  echo "== $(basename "$b")"
+  "$b" --benchmark_min_time=0.2
+done
