@@ -1,27 +1,34 @@
-# The two commands a user needs: `make run` and `make test`. Both install what is missing first.
+# The two commands a user needs: `make run` and `make test`. Each installs what it is missing first:
+# `run` only what the program needs, `test` the test framework too, `bench` the benchmark tools too.
 PRESET ?= default
 BUILD  := build
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all configure build run test bench fuzz clean
 
 all: build
 
-deps:
-	@bash tools/install-deps.sh
-
-configure: deps
+configure:
 	@cmake --preset $(PRESET) >/dev/null
 
 build: configure
 	@cmake --build --preset $(PRESET)
 
-run: build
+run:
+	@bash tools/install-deps.sh run
+	@cmake --preset $(PRESET) >/dev/null
+	@cmake --build --preset $(PRESET) --target candora_program
 	@cd $(BUILD)/bin && ./candora
 
-test: build
+test:
+	@bash tools/install-deps.sh test
+	@cmake --preset $(PRESET) >/dev/null
+	@cmake --build --preset $(PRESET)
 	@ctest --preset $(PRESET)
 
-bench: build
+bench:
+	@bash tools/install-deps.sh bench
+	@cmake --preset $(PRESET) >/dev/null
+	@cmake --build --preset $(PRESET)
 	@bash bench/run.sh $(BUILD)
 
 clean:

@@ -1,17 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Candora needs to build, test and run. Idempotent: asks apt-get only for
-# what is missing, and does nothing at all when everything is there.
+# Installs the Debian packages Candora needs. Idempotent: asks apt-get only for what is missing, and
+# does nothing at all when everything is there.
+#
+#   install-deps.sh [run|test|bench]
+#
+#   run    what the program needs to build and run (the default)
+#   test   and the unit-test framework
+#   bench  and the benchmark library with what the comparison scripts run (pandas)
 set -euo pipefail
+profile=${1:-run}
 
-packages=(
+run_packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
   libgl-dev
   libpng-dev zlib1g-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-dejavu-core
-  python3 python3-pandas
 )
+test_packages=(libgtest-dev libgmock-dev)
+bench_packages=(libbenchmark-dev python3 python3-pandas)
+
+case $profile in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  bench) packages=("${run_packages[@]}" "${test_packages[@]}" "${bench_packages[@]}") ;;
+  *) echo "install-deps.sh: unknown profile '$profile' (run, test or bench)" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -18,7 +18,7 @@ constexpr const char* kUsage =
     "                           [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--seed N] [--pairinfo FILE]\n"
     "\n"
     "Builds a whole data folder from real daily reference rates (the H.10 noon rates in New York, as\n"
-    "in shared/data/fred-h10-daily.csv). The movement within each day is synthesized: a minute path\n"
+    "in data/rates/fred-h10-daily.csv). The movement within each day is synthesized: a minute path\n"
     "through every published rate at the noon fixing, shaped by the day's activity profile and sized\n"
     "by the recent day-to-day variance. Price files, indicator files, etc/conversionrate.txt and\n"
     "etc/pairinfo.txt follow.\n"

@@ -241,8 +241,10 @@ TEST_F(EngineTest, WholeTestWalksThroughEveryState) {
     engine->redraw();
     EXPECT_EQ(view.take(), std::vector<std::string>{"answer " + std::to_string(n)});
     engine->nextSession();
-    if (n < 20) EXPECT_EQ(view.take(), (std::vector<std::string>{"question " + std::to_string(n + 1),
-                                                                 "prompt " + std::to_string(n + 1), "page 1"}));
+    if (n < 20) {
+      EXPECT_EQ(view.take(), (std::vector<std::string>{"question " + std::to_string(n + 1),
+                                                       "prompt " + std::to_string(n + 1), "page 1"}));
+    }
   }
   EXPECT_EQ(view.take(), (std::vector<std::string>{"page 0", "show score", "hide chart", "hide dialog",
                                                    "disable extra"}));
