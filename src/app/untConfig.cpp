@@ -1,0 +1,114 @@
+#include "untConfig.h"
+
+#include <algorithm>
+
+#include "untNivraUtil.h"
+
+namespace candora {
+
+namespace {
+
+// How much of a window's top edge must show on a screen for the user to reach it: a strip the
+// height of a title bar, at least this wide.
+constexpr int kTitleStrip = 24;
+constexpr int kMinVisibleWidth = 48;
+
+}  // namespace
+
+bool isPlacedOnScreen(const TScreenRect& window, const std::vector<TScreenRect>& screens) {
+  for (const auto& s : screens) {
+    const long left = std::max<long>(window.left, s.left);
+    const long right = std::min<long>(long(window.left) + std::max(window.width, kMinVisibleWidth), long(s.left) + s.width);
+    const long top = std::max<long>(window.top, s.top);
+    const long bottom = std::min<long>(long(window.top) + kTitleStrip, long(s.top) + s.height);
+    if (right - left >= kMinVisibleWidth && bottom - top >= kTitleStrip / 2) return true;
+  }
+  return false;
+}
+
+TConfig::TConfig(ISettingsHost& host, std::string fileName)
+    : host_(host), fileName_(fileName.empty() ? getConfigFileName() : std::move(fileName)) {
+  loadFromFile();
+}
+
+TConfig::~TConfig() {
+  try {
+    saveToFile();
+  } catch (const std::exception& e) {
+    showErrorMessage(std::string("The settings were not saved. ") + e.what());
+  }
+}
+
+TConfig::TPlace TConfig::placeOf(TFormKind form) {
+  switch (form) {
+    case TFormKind::Main: return {"mainXPos", "mainYPos", 0, 360};
+    case TFormKind::Score: return {"scoreXPos", "scoreYPos", 0, 0};
+    case TFormKind::Chart: return {"chartXPos", "chartYPos", 0, 0};
+    case TFormKind::Hint: break;
+  }
+  return {"hintXPos", "hintYPos", 0, 0};
+}
+
+// A stored position that lies on no screen (a monitor was unplugged since) would put the window
+// where nobody can reach it; it goes to its default place on the primary screen instead.
+void TConfig::loadPlace(const TIniFile& ini, TFormKind form) {
+  const TPlace place = placeOf(form);
+  int x = ini.readInteger(kForm, place.xKey, place.defaultX);
+  int y = ini.readInteger(kForm, place.yKey, place.defaultY);
+  const auto screens = host_.getScreens();
+  const TScreenRect window{x, y, host_.getFormWidth(form), host_.getFormHeight(form)};
+  if (!screens.empty() && !isPlacedOnScreen(window, screens)) {
+    x = screens.front().left + place.defaultX;
+    y = screens.front().top + place.defaultY;
+  }
+  host_.setFormX(form, x);
+  host_.setFormY(form, y);
+}
+
+void TConfig::loadFromFile() {
+  TIniFile ini;
+  try {
+    ini = TIniFile::load(fileName_);
+  } catch (const EInOutError& e) {
+    showErrorMessage(std::string(e.what()) + ". The default settings are used.");
+  }
+  setIsSoundEnabled(ini.readBool(kSetting, "isSoundEnabled", true));
+  try {
+    setLineChartSetupListString(ini.readString(kSetting, "lineChartSetupListString", ""));
+  } catch (const EConvertError& e) {
+    showErrorMessage("\"" + fileName_ + "\", setting lineChartSetupListString: " + e.what() +
+                     ". The extra line charts read before it are kept.");
+  }
+  loadPlace(ini, TFormKind::Main);
+  loadPlace(ini, TFormKind::Score);
+  // The chart window's size first, so its place is judged with the size it will have.
+  setChartWidth(ini.readInteger(kForm, "chartWidth", 600));
+  setChartHeight(ini.readInteger(kForm, "chartHeight", 460));
+  loadPlace(ini, TFormKind::Chart);
+  loadPlace(ini, TFormKind::Hint);
+}
+
+void TConfig::saveToFile() {
+  // Start from the file as it is now, so lines the program does not own survive.
+  TIniFile ini;
+  try {
+    ini = TIniFile::load(fileName_);
+  } catch (const EInOutError&) {
+    // Unreadable now: the values below are written into a fresh file.
+  }
+  ini.writeBool(kSetting, "isSoundEnabled", getIsSoundEnabled());
+  ini.writeString(kSetting, "lineChartSetupListString", getLineChartSetupListString());
+  ini.writeInteger(kForm, "mainXPos", getMainXPos());
+  ini.writeInteger(kForm, "mainYPos", getMainYPos());
+  ini.writeInteger(kForm, "scoreXPos", getScoreXPos());
+  ini.writeInteger(kForm, "scoreYPos", getScoreYPos());
+  ini.writeInteger(kForm, "chartXPos", getChartXPos());
+  ini.writeInteger(kForm, "chartYPos", getChartYPos());
+  ini.writeInteger(kForm, "chartWidth", getChartWidth());
+  ini.writeInteger(kForm, "chartHeight", getChartHeight());
+  ini.writeInteger(kForm, "hintXPos", getHintXPos());
+  ini.writeInteger(kForm, "hintYPos", getHintYPos());
+  ini.save(fileName_);
+}
+
+}  // namespace candora
