@@ -27,14 +27,14 @@ QColor transparentOf(QColor c) {
 // The glow rises from the item's bottom edge and fades before its top.
 void paintGlow(QPainter& p, const QRect& item, const QColor& glow) {
   const QPointF centre(item.center().x() + 0.5, item.bottom() + 1);
-  QRadialGradient g(centre, item.width() * 0.55);
+  QRadialGradient g(centre, item.width() * 0.6);
   g.setColorAt(0.0, glow);
   g.setColorAt(1.0, transparentOf(glow));
   p.save();
   p.setClipRect(item);
   // Flattened so that it spreads along the item rather than up it.
   p.translate(centre);
-  p.scale(1.0, 0.45);
+  p.scale(1.0, 0.7);
   p.translate(-centre);
   p.fillRect(QRectF(item.left(), item.top() - item.height(), item.width(), 3 * item.height()), g);
   p.restore();

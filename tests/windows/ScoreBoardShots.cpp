@@ -3,6 +3,7 @@
 // files, so that the pictures can be looked at.
 #include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QPixmap>
 
 #include <cstdio>
@@ -16,6 +17,8 @@
 #include "untNumbering.h"
 #include "untPairInfo.h"
 #include "untScoreForm.h"
+#include "untScoreMenu.h"
+#include "untScoreMenuBar.h"
 #include "untStopWatch.h"
 #include "untTest.h"
 
@@ -110,6 +113,17 @@ int main(int argc, char* argv[]) {
     form.showView(v);
     ok = save(form, out, QString::fromUtf8(names[v]) + QStringLiteral(".png")) && ok;
   }
+
+  // The mouse over "Pair" while the latest test is shown: its item lights up and the note line tells
+  // what it would show.
+  form.showView(0);
+  const TRect pairItem = TScoreMenuLayout::itemRect(4);
+  QMouseEvent move(QEvent::MouseMove, QPointF(pairItem.left + 20, 12), QPointF(pairItem.left + 20, 12), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(form.menuBar(), &move);
+  ok = save(form, out, QStringLiteral("0-test-result-mouse-over-pair.png")) && ok;
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(form.menuBar(), &leave);
 
   // A thirty-first test, seven answers in.
   engine.startTest(TPair(TPair::USDJPY), TTimeStep(5));
