@@ -1,7 +1,5 @@
 #include "untScoreForm.h"
 
-#include <QCloseEvent>
-
 #include "untScoreMenu.h"
 #include "untScoreMenuBar.h"
 #include "untScorePicture.h"
@@ -14,7 +12,9 @@ TfrmScore::TfrmScore(QWidget* parent)
   QFont face(QStringLiteral("Tahoma"));
   face.setPointSize(8);
   setFont(face);
-  // The board lives as long as the program; closing it never ends anything.
+  // The board lives as long as the program: closing it, by its own button too, only hides it (it is
+  // not deleted on close) and never ends the program.
+  setAttribute(Qt::WA_DeleteOnClose, false);
   setAttribute(Qt::WA_QuitOnClose, false);
   setFixedSize(kClientWidth, kClientHeight);
 
@@ -36,11 +36,6 @@ void TfrmScore::showView(int view) {
 }
 
 void TfrmScore::smnScoreItemClick(int item) { showView(item); }
-
-void TfrmScore::closeEvent(QCloseEvent* event) {
-  event->ignore();
-  hide();
-}
 
 void TfrmScore::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);

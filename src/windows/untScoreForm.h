@@ -9,7 +9,8 @@
 //     calls showView itself. The picture changes only through showView: showing the window does not
 //     redraw it.
 //   - Show, hide and toggle it with QWidget::show/hide/setVisible; visibilityChanged tells a toggle
-//     action when the user hid it. Its own close button only hides it.
+//     action when the user hid it. Closing it (its own button, close()) only hides it; it is never
+//     deleted on close and never ends the program.
 //   - getPosition/setPosition are the settings' scoreXPos and scoreYPos: the top-left corner of the
 //     window frame on the screen.
 
@@ -52,7 +53,6 @@ signals:
   void visibilityChanged(bool visible);
 
 protected:
-  void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 

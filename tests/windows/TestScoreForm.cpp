@@ -108,8 +108,10 @@ TEST_F(ScoreFormTest, ClosingOnlyHides) {
   form->showView(1);
   bool lastVisibility = true;
   QObject::connect(form.get(), &TfrmScore::visibilityChanged, [&](bool visible) { lastVisibility = visible; });
-  EXPECT_FALSE(form->close());
+  form->close();
   EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(form->testAttribute(Qt::WA_DeleteOnClose));
+  EXPECT_FALSE(form->testAttribute(Qt::WA_QuitOnClose));
   EXPECT_FALSE(lastVisibility);
   // Showing again does not redraw: the picture is the one drawn last.
   form->show();
