@@ -7,6 +7,8 @@
 #include <QPixmap>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -68,8 +70,11 @@ bool save(TfrmScore& form, const QDir& folder, const QString& name) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: score_board_shots <program folder, e.g. build/bin> <output folder>\n");
+  // With --show N the window stays on screen at view N after the pictures are saved, for looking at
+  // it with its frame (for instance under Xvfb).
+  const bool stay = argc == 5 && std::string(argv[3]) == "--show";
+  if (argc != 3 && !stay) {
+    std::fprintf(stderr, "usage: score_board_shots <program folder, e.g. build/bin> <output folder> [--show VIEW]\n");
     return 2;
   }
   QApplication app(argc, argv);
@@ -132,6 +137,12 @@ int main(int argc, char* argv[]) {
   ok = save(form, out, QStringLiteral("0-test-result-in-progress.png")) && ok;
 
   std::printf("%d tests, %d complete; pictures in %s\n", history.getResults().getCount(), history.testCount, argv[2]);
+  std::fflush(stdout);
+  if (stay) {
+    form.showView(std::atoi(argv[4]));
+    form.setPosition(QPoint(40, 40));
+    app.exec();
+  }
   setRandomSource({});
   setTickSource({});
   setPairList(nullptr);
