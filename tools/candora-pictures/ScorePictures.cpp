@@ -250,7 +250,7 @@ void drawBarChartFrame(QPainter& p, int plotRight, const QString& title, const Q
   drawTextAt(p, 16, 6, title, headingFont(14), color::text);
   const qreal w = QFontMetricsF(headingFont(14)).horizontalAdvance(title);
   drawTextAt(p, 16 + w + 10, 9, caption, japaneseFont(12), color::dim);
-  // The good and poor zones of the rating table: 65 and more, below 35.
+  // The good and poor zones of the rating table: above 65, below 35.
   p.fillRect(QRectF(kPlotLeft, percentY(100), plotRight - kPlotLeft, percentY(65) - percentY(100)),
              QColor(0x2F, 0x6B, 0xFF, 22));
   p.fillRect(QRectF(kPlotLeft, percentY(35), plotRight - kPlotLeft, percentY(0) - percentY(35)),
@@ -266,7 +266,7 @@ void drawBarChartFrame(QPainter& p, int plotRight, const QString& title, const Q
   drawVLine(p, kPlotLeft, kBarTop, kBarBottom, color::gridStrong);
   drawVLine(p, plotRight, kBarTop, kBarBottom, color::gridStrong);
   drawText(p, QRectF(16, kBarBottom + 46, 700, 14), Qt::AlignLeft | Qt::AlignVCenter,
-           QString::fromUtf8("バーの高さ = 平均評価 (0〜100)    青の帯: 65以上    赤の帯: 35未満"), japaneseFont(10),
+           QString::fromUtf8("バーの高さ = 平均評価 (0〜100)    青の帯: 65超    赤の帯: 35未満"), japaneseFont(10),
            color::dim);
 }
 
@@ -303,7 +303,7 @@ QImage makeRatingTableSheet() {
   preparePainter(p);
   fillBackground(p, image.rect());
   drawPairTimeScaleGrid(p, kRatingTableLeft, QStringLiteral("Rating"), QString::fromUtf8("平均評価 (0〜100)"),
-                        QString::fromUtf8("青: 65以上    赤: 35未満    空欄: テストなし"));
+                        QString::fromUtf8("青: 65超    赤: 35未満    空欄: テストなし・評価0"));
   return image;
 }
 

@@ -1,0 +1,62 @@
+#pragma once
+// The seven pictures of the score board. Each starts as a copy of its background sheet and gets only
+// numbers of digit pictures, the pair and time-step labels of the latest test, or translucent bars,
+// at fixed pixel positions; every caption, unit and grid line belongs to the sheet and is placed
+// around those positions.
+
+#include <cstdint>
+
+#include "untBitmap32.h"
+#include "untBitmapManager.h"
+#include "untNumbering.h"
+#include "untTotalResult.h"
+
+namespace candora {
+
+// The views by menu index.
+enum TScoreView : int {
+  svTestResult = 0,  // the latest test
+  svTotalResult,     // totals over the complete tests
+  svRating,          // average evaluation per pair and time scale
+  svMaxProfit,       // best test per pair and time scale
+  svPair,            // bars per pair
+  svTimeScale,       // bars per time scale
+  svBar,             // bars per group of sessions (10, 20, 30, 40 bars after)
+};
+constexpr int kScoreViewCount = 7;
+
+// A translucent green.
+constexpr TColor32 kScoreBarColor = 0x6600FF00;
+
+// The bars of views 4 to 6 stand on this line and reach up to kBarChartTop at evaluation 1.
+constexpr int32_t kBarChartBottom = 340;
+constexpr int32_t kBarChartTop = 42;
+
+// Where the pictures come from: the sheets and label strip, and the digit sheet.
+struct TScoreSheets {
+  const TBitmapManager& images;
+  const TNumbering& numbering;
+};
+
+// The top of a bar of evaluation a (0 to 1): 298 pixels for a whole evaluation, rounded halves to even.
+int32_t barTopOf(float evaluation);
+
+// The background sheet of a view; views outside 0..6 have none (nullptr).
+const TBitmap32* sheetOf(int view, const TBitmapManager& images);
+
+// Each makes `canvas` a copy of its view's sheet and draws the view on it. drawTestResult shows the
+// current test of the history and evaluates it first so that its figures are current; the history
+// must hold a test. The others read only the history's statistics (complete tests).
+void drawTestResult(TBitmap32& canvas, TNivraResult& history, const TScoreSheets& sheets);
+void drawTotalResult(TBitmap32& canvas, const TNivraResult& history, const TScoreSheets& sheets);
+void drawRating(TBitmap32& canvas, const TNivraResult& history, const TScoreSheets& sheets);
+void drawMaxProfit(TBitmap32& canvas, const TNivraResult& history, const TScoreSheets& sheets);
+void drawPair(TBitmap32& canvas, const TNivraResult& history, const TScoreSheets& sheets, TColor32 barColor);
+void drawTimeScale(TBitmap32& canvas, const TNivraResult& history, const TScoreSheets& sheets, TColor32 barColor);
+void drawBar(TBitmap32& canvas, const TNivraResult& history, const TScoreSheets& sheets, TColor32 barColor);
+
+// The draw operation of a view by its menu index; does nothing outside 0..6.
+void drawScoreView(int view, TBitmap32& canvas, TNivraResult& history, const TScoreSheets& sheets,
+                   TColor32 barColor);
+
+}  // namespace candora

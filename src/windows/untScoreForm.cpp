@@ -1,0 +1,50 @@
+#include "untScoreForm.h"
+
+#include "untScoreMenu.h"
+#include "untScoreMenuBar.h"
+#include "untScorePicture.h"
+
+namespace candora {
+
+TfrmScore::TfrmScore(QWidget* parent)
+    : QWidget(parent, Qt::Tool), smnScore_(new TScoreMenuBar(this)), imgScore_(new TScorePicture(this)) {
+  setWindowTitle(QStringLiteral("Score Board"));
+  QFont face(QStringLiteral("Tahoma"));
+  face.setPointSize(8);
+  setFont(face);
+  // The board lives as long as the program: closing it, by its own button too, only hides it (it is
+  // not deleted on close) and never ends the program.
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setFixedSize(kClientWidth, kClientHeight);
+
+  smnScore_->setGeometry(0, 0, kClientWidth, TScoreMenuLayout::kHeight);
+  // The picture overlaps the menu's bottom row and lies above it, so the sheet's first row shows.
+  imgScore_->setGeometry(0, kPictureTop, 770, 410);
+  imgScore_->raise();
+  connect(smnScore_, &TScoreMenuBar::itemClicked, this, &TfrmScore::smnScoreItemClick);
+}
+
+void TfrmScore::setScoreSources(TNivraResult* history, const TBitmapManager* images, const TNumbering* numbering) {
+  board_.setSources(history, images, numbering);
+}
+
+void TfrmScore::showView(int view) {
+  if (!board_.showView(view)) return;
+  smnScore_->setSelectedItem(board_.getSelectedView());
+  imgScore_->setBitmap(board_.getPicture());
+}
+
+void TfrmScore::smnScoreItemClick(int item) { showView(item); }
+
+void TfrmScore::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  emit visibilityChanged(true);
+}
+
+void TfrmScore::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  emit visibilityChanged(false);
+}
+
+}  // namespace candora

@@ -1,0 +1,71 @@
+#include "ScorePictureCheck.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace candora::testing {
+
+namespace {
+
+std::string hex(TColor32 c) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08X", c);
+  return text;
+}
+
+}  // namespace
+
+ExpectedPicture::ExpectedPicture(const TBitmap32& sheet, const TNumbering& numbering)
+    : bitmap_(sheet), numbering_(numbering) {}
+
+ExpectedPicture& ExpectedPicture::text(int32_t x, int32_t y, const std::string& text, int32_t row, int32_t size) {
+  const TDigitCellSize cell = kDigitCellSizes[std::size_t(size)];
+  const int32_t top = kDigitRowOffsets[std::size_t(row)] + cell.offset;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const int32_t c = text[k] == '-' ? kMinusCell : text[k] - '0';
+    numbering_.digitImage.drawTo(bitmap_, x + cell.width * int32_t(k), y,
+                                 TRect{c * cell.width, top, c * cell.width + cell.width - 1, top + cell.height - 1});
+  }
+  return *this;
+}
+
+ExpectedPicture& ExpectedPicture::textEndingAt(int32_t right, int32_t top, const std::string& t, int32_t row,
+                                               int32_t size) {
+  return text(right - kDigitCellSizes[std::size_t(size)].width * int32_t(t.size()), top, t, row, size);
+}
+
+ExpectedPicture& ExpectedPicture::picture(int32_t x, int32_t y, const TBitmap32& picture) {
+  picture.drawTo(bitmap_, x, y);
+  return *this;
+}
+
+ExpectedPicture& ExpectedPicture::bar(const TRect& rect, TColor32 color) {
+  for (int32_t y = rect.top; y < rect.bottom; ++y)
+    for (int32_t x = rect.left; x < rect.right; ++x) bitmap_.setPixel(x, y, blendSourceOver(color, bitmap_.getPixel(x, y)));
+  return *this;
+}
+
+::testing::AssertionResult samePixels(const TBitmap32& actual, const TBitmap32& expected, TRect area) {
+  if (actual.getWidth() != expected.getWidth() || actual.getHeight() != expected.getHeight()) {
+    return ::testing::AssertionFailure() << "size " << actual.getWidth() << "x" << actual.getHeight() << ", expected "
+                                         << expected.getWidth() << "x" << expected.getHeight();
+  }
+  if (area.isEmpty()) area = expected.getBoundsRect();
+  int differing = 0;
+  int32_t firstX = -1, firstY = -1;
+  for (int32_t y = area.top; y < area.bottom; ++y) {
+    for (int32_t x = area.left; x < area.right; ++x) {
+      if (actual.getPixel(x, y) == expected.getPixel(x, y)) continue;
+      if (differing++ == 0) {
+        firstX = x;
+        firstY = y;
+      }
+    }
+  }
+  if (differing == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << differing << " pixels differ, the first at (" << firstX << ", " << firstY
+                                       << "): " << hex(actual.getPixel(firstX, firstY)) << " instead of "
+                                       << hex(expected.getPixel(firstX, firstY));
+}
+
+}  // namespace candora::testing

@@ -1,0 +1,85 @@
+// The board's selection and picture, and the menu's geometry.
+#include <gtest/gtest.h>
+
+#include "ScoreFixture.h"
+#include "untScoreBoard.h"
+#include "untScoreMenu.h"
+
+namespace candora::testing {
+namespace {
+
+using BoardTest = ScoreTest;
+
+TEST_F(BoardTest, EmptyHistoryOrMissingSourcesChangeNothing) {
+  TScoreBoard board;
+  EXPECT_FALSE(board.showView(svRating));  // nothing to draw from yet
+  board.setSources(history.get(), &images(), nullptr);
+  history->addTestResult(makeTest({}));
+  EXPECT_FALSE(board.showView(svRating));
+
+  auto empty = std::make_unique<TNivraResult>(*table, dir.file("user/none.txt"), TSaveAtClose::No);
+  const TScoreSheets s = sheets();
+  board.setSources(empty.get(), &s.images, &s.numbering);
+  for (int view = 0; view < kScoreViewCount; ++view) EXPECT_FALSE(board.showView(view));
+  EXPECT_EQ(board.getSelectedView(), svTestResult);
+  EXPECT_TRUE(board.getPicture().isEmpty());
+}
+
+TEST_F(BoardTest, ShowViewSelectsAndDrawsFromTheHistoryEachTime) {
+  TScoreBoard board;
+  const TScoreSheets s = sheets();
+  board.setSources(history.get(), &s.images, &s.numbering);
+  EXPECT_EQ(board.getBarColor(), 0x6600FF00u);
+  history->addTestResult(makeTest(all({kLong, 250})));
+
+  ASSERT_TRUE(board.showView(svTotalResult));
+  EXPECT_EQ(board.getSelectedView(), svTotalResult);
+  TBitmap32 expected;
+  drawTotalResult(expected, *history, s);
+  EXPECT_TRUE(samePixels(board.getPicture(), expected));
+
+  // The picture is what was drawn last: a change of the history shows at the next showView only.
+  history->addTestResult(makeTest(all({kShort, 250})));
+  EXPECT_TRUE(samePixels(board.getPicture(), expected));
+  ASSERT_TRUE(board.showView(svTotalResult));
+  drawTotalResult(expected, *history, s);
+  EXPECT_TRUE(samePixels(board.getPicture(), expected));
+
+  // An index outside the menu is refused without touching the selection or the picture.
+  EXPECT_FALSE(board.showView(kScoreViewCount));
+  EXPECT_FALSE(board.showView(-1));
+  EXPECT_EQ(board.getSelectedView(), svTotalResult);
+  EXPECT_TRUE(samePixels(board.getPicture(), expected));
+
+  for (int view = 0; view < kScoreViewCount; ++view) {
+    ASSERT_TRUE(board.showView(view));
+    EXPECT_EQ(board.getSelectedView(), view);
+    EXPECT_EQ(board.getPicture().getWidth(), sheetOf(view, images())->getWidth());
+  }
+}
+
+TEST(ScoreMenu, SevenItemsShareTheBarInOrderAboveTheNoteLine) {
+  EXPECT_STREQ(kScoreMenuItems[0].caption, "Test Result");
+  EXPECT_STREQ(kScoreMenuItems[6].caption, "Bar");
+  int previousRight = 0;
+  for (int i = 0; i < kScoreViewCount; ++i) {
+    SCOPED_TRACE(i);
+    const TRect r = TScoreMenuLayout::itemRect(i);
+    EXPECT_GT(r.left, previousRight - 1);
+    EXPECT_GE(r.width(), 100);
+    EXPECT_EQ(TScoreMenuLayout::itemAt((r.left + r.right) / 2, (r.top + r.bottom) / 2), i);
+    EXPECT_EQ(TScoreMenuLayout::itemAt(r.left, r.top), i);
+    EXPECT_EQ(TScoreMenuLayout::itemAt(r.right, r.top), -1);  // the gap to the next item
+    previousRight = r.right;
+  }
+  EXPECT_LE(previousRight, TScoreMenuLayout::kWidth);
+  const TRect note = TScoreMenuLayout::noteRect();
+  EXPECT_GE(note.top, TScoreMenuLayout::itemRect(0).bottom);
+  EXPECT_LE(note.bottom, TScoreMenuLayout::kHeight);
+  EXPECT_EQ(TScoreMenuLayout::itemAt(300, note.top + 2), -1);
+  EXPECT_EQ(noteItemOf(-1, 3), 3);
+  EXPECT_EQ(noteItemOf(5, 3), 5);
+}
+
+}  // namespace
+}  // namespace candora::testing

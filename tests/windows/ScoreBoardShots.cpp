@@ -1,0 +1,150 @@
+// Plays thirty tests through the practice engine on the bundled sample with scripted answers, then
+// saves the score board window's seven views (and the latest-test view of a test half done) as PNG
+// files, so that the pictures can be looked at.
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "untBitmapManager.h"
+#include "untConversionTable.h"
+#include "untMyMath.h"
+#include "untNumbering.h"
+#include "untPairInfo.h"
+#include "untScoreForm.h"
+#include "untScoreMenu.h"
+#include "untScoreMenuBar.h"
+#include "untStopWatch.h"
+#include "untTest.h"
+
+using namespace candora;
+
+namespace {
+
+class QuietView : public ITestView {
+public:
+  void showQuestion(const TTestResult&, int) override {}
+  void showPrompt(const TTestResult&, int) override {}
+  void showAnswer(const TTestResult&, int) override {}
+  void showResult(const TTestResult&, int, TSoundKind) override {}
+  void showPage(int) override {}
+  void setAdditionalChartEnabled(bool) override {}
+  void showScoreBoard() override {}
+  void hideChartWindow() override {}
+  void hideExtraChartDialog() override {}
+};
+
+// A user who passes now and then and reads a little more than half of the charts right.
+TPosition answerFor(const TSessionRecord& s, std::mt19937& random, double skill) {
+  std::uniform_real_distribution<double> u(0.0, 1.0);
+  if (u(random) < 0.1) return TPosition(TPosition::Stay);
+  const bool rises = s.exitRate > s.entryRate;
+  const bool right = u(random) < skill;
+  return TPosition(rises == right ? TPosition::Long : TPosition::Short);
+}
+
+void playSessions(TTest& engine, TNivraResult& history, int sessions, std::mt19937& random, double skill,
+                  uint32_t& tick) {
+  for (int n = 0; n < sessions; ++n) {
+    const TSessionRecord& s = history.getCurrentTestResult()->getSession(engine.getSessionNo());
+    tick += 2000 + random() % 9000;
+    engine.selectPosition(answerFor(s, random, skill));
+    engine.nextSession();
+  }
+}
+
+bool save(TfrmScore& form, const QDir& folder, const QString& name) {
+  const QString path = folder.filePath(name);
+  if (form.grab().save(path, "PNG")) return true;
+  std::fprintf(stderr, "cannot write %s\n", path.toLocal8Bit().constData());
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // With --show N the window stays on screen at view N after the pictures are saved, for looking at
+  // it with its frame (for instance under Xvfb).
+  const bool stay = argc == 5 && std::string(argv[3]) == "--show";
+  if (argc != 3 && !stay) {
+    std::fprintf(stderr, "usage: score_board_shots <program folder, e.g. build/bin> <output folder> [--show VIEW]\n");
+    return 2;
+  }
+  QApplication app(argc, argv);
+  const std::string programFolder = argv[1];
+  const QDir out(QString::fromLocal8Bit(argv[2]));
+  out.mkpath(QStringLiteral("."));
+  setApplicationPath(programFolder);
+
+  const std::filesystem::path work = std::filesystem::temp_directory_path() / "candora-score-shots";
+  std::filesystem::create_directories(work);
+  TPairList pairs(getPairInfoFileName());
+  setPairList(&pairs);
+  const TConversionTable table;
+  // A fresh history every run; the engine keeps it on disk after each answer.
+  std::filesystem::remove(work / "score.txt");
+  TNivraResult history(table, (work / "score.txt").string(), TSaveAtClose::No);
+
+  std::mt19937 random(20261212);
+  setRandomSource([&random] { return std::uniform_real_distribution<double>(0.0, 1.0)(random); });
+  uint32_t tick = 1000;
+  setTickSource([&tick] { return tick; });
+
+  QuietView view;
+  TTest engine(history, view);
+  // The sample holds USDJPY; three of its steps are score time scales: 1 hour, 6 hours, 1 day.
+  const uint8_t steps[] = {5, 5, 5, 7, 5, 9, 5, 7};
+  for (int t = 0; t < 30; ++t) {
+    engine.startTest(TPair(TPair::USDJPY), TTimeStep(steps[t % 8]));
+    playSessions(engine, history, kSessionCount, random, 0.5 + 0.01 * t, tick);
+  }
+
+  const TBitmapManager images(getImagePath());
+  const TNumbering numbering(getImagePath() + "numbering.png");
+  TfrmScore form;
+  form.setScoreSources(&history, &images, &numbering);
+  form.show();
+  const char* names[] = {"0-test-result", "1-total-result", "2-rating", "3-max-profit",
+                         "4-pair", "5-time-scale", "6-bar"};
+  bool ok = true;
+  for (int v = 0; v < kScoreViewCount; ++v) {
+    form.showView(v);
+    ok = save(form, out, QString::fromUtf8(names[v]) + QStringLiteral(".png")) && ok;
+  }
+
+  // The mouse over "Pair" while the latest test is shown: its item lights up and the note line tells
+  // what it would show.
+  form.showView(0);
+  const TRect pairItem = TScoreMenuLayout::itemRect(4);
+  QMouseEvent move(QEvent::MouseMove, QPointF(pairItem.left + 20, 12), QPointF(pairItem.left + 20, 12), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(form.menuBar(), &move);
+  ok = save(form, out, QStringLiteral("0-test-result-mouse-over-pair.png")) && ok;
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(form.menuBar(), &leave);
+
+  // A thirty-first test, seven answers in.
+  engine.startTest(TPair(TPair::USDJPY), TTimeStep(5));
+  playSessions(engine, history, 7, random, 0.6, tick);
+  form.showView(0);
+  ok = save(form, out, QStringLiteral("0-test-result-in-progress.png")) && ok;
+
+  std::printf("%d tests, %d complete; pictures in %s\n", history.getResults().getCount(), history.testCount, argv[2]);
+  std::fflush(stdout);
+  if (stay) {
+    form.showView(std::atoi(argv[4]));
+    form.setPosition(QPoint(40, 40));
+    app.exec();
+  }
+  setRandomSource({});
+  setTickSource({});
+  setPairList(nullptr);
+  return ok ? 0 : 1;
+}
