@@ -1,0 +1,179 @@
+#include "untBitmapLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace candora {
+
+// --- TBitmapLayer -----------------------------------------------------------------------------
+
+void TBitmapLayer::assignBitmap(const TBitmap32& picture) {
+  bitmap_.assign(picture);
+  changed();
+}
+
+void TBitmapLayer::swapBitmap(TBitmap32& picture) {
+  std::swap(bitmap_, picture);
+  changed();
+}
+
+void TBitmapLayer::setLocation(const TFloatRect& location) {
+  if (location == location_) return;
+  location_ = location;
+  changed();
+}
+
+void TBitmapLayer::setVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  changed();
+}
+
+void TBitmapLayer::changed() { owner_.notifyChanged(); }
+
+namespace {
+
+int32_t toPixel(float edge) { return int32_t(std::floor(double(edge) + 0.5)); }
+
+// One edge pair of a location: a span one short of the bitmap is taken as its last pixel.
+void spanOf(float from, float to, int32_t natural, int32_t& first, int32_t& end) {
+  first = toPixel(from);
+  end = toPixel(to);
+  if (end - first == natural - 1) end = first + natural;
+}
+
+}  // namespace
+
+TRect TBitmapLayer::getDestRect() const {
+  TRect r;
+  spanOf(location_.left, location_.right, bitmap_.getWidth(), r.left, r.right);
+  spanOf(location_.top, location_.bottom, bitmap_.getHeight(), r.top, r.bottom);
+  return r;
+}
+
+// --- TLayerStack ------------------------------------------------------------------------------
+
+TBitmapLayer& TLayerStack::addLayer() {
+  layers_.push_back(std::unique_ptr<TBitmapLayer>(new TBitmapLayer(*this)));
+  notifyChanged();
+  return *layers_.back();
+}
+
+void TLayerStack::removeLayer(const TBitmapLayer& layer) {
+  const auto it = std::find_if(layers_.begin(), layers_.end(), [&](const auto& p) { return p.get() == &layer; });
+  if (it == layers_.end()) return;
+  if (pressed_ == &layer) pressed_ = nullptr;
+  layers_.erase(it);
+  notifyChanged();
+}
+
+void TLayerStack::notifyChanged() const {
+  if (onChange_) onChange_();
+}
+
+namespace {
+
+// Source-over onto an opaque pixel: the result is opaque and each channel is
+// (s·a + d·(255 − a) + 127) / 255 rounded down, which is exactly what blendSourceOver gives for an
+// opaque destination. Red and blue travel together in one word, then alpha and green.
+inline TColor32 blendOverOpaque(TColor32 s, TColor32 d, uint32_t a) {
+  const uint32_t na = 255 - a;
+  auto div255 = [](uint32_t x) {  // two 16-bit lanes, each x < 65536 → x / 255 rounded down
+    return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+  };
+  const uint32_t rb = div255((s & 0x00FF00FFu) * a + (d & 0x00FF00FFu) * na + 0x007F007Fu);
+  const uint32_t g = div255(((s >> 8) & 0xFFu) * a + ((d >> 8) & 0xFFu) * na + 0x7Fu);
+  return 0xFF000000u | rb | (g << 8);
+}
+
+inline TColor32 blendPixel(TColor32 s, TColor32 d) {
+  const uint32_t a = s >> 24;
+  if (a == 0) return d;
+  if (a == 255) return s;
+  if ((d >> 24) == 255) return blendOverOpaque(s, d, a);
+  return blendSourceOver(s, d);
+}
+
+// Eight bytes at a time: most pixels of the chart's layers are fully transparent.
+inline bool pairIsTransparent(const TColor32* p) { return (p[0] | p[1]) >> 24 == 0; }
+
+void blendRow(const TColor32* src, TColor32* dst, int32_t count) {
+  int32_t x = 0;
+  for (; x + 1 < count; x += 2) {
+    if (pairIsTransparent(src + x)) continue;
+    dst[x] = blendPixel(src[x], dst[x]);
+    dst[x + 1] = blendPixel(src[x + 1], dst[x + 1]);
+  }
+  if (x < count) dst[x] = blendPixel(src[x], dst[x]);
+}
+
+void drawLayer(const TBitmap32& bitmap, const TRect& dest, TBitmap32& target) {
+  if (bitmap.isEmpty() || dest.isEmpty()) return;
+  const int32_t x0 = std::max(dest.left, 0), x1 = std::min(dest.right, target.getWidth());
+  const int32_t y0 = std::max(dest.top, 0), y1 = std::min(dest.bottom, target.getHeight());
+  if (x0 >= x1 || y0 >= y1) return;
+  const bool blend = bitmap.getDrawMode() == TDrawMode::dmBlend;
+  const int64_t sw = bitmap.getWidth(), sh = bitmap.getHeight();
+  const int64_t dw = dest.width(), dh = dest.height();
+  const bool natural = sw == dw && sh == dh;
+
+  // Nearest neighbour sampled at each destination pixel's centre, as TBitmap32::drawTo does.
+  std::vector<int32_t> columns;
+  if (!natural) {
+    columns.resize(std::size_t(x1 - x0));
+    for (int32_t x = x0; x < x1; ++x) columns[std::size_t(x - x0)] = int32_t(((2 * int64_t(x - dest.left) + 1) * sw) / (2 * dw));
+  }
+  std::vector<TColor32> row;
+  for (int32_t y = y0; y < y1; ++y) {
+    const int64_t sy = natural ? y - dest.top : ((2 * int64_t(y - dest.top) + 1) * sh) / (2 * dh);
+    const TColor32* srcLine = bitmap.scanLine(int32_t(sy));
+    TColor32* dstLine = target.scanLine(y) + x0;
+    const TColor32* src = srcLine + (x0 - dest.left);
+    if (!natural) {
+      row.resize(std::size_t(x1 - x0));
+      for (std::size_t i = 0; i < row.size(); ++i) row[i] = srcLine[columns[i]];
+      src = row.data();
+    }
+    if (blend) {
+      blendRow(src, dstLine, x1 - x0);
+    } else {
+      std::copy(src, src + (x1 - x0), dstLine);
+    }
+  }
+}
+
+}  // namespace
+
+void TLayerStack::composite(TBitmap32& target) const {
+  for (const auto& layer : layers_) {
+    if (layer->getVisible()) drawLayer(layer->getBitmap(), layer->getDestRect(), target);
+  }
+}
+
+TBitmapLayer* TLayerStack::layerAt(int32_t x, int32_t y) {
+  for (auto it = layers_.rbegin(); it != layers_.rend(); ++it) {
+    TBitmapLayer& layer = **it;
+    if (!layer.getVisible() || !layer.hasMouseUpHandler()) continue;
+    const TFloatRect& r = layer.getLocation();
+    if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return &layer;
+  }
+  return nullptr;
+}
+
+void TLayerStack::mouseDown(int32_t x, int32_t y) { pressed_ = layerAt(x, y); }
+
+void TLayerStack::mouseUp(TMouseButton button, int32_t x, int32_t y) {
+  const TBitmapLayer* pressed = pressed_;
+  pressed_ = nullptr;
+  if (!pressed) return;
+  for (const auto& layer : layers_) {
+    // The handler may hide or redraw layers, so it runs on a copy.
+    if (layer.get() == pressed && layer->onMouseUp_) {
+      const TBitmapLayer::MouseUpHandler handler = layer->onMouseUp_;
+      handler(button, x, y);
+      return;
+    }
+  }
+}
+
+}  // namespace candora

@@ -1,0 +1,110 @@
+#pragma once
+// A stack of bitmap layers composited bottom to top, without any window: the chart draws into it
+// and its tests read the composed picture; the image view widget only shows what it composes and
+// passes the mouse on.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "untBitmap32.h"
+
+namespace candora {
+
+// Where a layer is shown, in view pixels: left, top, right, bottom as floats.
+struct TFloatRect {
+  float left = 0.0f;
+  float top = 0.0f;
+  float right = 0.0f;
+  float bottom = 0.0f;
+  friend constexpr bool operator==(const TFloatRect&, const TFloatRect&) = default;
+};
+
+enum class TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
+
+class TLayerStack;
+
+class TBitmapLayer {
+public:
+  using MouseUpHandler = std::function<void(TMouseButton button, int32_t x, int32_t y)>;
+
+  const TBitmap32& getBitmap() const { return bitmap_; }
+  // For drawing in place; call changed() when done so the view shows it.
+  TBitmap32& editBitmap() { return bitmap_; }
+  // Takes a copy of the picture (size, pixels, draw mode).
+  void assignBitmap(const TBitmap32& picture);
+  // Exchanges the layer's bitmap with a freshly drawn one, so a whole layer is replaced at once
+  // without copying its pixels.
+  void swapBitmap(TBitmap32& picture);
+
+  const TFloatRect& getLocation() const { return location_; }
+  void setLocation(const TFloatRect& location);
+
+  bool getVisible() const { return visible_; }
+  void setVisible(bool visible);
+
+  // Only layers with a handler take part in the mouse; the others let clicks through.
+  void setOnMouseUp(MouseUpHandler handler) { onMouseUp_ = std::move(handler); }
+  bool hasMouseUpHandler() const { return bool(onMouseUp_); }
+
+  // Tells the stack (and through it the view) that the picture changed.
+  void changed();
+
+  // The view pixels the layer covers, rounded to whole pixels. A location one pixel narrower or
+  // shorter than the bitmap counts as its last pixel, not its end: the layer is then shown at its
+  // natural size rather than squeezed, which would drop a column or row (a whole candle wick).
+  TRect getDestRect() const;
+
+private:
+  friend class TLayerStack;
+  explicit TBitmapLayer(TLayerStack& owner) : owner_(owner) {}
+
+  TLayerStack& owner_;
+  TBitmap32 bitmap_;
+  TFloatRect location_;
+  bool visible_ = true;
+  MouseUpHandler onMouseUp_;
+};
+
+class TLayerStack {
+public:
+  TLayerStack() = default;
+  TLayerStack(const TLayerStack&) = delete;
+  TLayerStack& operator=(const TLayerStack&) = delete;
+
+  // A new, empty, visible layer on top of the others. The stack owns it.
+  TBitmapLayer& addLayer();
+  // Frees the layer; a layer not in this stack is ignored.
+  void removeLayer(const TBitmapLayer& layer);
+
+  int getCount() const { return int(layers_.size()); }
+  // 0 is the bottom layer.
+  TBitmapLayer& getLayer(int index) { return *layers_.at(std::size_t(index)); }
+  const TBitmapLayer& getLayer(int index) const { return *layers_.at(std::size_t(index)); }
+
+  // Called after any layer changed, was added or removed; the view repaints from it.
+  void setOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
+
+  // Draws every visible layer, bottom to top, over what the target holds, each scaled into its
+  // location by nearest neighbour and blended by its alpha when its bitmap is in blend mode.
+  // The result is exact source-over blending, the same as TBitmap32 gives.
+  void composite(TBitmap32& target) const;
+
+  // The topmost visible layer with a mouse handler whose location holds the point, or nullptr.
+  TBitmapLayer* layerAt(int32_t x, int32_t y);
+
+  // A click goes to the layer it was pressed on, wherever the button is released.
+  void mouseDown(int32_t x, int32_t y);
+  void mouseUp(TMouseButton button, int32_t x, int32_t y);
+
+private:
+  friend class TBitmapLayer;
+  void notifyChanged() const;
+
+  std::vector<std::unique_ptr<TBitmapLayer>> layers_;
+  std::function<void()> onChange_;
+  const TBitmapLayer* pressed_ = nullptr;
+};
+
+}  // namespace candora

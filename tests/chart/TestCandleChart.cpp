@@ -1,0 +1,257 @@
+// The chart's geometry, loading, scale, candles and lines, and what rebuild and redraw leave behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ChartFixture.h"
+#include "untMyMath.h"
+
+namespace candora::testing {
+namespace {
+
+using CandleChart = ChartTest;
+
+TEST_F(CandleChart, TakesTheViewSizePlusOnePixelAndNeverLessThan400By360) {
+  EXPECT_EQ(chart->getLayerWidth(), 846);
+  EXPECT_EQ(chart->getLayerHeight(), 466);
+  EXPECT_EQ(chart->getPlotRect(), (TPlotRect{77, 38, 769, 416}));
+  chart->setSize(300, 200);
+  EXPECT_EQ(chart->getLayerWidth(), 401);
+  EXPECT_EQ(chart->getLayerHeight(), 361);
+  chart->setSize(1920, 1080);
+  EXPECT_EQ(chart->getPlotRect(), (TPlotRect{77, 38, 1844, 1031}));
+}
+
+TEST_F(CandleChart, SpreadsBarsOverThePlotWithBodiesAQuarterSlotWide) {
+  writeBars(risingBars(60));
+  show(20);
+  EXPECT_EQ(chart->getBarX(0), 94);  // 77 + Round(17.3)
+  EXPECT_EQ(chart->getHalfBodyWidth(), 9);
+  // Bar 0 is an up bar: 18 body pixels from x = 85 to 102 on a transparent layer, exactly upColor.
+  const TBitmap32& candles = layer(TChartLayer::candle);
+  const int32_t yMid = (chart->getPriceY(100000) + chart->getPriceY(100025)) / 2;
+  EXPECT_EQ(countPixels(candles, 80, yMid, 110, yMid + 1, [](TColor32 c) { return c == TCandleChart::upColor; }), 18);
+  EXPECT_EQ(candles.getPixel(85, yMid), TCandleChart::upColor);
+  EXPECT_EQ(candles.getPixel(102, yMid), TCandleChart::upColor);
+  EXPECT_EQ(candles.getPixel(84, yMid), 0u);
+  EXPECT_EQ(candles.getPixel(103, yMid), 0u);
+  // Bar 1 closes below its open.
+  const int32_t yMid1 = (chart->getPriceY(100010) + chart->getPriceY(100035)) / 2;
+  EXPECT_EQ(candles.getPixel(chart->getBarX(1) - 3, yMid1), TCandleChart::downColor);
+
+  show(40);
+  EXPECT_EQ(chart->getHalfBodyWidth(), 4);
+  show(60);
+  EXPECT_EQ(chart->getHalfBodyWidth(), 3);
+}
+
+TEST_F(CandleChart, ScaleRunsFromTheLowestLowAtTheBottomToTheHighestHighAtTheTop) {
+  writeBars(risingBars(20));
+  show(20);
+  EXPECT_EQ(chart->getMinPrice(), 99980.0f);
+  EXPECT_EQ(chart->getMaxPrice(), 100235.0f);  // bar 19: 100190 + 45
+  EXPECT_EQ(chart->getPriceY(99980), 416);
+  EXPECT_EQ(chart->getPriceY(100235), 38);
+  // The wick of the highest bar starts on the plot's top row.
+  const int32_t x19 = chart->getBarX(19);
+  EXPECT_EQ(layer(TChartLayer::candle).getPixel(x19, 38), TCandleChart::wickColor);
+  EXPECT_EQ(layer(TChartLayer::candle).getPixel(x19, 37), 0u);
+}
+
+TEST_F(CandleChart, AnEvenBarIsAnUpBarWhoseWicksMeetWithoutABody) {
+  std::vector<Bar> bars = risingBars(5);
+  bars[3] = {100030, 100080, 99990, 100030};
+  writeBars(bars);
+  show(5);
+  const TBitmap32& candles = layer(TChartLayer::candle);
+  const int32_t x = chart->getBarX(3), h = chart->getHalfBodyWidth();
+  const int32_t yHigh = chart->getPriceY(100080), yLow = chart->getPriceY(99990);
+  // One unbroken silver column from the high down to (not including) the low, nothing beside it.
+  for (int32_t y = yHigh; y < yLow; ++y) EXPECT_EQ(candles.getPixel(x, y), TCandleChart::wickColor) << y;
+  EXPECT_EQ(countOpaque(candles, x - h, 0, x, candles.getHeight()), 0);
+  EXPECT_EQ(countOpaque(candles, x + 1, 0, x + h + 1, candles.getHeight()), 0);
+}
+
+TEST_F(CandleChart, ABarWithoutOpenDrawsNothingAndKeepsItsSlot) {
+  std::vector<Bar> bars = risingBars(5);
+  bars[2].open = MissingValue;  // high, low and close are there
+  writeBars(bars);
+  show(5);
+  const TBitmap32& candles = layer(TChartLayer::candle);
+  const float slot = float(692.0 / 5);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(chart->getBarX(i), 77 + roundHalfEven((i + 0.5) * double(slot)));
+  const int32_t x2 = chart->getBarX(2), h = chart->getHalfBodyWidth();
+  EXPECT_EQ(countOpaque(candles, x2 - h - 1, 0, x2 + h + 2, candles.getHeight()), 0);
+  const int32_t x3 = chart->getBarX(3);
+  EXPECT_GT(countOpaque(candles, x3 - h, 0, x3 + h, candles.getHeight()), 0);
+}
+
+TEST_F(CandleChart, AFlatChartDrawsNoCandleLineOrPriceLabel) {
+  writeBars(std::vector<Bar>(10, Bar{100000, 100000, 100000, 100000}));
+  writeValueFile(TCalcValueType(0), TCalcPeriod(0), std::vector<float>(10, 100000.0f));
+  TLineChartSetupList closeLine;
+  closeLine.setCommaText("0,0");
+  show(10, &closeLine);
+  EXPECT_EQ(chart->getMaxPrice(), chart->getMinPrice());
+  EXPECT_EQ(chart->getPriceY(100000), MissingValue);
+  EXPECT_EQ(countOpaque(layer(TChartLayer::candle)), 0);
+  EXPECT_EQ(countOpaque(layer(TChartLayer::line)), 0);
+  const TBitmap32& axes = layer(TChartLayer::axis);
+  const TPlotRect p = chart->getPlotRect();
+  EXPECT_EQ(countOpaque(axes, 0, 0, p.left, p.bottom), 0);
+  EXPECT_EQ(countOpaque(axes, p.right, 0, axes.getWidth(), p.bottom), 0);
+  EXPECT_GT(countOpaque(axes, 0, p.bottom, axes.getWidth(), axes.getHeight()), 0);  // time labels stay
+  EXPECT_GT(countOpaque(layer(TChartLayer::frame)), 0);
+}
+
+TEST_F(CandleChart, LinesAreJoinedBarToBarAndBrokenByAMissingValue) {
+  writeBars(risingBars(6));
+  const float m = MissingFloat;
+  writeValueFile(TCalcValueType(0), TCalcPeriod(0), {100000, 100010, 100020, m, 100040, 100050});
+  TLineChartSetupList closeLine;
+  closeLine.setCommaText("0,0");
+  show(6, &closeLine);
+  const TBitmap32& lines = layer(TChartLayer::line);
+  const TColor32 aqua = getLineChartColor(0);
+  EXPECT_EQ(aqua, 0xFF00FFFFu);
+  auto at = [&](int bar, int32_t price) { return lines.getPixel(chart->getBarX(bar), chart->getPriceY(price)); };
+  EXPECT_EQ(at(0, 100000), aqua);
+  EXPECT_EQ(at(2, 100020), aqua);
+  EXPECT_EQ(at(4, 100040), aqua);
+  // Nothing between bars 1 and 4 but the segment 1–2: no pixel right of bar 2 until bar 4.
+  const int32_t gapLeft = chart->getBarX(2) + 1, gapRight = chart->getBarX(4);
+  EXPECT_EQ(countOpaque(lines, gapLeft, 0, gapRight, lines.getHeight()), 0);
+  EXPECT_GT(countOpaque(lines, chart->getBarX(4), 0, chart->getBarX(5) + 1, lines.getHeight()), 0);
+}
+
+TEST_F(CandleChart, ALineAboveEveryHighRaisesTheScale) {
+  writeBars(risingBars(10));  // highs up to 100135
+  writeLines(std::vector<float>(10, 100500.0f), TCalcPeriod(2), std::vector<float>(10, 100400.0f),
+             std::vector<float>(10, 50.0f));
+  TLineChartSetupList band;
+  band.setCommaText("5,2");  // ±2SD over 20 bars: 100400 ± 100
+  show(10, &band);
+  EXPECT_EQ(chart->getMaxPrice(), 100500.0f);
+  EXPECT_EQ(chart->getMinPrice(), 99980.0f);
+  // The candles no longer reach the plot's top rows.
+  const TBitmap32& candles = layer(TChartLayer::candle);
+  EXPECT_EQ(countOpaque(candles, 0, 0, candles.getWidth(), chart->getPriceY(100136)), 0);
+  ASSERT_EQ(chart->getValueLists().size(), 2u);
+  EXPECT_EQ(chart->getValueLists()[0].getRecord(0).value, 100500.0f);
+  EXPECT_EQ(chart->getValueLists()[1].getRecord(0).value, 100300.0f);
+}
+
+TEST_F(CandleChart, EachSetupTakesTheColourOfItsPlaceAndABandTwoListsOfIt) {
+  writeBars(risingBars(4));
+  writeLines(std::vector<float>(4, 100000.0f), TCalcPeriod(2), std::vector<float>(4, 100000.0f),
+             std::vector<float>(4, 10.0f));
+  writeValueFile(TCalcValueType(0), TCalcPeriod(0), std::vector<float>(4, 100000.0f));
+  TLineChartSetupList setups;
+  setups.add(TChartValueType(4), TCalcPeriod(2));  // ±1SD band: two lines
+  for (int i = 1; i < 16; ++i) setups.add(TChartValueType(0), TCalcPeriod(0));
+  show(4, &setups);
+  const std::vector<TColor32>& colors = chart->getLineColors();
+  ASSERT_EQ(colors.size(), 17u);
+  EXPECT_EQ(colors[0], getLineChartColor(0));
+  EXPECT_EQ(colors[1], getLineChartColor(0));
+  EXPECT_EQ(colors[2], getLineChartColor(1));
+  EXPECT_EQ(colors[16], colors[0]);  // the 16th setup
+  EXPECT_NE(colors[15], colors[0]);
+}
+
+TEST_F(CandleChart, AFileThatCannotBeReadLeavesTheChartAsItWas) {
+  writeBars(risingBars(20));
+  writeLines(std::vector<float>(20, 100100.0f), TCalcPeriod(2), std::vector<float>(20, 100100.0f),
+             std::vector<float>(20, 10.0f));
+  TLineChartSetupList band;
+  band.setCommaText("5,2");
+  show(20, &band);
+  chart->drawPriceLine(10, 5, 15, kMarkLineColor);
+  std::vector<TBitmap32> before;
+  for (int i = 0; i < kChartLayerCount; ++i) before.push_back(layer(TChartLayer(i)));
+  const float maxBefore = chart->getMaxPrice();
+
+  struct Case {
+    std::string file;
+    int barCount;
+  };
+  const Case cases[] = {
+      {getValueListFileName(kUsdJpy, kOneHour, TCalcValueType(TCalcValueType::StdDev), TCalcPeriod(2)), 30},
+      {getHistoricalDataFileName(kUsdJpy, kOneHour), 30},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(c.file);
+    chart->setBarCount(c.barCount);
+    try {
+      chart->rebuild();
+      ADD_FAILURE() << "rebuild read a missing file: " << c.file;
+    } catch (const EInOutError& e) {
+      EXPECT_NE(std::string(e.what()).find(std::filesystem::path(c.file).filename().string()), std::string::npos)
+          << e.what();
+    }
+    EXPECT_EQ(chart->getHistory().getCount(), 20);
+    EXPECT_EQ(chart->getValueLists().size(), 2u);
+    EXPECT_EQ(chart->getMaxPrice(), maxBefore);
+    for (int i = 0; i < kChartLayerCount; ++i)
+      EXPECT_EQ(layer(TChartLayer(i)).getBits(), before[std::size_t(i)].getBits()) << "layer " << i;
+  }
+  // What is still loaded redraws as before.
+  chart->redraw();
+  EXPECT_EQ(layer(TChartLayer::candle).getBits(), before[int(TChartLayer::candle)].getBits());
+  EXPECT_EQ(layer(TChartLayer::mark).getBits(), before[int(TChartLayer::mark)].getBits());
+}
+
+TEST_F(CandleChart, ClearLayersEmptiesAllButTheMask) {
+  writeBars(risingBars(20));
+  TBitmap32 background(50, 40), mask(30, 10);
+  background.clear(0xFF102030);
+  mask.clear(0x80FFFFFF);
+  mask.setDrawMode(TDrawMode::dmBlend);
+  chart->setBackgroundImage(&background);
+  chart->setMaskImage(&mask);
+  show(20);
+  chart->highlightBars(0, 5, kVeilColor);
+  chart->showOverlay(mask, 0);
+  EXPECT_EQ(chart->getLayer(TChartLayer::mask).getLocation(), (TFloatRect{0, 0, 29, 9}));
+  EXPECT_EQ(chart->getLayer(TChartLayer::background).getLocation(), (TFloatRect{0, 0, 845, 465}));
+
+  chart->clearLayers();
+  for (int i = 0; i < kChartLayerCount; ++i) {
+    if (TChartLayer(i) == TChartLayer::mask) continue;
+    EXPECT_EQ(countOpaque(layer(TChartLayer(i))), 0) << "layer " << i;
+  }
+  EXPECT_EQ(layer(TChartLayer::mask).getBits(), mask.getBits());
+  // A redraw brings back the pictures but not the marks or the overlay.
+  chart->redraw();
+  EXPECT_GT(countOpaque(layer(TChartLayer::candle)), 0);
+  EXPECT_EQ(countOpaque(layer(TChartLayer::mark)), 0);
+  EXPECT_EQ(countOpaque(layer(TChartLayer::overlay)), 0);
+}
+
+TEST_F(CandleChart, BeforeTheFirstRebuildARedrawDrawsOnlyTheFrame) {
+  chart->redraw();
+  EXPECT_GT(countOpaque(layer(TChartLayer::frame)), 0);
+  for (TChartLayer l : {TChartLayer::axis, TChartLayer::candle, TChartLayer::line, TChartLayer::mark})
+    EXPECT_EQ(countOpaque(layer(l)), 0) << int(l);
+}
+
+TEST_F(CandleChart, TheComposedPictureShowsCandlesOverTheBackground) {
+  writeBars(risingBars(20));
+  TBitmap32 background(846, 466);
+  background.clear(0xFF000000);
+  chart->setBackgroundImage(&background);
+  show(20);
+  const TBitmap32 picture = composed();
+  const int32_t yMid = (chart->getPriceY(100000) + chart->getPriceY(100025)) / 2;
+  // 0xCC0000FF over black: blue 255 · 204 / 255 = 204.
+  EXPECT_EQ(picture.getPixel(90, yMid), 0xFF0000CCu);
+  EXPECT_EQ(picture.getPixel(94, chart->getPriceY(100039)), TCandleChart::wickColor);
+  // Layers shown at their natural size: the 846-pixel chart is not squeezed into the 845 view.
+  for (int32_t x = 0; x < 845; ++x) {
+    ASSERT_EQ(picture.getPixel(x, 421), blendSourceOver(layer(TChartLayer::frame).getPixel(x, 421), 0xFF000000))
+        << x;
+  }
+}
+
+}  // namespace
+}  // namespace candora::testing

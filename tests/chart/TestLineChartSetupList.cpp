@@ -1,0 +1,85 @@
+// The extra line chart setups: their text form, display texts and colours.
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "untLineChartSetupList.h"
+#include "untNivraUtil.h"
+
+namespace candora::testing {
+namespace {
+
+std::vector<std::pair<int, int>> ordinals(const TLineChartSetupList& list) {
+  std::vector<std::pair<int, int>> out;
+  for (int i = 0; i < list.getCount(); ++i)
+    out.emplace_back(list.getItem(i).chartValueType.getOrdinal(), list.getItem(i).calcPeriod.getOrdinal());
+  return out;
+}
+
+TEST(LineChartSetupList, ReadsTheCommaTextInPairs) {
+  struct Case {
+    std::string text;
+    std::vector<std::pair<int, int>> setups;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"1,2", {{1, 2}}},
+      {"1,2,5", {{1, 2}}},  // the odd item is ignored
+      {"1,2,5,2,", {{1, 2}, {5, 2}}},
+      {" 1 , 2  5,\"2\" ", {{1, 2}, {5, 2}}},
+      {"3,15,9,300", {{3, 15}, {9, 44}}},  // stored as it comes, one byte wide
+  };
+  TLineChartSetupList list;
+  for (const Case& c : cases) {
+    list.add(TChartValueType(6), TCalcPeriod(1));  // replaced by what the text holds
+    list.setCommaText(c.text);
+    EXPECT_EQ(ordinals(list), c.setups) << "'" << c.text << "'";
+  }
+}
+
+TEST(LineChartSetupList, WritesTheOrdinalsCommaSeparated) {
+  TLineChartSetupList list;
+  EXPECT_EQ(list.getCommaText(), "");
+  list.add(TChartValueType(0), TCalcPeriod(0));
+  EXPECT_EQ(list.getCommaText(), "0,0");
+  list.setCommaText("1,2,5,2");
+  EXPECT_EQ(list.getCommaText(), "1,2,5,2");
+  list.setItem(1, TChartValueType(3), TCalcPeriod(12));
+  EXPECT_EQ(list.getCommaText(), "1,2,3,12");
+}
+
+TEST(LineChartSetupList, ANonNumberKeepsTheSetupsBeforeItAndNamesItself) {
+  TLineChartSetupList list;
+  try {
+    list.setCommaText("1,2,x,3,4,5");
+    FAIL() << "no error";
+  } catch (const EConvertError& e) {
+    EXPECT_NE(std::string(e.what()).find("'x'"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(ordinals(list), (std::vector<std::pair<int, int>>{{1, 2}}));
+}
+
+TEST(LineChartSetupList, ShowsKindAndPeriodButNoPeriodForTheClose) {
+  EXPECT_EQ((TLineChartSetupRecord{TChartValueType(0), TCalcPeriod(3)}).getToString(), "終値");
+  EXPECT_EQ((TLineChartSetupRecord{TChartValueType(3), TCalcPeriod(11)}).getToString(), "最大値 / 30 日");
+  EXPECT_EQ((TLineChartSetupRecord{TChartValueType(5), TCalcPeriod(2)}).getToString(), "移動平均±2SD / 20 Bar");
+}
+
+TEST(LineChartSetupList, ColoursFollowThePlaceInTheList) {
+  EXPECT_EQ(getLineChartColor(0), 0xFF00FFFFu);   // aqua
+  EXPECT_EQ(getLineChartColor(1), 0xFF0000FFu);   // blue
+  EXPECT_EQ(getLineChartColor(2), 0xFFFFFBF0u);   // cream
+  EXPECT_EQ(getLineChartColor(15), getLineChartColor(0));
+  EXPECT_EQ(getLineChartColor(29), getLineChartColor(14));
+  // Deleting the first of three moves the others up to the first two places.
+  TLineChartSetupList list;
+  list.setCommaText("1,1,2,2,3,3");
+  list.deleteItem(0);
+  EXPECT_EQ(ordinals(list), (std::vector<std::pair<int, int>>{{2, 2}, {3, 3}}));
+  EXPECT_THROW(list.deleteItem(2), EListError);
+  EXPECT_THROW(list.getItem(-1), EListError);
+  list.clearAll();
+  EXPECT_EQ(list.getCount(), 0);
+}
+
+}  // namespace
+}  // namespace candora::testing
