@@ -1,0 +1,36 @@
+#pragma once
+// Where errors reach the user. Every message box of the program goes through here: the market
+// layer's message handler, and any exception that an event handler lets through, which is shown
+// once and leaves the program running.
+
+#include <QApplication>
+#include <functional>
+#include <string>
+
+#include "untNivraUtil.h"
+
+namespace candora {
+
+// What a box shows; the program's default is a modal QMessageBox, tests record instead.
+using TMessageBoxFunction = std::function<void(const QString& title, const QString& text)>;
+
+class TCandoraApplication : public QApplication {
+public:
+  TCandoraApplication(int& argc, char** argv);
+  ~TCandoraApplication() override;
+
+  // Delivers the event; an exception from the handler is shown and swallowed.
+  bool notify(QObject* receiver, QEvent* event) override;
+
+  // Replaces how boxes are shown; returns the previous way.
+  static TMessageBoxFunction setMessageBox(TMessageBoxFunction box);
+  static void showBox(const QString& title, const QString& text);
+
+private:
+  MessageHandler previousHandler_;
+};
+
+// The text of an exception as the user reads it.
+QString describeException(std::exception_ptr error);
+
+}  // namespace candora

@@ -1,0 +1,485 @@
+#include "untMainForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <chrono>
+
+#include "untBitmapManager.h"
+#include "untCandleChartForm.h"
+#include "untConversionTable.h"
+#include "untHintForm.h"
+#include "untLineChartSetupList.h"
+#include "untMyMath.h"
+#include "untNivraUtil.h"
+#include "untNumbering.h"
+#include "untPairInfo.h"
+#include "untScoreForm.h"
+#include "untSessionDisplay.h"
+#include "untSoundEffect.h"
+#include "untTotalResult.h"
+
+namespace candora {
+
+namespace {
+
+const char* kPageStyle = "background: rgb(22, 26, 38); color: rgb(200, 200, 210);";
+
+QString buttonStyle(const char* face, const char* hot) {
+  return QStringLiteral(
+             "QToolButton { background: %1; color: white; border: 1px solid rgb(70, 76, 96); border-radius: 4px;"
+             " font-weight: bold; font-size: 15px; }"
+             "QToolButton:hover { background: %2; }"
+             "QToolButton:pressed { background: rgb(20, 20, 28); }"
+             "QToolButton:disabled { background: rgb(50, 50, 58); color: rgb(110, 110, 120); }")
+      .arg(face, hot);
+}
+
+// The hint of an action with its key, so the keys are found where the buttons are.
+QString withKey(const char* hint, const char* key) {
+  return QString::fromUtf8(hint) + QStringLiteral("  [") + QString::fromUtf8(key) + QStringLiteral("]");
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain() {
+  setWindowTitle(QStringLiteral("Candora"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
+  // FormCreate.
+  seedRandom(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+             static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  chartForm_ = new TfrmCandleChart(this);
+  images_ = std::make_unique<TBitmapManager>();
+  sounds_ = std::make_unique<TSoundEffect>();
+
+  createActions();
+  addToolBar(static_cast<QToolBar*>(createToolBar()));
+  tbpMain_ = new QStackedWidget(this);
+  tbpMain_->setStyleSheet(kPageStyle);
+  tbpMain_->addWidget(createStartPage());
+  tbpMain_->addWidget(createQuestionPage());
+  tbpMain_->addWidget(createAnswerPage());
+  setCentralWidget(tbpMain_);
+  setFixedSize(kClientWidth, kOuterHeight - 29);
+  qApp->installEventFilter(this);
+}
+
+TfrmMain::~TfrmMain() {
+  qApp->removeEventFilter(this);
+  formClose();
+}
+
+void TfrmMain::setWindows(TfrmHint* hint, TfrmScore* score) {
+  hint_ = hint;
+  score_ = score;
+}
+
+QAction* TfrmMain::action(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
+
+void TfrmMain::createActions() {
+  struct TActionSpec {
+    const char* name;
+    const char* caption;
+    QString hint;
+    void (TfrmMain::*run)();
+  };
+  const TActionSpec specs[] = {
+      {"actTestStart", "はじめる", withKey("テストを始めます", "Enter"), &TfrmMain::actTestStartExecute},
+      {"actNextSession", "NEXT", withKey("次のセッションに移ります", "Enter / N"), &TfrmMain::actNextSessionExecute},
+      {"actSelectLong", "LONG", withKey("上昇すると予測するならクリック", "L"), &TfrmMain::actSelectLongExecute},
+      {"actSelectShort", "SHORT", withKey("下降すると予測するならクリック", "S"), &TfrmMain::actSelectShortExecute},
+      {"actSelectStay", "STAY", withKey("見送るならクリック", "Space"), &TfrmMain::actSelectStayExecute},
+      {"actOpenAdditionalChart", "チャートの追加と削除", QString(), &TfrmMain::actOpenAdditionalChartExecute},
+      {"actOpenScore", "スコアを見る", QStringLiteral("スコアボードを開きます。再度クリックすると閉じます"),
+       &TfrmMain::actOpenScoreExecute},
+      {"FileExit1", "終了(&X)", QStringLiteral("終了|アプリケーションを終了する"), nullptr},
+      {"actOpenHelp", "ヘルプファイルを開く", QStringLiteral("ヘルプファイルを開きます"), &TfrmMain::actOpenHelpExecute},
+      {"actOpenWebSite", "ウェブサイトを開く", QStringLiteral("Web サイトを開きます"), &TfrmMain::actOpenWebSiteExecute},
+  };
+  for (const auto& spec : specs) {
+    auto* a = new QAction(QString::fromUtf8(spec.caption), this);
+    a->setObjectName(QString::fromLatin1(spec.name));
+    // A hint "short|long" shows its short part on the button and the long one in the status tip.
+    const QStringList parts = spec.hint.split('|');
+    a->setToolTip(parts.front());
+    a->setStatusTip(parts.back());
+    if (spec.run) connect(a, &QAction::triggered, this, [this, run = spec.run] { (this->*run)(); });
+    addAction(a);
+  }
+  connect(action("FileExit1"), &QAction::triggered, this, &QWidget::close);
+  action("actOpenAdditionalChart")->setEnabled(false);
+}
+
+QWidget* TfrmMain::createToolBar() {
+  auto* bar = new QToolBar(this);
+  bar->setMovable(false);
+  bar->setFloatable(false);
+  bar->setFixedHeight(kToolBarHeight);
+  bar->setIconSize(QSize(18, 18));
+  bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  bar->setContextMenuPolicy(Qt::PreventContextMenu);
+  QStyle* s = style();
+  action("FileExit1")->setIcon(s->standardIcon(QStyle::SP_DialogCloseButton));
+  action("actOpenScore")->setIcon(s->standardIcon(QStyle::SP_FileDialogDetailedView));
+  action("actOpenHelp")->setIcon(s->standardIcon(QStyle::SP_DialogHelpButton));
+  action("actOpenWebSite")->setIcon(s->standardIcon(QStyle::SP_ComputerIcon));
+  bar->addAction(action("FileExit1"));
+  bar->addSeparator();
+  bar->addAction(action("actOpenScore"));
+  bar->addSeparator();
+  bar->addAction(action("actOpenHelp"));
+  bar->addAction(action("actOpenWebSite"));
+  bar->addSeparator();
+  btnSoundEffect_ = new QToolButton(bar);
+  btnSoundEffect_->setObjectName(QStringLiteral("btnSoundEffect"));
+  btnSoundEffect_->setCheckable(true);
+  btnSoundEffect_->setChecked(true);
+  btnSoundEffect_->setToolTip(QStringLiteral("効果音の ON / OFF"));
+  auto soundIcon = [this, s] {
+    btnSoundEffect_->setIcon(s->standardIcon(btnSoundEffect_->isChecked() ? QStyle::SP_MediaVolume
+                                                                           : QStyle::SP_MediaVolumeMuted));
+  };
+  soundIcon();
+  connect(btnSoundEffect_, &QToolButton::toggled, this, soundIcon);
+  connect(btnSoundEffect_, &QToolButton::clicked, this, [this] { btnSoundEffectClick(); });
+  bar->addWidget(btnSoundEffect_);
+  return bar;
+}
+
+QToolButton* TfrmMain::pageButton(QWidget* page, QAction* a, const QRect& place, const QString& style) {
+  auto* b = new QToolButton(page);
+  b->setDefaultAction(a);
+  b->setGeometry(place);
+  b->setStyleSheet(style);
+  b->setFocusPolicy(Qt::NoFocus);
+  return b;
+}
+
+QWidget* TfrmMain::createStartPage() {
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("tabStart"));
+  auto label = [page](const QString& text, const QRect& place, bool strong) {
+    auto* l = new QLabel(text, page);
+    l->setGeometry(place);
+    l->setStyleSheet(strong ? "color: white; font-weight: bold; font-size: 14px;" : "color: rgb(150, 155, 175); font-size: 11px;");
+  };
+  label(QStringLiteral("Pair"), {10, 4, 90, 14}, false);
+  label(QStringLiteral("USDJPY"), {10, 19, 90, 20}, true);
+  label(QStringLiteral("Time Scale"), {104, 4, 100, 14}, false);
+  label(QStringLiteral("1時間足"), {104, 19, 100, 20}, true);
+  auto* start = pageButton(page, action("actTestStart"), {214, 4, 151, 44},
+                           buttonStyle("rgb(30, 120, 80)", "rgb(40, 150, 100)"));
+  start->setText(QStringLiteral("はじめる  ▶"));
+  return page;
+}
+
+QWidget* TfrmMain::createQuestionPage() {
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("tabQuestion"));
+  pageButton(page, action("actSelectLong"), {8, 4, 115, 44}, buttonStyle("rgb(20, 80, 200)", "rgb(40, 110, 235)"))
+      ->setText(QStringLiteral("▲ LONG"));
+  pageButton(page, action("actSelectShort"), {129, 4, 115, 44}, buttonStyle("rgb(190, 35, 35)", "rgb(225, 60, 60)"))
+      ->setText(QStringLiteral("▼ SHORT"));
+  pageButton(page, action("actSelectStay"), {250, 4, 115, 44}, buttonStyle("rgb(85, 88, 100)", "rgb(115, 118, 130)"))
+      ->setText(QStringLiteral("― STAY"));
+  return page;
+}
+
+QWidget* TfrmMain::createAnswerPage() {
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("tabAnswer"));
+  pageButton(page, action("actNextSession"), {8, 4, 357, 44}, buttonStyle("rgb(60, 64, 80)", "rgb(85, 90, 110)"))
+      ->setText(QStringLiteral("NEXT  ▶"));
+  return page;
+}
+
+int TfrmMain::getPage() const { return tbpMain_->currentIndex(); }
+
+void TfrmMain::showPage(int page) {
+  if (page >= kPageStart && page <= kPageAnswer) tbpMain_->setCurrentIndex(page);
+}
+
+// --- first showing and closing -------------------------------------------------------------------
+
+void TfrmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  formShow();
+}
+
+void TfrmMain::formShow() {
+  numbering_ = std::make_unique<TNumbering>(getImagePath() + "numbering.png");
+  setupList_ = std::make_unique<TLineChartSetupList>();
+  conversionTable_ = std::make_unique<TConversionTable>();
+  pairList_ = std::make_unique<TPairList>();
+  setPairList(pairList_.get());
+  history_ = std::make_unique<TNivraResult>(*conversionTable_);
+  display_ = std::make_unique<TSessionDisplay>(*chartForm_, score_, *images_, *setupList_, *conversionTable_);
+  engine_ = std::make_unique<TTest>(*history_, *this);
+  if (score_) score_->setScoreSources(history_.get(), images_.get(), numbering_.get());
+  if (hint_) {
+    hint_->setSetupList(setupList_.get());
+    hint_->setRedraw([this] {
+      if (engine_) engine_->redraw();
+    });
+  }
+  config_ = std::make_unique<TConfig>(*this);
+
+  if (history_->getHasUnfinishedTest()) {
+    action("actOpenAdditionalChart")->setEnabled(true);
+    chartForm_->show();
+    if (hint_) hint_->show();
+    engine_->resumeTest();
+  } else {
+    showPage(kPageStart);
+  }
+  if (score_) score_->showView(0);
+  // The window's outer height, frame included, once the frame is known.
+  const int frame = frameGeometry().height() - height();
+  setFixedSize(kClientWidth, kOuterHeight - (frame > 0 ? frame : 29));
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  formClose();
+  QMainWindow::closeEvent(event);
+  QApplication::quit();
+}
+
+void TfrmMain::formClose() {
+  if (closed_ || !shown_) return;
+  closed_ = true;
+  if (score_) score_->setScoreSources(nullptr, nullptr, nullptr);
+  if (hint_) {
+    hint_->setRedraw({});
+  }
+  display_.reset();
+  numbering_.reset();
+  engine_.reset();
+  history_.reset();  // writes the score history
+  conversionTable_.reset();
+  config_.reset();  // writes the settings, while every window still exists
+  setPairList(nullptr);
+  pairList_.reset();
+  if (hint_) hint_->setSetupList(nullptr);
+  // The chart window, pictures and sounds go with this window; the extra line charts last.
+}
+
+// --- actions -------------------------------------------------------------------------------------
+
+void TfrmMain::actTestStartExecute() {
+  if (!engine_ || engine_->getState() != TTestState::stStart) return;
+  if (score_) score_->hide();
+  chartForm_->show();
+  try {
+    engine_->startTest(config_->getPair(), config_->getNivraTimeStep().toTimeStep());
+  } catch (...) {
+    // No test was added: back to where the user was, and the error goes to its box.
+    chartForm_->hide();
+    if (score_ && history_->getResults().getCount() > 0) score_->show();
+    throw;
+  }
+  if (hint_) hint_->show();
+  action("actOpenAdditionalChart")->setEnabled(true);
+}
+
+void TfrmMain::actSelectLongExecute() {
+  if (engine_ && engine_->getState() == TTestState::stQuestion) engine_->selectPosition(TPosition(TPosition::Long));
+}
+
+void TfrmMain::actSelectShortExecute() {
+  if (engine_ && engine_->getState() == TTestState::stQuestion) engine_->selectPosition(TPosition(TPosition::Short));
+}
+
+void TfrmMain::actSelectStayExecute() {
+  if (engine_ && engine_->getState() == TTestState::stQuestion) engine_->selectPosition(TPosition(TPosition::Stay));
+}
+
+void TfrmMain::actNextSessionExecute() {
+  if (engine_ && engine_->getState() == TTestState::stAnswer) engine_->nextSession();
+}
+
+void TfrmMain::actOpenAdditionalChartExecute() {
+  if (hint_) hint_->setVisible(!hint_->isVisible());
+}
+
+void TfrmMain::actOpenScoreExecute() {
+  if (score_) score_->setVisible(!score_->isVisible());
+}
+
+void TfrmMain::actOpenHelpExecute() {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(getHelpPath() + "index.html")));
+}
+
+void TfrmMain::actOpenWebSiteExecute() {
+  QUrl url(QString::fromLatin1(kWebSiteAddress));
+  if (url.isRelative()) {
+    const QUrl base = QUrl::fromLocalFile(QString::fromStdString(getApplicationPath()));
+    url = base.resolved(url);
+  }
+  QDesktopServices::openUrl(url);
+}
+
+void TfrmMain::btnSoundEffectClick() {
+  if (config_) config_->setIsSoundEnabled(btnSoundEffect_->isChecked());
+  else sounds_->setIsSoundEnabled(btnSoundEffect_->isChecked());
+}
+
+void TfrmMain::comeForward() {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+}
+
+// --- keys ----------------------------------------------------------------------------------------
+
+bool TfrmMain::runKey(int key) {
+  switch (keyCommandFor(getPage(), key)) {
+    case TKeyCommand::Start: actTestStartExecute(); return true;
+    case TKeyCommand::Long: actSelectLongExecute(); return true;
+    case TKeyCommand::Short: actSelectShortExecute(); return true;
+    case TKeyCommand::Stay: actSelectStayExecute(); return true;
+    case TKeyCommand::Next: actNextSessionExecute(); return true;
+    case TKeyCommand::None: break;
+  }
+  return false;
+}
+
+bool TfrmMain::isOurWindow(QObject* object) const {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (!widget) return false;
+  QWidget* window = widget->window();
+  return window == this || window == chartForm_ || window == hint_ || window == score_;
+}
+
+// A key pressed in any of the program's windows reaches the main window's pages; an open drop-down
+// list or message box keeps its keys.
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && isOurWindow(watched) && !QApplication::activePopupWidget() &&
+      !QApplication::activeModalWidget()) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->isAutoRepeat() && runKey(key->key()))
+      return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// --- the engine's view -----------------------------------------------------------------------------
+
+void TfrmMain::showQuestion(const TTestResult& test, int sessionNo) { display_->showQuestion(test, sessionNo); }
+void TfrmMain::showPrompt(const TTestResult& test, int sessionNo) { display_->showPrompt(test, sessionNo); }
+void TfrmMain::showAnswer(const TTestResult& test, int sessionNo) { display_->showAnswer(test, sessionNo); }
+
+void TfrmMain::showResult(const TTestResult& test, int sessionNo, TSoundKind sound) {
+  sounds_->play(sound);
+  display_->showResult(test, sessionNo);
+}
+
+void TfrmMain::setAdditionalChartEnabled(bool enabled) { action("actOpenAdditionalChart")->setEnabled(enabled); }
+void TfrmMain::showScoreBoard() {
+  if (score_) score_->show();
+}
+void TfrmMain::hideChartWindow() { chartForm_->hide(); }
+void TfrmMain::hideExtraChartDialog() {
+  if (hint_) hint_->hide();
+}
+
+// --- the settings' view ----------------------------------------------------------------------------
+
+bool TfrmMain::getIsSoundEnabled() const { return btnSoundEffect_->isChecked(); }
+
+void TfrmMain::setIsSoundEnabled(bool enabled) {
+  sounds_->setIsSoundEnabled(enabled);
+  btnSoundEffect_->setChecked(enabled);
+}
+
+std::string TfrmMain::getLineChartSetupListString() const { return setupList_->getCommaText(); }
+
+void TfrmMain::setLineChartSetupListString(const std::string& text) {
+  try {
+    setupList_->setCommaText(text);
+  } catch (...) {
+    if (hint_) hint_->refreshList();
+    throw;
+  }
+  if (hint_) hint_->refreshList();
+}
+
+namespace {
+
+QWidget* formOf(TFormKind form, QWidget* main, QWidget* chart, QWidget* hint, QWidget* score) {
+  switch (form) {
+    case TFormKind::Main: return main;
+    case TFormKind::Chart: return chart;
+    case TFormKind::Hint: return hint;
+    case TFormKind::Score: return score;
+  }
+  return main;
+}
+
+}  // namespace
+
+int TfrmMain::getFormX(TFormKind form) const {
+  const QWidget* w = formOf(form, const_cast<TfrmMain*>(this), chartForm_, hint_, score_);
+  return w ? w->x() : 0;
+}
+
+int TfrmMain::getFormY(TFormKind form) const {
+  const QWidget* w = formOf(form, const_cast<TfrmMain*>(this), chartForm_, hint_, score_);
+  return w ? w->y() : 0;
+}
+
+void TfrmMain::setFormX(TFormKind form, int x) {
+  if (QWidget* w = formOf(form, this, chartForm_, hint_, score_)) w->move(x, w->y());
+}
+
+void TfrmMain::setFormY(TFormKind form, int y) {
+  if (QWidget* w = formOf(form, this, chartForm_, hint_, score_)) w->move(w->x(), y);
+}
+
+int TfrmMain::getFormWidth(TFormKind form) const {
+  const QWidget* w = formOf(form, const_cast<TfrmMain*>(this), chartForm_, hint_, score_);
+  return w ? w->frameGeometry().width() : 0;
+}
+
+int TfrmMain::getFormHeight(TFormKind form) const {
+  const QWidget* w = formOf(form, const_cast<TfrmMain*>(this), chartForm_, hint_, score_);
+  return w ? w->frameGeometry().height() : 0;
+}
+
+void TfrmMain::setChartWidth(int width) {
+  chartForm_->resize(width - (chartForm_->frameGeometry().width() - chartForm_->width()), chartForm_->height());
+}
+
+void TfrmMain::setChartHeight(int height) {
+  chartForm_->resize(chartForm_->width(), height - (chartForm_->frameGeometry().height() - chartForm_->height()));
+}
+
+std::vector<TScreenRect> TfrmMain::getScreens() const {
+  std::vector<TScreenRect> screens;
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (primary) {
+    const QRect g = primary->availableGeometry();
+    screens.push_back({g.x(), g.y(), g.width(), g.height()});
+  }
+  for (const QScreen* s : QGuiApplication::screens()) {
+    if (s == primary) continue;
+    const QRect g = s->availableGeometry();
+    screens.push_back({g.x(), g.y(), g.width(), g.height()});
+  }
+  return screens;
+}
+
+}  // namespace candora

@@ -1,0 +1,81 @@
+#pragma once
+// The whole program in the test's own process: its three windows over a private program folder
+// whose data are the build's sample (linked, never written) and whose user/ folder is its own.
+// Keys are sent as the user types them, into whichever window the test names.
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "TestSupport.h"
+#include "untCandleChartForm.h"
+#include "untHintForm.h"
+#include "untMainForm.h"
+#include "untNivraUtil.h"
+#include "untScoreForm.h"
+
+namespace candora::testing {
+
+// A program folder that shares the build's data and keeps its own user/.
+class ProgramFolder {
+public:
+  explicit ProgramFolder(const std::string& folder = {}) {
+    root_ = folder.empty() ? dir_.path() : std::filesystem::path(folder);
+    for (const char* name : {"etc", "ohlc", "valueList", "image", "sound", "help"}) {
+      const auto link = root_ / name;
+      if (!std::filesystem::exists(link)) std::filesystem::create_directory_symlink(std::filesystem::path(CANDORA_BIN_DIR) / name, link);
+    }
+    setApplicationPath(root_.string());
+  }
+  const std::filesystem::path& path() const { return root_; }
+  std::string user(const std::string& name) const { return (root_ / "user" / name).string(); }
+
+private:
+  TempDir dir_;
+  std::filesystem::path root_;
+};
+
+// The three windows as the program's entry makes them, shown.
+struct Program {
+  Program() {
+    main.setWindows(&hint, &score);
+    main.show();
+    QApplication::processEvents();
+  }
+  ~Program() {
+    if (main.isVisible()) main.close();
+  }
+
+  TfrmMain main;
+  TfrmHint hint;
+  TfrmScore score;
+};
+
+inline void pressKey(QWidget* target, int key) {
+  const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &release);
+  QApplication::processEvents();
+}
+
+// The answer keys in turn: L, S, Space.
+inline int answerKey(int sessionNo) {
+  static const int keys[] = {Qt::Key_L, Qt::Key_S, Qt::Key_Space};
+  return keys[(sessionNo - 1) % 3];
+}
+
+inline std::unique_ptr<QApplication> makeApplication() {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static int argc = 1;
+  static char name[] = "candora-test";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QApplication>(argc, argv);
+}
+
+}  // namespace candora::testing

@@ -1,0 +1,109 @@
+// The whole program as a user meets it: a test taken by keys from start to end in the real
+// windows, then the program closed and started again; and a program killed in the middle of a test.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <fstream>
+
+#include "ProgramHarness.h"
+#include "untCandleChartForm.h"
+#include "untLineChartSetupList.h"
+#include "untTotalResult.h"
+
+using namespace candora;
+using namespace candora::testing;
+
+namespace {
+
+std::string readAll(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TPosition answerPosition(int sessionNo) {
+  static const uint8_t positions[] = {TPosition::Long, TPosition::Short, TPosition::Stay};
+  return TPosition(positions[(sessionNo - 1) % 3]);
+}
+
+}  // namespace
+
+TEST(WholeProgramTest, ATestTakenByKeysIsKeptWithTheWindowsAcrossARestart) {
+  auto app = makeApplication();
+  ProgramFolder folder;
+  {
+    Program program;
+    EXPECT_EQ(program.main.getPage(), kPageStart);
+    EXPECT_FALSE(program.main.chartForm()->isVisible());
+    pressKey(&program.main, Qt::Key_Return);
+    ASSERT_EQ(program.main.getPage(), kPageQuestion);
+    EXPECT_TRUE(program.main.chartForm()->isVisible());
+    EXPECT_TRUE(program.hint.isVisible());
+    EXPECT_FALSE(program.score.isVisible());
+    // Keys reach the main window from every window of the program, and only on their own page.
+    QWidget* windows[] = {&program.main, program.main.chartForm(), &program.hint};
+    for (int n = 1; n <= kSessionCount; ++n) {
+      QWidget* target = windows[n % 3];
+      pressKey(target, Qt::Key_N);  // NEXT does nothing on a question
+      ASSERT_EQ(program.main.getPage(), kPageQuestion) << "session " << n;
+      pressKey(target, answerKey(n));
+      ASSERT_EQ(program.main.getPage(), kPageAnswer) << "session " << n;
+      pressKey(target, Qt::Key_L);  // an answer key does nothing on the answer
+      pressKey(target, n % 2 ? Qt::Key_Return : Qt::Key_N);
+    }
+    EXPECT_EQ(program.main.getPage(), kPageStart);
+    EXPECT_TRUE(program.score.isVisible());
+    EXPECT_FALSE(program.main.chartForm()->isVisible());
+    EXPECT_FALSE(program.hint.isVisible());
+    program.hint.move(123, 45);
+    program.score.move(300, 200);
+    program.main.close();
+  }
+
+  // One complete test with the answers given, read back through the score file's own reader.
+  {
+    TPairList pairs;
+    setPairList(&pairs);
+    TConversionTable table;
+    TNivraResult stored(table, folder.user("score.txt"), TSaveAtClose::No);
+    ASSERT_EQ(stored.getResults().getCount(), 1);
+    const TTestResult& test = stored.getResults().getItem(0);
+    EXPECT_TRUE(test.getIsComplete());
+    for (int n = 1; n <= kSessionCount; ++n) {
+      EXPECT_EQ(test.getSession(n).position, answerPosition(n)) << "session " << n;
+      EXPECT_NE(test.getSession(n).entryRate, 0) << "session " << n;
+    }
+    setPairList(nullptr);
+  }
+  const std::string config = readAll(folder.user("config.txt"));
+  EXPECT_NE(config.find("hintXPos=123\r\nhintYPos=45\r\n"), std::string::npos) << config;
+  EXPECT_NE(config.find("scoreXPos=300\r\nscoreYPos=200\r\n"), std::string::npos) << config;
+
+  Program again;
+  EXPECT_EQ(again.main.getPage(), kPageStart);
+  EXPECT_EQ(again.main.history()->getResults().getCount(), 1);
+  EXPECT_EQ(again.score.getSelectedView(), 0);
+  EXPECT_GT(again.score.getPicture().getWidth(), 0);
+  EXPECT_EQ(again.hint.pos(), QPoint(123, 45));
+  EXPECT_EQ(again.score.pos(), QPoint(300, 200));
+}
+
+TEST(WholeProgramTest, AProgramKilledAfterSevenAnswersResumesAtSessionEight) {
+  TempDir dir;
+  QProcess drive;
+  drive.start(QStringLiteral(CANDORA_DRIVE), {QString::fromStdString(dir.path().string()), QStringLiteral("7")});
+  ASSERT_TRUE(drive.waitForStarted(5000));
+  ASSERT_TRUE(drive.waitForReadyRead(30000)) << drive.readAllStandardError().toStdString();
+  EXPECT_EQ(drive.readAllStandardOutput().trimmed().toStdString(), "answered 7");
+  drive.kill();  // SIGKILL: no close, no destructor writes anything
+  drive.waitForFinished(5000);
+
+  auto app = makeApplication();
+  ProgramFolder folder(dir.path().string());
+  Program program;
+  EXPECT_EQ(program.main.getPage(), kPageQuestion);
+  EXPECT_EQ(program.main.engine()->getSessionNo(), 8);
+  EXPECT_TRUE(program.main.chartForm()->isVisible());
+  EXPECT_TRUE(program.hint.isVisible());
+  EXPECT_EQ(program.main.history()->getCurrentTestResult()->getAnsweredCount(), 7);
+}
