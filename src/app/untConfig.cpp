@@ -39,14 +39,16 @@ TConfig::~TConfig() {
   }
 }
 
+// At first start the windows sit side by side: the chart in the corner at its default size, the
+// main window below it and the extra-chart dialog to its right, so neither covers the chart.
 TConfig::TPlace TConfig::placeOf(TFormKind form) {
   switch (form) {
-    case TFormKind::Main: return {"mainXPos", "mainYPos", 0, 360};
+    case TFormKind::Main: return {"mainXPos", "mainYPos", 0, kDefaultChartHeight + 10};
     case TFormKind::Score: return {"scoreXPos", "scoreYPos", 0, 0};
     case TFormKind::Chart: return {"chartXPos", "chartYPos", 0, 0};
     case TFormKind::Hint: break;
   }
-  return {"hintXPos", "hintYPos", 0, 0};
+  return {"hintXPos", "hintYPos", kDefaultChartWidth + 10, 0};
 }
 
 // A stored position that lies on no screen (a monitor was unplugged since) would put the window
@@ -82,8 +84,8 @@ void TConfig::loadFromFile() {
   loadPlace(ini, TFormKind::Main);
   loadPlace(ini, TFormKind::Score);
   // The chart window's size first, so its place is judged with the size it will have.
-  setChartWidth(ini.readInteger(kForm, "chartWidth", 600));
-  setChartHeight(ini.readInteger(kForm, "chartHeight", 460));
+  setChartWidth(ini.readInteger(kForm, "chartWidth", kDefaultChartWidth));
+  setChartHeight(ini.readInteger(kForm, "chartHeight", kDefaultChartHeight));
   loadPlace(ini, TFormKind::Chart);
   loadPlace(ini, TFormKind::Hint);
 }

@@ -56,6 +56,8 @@ class TConfig {
 public:
   static constexpr const char* kSetting = "setting";
   static constexpr const char* kForm = "form";
+  static constexpr int kDefaultChartWidth = 600;
+  static constexpr int kDefaultChartHeight = 460;
 
   // Reads `fileName` (user/config.txt by default) and applies every value.
   explicit TConfig(ISettingsHost& host, std::string fileName = {});

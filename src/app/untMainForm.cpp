@@ -127,13 +127,19 @@ QWidget* TfrmMain::createToolBar() {
   bar->setFloatable(false);
   bar->setFixedHeight(kToolBarHeight);
   bar->setIconSize(QSize(18, 18));
-  bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  bar->setStyleSheet(QStringLiteral("QToolBar { spacing: 2px; } QToolButton { font-size: 11px; padding: 1px 3px; }"));
   bar->setContextMenuPolicy(Qt::PreventContextMenu);
   QStyle* s = style();
   action("FileExit1")->setIcon(s->standardIcon(QStyle::SP_DialogCloseButton));
   action("actOpenScore")->setIcon(s->standardIcon(QStyle::SP_FileDialogDetailedView));
   action("actOpenHelp")->setIcon(s->standardIcon(QStyle::SP_DialogHelpButton));
   action("actOpenWebSite")->setIcon(s->standardIcon(QStyle::SP_ComputerIcon));
+  // Words, not just pictures, so a newcomer reads what each button does.
+  action("FileExit1")->setIconText(QStringLiteral("終了"));
+  action("actOpenScore")->setIconText(QStringLiteral("スコア"));
+  action("actOpenHelp")->setIconText(QStringLiteral("ヘルプ"));
+  action("actOpenWebSite")->setIconText(QStringLiteral("Web"));
   bar->addAction(action("FileExit1"));
   bar->addSeparator();
   bar->addAction(action("actOpenScore"));
@@ -146,6 +152,8 @@ QWidget* TfrmMain::createToolBar() {
   btnSoundEffect_->setCheckable(true);
   btnSoundEffect_->setChecked(true);
   btnSoundEffect_->setToolTip(QStringLiteral("効果音の ON / OFF"));
+  btnSoundEffect_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  btnSoundEffect_->setText(QStringLiteral("効果音"));
   auto soundIcon = [this, s] {
     btnSoundEffect_->setIcon(s->standardIcon(btnSoundEffect_->isChecked() ? QStyle::SP_MediaVolume
                                                                            : QStyle::SP_MediaVolumeMuted));

@@ -88,8 +88,11 @@ TEST(ConfigTest, NoFileGivesTheDefaultsAndWritesBothSectionsInOrder) {
     TConfig config(host, file);
     EXPECT_TRUE(host.sound);
     EXPECT_EQ(host.setups, "");
-    EXPECT_EQ(host.place[0], (std::array<int, 2>{0, 360}));
-    for (int f = 1; f < 4; ++f) EXPECT_EQ(host.place[f], (std::array<int, 2>{0, 0}));
+    // Side by side: the main window below the chart, the dialog to its right.
+    EXPECT_EQ(host.place[0], (std::array<int, 2>{0, 470}));
+    EXPECT_EQ(host.place[1], (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(host.place[2], (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(host.place[3], (std::array<int, 2>{610, 0}));
     EXPECT_EQ(host.chartSize, (std::array<int, 2>{600, 460}));
     EXPECT_EQ(config.getPair().getOrdinal(), 3);
     EXPECT_EQ(config.getNivraTimeStep().toTimeStep().getToCandleString(), "1時間足");
@@ -98,8 +101,8 @@ TEST(ConfigTest, NoFileGivesTheDefaultsAndWritesBothSectionsInOrder) {
   }
   EXPECT_EQ(readAll(file),
             "[setting]\r\nisSoundEnabled=1\r\nlineChartSetupListString=1,2,5,2\r\n"
-            "[form]\r\nmainXPos=0\r\nmainYPos=360\r\nscoreXPos=700\r\nscoreYPos=40\r\nchartXPos=0\r\n"
-            "chartYPos=0\r\nchartWidth=600\r\nchartHeight=460\r\nhintXPos=0\r\nhintYPos=0\r\n");
+            "[form]\r\nmainXPos=0\r\nmainYPos=470\r\nscoreXPos=700\r\nscoreYPos=40\r\nchartXPos=0\r\n"
+            "chartYPos=0\r\nchartWidth=600\r\nchartHeight=460\r\nhintXPos=610\r\nhintYPos=0\r\n");
 }
 
 TEST(ConfigTest, StoredValuesAreReadAsAUsersFileHasThem) {
@@ -147,10 +150,10 @@ TEST(ConfigTest, APositionOnNoScreenGoesToItsDefaultPlaceOnThePrimaryScreen) {
   TConfig config(host, dir.write("config.txt",
                                  "[form]\nmainXPos=5000\nmainYPos=50\nscoreXPos=2000\nscoreYPos=500\n"
                                  "chartXPos=-590\nchartYPos=10\nhintXPos=100\nhintYPos=-400\n"));
-  EXPECT_EQ(host.place[0], (std::array<int, 2>{1920, 360}));  // beyond every screen
+  EXPECT_EQ(host.place[0], (std::array<int, 2>{1920, 470}));  // beyond every screen
   EXPECT_EQ(host.place[1], (std::array<int, 2>{2000, 500}));  // on the second screen: kept
   EXPECT_EQ(host.place[2], (std::array<int, 2>{1920, 0}));    // only a sliver showed
-  EXPECT_EQ(host.place[3], (std::array<int, 2>{1920, 0}));    // title bar above every screen
+  EXPECT_EQ(host.place[3], (std::array<int, 2>{2530, 0}));    // title bar above every screen
 }
 
 TEST(ConfigTest, AnUnreadableSetupListIsReportedNamingTheFileAndTheRestStillLoads) {
