@@ -7,6 +7,7 @@
 #include <QJsonObject>
 
 #include "RecordsFixture.h"
+#include "untEdgeStatistics.h"
 #include "untScoreJson.h"
 #include "untTotalResult.h"
 
@@ -28,6 +29,25 @@ protected:
   static float single(const QJsonValue& v) {
     EXPECT_TRUE(v.isDouble());
     return static_cast<float>(v.toDouble());
+  }
+
+  // Every figure of a call rate, the reals to the last bit; null where there is no call.
+  static void expectCallRate(const QJsonObject& json, const TCallRate& calls, const std::string& where) {
+    EXPECT_EQ(json["winCount"].toInt(), calls.winCount) << where;
+    EXPECT_EQ(json["lossCount"].toInt(), calls.lossCount) << where;
+    EXPECT_EQ(json["evenCount"].toInt(), calls.evenCount) << where;
+    EXPECT_EQ(json["stayCount"].toInt(), calls.stayCount) << where;
+    EXPECT_EQ(json["callCount"].toInt(), calls.getCallCount()) << where;
+    const std::pair<const char*, double> figures[] = {{"rate", calls.getRate()},
+                                                      {"wilsonLow", calls.getWilsonLow()},
+                                                      {"wilsonHigh", calls.getWilsonHigh()},
+                                                      {"coinFlipProbability", calls.getCoinFlipProbability()}};
+    for (const auto& [name, figure] : figures) {
+      if (calls.getHasRate())
+        EXPECT_EQ(json[name].toDouble(-1.0), figure) << where << " " << name;
+      else
+        EXPECT_TRUE(json[name].isNull()) << where << " " << name;
+    }
   }
 };
 
@@ -112,6 +132,87 @@ TEST_F(JsonTest, EmptyHistoryAndCompactForm) {
   EXPECT_EQ(json["allPairsRow"].toObject()["total"].toObject()["testCount"].toInt(), 0);
 
   EXPECT_FALSE(parse(scoreHistoryToJson(h, {.indent = 2, .includeTests = false})).contains("tests"));
+}
+
+TEST_F(JsonTest, EdgeFiguresAgreeWithTheStatistics) {
+  TNivraResult h(*table, dir.file("user/score.txt"), TSaveAtClose::No);
+  // Twelve complete tests of mixed answers, then an unfinished one.
+  for (int i = 0; i < 12; ++i) {
+    std::vector<Answer> answers;
+    for (int k = 0; k < kSessionCount; ++k) {
+      const uint8_t position = k % 5 == 4 ? kStay : (k + i) % 3 == 0 ? kShort : kLong;
+      answers.push_back({position, (k * 7 + i * 3) % 11 * 40 - 180});
+    }
+    h.addTestResult(makeTest(answers));
+  }
+  h.addTestResult(makeTest(std::vector<Answer>(7, {kLong, 9000})));
+  // Rising bars for odd sessions, falling for even ones, none for session 20.
+  const TQuestionClosesReader reader = [](const TSessionRecord& s) -> std::optional<TQuestionCloses> {
+    if (s.sessionNo == 20) return std::nullopt;
+    return s.sessionNo % 2 == 1 ? TQuestionCloses{100, 200} : TQuestionCloses{200, 100};
+  };
+  const TEdgeStatistics edge = calculateEdgeStatistics(h.getResults(), *table, reader);
+  const QJsonObject json = parse(scoreHistoryToJson(h, {.indent = 2, .includeTests = false, .readCloses = reader}));
+  const QJsonObject e = json["edge"].toObject();
+
+  EXPECT_EQ(e["testCount"].toInt(), 12);
+  EXPECT_EQ(e["questionCount"].toInt(), 240);
+  expectCallRate(e["calls"].toObject(), edge.calls, "calls");
+  EXPECT_EQ(e["verdict"].toString().toStdString(), getEdgeVerdictKey(edge.verdict));
+  EXPECT_EQ(e["verdictText"].toString().toStdString(), edge.getVerdictText());
+  if (edge.callsNeeded)
+    EXPECT_EQ(e["callsNeeded"].toInteger(), *edge.callsNeeded);
+  else
+    EXPECT_TRUE(e["callsNeeded"].isNull());
+
+  const QJsonArray baselines = e["baselines"].toArray();
+  ASSERT_EQ(baselines.size(), kEdgeStrategyCount);
+  for (int i = 0; i < kEdgeStrategyCount; ++i) {
+    const QJsonObject row = baselines[i].toObject();
+    const TBaselineRow& expected = edge.baselines[static_cast<std::size_t>(i)];
+    const std::string name = getEdgeStrategyKey(expected.strategy);
+    EXPECT_EQ(row["strategy"].toString().toStdString(), name);
+    EXPECT_EQ(row["caption"].toString().toStdString(), getEdgeStrategyCaption(expected.strategy));
+    EXPECT_EQ(row["questionCount"].toInt(), expected.questionCount) << name;
+    EXPECT_EQ(row["skippedCount"].toInt(), expected.skippedCount) << name;
+    EXPECT_EQ(single(row["netTotal"]), expected.netTotal) << name;
+    expectCallRate(row["calls"].toObject(), expected.calls, name);
+  }
+  EXPECT_EQ(baselines[3].toObject()["skippedCount"].toInt(), 12);
+  EXPECT_EQ(single(baselines[0].toObject()["netTotal"]), h.netTotal);
+
+  const QJsonArray thirds = e["speedThirds"].toArray();
+  ASSERT_EQ(thirds.size(), 3);
+  for (int t = 0; t < 3; ++t) {
+    const QJsonObject third = thirds[t].toObject();
+    const TSpeedThird& expected = edge.speedThirds[static_cast<std::size_t>(t)];
+    EXPECT_EQ(third["fastestSeconds"].toDouble(), expected.fastestSeconds) << t;
+    EXPECT_EQ(third["slowestSeconds"].toDouble(), expected.slowestSeconds) << t;
+    expectCallRate(third["calls"].toObject(), expected.calls, "third " + std::to_string(t));
+  }
+
+  const QJsonArray progress = e["progress"].toArray();
+  ASSERT_EQ(progress.size(), 12);
+  for (int i = 0; i < 12; ++i) {
+    const QJsonObject point = progress[i].toObject();
+    const TProgressPoint& expected = edge.progress[static_cast<std::size_t>(i)];
+    EXPECT_EQ(point["historyIndex"].toInt(), expected.historyIndex);
+    EXPECT_EQ(point["testDateTime"].toString(), "2024-05-01T09:08:07");
+    EXPECT_EQ(single(point["evaluation"]), expected.evaluation);
+    EXPECT_EQ(point["movingAverage"].toDouble(), expected.movingAverage);
+    EXPECT_EQ(point["averagedCount"].toInt(), expected.averagedCount);
+  }
+}
+
+TEST_F(JsonTest, EdgeOfAnEmptyHistoryHasNoRates) {
+  TNivraResult h(*table, dir.file("user/score.txt"), TSaveAtClose::No);
+  const QJsonObject e = parse(scoreHistoryToJson(h))["edge"].toObject();
+  EXPECT_EQ(e["testCount"].toInt(), 0);
+  EXPECT_EQ(e["verdict"].toString(), "noCalls");
+  EXPECT_TRUE(e["calls"].toObject()["rate"].isNull());
+  EXPECT_TRUE(e["callsNeeded"].isNull());
+  EXPECT_TRUE(e["progress"].toArray().isEmpty());
+  EXPECT_FALSE(parse(scoreHistoryToJson(h, {.includeEdge = false})).contains("edge"));
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include <sstream>
 
 #include "RecordsFixture.h"
+#include "untEdgeStatistics.h"
+#include "untHistoricalDataWriter.h"
+#include "untNivraUtil.h"
 #include "untScoreFile.h"
 #include "untTotalResult.h"
 
@@ -85,6 +88,35 @@ TEST_F(StatsCommandTest, PrintsTheStatisticsOfTheHistoryWithoutTouchingIt) {
   std::ostringstream after;
   after << in.rdbuf();
   EXPECT_EQ(after.str(), before);
+}
+
+TEST_F(StatsCommandTest, EdgeBaselinesReadTheQuestionBarsFromTheDataFolder) {
+  const std::string file = writeHistory();
+  // Twenty rising hourly USDJPY bars under the fixture's question; EURUSD has no price file.
+  setApplicationPath(dir.path().string());
+  std::filesystem::create_directories(dir.path() / "ohlc");
+  std::vector<THistoricalRecord> bars;
+  for (int i = 0; i < 20; ++i)
+    bars.push_back({day125 + 600 + i * 60, 99900 + i, 100100 + i, 100000 + i, 100000 + i});
+  writeHistoricalDataFile(getHistoricalDataFileName(TPair(TPair::USDJPY), TTimeStep(5)), TPair(TPair::USDJPY),
+                          TTimeStep(5), bars);
+  TNivraResult history(*table, file, TSaveAtClose::No);
+  const TEdgeStatistics expected = calculateEdgeStatistics(history.getResults(), *table);
+  setApplicationPath("");
+
+  const ToolRun r = run(file + " --data " + dir.path().string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  const QJsonObject edge = parse(r.out)["edge"].toObject();
+  EXPECT_EQ(edge["testCount"].toInt(), 2);
+  const QJsonObject momentum = edge["baselines"].toArray()[3].toObject();
+  EXPECT_EQ(momentum["strategy"].toString(), "momentum");
+  EXPECT_EQ(momentum["skippedCount"].toInt(), 20);
+  // Rising bars: momentum buys where the user sold and the price fell.
+  EXPECT_EQ(momentum["calls"].toObject()["lossCount"].toInt(), 20);
+  EXPECT_EQ(static_cast<float>(momentum["netTotal"].toDouble()),
+            expected.getBaseline(TEdgeStrategy::Momentum).netTotal);
+  EXPECT_EQ(edge["calls"].toObject()["winCount"].toInt(), expected.calls.winCount);
+  EXPECT_EQ(edge["verdictText"].toString().toStdString(), expected.getVerdictText());
 }
 
 TEST_F(StatsCommandTest, UsageAndHelp) {

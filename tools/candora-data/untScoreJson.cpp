@@ -47,6 +47,23 @@ public:
     out_.append(buffer, result.ptr);
   }
 
+  void value(double number) {
+    separate();
+    if (!std::isfinite(number)) {
+      out_ += "null";
+      return;
+    }
+    if (number == 0.0) number = 0.0;
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+    out_.append(buffer, result.ptr);
+  }
+
+  void null() {
+    separate();
+    out_ += "null";
+  }
+
   void value(bool flag) {
     separate();
     out_ += flag ? "true" : "false";
@@ -237,6 +254,84 @@ void writeTest(TJsonWriter& json, const TTestResult& stored, const TConversionTa
   json.endObject();
 }
 
+// Rates and their interval are null where there is no call to judge.
+void writeCallRate(TJsonWriter& json, const TCallRate& calls) {
+  json.beginObject(true);
+  json.field("winCount", calls.winCount);
+  json.field("lossCount", calls.lossCount);
+  json.field("evenCount", calls.evenCount);
+  json.field("stayCount", calls.stayCount);
+  json.field("callCount", calls.getCallCount());
+  const std::pair<const char*, double> figures[] = {{"rate", calls.getRate()},
+                                                    {"wilsonLow", calls.getWilsonLow()},
+                                                    {"wilsonHigh", calls.getWilsonHigh()},
+                                                    {"coinFlipProbability", calls.getCoinFlipProbability()}};
+  for (const auto& [name, figure] : figures) {
+    json.key(name);
+    if (calls.getHasRate())
+      json.value(figure);
+    else
+      json.null();
+  }
+  json.endObject();
+}
+
+void writeEdge(TJsonWriter& json, const TEdgeStatistics& edge) {
+  json.beginObject();
+  json.field("testCount", edge.testCount);
+  json.field("questionCount", edge.questionCount);
+  json.key("calls");
+  writeCallRate(json, edge.calls);
+  json.field("verdict", std::string_view(getEdgeVerdictKey(edge.verdict)));
+  json.field("verdictText", std::string_view(edge.getVerdictText()));
+  json.key("callsNeeded");
+  if (edge.callsNeeded)
+    json.value(*edge.callsNeeded);
+  else
+    json.null();
+
+  json.key("baselines");
+  json.beginArray();
+  for (const TBaselineRow& row : edge.baselines) {
+    json.beginObject(true);
+    json.field("strategy", std::string_view(getEdgeStrategyKey(row.strategy)));
+    json.field("caption", std::string_view(getEdgeStrategyCaption(row.strategy)));
+    json.field("questionCount", row.questionCount);
+    json.field("skippedCount", row.skippedCount);
+    json.field("netTotal", row.netTotal);
+    json.key("calls");
+    writeCallRate(json, row.calls);
+    json.endObject();
+  }
+  json.endArray();
+
+  json.key("speedThirds");
+  json.beginArray();
+  for (const TSpeedThird& third : edge.speedThirds) {
+    json.beginObject(true);
+    json.field("fastestSeconds", third.fastestSeconds);
+    json.field("slowestSeconds", third.slowestSeconds);
+    json.key("calls");
+    writeCallRate(json, third.calls);
+    json.endObject();
+  }
+  json.endArray();
+
+  json.key("progress");
+  json.beginArray();
+  for (const TProgressPoint& point : edge.progress) {
+    json.beginObject(true);
+    json.field("historyIndex", point.historyIndex);
+    json.field("testDateTime", std::string_view(isoDateTime(point.testDateTime)));
+    json.field("evaluation", point.evaluation);
+    json.field("movingAverage", point.movingAverage);
+    json.field("averagedCount", point.averagedCount);
+    json.endObject();
+  }
+  json.endArray();
+  json.endObject();
+}
+
 }  // namespace
 
 std::string scoreHistoryToJson(const TNivraResult& h, const TScoreJsonOptions& options) {
@@ -274,6 +369,10 @@ std::string scoreHistoryToJson(const TNivraResult& h, const TScoreJsonOptions& o
   json.endArray();
   json.key("allPairsRow");
   writeRow(json, h.allPairsRow);
+  if (options.includeEdge) {
+    json.key("edge");
+    writeEdge(json, calculateEdgeStatistics(h.getResults(), h.getConversionTable(), options.readCloses));
+  }
   if (options.includeTests) {
     json.key("tests");
     json.beginArray();

@@ -1,10 +1,11 @@
 #pragma once
 // The score history's statistics as JSON, for any tool outside the program: every statistic of the
 // history under its own name, the score tables, and each test with its stored fields, its own
-// statistics and its sessions with their gross and net profit.
+// statistics and its sessions with their gross and net profit; and the luck-or-skill figures.
 
 #include <string>
 
+#include "untEdgeStatistics.h"
 #include "untTotalResult.h"
 
 namespace candora {
@@ -12,6 +13,9 @@ namespace candora {
 struct TScoreJsonOptions {
   int indent = 2;            // spaces per level; 0 writes everything on one line
   bool includeTests = true;  // the "tests" array
+  bool includeEdge = true;   // the "edge" object
+  // Where the momentum and contrarian baselines find the question bars.
+  TQuestionClosesReader readCloses = readQuestionClosesFromPriceFile;
 };
 
 // Reads the history only: each test's statistics are computed on a copy. Reals are written as

@@ -1,0 +1,317 @@
+#include "untEdgeStatistics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+
+#include "untHistoricalData.h"
+#include "untMyMath.h"
+
+namespace candora {
+
+namespace {
+
+// The lower end of the Wilson interval for a rate p over n trials, n taken as a real number so
+// that the same formula answers "how many calls at this rate".
+double wilsonLowAt(double p, double n, double z) {
+  const double z2 = z * z;
+  const double denominator = 1.0 + z2 / n;
+  const double centre = (p + z2 / (2.0 * n)) / denominator;
+  const double half = z / denominator * std::sqrt(p * (1.0 - p) / n + z2 / (4.0 * n * n));
+  return centre - half;
+}
+
+// Whole percent, halves to even as every figure the user reads.
+std::string percentOf(double rate) { return std::to_string(std::llrint(rate * 100.0)) + "%"; }
+
+// One decimal, for an interval end that sits just beside 50%.
+std::string finePercentOf(double rate) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f%%", rate * 100.0);
+  return text;
+}
+
+bool isTrade(const TSessionRecord& s) {
+  const uint8_t p = s.position.getOrdinal();
+  return p == TPosition::Long || p == TPosition::Short;
+}
+
+TPosition oppositeOf(TPosition position) {
+  switch (position.getOrdinal()) {
+    case TPosition::Long: return TPosition(TPosition::Short);
+    case TPosition::Short: return TPosition(TPosition::Long);
+    default: return position;
+  }
+}
+
+// Sums one row's net profits in single precision per test, then over the tests, as the history does.
+class TRowBuilder {
+public:
+  explicit TRowBuilder(TEdgeStrategy strategy) { row_.strategy = strategy; }
+
+  void answer(const TSessionRecord& question, TPosition position, const TConversionTable& table) {
+    TSessionRecord s = question;
+    s.position = position;
+    row_.questionCount += 1;
+    row_.calls.addOutcome(s, table);
+    testNet_ += s.getNetProfit(table);
+  }
+  void skip() { row_.skippedCount += 1; }
+  void endTest() {
+    row_.netTotal += testNet_;
+    testNet_ = 0.0f;
+  }
+  const TBaselineRow& row() const { return row_; }
+
+private:
+  TBaselineRow row_;
+  float testNet_ = 0.0f;
+};
+
+std::optional<int32_t> closeAt(TPair pair, TTimeStep step, int32_t time) {
+  THistoricalData bars;
+  bars.load(pair, step, time, 1);
+  if (bars.getCount() != 1 || !isValidValue(bars.getRecord(0).close)) return std::nullopt;
+  return bars.getRecord(0).close;
+}
+
+std::optional<TQuestionCloses> validCloses(const TQuestionClosesReader& readCloses, const TSessionRecord& s) {
+  if (!readCloses) return std::nullopt;
+  const auto closes = readCloses(s);
+  if (!closes || !isValidValue(closes->first) || !isValidValue(closes->last)) return std::nullopt;
+  return closes;
+}
+
+TEdgeVerdict verdictOf(const TCallRate& calls) {
+  if (!calls.getHasRate()) return TEdgeVerdict::NoCalls;
+  return calls.getWilsonLow() > 0.5 ? TEdgeVerdict::SkillShown : TEdgeVerdict::NotYetDistinguishable;
+}
+
+std::vector<TProgressPoint> progressOf(const TResultList& results, const TConversionTable& table) {
+  std::vector<TProgressPoint> points;
+  for (int i = 0; i < results.getCount(); ++i) {
+    TTestResult test = results.getItem(i);
+    if (!test.getIsComplete()) continue;
+    test.calculate(table);
+    TProgressPoint point;
+    point.historyIndex = i;
+    point.testDateTime = test.testDateTime;
+    point.evaluation = test.evaluation;
+    points.push_back(point);
+  }
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const std::size_t first = i + 1 >= kEdgeMovingAverageTests ? i + 1 - kEdgeMovingAverageTests : 0;
+    double sum = 0.0;
+    for (std::size_t j = first; j <= i; ++j) sum += points[j].evaluation;
+    points[i].averagedCount = static_cast<int32_t>(i + 1 - first);
+    points[i].movingAverage = sum / points[i].averagedCount;
+  }
+  return points;
+}
+
+// A cut between thirds at `nominal` (never before `from`), moved on past the calls that share the
+// answer time of the call before it.
+std::size_t cutAt(const std::vector<TTimedCall>& calls, std::size_t from, std::size_t nominal) {
+  std::size_t cut = std::clamp(nominal, from, calls.size());
+  while (cut > 0 && cut < calls.size() && calls[cut].answerMillis == calls[cut - 1].answerMillis) ++cut;
+  return cut;
+}
+
+TSpeedThird thirdOf(const std::vector<TTimedCall>& calls, std::size_t from, std::size_t to) {
+  TSpeedThird third;
+  if (from >= to) return third;
+  third.fastestSeconds = calls[from].answerMillis / 1000.0;
+  third.slowestSeconds = calls[to - 1].answerMillis / 1000.0;
+  for (std::size_t i = from; i < to; ++i) (calls[i].isWin ? third.calls.winCount : third.calls.lossCount) += 1;
+  return third;
+}
+
+}  // namespace
+
+// --- call rates -------------------------------------------------------------------------------
+
+double TCallRate::getRate() const {
+  return getHasRate() ? static_cast<double>(winCount) / getCallCount() : 0.0;
+}
+
+double TCallRate::getWilsonLow() const { return wilsonInterval(winCount, getCallCount()).low; }
+double TCallRate::getWilsonHigh() const { return wilsonInterval(winCount, getCallCount()).high; }
+double TCallRate::getCoinFlipProbability() const { return coinFlipProbability(winCount, getCallCount()); }
+
+void TCallRate::addOutcome(const TSessionRecord& session, const TConversionTable& table) {
+  if (!isTrade(session)) {
+    if (session.position.getOrdinal() == TPosition::Stay) stayCount += 1;
+    return;
+  }
+  if (session.getIsGrossWin(table))
+    winCount += 1;
+  else if (session.getIsGrossLoss(table))
+    lossCount += 1;
+  else
+    evenCount += 1;
+}
+
+TWilsonInterval wilsonInterval(int64_t wins, int64_t trials, double z) {
+  if (trials <= 0) return {};
+  const double n = static_cast<double>(trials);
+  const double p = static_cast<double>(std::clamp<int64_t>(wins, 0, trials)) / n;
+  const double low = wilsonLowAt(p, n, z);
+  // The interval is symmetric about its centre.
+  const double centre = (p + z * z / (2.0 * n)) / (1.0 + z * z / n);
+  return {std::max(0.0, low), std::min(1.0, 2.0 * centre - low)};
+}
+
+double coinFlipProbability(int64_t wins, int64_t trials) {
+  if (trials <= 0 || wins <= 0) return 1.0;
+  if (wins > trials) return 0.0;
+  // Each term in logarithms: a thousand flips already overflow the binomial coefficients.
+  const double n = static_cast<double>(trials);
+  const double logHalfPower = n * std::log(0.5);
+  double sum = 0.0;
+  for (int64_t k = wins; k <= trials; ++k) {
+    const double kk = static_cast<double>(k);
+    sum += std::exp(std::lgamma(n + 1.0) - std::lgamma(kk + 1.0) - std::lgamma(n - kk + 1.0) + logHalfPower);
+  }
+  return std::min(1.0, sum);
+}
+
+std::optional<int64_t> callsNeededAtRate(double rate, int64_t trials, double z) {
+  if (!(rate > 0.5) || rate > 1.0) return std::nullopt;
+  // One half lies below the interval exactly when rate − ½ > z·½/√n.
+  const double threshold = std::pow(z / (2.0 * (rate - 0.5)), 2.0);
+  if (!(threshold < 1e15)) return std::nullopt;
+  auto total = static_cast<int64_t>(std::floor(threshold)) + 1;
+  // The closed form can be one off where it meets rounding; the interval itself decides.
+  while (total > 1 && wilsonLowAt(rate, static_cast<double>(total - 1), z) > 0.5) --total;
+  while (!(wilsonLowAt(rate, static_cast<double>(total), z) > 0.5)) ++total;
+  return std::max<int64_t>(0, total - trials);
+}
+
+// --- words ------------------------------------------------------------------------------------
+
+std::string getEdgeVerdictKey(TEdgeVerdict verdict) {
+  switch (verdict) {
+    case TEdgeVerdict::SkillShown: return "skillShown";
+    case TEdgeVerdict::NotYetDistinguishable: return "notYetDistinguishable";
+    case TEdgeVerdict::NoCalls: break;
+  }
+  return "noCalls";
+}
+
+std::string getEdgeStrategyKey(TEdgeStrategy strategy) {
+  switch (strategy) {
+    case TEdgeStrategy::User: return "you";
+    case TEdgeStrategy::AlwaysLong: return "alwaysLong";
+    case TEdgeStrategy::AlwaysShort: return "alwaysShort";
+    case TEdgeStrategy::Momentum: return "momentum";
+    case TEdgeStrategy::Contrarian: return "contrarian";
+  }
+  return "";
+}
+
+std::string getEdgeStrategyCaption(TEdgeStrategy strategy) {
+  switch (strategy) {
+    case TEdgeStrategy::User: return "You";
+    case TEdgeStrategy::AlwaysLong: return "Always LONG";
+    case TEdgeStrategy::AlwaysShort: return "Always SHORT";
+    case TEdgeStrategy::Momentum: return "Momentum";
+    case TEdgeStrategy::Contrarian: return "Contrarian";
+  }
+  return "";
+}
+
+std::string TEdgeStatistics::getVerdictText() const {
+  switch (verdict) {
+    case TEdgeVerdict::NoCalls:
+      return "No call rate yet: no LONG or SHORT answer of a complete test was won or lost.";
+    case TEdgeVerdict::SkillShown:
+      return "Skill shown: even the low end of the 95% interval, " + finePercentOf(calls.getWilsonLow()) +
+             ", is above 50%.";
+    case TEdgeVerdict::NotYetDistinguishable: break;
+  }
+  const std::string head = "Not yet distinguishable from chance";
+  if (!callsNeeded)
+    return head + ": at " + percentOf(calls.getRate()) + " no number of further calls would show skill.";
+  return head + ": about " + std::to_string(*callsNeeded) + " more calls at " + percentOf(calls.getRate()) +
+         " would show it.";
+}
+
+// --- question bars ----------------------------------------------------------------------------
+
+std::optional<TQuestionCloses> readQuestionClosesFromPriceFile(const TSessionRecord& session) {
+  try {
+    const auto first = closeAt(session.pair, session.timeStep, session.chartStartTime.getSerial());
+    const auto last = closeAt(session.pair, session.timeStep, session.entryTime.getSerial());
+    if (!first || !last) return std::nullopt;
+    return TQuestionCloses{*first, *last};
+  } catch (const std::exception&) {
+    // A missing or damaged price file only leaves this question out of the rule baselines.
+    return std::nullopt;
+  }
+}
+
+TPosition momentumPosition(const TQuestionCloses& closes) {
+  if (closes.last > closes.first) return TPosition(TPosition::Long);
+  if (closes.last < closes.first) return TPosition(TPosition::Short);
+  return TPosition(TPosition::Stay);
+}
+
+TPosition contrarianPosition(const TQuestionCloses& closes) { return oppositeOf(momentumPosition(closes)); }
+
+// --- speed ------------------------------------------------------------------------------------
+
+std::array<TSpeedThird, 3> splitIntoSpeedThirds(std::vector<TTimedCall> calls) {
+  std::stable_sort(calls.begin(), calls.end(),
+                   [](const TTimedCall& a, const TTimedCall& b) { return a.answerMillis < b.answerMillis; });
+  const std::size_t n = calls.size(), base = n / 3, extra = n % 3;
+  const std::size_t nominal1 = base + (extra > 0 ? 1 : 0);
+  const std::size_t nominal2 = nominal1 + base + (extra > 1 ? 1 : 0);
+  const std::size_t cut1 = cutAt(calls, 0, nominal1);
+  const std::size_t cut2 = cutAt(calls, cut1, nominal2);
+  return {thirdOf(calls, 0, cut1), thirdOf(calls, cut1, cut2), thirdOf(calls, cut2, n)};
+}
+
+// --- everything -------------------------------------------------------------------------------
+
+TEdgeStatistics calculateEdgeStatistics(const TResultList& results, const TConversionTable& table,
+                                        const TQuestionClosesReader& readCloses) {
+  TEdgeStatistics edge;
+  std::array<TRowBuilder, kEdgeStrategyCount> rows{
+      TRowBuilder(TEdgeStrategy::User), TRowBuilder(TEdgeStrategy::AlwaysLong),
+      TRowBuilder(TEdgeStrategy::AlwaysShort), TRowBuilder(TEdgeStrategy::Momentum),
+      TRowBuilder(TEdgeStrategy::Contrarian)};
+  auto row = [&rows](TEdgeStrategy s) -> TRowBuilder& { return rows[static_cast<std::size_t>(s)]; };
+  std::vector<TTimedCall> timedCalls;
+
+  for (const auto& test : results) {
+    if (!test->getIsComplete()) continue;
+    edge.testCount += 1;
+    for (const TSessionRecord& s : test->sessions) {
+      edge.questionCount += 1;
+      row(TEdgeStrategy::User).answer(s, s.position, table);
+      if (isTrade(s) && !s.getIsGrossEven(table)) timedCalls.push_back({s.answerMillis, s.getIsGrossWin(table)});
+      row(TEdgeStrategy::AlwaysLong).answer(s, TPosition(TPosition::Long), table);
+      row(TEdgeStrategy::AlwaysShort).answer(s, TPosition(TPosition::Short), table);
+      if (const auto closes = validCloses(readCloses, s)) {
+        row(TEdgeStrategy::Momentum).answer(s, momentumPosition(*closes), table);
+        row(TEdgeStrategy::Contrarian).answer(s, contrarianPosition(*closes), table);
+      } else {
+        row(TEdgeStrategy::Momentum).skip();
+        row(TEdgeStrategy::Contrarian).skip();
+      }
+    }
+    for (TRowBuilder& r : rows) r.endTest();
+  }
+
+  for (std::size_t i = 0; i < rows.size(); ++i) edge.baselines[i] = rows[i].row();
+  edge.calls = edge.getBaseline(TEdgeStrategy::User).calls;
+  edge.verdict = verdictOf(edge.calls);
+  if (edge.verdict == TEdgeVerdict::NotYetDistinguishable)
+    edge.callsNeeded = callsNeededAtRate(edge.calls.getRate(), edge.calls.getCallCount());
+  edge.speedThirds = splitIntoSpeedThirds(std::move(timedCalls));
+  edge.progress = progressOf(results, table);
+  return edge;
+}
+
+}  // namespace candora
