@@ -27,8 +27,9 @@ public:
     painter->setPen(color);
     painter->drawText(QRect(r.left() + 2, r.top(), 14, r.height()), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("■"));
     painter->setPen(QColor(192, 192, 192));
-    painter->drawText(QRect(r.left() + 18, r.top(), r.width() - 18, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
-                      index.data(Qt::DisplayRole).toString());
+    const QRect textRect(r.left() + 16, r.top(), r.width() - 16, r.height());
+    const QString text = option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textRect.width());
+    painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, text);
     painter->restore();
   }
 
@@ -82,6 +83,10 @@ void TfrmHint::buildControls() {
   lstAdditional_->setGeometry(8, 62, 149, 175);
   lstAdditional_->setSelectionMode(QAbstractItemView::SingleSelection);
   lstAdditional_->setItemDelegate(new TSetupItemDelegate(lstAdditional_));
+  // Small enough that "移動平均±2SD / 20 Bar" fits the narrow list.
+  QFont listFont = lstAdditional_->font();
+  listFont.setPixelSize(10);
+  lstAdditional_->setFont(listFont);
   lstAdditional_->setStyleSheet("QListWidget { background: black; color: silver; border: 1px solid rgb(66,66,66); }");
   btnDeleteAllChart_ = new QPushButton(QStringLiteral("Clear"), this);
   btnDeleteAllChart_->setGeometry(8, 244, 65, 24);
@@ -164,7 +169,9 @@ void TfrmHint::refreshList() {
   lstAdditional_->clear();
   const int count = list_ ? list_->getCount() : 0;
   for (int i = 0; i < count; ++i) {
-    auto* item = new QListWidgetItem(QString::fromStdString(list_->getItem(i).getToString()), lstAdditional_);
+    const QString text = QString::fromStdString(list_->getItem(i).getToString());
+    auto* item = new QListWidgetItem(text, lstAdditional_);
+    item->setToolTip(text);
     item->setData(kColorRole, QVariant::fromValue<uint>(getLineChartColor(i)));
   }
   if (selected >= 0 && selected < count) lstAdditional_->setCurrentRow(selected);
