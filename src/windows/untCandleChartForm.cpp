@@ -82,6 +82,11 @@ void TfrmCandleChart::ivrChartResize() {
   if (!Timer1_->isActive()) Timer1_->start();
 }
 
+void TfrmCandleChart::fitChartToView() {
+  layout()->activate();
+  chart_->setSize(ivrChart_->width(), ivrChart_->height());
+}
+
 void TfrmCandleChart::Timer1Timer() {
   Timer1_->stop();
   chart_->setSize(ivrChart_->width(), ivrChart_->height());

@@ -40,6 +40,10 @@ public:
   std::string getTopText() const;
   std::string getBottomText() const;
 
+  // Gives the chart the view's present size at once, without drawing: before a chart is built on a
+  // window that was resized while hidden, so it is not drawn at the old size until the timer runs.
+  void fitChartToView();
+
   // Called after each redraw that followed a resize, once the chart has its new size.
   void setOnChartResized(std::function<void()> handler) { onChartResized_ = std::move(handler); }
   bool isResizeTimerActive() const;

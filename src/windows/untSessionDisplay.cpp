@@ -22,6 +22,7 @@ TSessionDisplay::TSessionDisplay(TfrmCandleChart& chartForm, TfrmScore* score, c
     : chartForm_(chartForm), score_(score), images_(images), setups_(setups), table_(table) {}
 
 void TSessionDisplay::prepareChart(const TSessionRecord& session, int barCount) {
+  chartForm_.fitChartToView();
   TCandleChart& chart = chartForm_.getChart();
   chart.setStartTime(session.chartStartTime.getSerial());
   chart.setSetupList(&setups_);

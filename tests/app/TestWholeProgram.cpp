@@ -40,6 +40,10 @@ TEST(WholeProgramTest, ATestTakenByKeysIsKeptWithTheWindowsAcrossARestart) {
     EXPECT_TRUE(program.main.chartForm()->isVisible());
     EXPECT_TRUE(program.hint.isVisible());
     EXPECT_FALSE(program.score.isVisible());
+    // The settings resized the chart window while it was hidden: the first chart already has the
+    // view's size, not the one from before.
+    const QWidget& view = program.main.chartForm()->getView();
+    EXPECT_EQ(program.main.chartForm()->getChart().getLayerWidth(), std::max(view.width(), 400) + 1);
     // Keys reach the main window from every window of the program, and only on their own page.
     QWidget* windows[] = {&program.main, program.main.chartForm(), &program.hint};
     for (int n = 1; n <= kSessionCount; ++n) {
