@@ -13,6 +13,7 @@
 
 #include "TestSupport.h"
 #include "untCandleChartForm.h"
+#include "untErrorDisplay.h"
 #include "untHintForm.h"
 #include "untMainForm.h"
 #include "untNivraUtil.h"
@@ -23,10 +24,15 @@ namespace candora::testing {
 // A program folder that shares the build's data and keeps its own user/.
 class ProgramFolder {
 public:
-  explicit ProgramFolder(const std::string& folder = {}) {
+  // `without` names a data folder that is left out (made empty instead).
+  explicit ProgramFolder(const std::string& folder = {}, const std::string& without = {}) {
     root_ = folder.empty() ? dir_.path() : std::filesystem::path(folder);
     for (const char* name : {"etc", "ohlc", "valueList", "image", "sound", "help"}) {
       const auto link = root_ / name;
+      if (name == without) {
+        std::filesystem::create_directories(link);
+        continue;
+      }
       if (!std::filesystem::exists(link)) std::filesystem::create_directory_symlink(std::filesystem::path(CANDORA_BIN_DIR) / name, link);
     }
     setApplicationPath(root_.string());
@@ -70,12 +76,25 @@ inline int answerKey(int sessionNo) {
   return keys[(sessionNo - 1) % 3];
 }
 
-inline std::unique_ptr<QApplication> makeApplication() {
+// The program's own application, whose message boxes the test may record instead of showing.
+inline std::unique_ptr<TCandoraApplication> makeApplication() {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   static int argc = 1;
   static char name[] = "candora-test";
   static char* argv[] = {name, nullptr};
-  return std::make_unique<QApplication>(argc, argv);
+  return std::make_unique<TCandoraApplication>(argc, argv);
 }
+
+// Records every message box while it lives.
+struct BoxRecorder {
+  BoxRecorder() {
+    previous = TCandoraApplication::setMessageBox([this](const QString& title, const QString& text) {
+      boxes.push_back((title + ": " + text).toStdString());
+    });
+  }
+  ~BoxRecorder() { TCandoraApplication::setMessageBox(previous); }
+  std::vector<std::string> boxes;
+  TMessageBoxFunction previous;
+};
 
 }  // namespace candora::testing

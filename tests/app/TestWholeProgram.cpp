@@ -8,6 +8,7 @@
 
 #include "ProgramHarness.h"
 #include "untCandleChartForm.h"
+#include "untStartupCheck.h"
 #include "untLineChartSetupList.h"
 #include "untTotalResult.h"
 
@@ -110,4 +111,32 @@ TEST(WholeProgramTest, AProgramKilledAfterSevenAnswersResumesAtSessionEight) {
   EXPECT_TRUE(program.main.chartForm()->isVisible());
   EXPECT_TRUE(program.hint.isVisible());
   EXPECT_EQ(program.main.history()->getCurrentTestResult()->getAnsweredCount(), 7);
+}
+
+TEST(WholeProgramTest, AMissingPriceFileIsShownOnceNamingItAndTheProgramGoesOn) {
+  auto app = makeApplication();
+  ProgramFolder folder({}, "ohlc");
+  BoxRecorder recorder;
+  Program program;
+  // START from the keyboard, through the event loop as a user's key arrives.
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(&program.main, &press);
+  ASSERT_EQ(recorder.boxes.size(), 1u);
+  EXPECT_NE(recorder.boxes[0].find("USDJPY"), std::string::npos) << recorder.boxes[0];
+  EXPECT_NE(recorder.boxes[0].find("ohlc"), std::string::npos) << recorder.boxes[0];
+  EXPECT_EQ(program.main.getPage(), kPageStart);
+  EXPECT_FALSE(program.main.chartForm()->isVisible());
+  EXPECT_EQ(program.main.history()->getResults().getCount(), 0);
+  // Still alive: the score button still works.
+  program.main.actOpenScoreExecute();
+  EXPECT_TRUE(program.score.isVisible());
+}
+
+TEST(WholeProgramTest, AMissingDataFolderSaysWhereTheProgramLookedAndHowToMakeTheData) {
+  TempDir dir;
+  const std::string message = findMissingData(dir.path().string() + "/");
+  EXPECT_NE(message.find(dir.path().string()), std::string::npos) << message;
+  EXPECT_NE(message.find("ohlc"), std::string::npos) << message;
+  EXPECT_NE(message.find("make run"), std::string::npos) << message;
+  EXPECT_EQ(findMissingData(CANDORA_BIN_DIR "/"), "");
 }
