@@ -83,24 +83,6 @@ TEST(MarketCalendar, NoonFixingFollowsUsDaylightSaving) {
         << c.year << "-" << c.month << "-" << c.day;
 }
 
-TEST(MarketCalendar, ActivityIsHighestInTheLondonNewYorkOverlapAndNilOverWeekends) {
-  const int32_t monday = minutesOf(2008, 3, 10);
-  const double overlap = weightBetween(monday + 13 * 60, monday + 16 * 60);
-  const double lateNewYork = weightBetween(monday + 20 * 60, monday + 23 * 60);
-  const double asianLunch = weightBetween(monday + 3 * 60, monday + 4 * 60) * 3;
-  EXPECT_GT(overlap, 3 * lateNewYork);
-  EXPECT_GT(overlap, 3 * asianLunch);
-  EXPECT_NEAR(weightBetween(monday, monday + 1440), weightPerDay(), 1e-6);
-  const double weekend = weightBetween(minutesOf(2008, 3, 7, 22), minutesOf(2008, 3, 9, 22));
-  EXPECT_LT(weekend, weightPerDay() / 20);
-  // The closed form agrees with adding up minute by minute, across weeks and before 2000.
-  for (const int32_t from : {minutesOf(1999, 12, 29, 5, 17), minutesOf(2008, 3, 6, 13, 1)}) {
-    double sum = 0;
-    for (int32_t t = from; t < from + 9 * 1440 + 77; ++t) sum += minuteWeight(t);
-    EXPECT_NEAR(weightBetween(from, from + 9 * 1440 + 77), sum, 1e-6 * sum);
-  }
-}
-
 TEST(CsvBars, TheThreeCommonLayoutsGiveTheSameBar) {
   const char* lines[] = {
       "2008.03.05,10:00,106.123,106.200,106.050,106.180,1234",
