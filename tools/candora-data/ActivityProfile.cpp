@@ -20,8 +20,8 @@ constexpr THourShape kAustralasia = {0.02, 0.02, 0.02, 0.02, 0.02, 0.03, 0.10, 0
                                      0.70, 0.65, 0.70, 0.60, 0.45, 0.25, 0.10, 0.05, 0.03, 0.02, 0.02, 0.02};
 constexpr THourShape kTokyoHours = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.03, 0.15, 0.60, 0.90, 1.00, 0.55,
                                     0.30, 0.35, 0.45, 0.55, 0.50, 0.35, 0.15, 0.05, 0.02, 0.02, 0.02, 0.02};
-constexpr THourShape kEuropeHours = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.15, 0.65, 1.00, 0.95, 0.85, 0.75,
-                                     0.65, 0.80, 0.90, 0.85, 0.60, 0.30, 0.12, 0.05, 0.02, 0.02, 0.02, 0.02};
+constexpr THourShape kEuropeHours = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.15, 0.80, 1.00, 0.95, 0.85, 0.85,
+                                     0.70, 0.80, 0.90, 0.85, 0.60, 0.30, 0.12, 0.05, 0.02, 0.02, 0.02, 0.02};
 constexpr THourShape kNewYorkHours = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.05, 0.35, 0.90, 1.00, 0.95, 0.80,
                                       0.65, 0.60, 0.70, 0.60, 0.12, 0.06, 0.04, 0.02, 0.02, 0.02, 0.02, 0.02};
 
@@ -45,8 +45,8 @@ struct TProfileSpec {
   std::vector<TRelease> releases;
 };
 
-constexpr double kUnscheduledShare = 0.20;     // of a day's variance that comes as unscheduled jumps
-constexpr double kUnscheduledPerDay = 0.6;     // how many
+constexpr double kUnscheduledShare = 0.25;     // of a day's variance that comes as unscheduled jumps
+constexpr double kUnscheduledPerDay = 0.5;     // how many
 // The whole weekend moves the price about as much as one quiet hour.
 constexpr double kClosedWeight = 0.30 * 60 / (2.0 * kMinutesPerDay);
 
@@ -86,8 +86,8 @@ const std::array<TProfileSpec, kProfileCount>& profileSpecs() {
       {0.03, {0.0, 0.05, 0.35, 0.70, 0.0, 1.00},
        {R{NewYork, 8, 30, TDays::Weekdays, 0.6, 0, 0, 0.030, 0.030, 20},
         R{NewYork, 8, 30, TDays::FirstFriday, 1, 0, 0, 0.200, 0.100, 30},
-        R{NewYork, 10, 0, TDays::Weekdays, 0.5, 0, 0, 0.030, 0.030, 15},
-        R{NewYork, 14, 0, TDays::Meetings, 1, 3, 0, 0.450, 0.350, 40},
+        R{NewYork, 10, 0, TDays::Weekdays, 0.5, 0, 0, 0.040, 0.040, 15},
+        R{NewYork, 14, 0, TDays::Meetings, 1, 3, 0, 0.450, 0.500, 60},
         R{Tokyo, 10, 30, TDays::Weekdays, 0.5, 0, 0, 0.010, 0.020, 30}}},
   }};
   return specs;

@@ -18,14 +18,14 @@ constexpr uint64_t kDayMoodPurpose = 600;
 
 // Busy spells within the day: the log of the volatility follows a mean-reverting walk minute by
 // minute, forgetting half of itself in about an hour and a half.
-constexpr double kSpellVariance = 0.50;
+constexpr double kSpellVariance = 0.70;
 constexpr double kSpellMinutes = 130.0;
 // Busy and quiet days: another such walk, day by day, half gone in three days or so.
 constexpr double kDayMoodVariance = 0.12;
 constexpr double kDayMoodPersistence = 0.8;
 constexpr int kDayMoodMemory = 30;
 // Sizes of news: log-normal around their expected square, so some news is a shrug and some a shock.
-constexpr double kNewsSizeSpread = 0.75;
+constexpr double kNewsSizeSpread = 0.65;
 // After a jump the price gives back part of it over the next half hour or so, as the first
 // reaction overshoots.
 constexpr double kGiveBack = 0.25;

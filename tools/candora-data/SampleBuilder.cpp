@@ -23,7 +23,7 @@ namespace {
 constexpr uint64_t kWickPurpose = 1000;
 // How far, in standard deviations of the minute's move, a minute's high and low reach beyond its
 // open and close on average.
-constexpr double kWickScale = 0.65;
+constexpr double kWickScale = 0.7;
 
 struct TPairLegs {
   int base;   // leg index, or -1 for USD
