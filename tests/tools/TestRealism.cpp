@@ -9,6 +9,7 @@
 #include "ToolRunner.h"
 #include "untIDateTime.h"
 
+
 using namespace candora;
 using namespace candora::data;
 using candora::testing::runTool;
@@ -120,4 +121,16 @@ TEST(RealismCommand, PrintsTheStatisticsOfAnHourlyFileAndRefusesLongerBars) {
     EXPECT_EQ(run.status, 2) << c.says;
     EXPECT_NE(run.err.find(c.says), std::string::npos) << c.says << ": " << run.err;
   }
+}
+
+TEST(RealismCommand, MinuteBarsAreGatheredIntoTheSameHours) {
+  TempDir dir;
+  const ToolRun built = runTool({"sample", "--rates", CANDORA_RATES_CSV, "--out", dir.file("data"), "--pairinfo",
+                                 CANDORA_PAIRINFO, "--steps", "1分,1時間", "--from", "2010-03-01", "--to", "2010-03-14"});
+  ASSERT_EQ(built.status, 0) << built.err;
+  const ToolRun minutes = runTool({"realism", dir.file("data/ohlc/USDJPY_1分間.hst"), "--json"});
+  const ToolRun hours = runTool({"realism", dir.file("data/ohlc/USDJPY_1時間.hst"), "--json"});
+  ASSERT_EQ(minutes.status, 0) << minutes.err;
+  EXPECT_NE(minutes.out.find("\"returns\": "), std::string::npos);
+  EXPECT_EQ(minutes.out, hours.out);
 }

@@ -94,11 +94,6 @@ std::vector<TFixing> legFixings(const TRatesTable& table, int leg) {
   return fixings;
 }
 
-double legMinuteWeight(int leg, int32_t minute, const TBridgeSettings& settings) {
-  TLegDays days(settings.seed, leg);
-  return weightOf(days, minute, settings.sharedShare);
-}
-
 TLegPath buildLegPath(const std::vector<TFixing>& fixings, int leg, int32_t start, int32_t end,
                       const TBridgeSettings& settings) {
   TLegPath path;

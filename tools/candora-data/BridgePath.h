@@ -28,9 +28,6 @@ struct TBridgeSettings {
   int varianceWindow = 20;    // number of recent day-to-day moves the variance is measured over
 };
 
-// Expected variance of a leg's minute, in minute weights: the dollar's part and its own.
-double legMinuteWeight(int leg, int32_t minute, const TBridgeSettings& settings);
-
 struct TLegPath {
   int32_t start = 0;                  // minute of logValue[0]
   std::vector<double> logValue;       // at minute boundaries start … end; NaN outside the fixings
