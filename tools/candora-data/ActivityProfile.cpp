@@ -53,11 +53,12 @@ constexpr double kClosedWeight = 0.30 * 60 / (2.0 * kMinutesPerDay);
 const std::array<TProfileSpec, kProfileCount>& profileSpecs() {
   using R = TRelease;
   static const std::array<TProfileSpec, kProfileCount> specs = {{
-      // JPY: Tokyo above all, the yen fixing at 9:55 and the morning data at 8:50.
+      // JPY: Tokyo above all, its morning data at 8:50 and the Bank of Japan around noon.
       {0.03, {0.0, 0.10, 1.00, 0.55, 0.0, 0.50},
        {R{Tokyo, 8, 50, TDays::Weekdays, 0.4, 0, 0, 0.010, 0.010, 15},
         R{Tokyo, 12, 0, TDays::Meetings, 1, 2, -5, 0.080, 0.100, 40}}},
-      // EUR: Frankfurt and London, the data at 10:00 and the ECB decision at 13:45 CET.
+      // EUR: the European hours, the data at 10:00 and the ECB decision at 13:45 in Frankfurt,
+      // busy through the press conference after it.
       {0.03, {0.0, 0.03, 0.25, 1.00, 0.0, 0.45},
        {R{Frankfurt, 10, 0, TDays::Weekdays, 0.4, 0, 0, 0.008, 0.010, 15},
         R{Frankfurt, 13, 45, TDays::Meetings, 1, 4, 7, 0.060, 0.250, 60}}},
@@ -65,7 +66,7 @@ const std::array<TProfileSpec, kProfileCount>& profileSpecs() {
       {0.03, {0.0, 0.02, 0.20, 1.00, 0.0, 0.50},
        {R{London, 9, 30, TDays::Weekdays, 0.5, 0, 0, 0.015, 0.015, 15},
         R{London, 12, 0, TDays::Meetings, 1, 4, 1, 0.100, 0.100, 30}}},
-      // CHF: Zurich keeps Frankfurt's hours.
+      // CHF: the European hours, Zurich's data and decisions at 9:30.
       {0.03, {0.0, 0.02, 0.15, 1.00, 0.0, 0.45},
        {R{Frankfurt, 9, 30, TDays::Weekdays, 0.2, 0, 0, 0.010, 0.010, 15},
         R{Frankfurt, 9, 30, TDays::Meetings, 1, 4, 10, 0.100, 0.050, 30}}},

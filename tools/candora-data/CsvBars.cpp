@@ -94,28 +94,28 @@ bool parseZone(std::string_view zone, int& offsetMinutes) {
   return true;
 }
 
+bool onlyDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // HH:MM[:SS[.fff…]][zone] and the compact forms of parseTimeOfDay.
 bool parseClock(std::string_view text, TClock& clock, std::string& problem) {
   const std::size_t zoneAt = text.find_first_of("Zz+-");
   const std::string_view zone = zoneAt == std::string_view::npos ? std::string_view() : trimmed(text.substr(zoneAt));
   std::string_view clockText = trimmed(text.substr(0, zoneAt));
-  const std::size_t fractionAt = clockText.find_first_of(".,");
-  std::string_view fraction;
-  if (fractionAt != std::string_view::npos) {
-    fraction = clockText.substr(fractionAt + 1);
-    clockText = clockText.substr(0, fractionAt);
-  }
+  const std::size_t fractionAt = clockText.find('.');
+  const bool hasFraction = fractionAt != std::string_view::npos;
+  const std::string_view fraction = hasFraction ? clockText.substr(fractionAt + 1) : std::string_view();
+  clockText = clockText.substr(0, fractionAt);
   int hour = 0, minute = 0, second = 0;
-  const bool digitsOnly = std::all_of(fraction.begin(), fraction.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (!parseTimeOfDay(clockText, hour, minute, second) || (fractionAt != std::string_view::npos && (fraction.empty() || !digitsOnly)))
+  if (!parseTimeOfDay(clockText, hour, minute, second) || (hasFraction && (fraction.empty() || !onlyDigits(fraction))))
     return failTime(problem, "'" + std::string(text) + "' is not a time of day");
   if (!zone.empty() && !parseZone(zone, clock.offsetMinutes))
-    return failTime(problem, "'" + std::string(zone) + "' in '" + std::string(text) +
-                                 "' is not a zone (Z, +HH:MM or -HH:MM)");
-  if (second != 0 || fraction.find_first_not_of('0') != std::string_view::npos)
+    return failTime(problem, "'" + std::string(zone) + "' in '" + std::string(text) + "' is not a zone (Z, +HH:MM or -HH:MM)");
+  const bool fractionOfSecond = fraction.find_first_not_of('0') != std::string_view::npos;
+  if (second != 0 || fractionOfSecond)
     return failTime(problem, "the bar starts at second " + std::to_string(second) +
-                                 (fraction.find_first_not_of('0') != std::string_view::npos ? "." + std::string(fraction) : "") +
-                                 ", not on a whole minute");
+                                 (fractionOfSecond ? "." + std::string(fraction) : "") + ", not on a whole minute");
   clock.minuteOfDay = hour * 60 + minute;
   return true;
 }
