@@ -37,6 +37,7 @@ TARGET = {
 }
 ROWS = [("hourly log-return SD (bp)", "sd_bp", "%.2f"),
         ("excess kurtosis", "excess_kurtosis", "%.2f"),
+        ("largest hourly move (bp)", "largest_move_bp", "%.0f"),
         ("lag-1 autocorrelation", "lag1_autocorrelation", "%.3f"),
         ("mean range / mean |body|", "range_over_body", "%.2f"),
         ("hour profile r vs target", "profile_r", "%.3f")]
@@ -107,7 +108,8 @@ def main():
     head += " %22s" % "default USDJPY 05-11"
     print(head)
     for title, key, fmt in ROWS:
-        line = "%-28s %12s %14s" % (title, fmt % TARGET[key], fmt % eurusd[key])
+        real = fmt % TARGET[key] if key in TARGET else "n/a"
+        line = "%-28s %12s %14s" % (title, real, fmt % eurusd[key])
         if seeds:
             line += " %16s" % (fmt % statistics.median(r[key] for r in runs))
         line += " %22s" % (fmt % default[key])

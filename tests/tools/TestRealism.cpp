@@ -49,6 +49,7 @@ TEST(Realism, AlternatingHoursHaveThinTailsPerfectReversalAndTheirOwnRangeOverBo
   ASSERT_EQ(r.returns, 8u);  // the first bar has no hour before it
   EXPECT_NEAR(r.sdBp, a * std::sqrt(8.0 / 7.0), 1e-9);  // four +a, four −a, mean 0
   EXPECT_NEAR(r.excessKurtosis, -2.0, 1e-9);          // two points: the thinnest tails there are
+  EXPECT_NEAR(r.largestMoveBp, a, 1e-9);
   EXPECT_NEAR(r.lag1Autocorrelation, -1.0, 1e-9);
   EXPECT_NEAR(r.rangeOverBody, 1030.0 / 1000.0, 1e-12);
   EXPECT_EQ(r.returnsByHour[9], 0u);
@@ -99,6 +100,7 @@ TEST(RealismCommand, PrintsTheStatisticsOfAnHourlyFileAndRefusesLongerBars) {
   const ToolRun text = runTool({"realism", data + "/ohlc/USDJPY_1時間.hst"});
   ASSERT_EQ(text.status, 0) << text.err;
   for (const char* says : {"9 hourly bars, 8 hourly returns", "excess kurtosis            -2.00",
+                           "largest hourly move        99.5 bp (0.9 SD)",
                            "lag-1 autocorrelation      -1.000", "mean range / mean |body|   1.03", "  12   0.00 \n"})
     EXPECT_NE(text.out.find(says), std::string::npos) << says << "\n" << text.out;
   const ToolRun json = runTool({"realism", data + "/ohlc/USDJPY_1時間.hst", "--from", "2017-05-03T11:00", "--json"});

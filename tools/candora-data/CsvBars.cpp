@@ -136,7 +136,8 @@ std::optional<TColumnName::TKind> columnKind(std::string_view header) {
     TColumnName::TKind kind;
   };
   static constexpr TKnown known[] = {
-      {"date", TColumnName::Date},          {"day", TColumnName::Date},         {"time", TColumnName::Time},
+      {"date", TColumnName::Date},          {"day", TColumnName::Date},         {"dtyyyymmdd", TColumnName::Date},
+      {"time", TColumnName::Time},
       {"datetime", TColumnName::DateTime},  {"timestamp", TColumnName::DateTime}, {"gmttime", TColumnName::DateTime},
       {"utctime", TColumnName::DateTime},   {"open", TColumnName::Open},        {"o", TColumnName::Open},
       {"high", TColumnName::High},          {"h", TColumnName::High},           {"low", TColumnName::Low},

@@ -1,5 +1,6 @@
 #include "Realism.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -56,6 +57,7 @@ TRealism measureRealism(const std::vector<THistoricalRecord>& bars, int32_t from
     if (follows) {
       const double r = std::log(static_cast<double>(bar.close) / previous->close) * 1e4;
       all.add(r);
+      result.largestMoveBp = std::max(result.largestMoveBp, std::fabs(r));
       byHour[static_cast<std::size_t>(floorMod(bar.time, kMinutesPerDay) / 60)].add(r);
       if (havePreviousReturn) {
         sx += previousReturn;

@@ -17,6 +17,7 @@ struct TRealism {
   std::size_t returns = 0;  // moves from one hour's close to the next hour's close
   double sdBp = 0;          // standard deviation of the hourly log returns, basis points
   double excessKurtosis = 0;
+  double largestMoveBp = 0;  // the largest hourly return, up or down
   double lag1Autocorrelation = 0;
   double rangeOverBody = 0;  // mean (high − low) over mean |close − open|
   std::array<double, 24> sdByHourBp{};  // by the UTC hour the move ends in (the bar's start hour)

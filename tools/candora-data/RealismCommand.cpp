@@ -25,9 +25,10 @@ constexpr const char* kUsage =
     "\n"
     "Prints how hourly candles of a price file behave, to compare the bundled sample with real data\n"
     "you imported: the standard deviation of the hourly log returns (close to the next hour's close,\n"
-    "in basis points), their excess kurtosis (how fat the tails are: 0 for a normal distribution),\n"
-    "their lag-1 autocorrelation, the mean range over the mean body of a candle, and the standard\n"
-    "deviation by UTC hour as a small chart. Files of shorter bars are gathered into hours first.\n"
+    "in basis points), their excess kurtosis (how fat the tails are: 0 for a normal distribution)\n"
+    "and the largest of them, their lag-1 autocorrelation, the mean range over the mean body of a\n"
+    "candle, and the standard deviation by UTC hour as a small chart. Files of shorter bars are\n"
+    "gathered into hours first.\n"
     "\n"
     "  --from TIME  first bar counted (default the file's first)\n"
     "  --to TIME    last day (or bar) counted, included (default the file's last)\n"
@@ -63,6 +64,8 @@ void printText(const TRealism& r, const std::string& title) {
   std::cout << title << ": " << r.bars << " hourly bars, " << r.returns << " hourly returns\n"
             << "  hourly log-return SD       " << fixed(r.sdBp, 2) << " bp\n"
             << "  excess kurtosis            " << fixed(r.excessKurtosis, 2) << '\n'
+            << "  largest hourly move        " << fixed(r.largestMoveBp, 1) << " bp (" << fixed(r.largestMoveBp / r.sdBp, 1)
+            << " SD)\n"
             << "  lag-1 autocorrelation      " << fixed(r.lag1Autocorrelation, 3) << '\n'
             << "  mean range / mean |body|   " << fixed(r.rangeOverBody, 2) << '\n'
             << "  SD by UTC hour (bp):\n";
@@ -79,6 +82,7 @@ void printText(const TRealism& r, const std::string& title) {
 void printJson(const TRealism& r) {
   std::cout << "{\"bars\": " << r.bars << ", \"returns\": " << r.returns << ", \"sd_bp\": " << fixed(r.sdBp, 4)
             << ", \"excess_kurtosis\": " << fixed(r.excessKurtosis, 4)
+            << ", \"largest_move_bp\": " << fixed(r.largestMoveBp, 2)
             << ", \"lag1_autocorrelation\": " << fixed(r.lag1Autocorrelation, 5)
             << ", \"range_over_body\": " << fixed(r.rangeOverBody, 4) << ", \"sd_by_hour_bp\": [";
   for (std::size_t h = 0; h < 24; ++h) std::cout << (h ? ", " : "") << fixed(r.sdByHourBp[h], 3);
