@@ -61,7 +61,7 @@ const std::array<TProfileSpec, kProfileCount>& profileSpecs() {
       // busy through the press conference after it.
       {0.03, {0.0, 0.03, 0.25, 1.00, 0.0, 0.45},
        {R{Frankfurt, 10, 0, TDays::Weekdays, 0.4, 0, 0, 0.008, 0.010, 15},
-        R{Frankfurt, 13, 45, TDays::Meetings, 1, 4, 7, 0.060, 0.250, 60}}},
+        R{Frankfurt, 13, 45, TDays::Meetings, 1, 4, 7, 0.150, 0.600, 60}}},
       // GBP: London, its data at 9:30 and the Bank of England at noon.
       {0.03, {0.0, 0.02, 0.20, 1.00, 0.0, 0.50},
        {R{London, 9, 30, TDays::Weekdays, 0.5, 0, 0, 0.015, 0.015, 15},
@@ -88,7 +88,7 @@ const std::array<TProfileSpec, kProfileCount>& profileSpecs() {
        {R{NewYork, 8, 30, TDays::Weekdays, 0.6, 0, 0, 0.030, 0.030, 20},
         R{NewYork, 8, 30, TDays::FirstFriday, 1, 0, 0, 0.200, 0.100, 30},
         R{NewYork, 10, 0, TDays::Weekdays, 0.5, 0, 0, 0.040, 0.040, 15},
-        R{NewYork, 14, 0, TDays::Meetings, 1, 3, 0, 0.450, 0.500, 60},
+        R{NewYork, 14, 0, TDays::Meetings, 1, 3, 0, 0.800, 1.000, 60},
         R{Tokyo, 10, 30, TDays::Weekdays, 0.5, 0, 0, 0.010, 0.020, 30}}},
   }};
   return specs;
