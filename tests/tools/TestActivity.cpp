@@ -96,6 +96,13 @@ TEST(ActivityProfile, ScheduledNewsComesAtItsLocalMinuteWhateverTheSeason) {
   double share = 0;
   for (int k = 1; k < 1000; ++k) share += aftermathShare(k, 20.0);
   EXPECT_NEAR(share, 1.0, 1e-9);
+  // Walked minute by minute from an event the evening before, the same shares.
+  int visited = 0;
+  forEachAftermathMinute(-30, 20.0, [&](int m, double s) {
+    EXPECT_NEAR(s, aftermathShare(m + 30, 20.0), 1e-12) << m;
+    ++visited;
+  });
+  EXPECT_EQ(visited, 120 - 30 + 1);
 }
 
 TEST(DayShocks, JumpsAndBusySpellsReshapeTheMovementWithoutAddingToIt) {

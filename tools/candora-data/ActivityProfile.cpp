@@ -184,10 +184,15 @@ constexpr double kAftermathReach = 6.0;
 
 }  // namespace
 
+int aftermathReach(double decayMinutes) { return static_cast<int>(std::floor(kAftermathReach * decayMinutes)); }
+
+double aftermathRatio(double decayMinutes) { return std::exp(-1.0 / decayMinutes); }
+
 double aftermathShare(int after, double decayMinutes) {
-  if (after < 1 || after > kAftermathReach * decayMinutes) return 0.0;
-  const double q = std::exp(-1.0 / decayMinutes);
-  return (1.0 - q) * std::pow(q, after - 1) / (1.0 - std::pow(q, std::floor(kAftermathReach * decayMinutes)));
+  const int reach = aftermathReach(decayMinutes);
+  if (after < 1 || after > reach) return 0.0;
+  const double q = aftermathRatio(decayMinutes);
+  return (1.0 - q) * std::pow(q, after - 1) / (1.0 - std::pow(q, reach));
 }
 
 TDayActivity dayActivity(int profile, int64_t day) {
@@ -226,14 +231,14 @@ TDayActivity dayActivity(int profile, int64_t day) {
       if (!releaseOn(localDay, r, key)) continue;
       const int minute = static_cast<int>((localDay - day) * kMinutesPerDay) + r.hour * 60 + r.minute -
                          offsetOf(r.centre, zones);
-      const int reach = minute + static_cast<int>(kAftermathReach * r.decayMinutes);
+      const int reach = minute + aftermathReach(r.decayMinutes);
       if (minute >= kMinutesPerDay || reach < 0 || !isMarketOpen(dayStart + minute)) continue;
       const TNewsEvent event{minute, r.jump * kMinutesPerDay, r.aftermath * kMinutesPerDay, r.decayMinutes, key};
       a.news.push_back(event);
       if (minute >= 0) a.expected[static_cast<std::size_t>(minute)] += static_cast<float>(event.jumpVariance);
-      for (int m = std::max(minute + 1, 0); m <= std::min(reach, kMinutesPerDay - 1); ++m)
-        a.expected[static_cast<std::size_t>(m)] +=
-            static_cast<float>(event.aftermath * aftermathShare(m - minute, event.decayMinutes));
+      forEachAftermathMinute(minute, event.decayMinutes, [&](int m, double share) {
+        a.expected[static_cast<std::size_t>(m)] += static_cast<float>(event.aftermath * share);
+      });
     }
   }
   return a;

@@ -5,6 +5,7 @@
 // after; and unscheduled news can strike at any time of the session. The dollar, in which every leg
 // is measured, has a profile of its own: the part of a leg's movement that all legs share follows it.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -44,5 +45,18 @@ TDayActivity dayActivity(int profile, int64_t day);
 // The weight of the movement a minute's aftermath adds, for an event `after` minutes earlier
 // (0 at the event's own minute); sums to 1 over all later minutes.
 double aftermathShare(int after, double decayMinutes);
+int aftermathReach(double decayMinutes);   // the last minute after the event it reaches
+double aftermathRatio(double decayMinutes);  // of one minute's share to the one before
+
+// Calls visit(minute, share) for the minutes of the day that the aftermath of an event at minute
+// `at` reaches, in order; the same shares as aftermathShare without a power per minute.
+template <typename F>
+void forEachAftermathMinute(int at, double decayMinutes, F visit) {
+  const int reach = at + aftermathReach(decayMinutes);
+  const double q = aftermathRatio(decayMinutes);
+  int m = std::max(at + 1, 0);
+  double share = aftermathShare(m - at, decayMinutes);
+  for (; m <= std::min(reach, kMinutesPerDay - 1); ++m, share *= q) visit(m, share);
+}
 
 }  // namespace candora::data

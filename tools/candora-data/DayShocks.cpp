@@ -33,11 +33,8 @@ constexpr double kGiveBackMinutes = 45.0;
 
 // Spreads the give-back of a jump at minute `at` over the rest of the day.
 void giveBack(std::array<double, kMinutesPerDay>& drift, int at, double jump) {
-  for (int m = std::max(at + 1, 0); m < kMinutesPerDay; ++m) {
-    const double share = aftermathShare(m - at, kGiveBackMinutes);
-    if (share == 0) break;
-    drift[static_cast<std::size_t>(m)] -= kGiveBack * jump * share;
-  }
+  forEachAftermathMinute(at, kGiveBackMinutes,
+                         [&](int m, double share) { drift[static_cast<std::size_t>(m)] -= kGiveBack * jump * share; });
 }
 
 double lognormalSize(TRandom& random) {
@@ -84,11 +81,9 @@ TDayShocks dayShocks(uint64_t seed, int profile, int64_t day, const TDayActivity
     const double jump = std::sqrt(news.jumpVariance) * size * random.nextNormal();
     if (news.minute >= 0) jumps[static_cast<std::size_t>(news.minute)] += jump;
     giveBack(jumps, news.minute, jump);
-    for (int m = std::max(news.minute + 1, 0); m < kMinutesPerDay; ++m) {
-      const double share = aftermathShare(m - news.minute, news.decayMinutes);
-      if (share == 0) break;
+    forEachAftermathMinute(news.minute, news.decayMinutes, [&](int m, double share) {
       variance[static_cast<std::size_t>(m)] += news.aftermath * size * size * share;
-    }
+    });
   }
 
   const std::array<double, kMinutesPerDay> spell = spells(seed, profile, day);
