@@ -39,7 +39,7 @@ struct TRelease {
   double jump, aftermath, decayMinutes;
 };
 
-struct TProfileSpec {
+struct TCurrencyHabits {
   double floor;                                  // round-the-clock trading
   std::array<double, kCentreCount> sessions;     // how much each centre's hours move the currency
   std::vector<TRelease> releases;
@@ -50,9 +50,9 @@ constexpr double kUnscheduledPerDay = 0.5;     // how many
 // The whole weekend moves the price about as much as one quiet hour.
 constexpr double kClosedWeight = 0.30 * 60 / (2.0 * kMinutesPerDay);
 
-const std::array<TProfileSpec, kProfileCount>& profileSpecs() {
+const std::array<TCurrencyHabits, kProfileCount>& currencyHabits() {
   using R = TRelease;
-  static const std::array<TProfileSpec, kProfileCount> specs = {{
+  static const std::array<TCurrencyHabits, kProfileCount> habits = {{
       // JPY: Tokyo above all, its morning data at 8:50 and the Bank of Japan around noon.
       {0.03, {0.0, 0.10, 1.00, 0.55, 0.0, 0.50},
        {R{Tokyo, 8, 50, TDays::Weekdays, 0.4, 0, 0, 0.010, 0.010, 15},
@@ -91,7 +91,7 @@ const std::array<TProfileSpec, kProfileCount>& profileSpecs() {
         R{NewYork, 14, 0, TDays::Meetings, 1, 3, 0, 0.800, 1.000, 60},
         R{Tokyo, 10, 30, TDays::Weekdays, 0.5, 0, 0, 0.010, 0.020, 30}}},
   }};
-  return specs;
+  return habits;
 }
 
 const THourShape& shapeOf(TCentre centre) {
@@ -138,10 +138,10 @@ int offsetOf(TCentre centre, const TZoneOffsets& z) {
 
 // Sum over a day of a profile's session mix: the same on every day, as each centre's hours
 // only shift around the clock.
-double mixPerDay(const TProfileSpec& spec) {
-  double sum = spec.floor * kMinutesPerDay;
+double mixPerDay(const TCurrencyHabits& habits) {
+  double sum = habits.floor * kMinutesPerDay;
   for (int c = 0; c < kCentreCount; ++c)
-    for (const float v : minuteShapes()[static_cast<std::size_t>(c)]) sum += spec.sessions[static_cast<std::size_t>(c)] * v;
+    for (const float v : minuteShapes()[static_cast<std::size_t>(c)]) sum += habits.sessions[static_cast<std::size_t>(c)] * v;
   return sum;
 }
 
@@ -196,12 +196,12 @@ double aftermathShare(int after, double decayMinutes) {
 }
 
 TDayActivity dayActivity(int profile, int64_t day) {
-  const TProfileSpec& spec = profileSpecs()[static_cast<std::size_t>(profile)];
+  const TCurrencyHabits& habits = currencyHabits()[static_cast<std::size_t>(profile)];
   const TZoneOffsets zones = zoneOffsets(day);
   TDayActivity a;
-  const double perMix = kMinutesPerDay / mixPerDay(spec);
+  const double perMix = kMinutesPerDay / mixPerDay(habits);
   const double steady = (1.0 - kUnscheduledShare) * perMix;
-  const double ratePerMix = kUnscheduledPerDay / mixPerDay(spec);
+  const double ratePerMix = kUnscheduledPerDay / mixPerDay(habits);
   a.jumpVariance = kUnscheduledShare * kMinutesPerDay / kUnscheduledPerDay;
   const int32_t dayStart = static_cast<int32_t>(day * kMinutesPerDay);
   for (int m = 0; m < kMinutesPerDay; ++m) {
@@ -211,9 +211,9 @@ TDayActivity dayActivity(int profile, int64_t day) {
       a.expected[i] = static_cast<float>(kClosedWeight);
       continue;
     }
-    double mix = spec.floor;
+    double mix = habits.floor;
     for (int c = 0; c < kCentreCount; ++c) {
-      const double w = spec.sessions[static_cast<std::size_t>(c)];
+      const double w = habits.sessions[static_cast<std::size_t>(c)];
       if (w == 0) continue;
       const int local = static_cast<int>(floorMod(m + offsetOf(static_cast<TCentre>(c), zones), kMinutesPerDay));
       mix += w * minuteShapes()[static_cast<std::size_t>(c)][static_cast<std::size_t>(local)];
@@ -224,8 +224,8 @@ TDayActivity dayActivity(int profile, int64_t day) {
   }
 
   // Releases of the local dates around this UTC day whose minute or aftermath falls in it.
-  for (std::size_t k = 0; k < spec.releases.size(); ++k) {
-    const TRelease& r = spec.releases[k];
+  for (std::size_t k = 0; k < habits.releases.size(); ++k) {
+    const TRelease& r = habits.releases[k];
     for (int64_t localDay = day - 1; localDay <= day + 1; ++localDay) {
       const uint64_t key = (static_cast<uint64_t>(localDay) << 8) ^ (static_cast<uint64_t>(profile) << 4) ^ k;
       if (!releaseOn(localDay, r, key)) continue;
