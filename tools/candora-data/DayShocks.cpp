@@ -26,7 +26,7 @@ constexpr double kDayMoodPersistence = 0.8;
 constexpr int kDayMoodMemory = 30;
 // Sizes of news: log-normal around their expected square, so some news is a shrug and some a shock.
 constexpr double kNewsSizeSpread = 0.65;
-// After a jump the price gives back part of it over the next half hour or so, as the first
+// After a jump the price gives back part of it over the next hour or so, as the first
 // reaction overshoots.
 constexpr double kGiveBack = 0.25;
 constexpr double kGiveBackMinutes = 45.0;
