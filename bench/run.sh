@@ -7,3 +7,5 @@ for b in "$build"/bench/*; do
   echo "== $(basename "$b")"
   "$b" --benchmark_min_time=0.2
 done
+echo "== sample realism"
+python3 "$(dirname "$0")/data/sample_realism.py" "$build"

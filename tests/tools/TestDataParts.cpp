@@ -83,24 +83,6 @@ TEST(MarketCalendar, NoonFixingFollowsUsDaylightSaving) {
         << c.year << "-" << c.month << "-" << c.day;
 }
 
-TEST(MarketCalendar, ActivityIsHighestInTheLondonNewYorkOverlapAndNilOverWeekends) {
-  const int32_t monday = minutesOf(2008, 3, 10);
-  const double overlap = weightBetween(monday + 13 * 60, monday + 16 * 60);
-  const double lateNewYork = weightBetween(monday + 20 * 60, monday + 23 * 60);
-  const double asianLunch = weightBetween(monday + 3 * 60, monday + 4 * 60) * 3;
-  EXPECT_GT(overlap, 3 * lateNewYork);
-  EXPECT_GT(overlap, 3 * asianLunch);
-  EXPECT_NEAR(weightBetween(monday, monday + 1440), weightPerDay(), 1e-6);
-  const double weekend = weightBetween(minutesOf(2008, 3, 7, 22), minutesOf(2008, 3, 9, 22));
-  EXPECT_LT(weekend, weightPerDay() / 20);
-  // The closed form agrees with adding up minute by minute, across weeks and before 2000.
-  for (const int32_t from : {minutesOf(1999, 12, 29, 5, 17), minutesOf(2008, 3, 6, 13, 1)}) {
-    double sum = 0;
-    for (int32_t t = from; t < from + 9 * 1440 + 77; ++t) sum += minuteWeight(t);
-    EXPECT_NEAR(weightBetween(from, from + 9 * 1440 + 77), sum, 1e-6 * sum);
-  }
-}
-
 TEST(CsvBars, TheThreeCommonLayoutsGiveTheSameBar) {
   const char* lines[] = {
       "2008.03.05,10:00,106.123,106.200,106.050,106.180,1234",
@@ -145,6 +127,74 @@ TEST(CsvBars, MalformedLinesSayWhatIsWrong) {
   TParsedBar bar;
   std::string problem;
   EXPECT_EQ(parseBarLine(" \r", bar, problem), TLineParse::Blank);
+}
+
+TEST(CsvBars, IsoTimesWithFractionsAndZonesLandOnTheirUtcMinute) {
+  struct Case {
+    const char* date;
+    const char* time;
+    int32_t utc;
+  };
+  const Case cases[] = {
+      {"2019-11-08T12:00:00.000000000Z", "", minutesOf(2019, 11, 8, 12)},
+      {"2019-11-08T21:00:00+09:00", "", minutesOf(2019, 11, 8, 12)},
+      {"2019-11-08 07:30-0430", "", minutesOf(2019, 11, 8, 12)},
+      {"2019-11-08T02:00:00.000-10", "", minutesOf(2019, 11, 8, 12)},
+      {"2019-11-09T01:15+13:15", "", minutesOf(2019, 11, 8, 12)},  // back across midnight
+      {"2019-11-07", "23:00:00-13:00", minutesOf(2019, 11, 8, 12)},  // forward across midnight
+      {"2019.11.08", "120000", minutesOf(2019, 11, 8, 12)},
+      {"2019-11-08", "", minutesOf(2019, 11, 8)},
+  };
+  for (const Case& c : cases) {
+    int32_t minutes = 0;
+    std::string problem;
+    ASSERT_TRUE(parseBarTime(c.date, c.time, minutes, problem)) << c.date << " " << c.time << ": " << problem;
+    EXPECT_EQ(formatIsoMinutes(minutes), formatIsoMinutes(c.utc)) << c.date << " " << c.time;
+  }
+  const Case bad[] = {{"2019-11-08T12:00:00.5Z", "whole minute"},
+                      {"2019-11-08T12:00:30Z", "whole minute"},
+                      {"2019-11-08T12:00+25:00", "not a zone"},
+                      {"2019-11-08T12:00 EST", "not a time"},
+                      {"2019-11-08T12:00:00.Z", "not a time"},
+                      {"2030-12-31T23:00-05:00", "outside"}};
+  for (const Case& c : bad) {
+    int32_t minutes = 0;
+    std::string problem;
+    EXPECT_FALSE(parseBarTime(c.date, "", minutes, problem)) << c.date;
+    EXPECT_NE(problem.find(c.time), std::string::npos) << c.date << ": " << problem;
+  }
+}
+
+TEST(CsvBars, AHeaderNamingTheColumnsPlacesThemInAnyOrder) {
+  struct Case {
+    const char* header;
+    const char* line;
+  };
+  const Case cases[] = {
+      {",volume,time,Open,High,Low,Close,Pair", "0,716,2019-11-08T12:00:00.000000000Z,109.398,109.477,109.328,109.368,USD_JPY"},
+      {"Close;LOW;<High>;open;DateTime", "109.368;109.328;109.477;109.398;2019-11-08T21:00:00+09:00"},
+      {"\"c\",\"o\",\"h\",\"l\",\"Time\",\"Date\"", "109.368,109.398,109.477,109.328,12:00,2019.11.08"},
+      {"Timestamp\tOpen\tHigh\tLow\tClose\tTick_Volume", "2019-11-08 12:00:00+00:00\t109.398\t109.477\t109.328\t109.368\t9"},
+  };
+  for (const Case& c : cases) {
+    const std::optional<TCsvColumns> columns = columnsFromHeader(c.header);
+    ASSERT_TRUE(columns) << c.header;
+    TParsedBar bar;
+    std::string problem;
+    ASSERT_EQ(parseBarLine(c.line, *columns, bar, problem), TLineParse::Bar) << c.line << ": " << problem;
+    EXPECT_EQ(bar.time, minutesOf(2019, 11, 8, 12)) << c.header;
+    EXPECT_DOUBLE_EQ(bar.open, 109.398) << c.header;
+    EXPECT_DOUBLE_EQ(bar.high, 109.477) << c.header;
+    EXPECT_DOUBLE_EQ(bar.low, 109.328) << c.header;
+    EXPECT_DOUBLE_EQ(bar.close, 109.368) << c.header;
+  }
+  // Headers that do not name a time and all four prices leave the lines to be read by their order.
+  for (const char* header : {"Date,Time,Open,High,Low,Volume", "Open,High,Low,Close", "2008.03.05,10:00,1,1,1,1", ""})
+    EXPECT_FALSE(columnsFromHeader(header)) << header;
+  TParsedBar bar;
+  std::string problem;
+  EXPECT_EQ(parseBarLine("0,716", *columnsFromHeader(cases[0].header), bar, problem), TLineParse::Malformed);
+  EXPECT_NE(problem.find("2 fields where the header names 8"), std::string::npos) << problem;
 }
 
 TEST(BarAggregator, TakesFirstOpenExtremesAndLastCloseOnTheAnchoredGrid) {

@@ -231,6 +231,40 @@ TEST_F(ImportToolTest, UsageAndInputErrorsEndWithStatusTwoAndNeverCrash) {
   EXPECT_NE(help.out.find("usage: candora-data import"), std::string::npos);
 }
 
+TEST_F(ImportToolTest, ReadsAPandasExportOfBrokerCandlesByItsHeader) {
+  // The index column, volume first, ISO times in UTC with nanoseconds, the pair last.
+  std::string csv = ",volume,time,Open,High,Low,Close,Pair\n";
+  const char* rows[] = {"0,716,2019-11-08T12:00:00.000000000Z,109.398,109.477,109.328,109.368,USD_JPY",
+                        "1,802,2019-11-08T13:00:00.000000000Z,109.368,109.420,109.301,109.400,USD_JPY",
+                        "2,655,2019-11-08T14:00:00.000000000Z,109.400,109.455,109.388,109.431,USD_JPY"};
+  for (const char* row : rows) csv += std::string(row) + "\n";
+  const ToolRun run = import(csv, "1時間");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("3 bars read"), std::string::npos) << run.err;
+  const ToolRun bars = runTool({"bars", data() + "/ohlc/USDJPY_1時間.hst"});
+  const std::vector<std::string> expected = {"time,open,high,low,close", "2019-11-08 12:00,109.398,109.477,109.328,109.368",
+                                             "2019-11-08 13:00,109.368,109.420,109.301,109.400",
+                                             "2019-11-08 14:00,109.400,109.455,109.388,109.431"};
+  EXPECT_EQ(linesOf(bars.out), expected);
+
+  // The same candles with the columns in another order and the times in Tokyo's zone: same file.
+  const std::string tokyo =
+      "Close;Low;High;Open;DateTime\n"
+      "109.368;109.328;109.477;109.398;2019-11-08T21:00:00+09:00\n"
+      "109.400;109.301;109.420;109.368;2019-11-08T22:00:00+09:00\n"
+      "109.431;109.388;109.455;109.400;2019-11-08T23:00:00+09:00\n";
+  ASSERT_EQ(import(tokyo, "1時間").status, 0);
+  EXPECT_EQ(linesOf(runTool({"bars", data() + "/ohlc/USDJPY_1時間.hst"}).out), expected);
+
+  // A bad line in such a file names its line and the rest still comes in.
+  const ToolRun damaged = import(",volume,time,Open,High,Low,Close,Pair\n" + std::string(rows[0]) +
+                                     "\n3,1,2019-11-08T15:00:00.500000000Z,1,1,1,1,USD_JPY\n" + rows[1] + "\n" + rows[2] + "\n",
+                                 "1時間");
+  EXPECT_EQ(damaged.status, 1);
+  EXPECT_NE(damaged.err.find("line 3: the bar starts at second 0.500000000"), std::string::npos) << damaged.err;
+  EXPECT_EQ(linesOf(runTool({"bars", data() + "/ohlc/USDJPY_1時間.hst"}).out), expected);
+}
+
 TEST_F(ImportToolTest, ImportSkipsStepsFinerThanTheInput) {
   // Requested explicitly, a step the bars cannot fill is a problem; with "all" it is left out.
   const ToolRun explicitly = import(sixHourCsv(), "1時間,1日");

@@ -12,6 +12,7 @@
 #include "MarketCalendar.h"
 #include "PriceFiles.h"
 #include "RatesTable.h"
+#include "Realism.h"
 #include "ToolRunner.h"
 #include "untIDateTime.h"
 #include "untNivraUtil.h"
@@ -150,6 +151,35 @@ TEST_F(SampleTest, ASeedAlwaysGivesTheSameFilesAndARangeTheSameMovement) {
     ++compared;
   }
   EXPECT_GT(compared, 400);
+}
+
+TEST_F(SampleTest, AGeneratedYearHasFatTailsAndTheYenIsBusyInTokyo) {
+  const ToolRun run = sample(dir.file("year"), {"--pairs", "USDJPY,EURUSD", "--steps", "1時間", "--from", "2010-01-01",
+                                                "--to", "2010-12-31"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto realism = [&](const char* pair) {
+    const TPriceFile file = readWholePriceFile(dir.file("year/ohlc/") + pair + "_1時間.hst");
+    return measureRealism(file.series.slots, minutesOf(2010, 1, 1), minutesOf(2011, 1, 1));
+  };
+  const TRealism yen = realism("USDJPY"), euro = realism("EURUSD");
+  ASSERT_GT(yen.returns, 6000u);
+  for (const TRealism& r : {yen, euro}) {
+    EXPECT_GT(r.excessKurtosis, 5.0);
+    EXPECT_LT(std::fabs(r.lag1Autocorrelation), 0.1);
+    EXPECT_GT(r.rangeOverBody, 1.8);
+    EXPECT_LT(r.rangeOverBody, 2.3);
+  }
+  // Mean deviation over UTC hours [from, to).
+  const auto hours = [](const TRealism& r, int from, int to) {
+    double sum = 0;
+    for (int h = from; h < to; ++h) sum += r.sdByHourBp[static_cast<std::size_t>(h)];
+    return sum / (to - from);
+  };
+  // Tokyo's morning (00–02 UTC) stands out from the late New York hours before it and from
+  // Tokyo's lunch after it, and weighs far more beside London's morning than it does for the euro.
+  EXPECT_GT(hours(yen, 0, 2), 1.4 * hours(yen, 20, 22));
+  EXPECT_GT(hours(yen, 0, 2), 1.4 * hours(yen, 3, 5));
+  EXPECT_GT(hours(yen, 0, 2) / hours(yen, 7, 9), 1.3 * hours(euro, 0, 2) / hours(euro, 7, 9));
 }
 
 TEST(BridgePath, MovementFollowsTheActivityProfileAndTheRealDailyVariance) {

@@ -1,11 +1,12 @@
 #include "BridgePath.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 
-#include "DataRandom.h"
+#include "ActivityProfile.h"
+#include "DayShocks.h"
 #include "MarketCalendar.h"
 #include "untIDateTime.h"
 
@@ -13,49 +14,70 @@ namespace candora::data {
 
 namespace {
 
-// Purposes of the random streams, so that no two uses ever draw the same numbers.
-constexpr uint64_t kSharedPurpose = 1;
-constexpr uint64_t kLegPurpose = 100;
-
 // No stretch is ever completely still; this is a hundredth of a percent a day.
 constexpr double kLeastDailyVariance = 1e-8;
 
-// The shock every leg shares at a minute: one stream per day, drawn a day at a time.
-class TSharedShocks {
+// One profile's activity and movement, a day at a time; the stretches between fixings ask for
+// their days in time order, so holding the last day serves them all.
+class TProfileDays {
 public:
-  explicit TSharedShocks(uint64_t seed) : seed_(seed) {}
-  double at(int32_t minute) {
-    const int64_t day = floorDiv(minute, kMinutesPerDay);
-    if (day != day_) {
-      day_ = day;
-      TRandom random = TRandom::forStream(seed_, kSharedPurpose, day);
-      for (double& z : shocks_) z = random.nextNormal();
+  TProfileDays(uint64_t seed, int profile) : seed_(seed), profile_(profile) {}
+
+  const TDayActivity& activity(int64_t day) {
+    if (day != activityDay_) {
+      activity_ = dayActivity(profile_, day);
+      activityDay_ = day;
     }
-    return shocks_[static_cast<std::size_t>(floorMod(minute, kMinutesPerDay))];
+    return activity_;
+  }
+  const TDayShocks& shocks(int64_t day) {
+    if (day != shocksDay_) {
+      shocks_ = dayShocks(seed_, profile_, day, activity(day));
+      shocksDay_ = day;
+    }
+    return shocks_;
   }
 
 private:
   uint64_t seed_;
-  int64_t day_ = std::numeric_limits<int64_t>::min();
-  std::array<double, kMinutesPerDay> shocks_{};
+  int profile_;
+  int64_t activityDay_ = std::numeric_limits<int64_t>::min(), shocksDay_ = std::numeric_limits<int64_t>::min();
+  TDayActivity activity_;
+  TDayShocks shocks_;
 };
 
-// Daily variance for each stretch between fixings: the mean of the squared moves, each scaled to
-// one day of activity, over the stretch and those just before it.
-std::vector<double> dailyVariances(const std::vector<TFixing>& fixings, int window) {
-  const std::size_t stretches = fixings.size() - 1;
-  std::vector<double> scaled(stretches), result(stretches);
-  for (std::size_t i = 0; i < stretches; ++i) {
-    const double days = weightBetween(fixings[i].minute, fixings[i + 1].minute) / weightPerDay();
+struct TLegDays {
+  TLegDays(uint64_t seed, int leg) : dollar(seed, kDollarProfile), own(seed, leg) {}
+  TProfileDays dollar, own;
+};
+
+double weightOf(TLegDays& days, int32_t minute, double shared) {
+  const int64_t day = floorDiv(minute, kMinutesPerDay);
+  const auto m = static_cast<std::size_t>(floorMod(minute, kMinutesPerDay));
+  return shared * days.dollar.activity(day).expected[m] + (1.0 - shared) * days.own.activity(day).expected[m];
+}
+
+// Daily variance for each stretch between fixings from `first` on: the mean of the squared moves,
+// each scaled to one day of expected activity, over the stretch and those just before it.
+std::vector<double> dailyVariances(const std::vector<TFixing>& fixings, std::size_t first, std::size_t last,
+                                   TLegDays& days, const TBridgeSettings& settings) {
+  const auto window = static_cast<std::size_t>(settings.varianceWindow);
+  const std::size_t from = first >= window - 1 ? first - (window - 1) : 0;
+  std::vector<double> scaled;
+  for (std::size_t i = from; i <= last; ++i) {
+    double weight = 0;
+    for (int32_t t = fixings[i].minute; t < fixings[i + 1].minute; ++t) weight += weightOf(days, t, settings.sharedShare);
     const double move = fixings[i + 1].logValue - fixings[i].logValue;
-    scaled[i] = move * move / days;
+    scaled.push_back(move * move / (weight / kMinutesPerDay));
   }
+  std::vector<double> result;
   double sum = 0;
-  for (std::size_t i = 0; i < stretches; ++i) {
-    sum += scaled[i];
-    if (i >= static_cast<std::size_t>(window)) sum -= scaled[i - static_cast<std::size_t>(window)];
-    const auto count = static_cast<double>(std::min(i + 1, static_cast<std::size_t>(window)));
-    result[i] = std::max(sum / count, kLeastDailyVariance);
+  for (std::size_t k = 0; k < scaled.size(); ++k) {
+    sum += scaled[k];
+    if (k >= window) sum -= scaled[k - window];
+    if (from + k < first) continue;
+    const auto count = static_cast<double>(std::min(k + 1, window));
+    result.push_back(std::max(sum / count, kLeastDailyVariance));
   }
   return result;
 }
@@ -77,40 +99,54 @@ TLegPath buildLegPath(const std::vector<TFixing>& fixings, int leg, int32_t star
   TLegPath path;
   path.start = start;
   path.logValue.assign(static_cast<std::size_t>(end - start) + 1, std::numeric_limits<double>::quiet_NaN());
-  path.minuteVariance.assign(static_cast<std::size_t>(end - start), 0.0f);
+  path.dollarDeviation.assign(static_cast<std::size_t>(end - start), 0.0f);
+  path.ownVariance.assign(static_cast<std::size_t>(end - start), 0.0f);
   if (fixings.size() < 2) return path;
 
-  const std::vector<double> variances = dailyVariances(fixings, settings.varianceWindow);
-  const double shared = std::sqrt(settings.sharedShare), own = std::sqrt(1.0 - settings.sharedShare);
-  TSharedShocks sharedShocks(settings.seed);
-  std::vector<double> walk, cumulativeVariance;
-
+  // The stretches that touch [start, end].
+  std::size_t first = fixings.size(), last = 0;
   for (std::size_t i = 0; i + 1 < fixings.size(); ++i) {
+    if (fixings[i + 1].minute < start || fixings[i].minute > end) continue;
+    first = std::min(first, i);
+    last = i;
+  }
+  if (first > last) return path;
+
+  TLegDays days(settings.seed, leg);
+  const std::vector<double> variances = dailyVariances(fixings, first, last, days, settings);
+  const double dollarShare = std::sqrt(settings.sharedShare), ownShare = std::sqrt(1.0 - settings.sharedShare);
+  std::vector<double> walk, clock;
+
+  for (std::size_t i = first; i <= last; ++i) {
     const int32_t a = fixings[i].minute, b = fixings[i + 1].minute;
-    if (b < start || a > end) continue;
     const auto n = static_cast<std::size_t>(b - a);
     walk.assign(n + 1, 0.0);
-    cumulativeVariance.assign(n + 1, 0.0);
-    TRandom random = TRandom::forStream(settings.seed, kLegPurpose + static_cast<uint64_t>(leg), a);
-    const double perWeight = variances[i] / weightPerDay();
-    // A free walk with the wanted variance per minute…
+    clock.assign(n + 1, 0.0);
+    const double perWeight = variances[i - first] / kMinutesPerDay, scale = std::sqrt(perWeight);
+    // A free walk of the leg's days…
     for (std::size_t k = 0; k < n; ++k) {
       const int32_t t = a + static_cast<int32_t>(k);
-      const double v = perWeight * minuteWeight(t);
-      const double z = shared * sharedShocks.at(t) + own * random.nextNormal();
-      walk[k + 1] = walk[k] + std::sqrt(v) * z;
-      cumulativeVariance[k + 1] = cumulativeVariance[k] + v;
-      if (t >= start && t < end) path.minuteVariance[static_cast<std::size_t>(t - start)] = static_cast<float>(v);
+      const int64_t day = floorDiv(t, kMinutesPerDay);
+      const auto m = static_cast<std::size_t>(floorMod(t, kMinutesPerDay));
+      const TDayShocks& dollar = days.dollar.shocks(day);
+      const TDayShocks& own = days.own.shocks(day);
+      walk[k + 1] = walk[k] + scale * (dollarShare * dollar.move[m] + ownShare * own.move[m]);
+      clock[k + 1] = clock[k] + perWeight * weightOf(days, t, settings.sharedShare);
+      if (t >= start && t < end) {
+        path.dollarDeviation[static_cast<std::size_t>(t - start)] =
+            static_cast<float>(scale * dollarShare * std::sqrt(static_cast<double>(dollar.diffusion[m])));
+        path.ownVariance[static_cast<std::size_t>(t - start)] =
+            static_cast<float>(perWeight * (1.0 - settings.sharedShare) * own.diffusion[m]);
+      }
     }
-    // …pinned to both fixings: the bridge of a walk on its own variance clock.
+    // …pinned to both fixings along its expected variance.
     const double miss = walk[n] - (fixings[i + 1].logValue - fixings[i].logValue);
-    const double total = cumulativeVariance[n];
+    const double total = clock[n];
     for (std::size_t k = 0; k <= n; ++k) {
       const int32_t t = a + static_cast<int32_t>(k);
       if (t < start || t > end) continue;
       path.logValue[static_cast<std::size_t>(t - start)] =
-          k == n ? fixings[i + 1].logValue
-                 : fixings[i].logValue + walk[k] - cumulativeVariance[k] / total * miss;
+          k == n ? fixings[i + 1].logValue : fixings[i].logValue + walk[k] - clock[k] / total * miss;
     }
   }
   return path;

@@ -1,10 +1,11 @@
 #pragma once
 // Minute-by-minute movement of one dollar leg between its published daily rates. Between two
-// consecutive noon fixings the log rate follows a Brownian bridge whose variance per minute
-// follows the activity profile of the day (MarketCalendar) and whose size matches the recent real
-// day-to-day variance of that leg. The path passes exactly through every published rate at its
-// fixing minute. Part of every minute's shock is shared by all legs (the dollar's own moves), so
-// cross rates are calmer than two independent legs would make them.
+// consecutive noon fixings the log rate follows a bridge: a walk of the leg's day (DayShocks: its
+// sessions, news, busy spells and jumps), pinned to both fixings along its expected variance, and
+// sized so that its variance matches the recent real day-to-day variance of the leg. The path passes
+// exactly through every published rate at its fixing minute. Part of every minute's move is the
+// dollar's own and shared by all legs, so cross rates are calmer than two independent legs would
+// make them.
 
 #include <cstdint>
 #include <vector>
@@ -23,21 +24,28 @@ std::vector<TFixing> legFixings(const TRatesTable& table, int leg);
 
 struct TBridgeSettings {
   uint64_t seed = 0;
-  double sharedShare = 0.5;   // share of each minute's variance that all legs have in common
+  double sharedShare = 0.5;   // share of each minute's variance that follows the dollar, common to all legs
   int varianceWindow = 20;    // number of recent day-to-day moves the variance is measured over
 };
 
 struct TLegPath {
   int32_t start = 0;                  // minute of logValue[0]
   std::vector<double> logValue;       // at minute boundaries start … end; NaN outside the fixings
-  std::vector<float> minuteVariance;  // of the move from minute t to t + 1, for t in start … end − 1
+  // Of the steady part of the move from minute t to t + 1, for t in start … end − 1: the standard
+  // deviation of what follows the dollar, and the variance of the leg's own. Wicks are cut to them.
+  std::vector<float> dollarDeviation;
+  std::vector<float> ownVariance;
 
-  double at(int32_t minute) const { return logValue[static_cast<std::size_t>(minute - start)]; }
-  double varianceAt(int32_t minute) const { return minuteVariance[static_cast<std::size_t>(minute - start)]; }
+  double at(int32_t minute) const { return logValue[index(minute)]; }
+  double dollarDeviationAt(int32_t minute) const { return dollarDeviation[index(minute)]; }
+  double ownVarianceAt(int32_t minute) const { return ownVariance[index(minute)]; }
+
+private:
+  std::size_t index(int32_t minute) const { return static_cast<std::size_t>(minute - start); }
 };
 
-// The path over [start, end]. The randomness of each stretch between two fixings depends only on
-// the seed, the leg and the stretch, so a narrower range yields the same movement where it overlaps.
+// The path over [start, end]. The randomness of each day depends only on the seed, the leg and the
+// day, so a narrower range yields the same movement where it overlaps.
 TLegPath buildLegPath(const std::vector<TFixing>& fixings, int leg, int32_t start, int32_t end,
                       const TBridgeSettings& settings);
 

@@ -30,5 +30,6 @@ int runBars(const std::vector<std::string>& args);
 int runValues(const std::vector<std::string>& args);
 int runCheck(const std::vector<std::string>& args);
 int runStats(const std::vector<std::string>& args);
+int runRealism(const std::vector<std::string>& args);
 
 }  // namespace candora::data

@@ -38,6 +38,116 @@ struct TSourceBar {
   std::size_t line;
 };
 
+TLineParse malformed(std::string& problem, std::string text) {
+  problem = std::move(text);
+  return TLineParse::Malformed;
+}
+
+bool failTime(std::string& problem, std::string text) {
+  problem = std::move(text);
+  return false;
+}
+
+// Blanks and one pair of double quotes around a field.
+std::string_view unquoted(std::string_view field) {
+  field = trimmed(field);
+  if (field.size() >= 2 && field.front() == '"' && field.back() == '"') field = trimmed(field.substr(1, field.size() - 2));
+  return field;
+}
+
+TLineParse parsePrices(const std::vector<std::string>& fields, const std::size_t (&at)[4], TParsedBar& bar,
+                       std::string& problem) {
+  double values[4];
+  for (std::size_t k = 0; k < 4; ++k) {
+    const std::string_view text = unquoted(fields[at[k]]);
+    if (!parseDecimal(text, values[k])) return malformed(problem, "'" + std::string(text) + "' is not a price");
+  }
+  bar.open = values[0];
+  bar.high = values[1];
+  bar.low = values[2];
+  bar.close = values[3];
+  return TLineParse::Bar;
+}
+
+struct TClock {
+  int minuteOfDay = 0;
+  int offsetMinutes = 0;  // east of UTC
+};
+
+// The zone suffix of an ISO 8601 time: Z, ±HH:MM, ±HHMM or ±HH.
+bool parseZone(std::string_view zone, int& offsetMinutes) {
+  if (zone == "Z" || zone == "z") {
+    offsetMinutes = 0;
+    return true;
+  }
+  if (zone.size() < 3 || (zone[0] != '+' && zone[0] != '-')) return false;
+  const std::string_view digits = zone.substr(1);
+  int hours = 0, minutes = 0, ignored = 0;
+  bool ok = false;
+  if (digits.size() == 2)
+    ok = parseTimeOfDay(std::string(digits) + "00", hours, minutes, ignored);
+  else if (digits.size() == 4 || (digits.size() == 5 && digits[2] == ':'))
+    ok = parseTimeOfDay(digits.size() == 4 ? digits : std::string(digits.substr(0, 2)) + std::string(digits.substr(3)),
+                        hours, minutes, ignored);
+  if (!ok || hours > 14) return false;
+  offsetMinutes = (zone[0] == '-' ? -1 : 1) * (hours * 60 + minutes);
+  return true;
+}
+
+bool onlyDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// HH:MM[:SS[.fff…]][zone] and the compact forms of parseTimeOfDay.
+bool parseClock(std::string_view text, TClock& clock, std::string& problem) {
+  const std::size_t zoneAt = text.find_first_of("Zz+-");
+  const std::string_view zone = zoneAt == std::string_view::npos ? std::string_view() : trimmed(text.substr(zoneAt));
+  std::string_view clockText = trimmed(text.substr(0, zoneAt));
+  const std::size_t fractionAt = clockText.find('.');
+  const bool hasFraction = fractionAt != std::string_view::npos;
+  const std::string_view fraction = hasFraction ? clockText.substr(fractionAt + 1) : std::string_view();
+  clockText = clockText.substr(0, fractionAt);
+  int hour = 0, minute = 0, second = 0;
+  if (!parseTimeOfDay(clockText, hour, minute, second) || (hasFraction && (fraction.empty() || !onlyDigits(fraction))))
+    return failTime(problem, "'" + std::string(text) + "' is not a time of day");
+  if (!zone.empty() && !parseZone(zone, clock.offsetMinutes))
+    return failTime(problem, "'" + std::string(zone) + "' in '" + std::string(text) + "' is not a zone (Z, +HH:MM or -HH:MM)");
+  const bool fractionOfSecond = fraction.find_first_not_of('0') != std::string_view::npos;
+  if (second != 0 || fractionOfSecond)
+    return failTime(problem, "the bar starts at second " + std::to_string(second) +
+                                 (fractionOfSecond ? "." + std::string(fraction) : "") + ", not on a whole minute");
+  clock.minuteOfDay = hour * 60 + minute;
+  return true;
+}
+
+// The header names this reader knows.
+struct TColumnName {
+  enum TKind { Date, Time, DateTime, Open, High, Low, Close, kCount };
+};
+
+std::optional<TColumnName::TKind> columnKind(std::string_view header) {
+  std::string name;
+  for (const char c : header) {
+    if (c == '<' || c == '>' || c == '"' || c == '\'' || c == ' ' || c == '_' || c == '\t' || c == '\r') continue;
+    name += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+  struct TKnown {
+    const char* name;
+    TColumnName::TKind kind;
+  };
+  static constexpr TKnown known[] = {
+      {"date", TColumnName::Date},          {"day", TColumnName::Date},         {"dtyyyymmdd", TColumnName::Date},
+      {"time", TColumnName::Time},
+      {"datetime", TColumnName::DateTime},  {"timestamp", TColumnName::DateTime}, {"gmttime", TColumnName::DateTime},
+      {"utctime", TColumnName::DateTime},   {"open", TColumnName::Open},        {"o", TColumnName::Open},
+      {"high", TColumnName::High},          {"h", TColumnName::High},           {"low", TColumnName::Low},
+      {"l", TColumnName::Low},              {"close", TColumnName::Close},      {"c", TColumnName::Close},
+  };
+  for (const TKnown& k : known)
+    if (name == k.name) return k.kind;
+  return std::nullopt;
+}
+
 bool toRate(double price, double unitsPerPrice, int32_t& rate) {
   const double units = price * unitsPerPrice;
   if (!(units > 0) || units > kLargestRate) return false;
@@ -81,47 +191,96 @@ void sortAndDeduplicate(std::vector<TSourceBar>& source, const std::string& file
 
 }  // namespace
 
+bool parseBarTime(std::string_view dateText, std::string_view timeText, int32_t& minutes, std::string& problem) {
+  dateText = trimmed(dateText);
+  timeText = trimmed(timeText);
+  if (timeText.empty()) {
+    const std::size_t split = dateText.find_first_of(" T");
+    if (split != std::string_view::npos) {
+      timeText = trimmed(dateText.substr(split + 1));
+      dateText = dateText.substr(0, split);
+    }
+  }
+  int year = 0, month = 0, day = 0;
+  if (!parseAnyDate(dateText, year, month, day)) return failTime(problem, "'" + std::string(dateText) + "' is not a date");
+  if (year < kFirstSupportedYear || year > kLastSupportedYear)
+    return failTime(problem, "the year " + std::to_string(year) + " is outside " + std::to_string(kFirstSupportedYear) +
+                                 "–" + std::to_string(kLastSupportedYear));
+  TClock clock;
+  if (!timeText.empty() && !parseClock(timeText, clock, problem)) return false;
+  minutes = minutesOf(year, month, day) + clock.minuteOfDay - clock.offsetMinutes;
+  if (minutes < minutesOf(kFirstSupportedYear, 1, 1) || minutes >= minutesOf(kLastSupportedYear + 1, 1, 1))
+    return failTime(problem, "the time in UTC falls outside " + std::to_string(kFirstSupportedYear) + "–" +
+                                 std::to_string(kLastSupportedYear));
+  return true;
+}
+
 TLineParse parseBarLine(std::string_view line, TParsedBar& bar, std::string& problem) {
   line = trimmed(line);
   if (line.empty()) return TLineParse::Blank;
   const std::vector<std::string> fields = splitFields(line, separatorOf(line));
-  const auto fail = [&problem](std::string text) {
-    problem = std::move(text);
-    return TLineParse::Malformed;
-  };
 
   // The time is either in the first field after a blank or a T, or in a field of its own.
-  std::string_view first = trimmed(fields[0]);
-  std::string_view datePart = first, timePart;
+  const std::string_view first = trimmed(fields[0]);
+  std::string_view timeField;
   std::size_t prices = 1;
-  const std::size_t split = first.find_first_of(" T");
-  if (split != std::string_view::npos) {
-    datePart = first.substr(0, split);
-    timePart = trimmed(first.substr(split + 1));
-  } else if (fields.size() > 1) {
-    timePart = trimmed(fields[1]);
+  if (first.find_first_of(" T") == std::string_view::npos && fields.size() > 1) {
+    timeField = fields[1];
     prices = 2;
   }
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  if (!parseAnyDate(datePart, year, month, day)) return fail("'" + std::string(datePart) + "' is not a date");
-  if (year < kFirstSupportedYear || year > kLastSupportedYear)
-    return fail("the year " + std::to_string(year) + " is outside " + std::to_string(kFirstSupportedYear) + "–" +
-                std::to_string(kLastSupportedYear));
-  if (!parseTimeOfDay(timePart, hour, minute, second))
-    return fail("'" + std::string(timePart) + "' is not a time of day");
-  if (second != 0) return fail("the bar starts at second " + std::to_string(second) + ", not on a whole minute");
-  if (fields.size() < prices + 4) return fail("expected open, high, low and close after the time");
-  double values[4];
-  for (std::size_t k = 0; k < 4; ++k) {
-    const std::string_view text = trimmed(fields[prices + k]);
-    if (!parseDecimal(text, values[k])) return fail("'" + std::string(text) + "' is not a price");
+  if (!parseBarTime(first, timeField, bar.time, problem)) return TLineParse::Malformed;
+  if (fields.size() < prices + 4) return malformed(problem, "expected open, high, low and close after the time");
+  const std::size_t at[4] = {prices, prices + 1, prices + 2, prices + 3};
+  return parsePrices(fields, at, bar, problem);
+}
+
+std::optional<TCsvColumns> columnsFromHeader(std::string_view line) {
+  line = trimmed(line);
+  if (line.empty()) return std::nullopt;
+  TCsvColumns columns;
+  columns.separator = separatorOf(line);
+  const std::vector<std::string> names = splitFields(line, columns.separator);
+  columns.count = names.size();
+  std::optional<std::size_t> found[TColumnName::kCount];
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::optional<TColumnName::TKind> kind = columnKind(names[i]);
+    if (kind && !found[*kind]) found[*kind] = i;
   }
-  bar.time = minutesOf(year, month, day, hour, minute);
-  bar.open = values[0];
-  bar.high = values[1];
-  bar.low = values[2];
-  bar.close = values[3];
-  return TLineParse::Bar;
+  for (const auto price : {TColumnName::Open, TColumnName::High, TColumnName::Low, TColumnName::Close})
+    if (!found[price]) return std::nullopt;
+  if (found[TColumnName::Date]) {
+    columns.date = *found[TColumnName::Date];
+    columns.time = found[TColumnName::Time] ? found[TColumnName::Time] : found[TColumnName::DateTime];
+  } else if (found[TColumnName::DateTime] || found[TColumnName::Time]) {
+    columns.date = found[TColumnName::DateTime] ? *found[TColumnName::DateTime] : *found[TColumnName::Time];
+  } else {
+    return std::nullopt;
+  }
+  columns.open = *found[TColumnName::Open];
+  columns.high = *found[TColumnName::High];
+  columns.low = *found[TColumnName::Low];
+  columns.close = *found[TColumnName::Close];
+  return columns;
+}
+
+TLineParse parseBarLine(std::string_view line, const TCsvColumns& columns, TParsedBar& bar, std::string& problem) {
+  line = trimmed(line);
+  if (line.empty()) return TLineParse::Blank;
+  const std::vector<std::string> fields = splitFields(line, columns.separator);
+  const std::size_t needed =
+      1 + std::max({columns.date, columns.time.value_or(0), columns.open, columns.high, columns.low, columns.close});
+  if (fields.size() < needed)
+    return malformed(problem, "the line has " + std::to_string(fields.size()) + " fields where the header names " +
+                                  std::to_string(columns.count));
+  const std::string_view dateField = unquoted(fields[columns.date]);
+  std::string_view timeField = columns.time ? unquoted(fields[*columns.time]) : std::string_view();
+  // A time column that carries the whole date and time (beside a date column) is read on its own.
+  const bool timeHasDate = timeField.size() >= 10 && timeField.find_first_of(".-/") == 4;
+  const bool ok = timeHasDate ? parseBarTime(timeField, {}, bar.time, problem)
+                              : parseBarTime(dateField, timeField, bar.time, problem);
+  if (!ok) return TLineParse::Malformed;
+  const std::size_t at[4] = {columns.open, columns.high, columns.low, columns.close};
+  return parsePrices(fields, at, bar, problem);
 }
 
 TCsvImport readCsvBars(const std::string& fileName, double unitsPerPrice, TDataReport& report) {
@@ -137,6 +296,7 @@ TCsvImport readCsvBars(const std::string& fileName, double unitsPerPrice, TDataR
   std::string line, problem;
   std::size_t lineNo = 0;
   bool seenContent = false;
+  std::optional<TCsvColumns> columns;
   int32_t previousTime = 0;
   std::size_t previousLine = 0;
   while (std::getline(in, line)) {
@@ -144,13 +304,21 @@ TCsvImport readCsvBars(const std::string& fileName, double unitsPerPrice, TDataR
     bytesRead += static_cast<int64_t>(line.size()) + 1;
     progress.update(bytesRead);
     if (lineNo == 1) line = stripByteOrderMark(line);
+    if (!seenContent && !trimmed(line).empty()) {
+      columns = columnsFromHeader(line);
+      if (columns) {
+        seenContent = true;
+        continue;
+      }
+    }
     TParsedBar parsed;
-    const TLineParse kind = parseBarLine(line, parsed, problem);
+    const TLineParse kind = columns ? parseBarLine(line, *columns, parsed, problem) : parseBarLine(line, parsed, problem);
     if (kind == TLineParse::Blank) continue;
     const bool firstContent = !seenContent;
     seenContent = true;
     if (kind == TLineParse::Malformed) {
-      // A first line that does not start with a digit is a header naming the columns.
+      // A first line that does not start with a digit is a header, though not one naming the columns
+      // this reader needs; the lines are then read by their order.
       const std::string_view t = trimmed(line);
       if (firstContent && !(t.front() >= '0' && t.front() <= '9')) continue;
       ++result.dataLines;

@@ -1,13 +1,19 @@
 #pragma once
-// Price bars from CSV files as brokers and data vendors export them. Each line is recognised on its
-// own, so these all work, with or without a header line:
+// Price bars from CSV files as brokers and data vendors export them. A header that names the time
+// and the four prices decides where they are, in any order, beside columns this reader ignores
+// (an unnamed index, volume, the pair):
+//   ,volume,time,Open,High,Low,Close,Pair
+//   0,716,2019-11-08T12:00:00.000000000Z,109.398,109.477,109.328,109.368,USD_JPY
+// Without such a header each line is recognised on its own, the time first and the prices after it:
 //   2008.03.05,10:00,106.123,106.200,106.050,106.180,1234
 //   20080305 100000;106.123;106.200;106.050;106.180;1234
 //   2008-03-05 10:00[:00],106.123,106.200,106.050,106.180[,1234]
-// Times are taken as UTC; the volume and anything after it are ignored.
+// Times may be ISO 8601 with a T, fractional seconds and Z or an offset from UTC, which is taken
+// off; a time without a zone is UTC. The volume and anything else are ignored.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +32,27 @@ enum class TLineParse { Bar, Blank, Malformed };
 
 // On Malformed, `problem` says what is wrong in words a user can act on.
 TLineParse parseBarLine(std::string_view line, TParsedBar& bar, std::string& problem);
+
+// Where a header puts the fields of a bar. Indexes count from 0.
+struct TCsvColumns {
+  char separator = ',';
+  std::size_t date = 0;                  // the date, or the date and time together
+  std::optional<std::size_t> time;       // the time of day, when it has a column of its own
+  std::size_t open = 0, high = 0, low = 0, close = 0;
+  std::size_t count = 0;                 // the header's number of columns
+};
+
+// The columns a header line names, or nothing when it does not name a time (`time`, `datetime`,
+// `timestamp` or `date`, with or without a separate `time`) and all of open, high, low and close.
+// Names are matched in any case and without <>, quotes, blanks or underscores; o/h/l/c serve too.
+std::optional<TCsvColumns> columnsFromHeader(std::string_view line);
+// A data line of a file with that header.
+TLineParse parseBarLine(std::string_view line, const TCsvColumns& columns, TParsedBar& bar, std::string& problem);
+
+// A bar's time from its date text and time text (empty when the date text holds both, split by a
+// T or a blank). Accepts the date forms of parseAnyDate, the times of parseTimeOfDay, fractional
+// seconds (which must be zero) and a zone suffix Z, ±HH:MM, ±HHMM or ±HH, converted to UTC.
+bool parseBarTime(std::string_view dateText, std::string_view timeText, int32_t& minutes, std::string& problem);
 
 struct TCsvImport {
   std::vector<THistoricalRecord> bars;  // in time order, one per time, prices in rate units

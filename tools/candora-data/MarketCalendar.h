@@ -1,6 +1,6 @@
 #pragma once
-// When the currency market trades and how busy it is: the weekly closure, the New York noon fixing
-// of the daily reference rates, and the 24-hour activity profile that shapes synthesized movement.
+// When the currency market trades: the weekly closure, the New York noon fixing of the daily
+// reference rates, and the clocks of the trading centres whose hours shape each currency's day.
 // All minutes are TIDateTime serials in UTC.
 
 #include <cstdint>
@@ -19,12 +19,17 @@ bool isUsDaylightSaving(int year, int month, int day);
 // The minute of the noon New York fixing on that date: 16:00 UTC in summer, 17:00 in winter.
 int32_t fixingMinute(int year, int month, int day);
 
-// Relative variance of price movement per minute: the activity profile by time of day for open
-// minutes, a small constant for closed ones (the weekend gap). Mean over an open day is 1.
-double minuteWeight(int32_t minute);
-// Sum of minuteWeight over [from, to), in O(1).
-double weightBetween(int32_t from, int32_t to);
-// Sum of minuteWeight over one whole open day: the unit that a "day" of variance is measured in.
-double weightPerDay();
+// How far the clocks of the trading centres run ahead of UTC, in minutes, on a UTC date. The
+// switches to and from summer time fall at night there, so one offset per UTC date serves.
+struct TZoneOffsets {
+  int newYork = -300;
+  int london = 0;
+  int tokyo = 540;
+  int sydney = 600;
+  int wellington = 720;
+};
+// `day` counts days from 2000-01-01. Rules of each country from 1999 on (Australia's and New
+// Zealand's longer summers from 2007–2008, the United States' from 2007).
+TZoneOffsets zoneOffsets(int64_t day);
 
 }  // namespace candora::data

@@ -23,7 +23,7 @@ namespace {
 constexpr uint64_t kWickPurpose = 1000;
 // How far, in standard deviations of the minute's move, a minute's high and low reach beyond its
 // open and close on average.
-constexpr double kWickScale = 0.5;
+constexpr double kWickScale = 0.7;
 
 struct TPairLegs {
   int base;   // leg index, or -1 for USD
@@ -36,8 +36,7 @@ TPairLegs legsOf(TPair pair) {
 
 // Streams one pair's minute bars from its legs into one aggregator per requested step.
 std::vector<TBarAggregator> aggregatePair(TPair pair, const std::map<int, TLegPath>& paths,
-                                          const TSampleOptions& options, const TBridgeSettings& settings,
-                                          int32_t start, int32_t end) {
+                                          const TSampleOptions& options, int32_t start, int32_t end) {
   const TPairLegs legs = legsOf(pair);
   const TLegPath* base = legs.base >= 0 ? &paths.at(legs.base) : nullptr;
   const TLegPath* quote = legs.quote >= 0 ? &paths.at(legs.quote) : nullptr;
@@ -46,8 +45,6 @@ std::vector<TBarAggregator> aggregatePair(TPair pair, const std::map<int, TLegPa
   const auto units = [unitsPerPrice](double logPrice) {
     return static_cast<int32_t>(roundHalfEven(std::exp(logPrice) * unitsPerPrice));
   };
-  // Both legs share part of each minute's shock, which cancels in a cross rate.
-  const double sharedShare = settings.sharedShare;
 
   std::vector<TBarAggregator> aggregators;
   for (const TTimeStep step : options.steps) aggregators.emplace_back(step);
@@ -64,8 +61,10 @@ std::vector<TBarAggregator> aggregatePair(TPair pair, const std::map<int, TLegPa
       wickDay = day;
       wicks = TRandom::forStream(options.seed, kWickPurpose + pair.getOrdinal(), day);
     }
-    const double vb = base ? base->varianceAt(t) : 0.0, vq = quote ? quote->varianceAt(t) : 0.0;
-    const double sd = std::sqrt(std::max(vb + vq - 2.0 * sharedShare * std::sqrt(vb * vq), 0.0));
+    // The dollar's part of both legs' moves cancels in a cross rate, as far as their sizes agree.
+    const double dollar = (base ? base->dollarDeviationAt(t) : 0.0) - (quote ? quote->dollarDeviationAt(t) : 0.0);
+    const double own = (base ? base->ownVarianceAt(t) : 0.0) + (quote ? quote->ownVarianceAt(t) : 0.0);
+    const double sd = std::sqrt(dollar * dollar + own);
     const double up = std::fabs(wicks.nextNormal()) * kWickScale * sd;
     const double down = std::fabs(wicks.nextNormal()) * kWickScale * sd;
     THistoricalRecord bar;
@@ -107,7 +106,7 @@ TSampleSummary buildSample(const TSampleOptions& options, TDataReport& report) {
 
   TSampleSummary summary;
   for (const TPair pair : options.pairs) {
-    std::vector<TBarAggregator> aggregators = aggregatePair(pair, paths, options, settings, start, end);
+    std::vector<TBarAggregator> aggregators = aggregatePair(pair, paths, options, start, end);
     for (TBarAggregator& aggregator : aggregators) {
       const std::vector<THistoricalRecord> bars = aggregator.finish();
       if (bars.empty()) {

@@ -18,6 +18,7 @@ const std::vector<TCommand>& commandTable() {
       {"bars", "print the bars of a price file as CSV", runBars},
       {"values", "print the values of an indicator file as CSV", runValues},
       {"check", "validate a data folder", runCheck},
+      {"realism", "statistics of hourly candles, to compare the sample with real data", runRealism},
       {"stats", "statistics of a score history", runStats},
   };
   return table;

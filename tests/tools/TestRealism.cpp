@@ -1,0 +1,138 @@
+// The statistics of hourly candles that `candora-data realism` prints, on bars whose every number
+// follows from the fixture, and the command as a user runs it.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Realism.h"
+#include "ToolRunner.h"
+#include "untIDateTime.h"
+
+
+using namespace candora;
+using namespace candora::data;
+using candora::testing::runTool;
+using candora::testing::TempDir;
+using candora::testing::ToolRun;
+
+namespace {
+
+// Hourly bars from 09:00 whose closes alternate 100000, 101000, …; each opens at the close before
+// it, reaches 10 above its body and 20 below it. `skip` leaves that hour's slot empty.
+std::vector<THistoricalRecord> alternatingHours(int32_t day, int hours, int skip = -1) {
+  std::vector<THistoricalRecord> bars;
+  int32_t previousClose = 101000;
+  for (int h = 0; h < hours; ++h) {
+    const int32_t close = h % 2 == 0 ? 100000 : 101000;
+    if (h != skip) {
+      THistoricalRecord r;
+      r.time = day + (9 + h) * 60;
+      r.open = previousClose;
+      r.close = close;
+      r.high = std::max(r.open, r.close) + 10;
+      r.low = std::min(r.open, r.close) - 20;
+      bars.push_back(r);
+    }
+    previousClose = close;
+  }
+  return bars;
+}
+
+}  // namespace
+
+TEST(Realism, AlternatingHoursHaveThinTailsPerfectReversalAndTheirOwnRangeOverBody) {
+  const int32_t day = minutesOf(2017, 5, 3);
+  const double a = std::log(1.01) * 1e4;  // each move, in basis points
+  const TRealism r = measureRealism(alternatingHours(day, 9), day, day + 1440);
+  EXPECT_EQ(r.bars, 9u);
+  ASSERT_EQ(r.returns, 8u);  // the first bar has no hour before it
+  EXPECT_NEAR(r.sdBp, a * std::sqrt(8.0 / 7.0), 1e-9);  // four +a, four −a, mean 0
+  EXPECT_NEAR(r.excessKurtosis, -2.0, 1e-9);          // two points: the thinnest tails there are
+  EXPECT_NEAR(r.largestMoveBp, a, 1e-9);
+  EXPECT_NEAR(r.lag1Autocorrelation, -1.0, 1e-9);
+  EXPECT_NEAR(r.rangeOverBody, 1030.0 / 1000.0, 1e-12);
+  EXPECT_EQ(r.returnsByHour[9], 0u);
+  EXPECT_EQ(r.returnsByHour[10], 1u);
+  EXPECT_EQ(r.returnsByHour[17], 1u);
+  EXPECT_NEAR(r.sdByHourBp[12], 0.0, 1e-12);  // one return: no spread
+
+  // An empty hour breaks the chain: neither move across it counts, nor the pair around it.
+  const TRealism gap = measureRealism(alternatingHours(day, 9, 4), day, day + 1440);
+  EXPECT_EQ(gap.bars, 8u);
+  EXPECT_EQ(gap.returns, 6u);
+  EXPECT_EQ(gap.returnsByHour[13], 0u);
+  EXPECT_EQ(gap.returnsByHour[14], 0u);
+  EXPECT_NEAR(gap.lag1Autocorrelation, -1.0, 1e-9);
+
+  // Only bars starting within the range count.
+  const TRealism part = measureRealism(alternatingHours(day, 9), day + 11 * 60, day + 14 * 60);
+  EXPECT_EQ(part.bars, 3u);
+  EXPECT_EQ(part.returns, 2u);
+}
+
+TEST(Realism, ProfileCorrelationComparesShapesNotSizes) {
+  std::array<double, 24> busyAfternoon{}, twiceAsBig{}, reversed{};
+  for (std::size_t h = 0; h < 24; ++h) {
+    busyAfternoon[h] = 1.0 + static_cast<double>(h);
+    twiceAsBig[h] = 2.0 * busyAfternoon[h];
+    reversed[h] = 24.0 - static_cast<double>(h);
+  }
+  EXPECT_NEAR(profileCorrelation(busyAfternoon, twiceAsBig), 1.0, 1e-12);
+  EXPECT_NEAR(profileCorrelation(busyAfternoon, reversed), -1.0, 1e-12);
+  EXPECT_EQ(profileCorrelation(busyAfternoon, std::array<double, 24>{}), 0.0);
+}
+
+TEST(RealismCommand, PrintsTheStatisticsOfAnHourlyFileAndRefusesLongerBars) {
+  TempDir dir;
+  std::string csv;
+  for (const THistoricalRecord& bar : alternatingHours(minutesOf(2017, 5, 3), 9)) {
+    const std::string time = formatIsoMinutes(bar.time);
+    csv += time + "," + std::to_string(bar.open / 1000.0) + "," + std::to_string(bar.high / 1000.0) + "," +
+           std::to_string(bar.low / 1000.0) + "," + std::to_string(bar.close / 1000.0) + "\n";
+  }
+  const std::string input = dir.write("bars.csv", csv);
+  const std::string data = dir.file("data");
+  ASSERT_EQ(runTool({"import", "--pair", "USDJPY", "--input", input, "--out", data, "--steps", "1時間,1日", "--pairinfo",
+                     CANDORA_PAIRINFO})
+                .status,
+            0);
+  const ToolRun text = runTool({"realism", data + "/ohlc/USDJPY_1時間.hst"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  for (const char* says : {"9 hourly bars, 8 hourly returns", "excess kurtosis            -2.00",
+                           "largest hourly move        99.5 bp (0.9 SD)",
+                           "lag-1 autocorrelation      -1.000", "mean range / mean |body|   1.03", "  12   0.00 \n"})
+    EXPECT_NE(text.out.find(says), std::string::npos) << says << "\n" << text.out;
+  const ToolRun json = runTool({"realism", data + "/ohlc/USDJPY_1時間.hst", "--from", "2017-05-03T11:00", "--json"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(json.out.rfind("{\"bars\": 7, \"returns\": 6,", 0), 0u) << json.out;
+
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"realism", data + "/ohlc/USDJPY_1日間.hst"}, "needs bars of one hour or less"},
+      {{"realism", data + "/ohlc/USDJPY_1時間.hst", "--from", "2018-01-01"}, "fewer than two hourly returns"},
+      {{"realism", data + "/ohlc/USDJPY_1時間.hst", "--to", "2017-13-01"}, "--to"},
+      {{"realism", dir.file("none.hst")}, "none.hst"},
+      {{"realism"}, "exactly one price file"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = runTool(c.args);
+    EXPECT_EQ(run.status, 2) << c.says;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << c.says << ": " << run.err;
+  }
+}
+
+TEST(RealismCommand, MinuteBarsAreGatheredIntoTheSameHours) {
+  TempDir dir;
+  const ToolRun built = runTool({"sample", "--rates", CANDORA_RATES_CSV, "--out", dir.file("data"), "--pairinfo",
+                                 CANDORA_PAIRINFO, "--steps", "1分,1時間", "--from", "2010-03-01", "--to", "2010-03-14"});
+  ASSERT_EQ(built.status, 0) << built.err;
+  const ToolRun minutes = runTool({"realism", dir.file("data/ohlc/USDJPY_1分間.hst"), "--json"});
+  const ToolRun hours = runTool({"realism", dir.file("data/ohlc/USDJPY_1時間.hst"), "--json"});
+  ASSERT_EQ(minutes.status, 0) << minutes.err;
+  EXPECT_NE(minutes.out.find("\"returns\": "), std::string::npos);
+  EXPECT_EQ(minutes.out, hours.out);
+}

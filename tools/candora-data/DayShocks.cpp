@@ -1,0 +1,110 @@
+#include "DayShocks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "DataRandom.h"
+
+namespace candora::data {
+
+namespace {
+
+// Purposes of the random streams, apart from those of every other use (BridgePath, the wicks).
+constexpr uint64_t kSteadyPurpose = 200;
+constexpr uint64_t kJumpPurpose = 300;
+constexpr uint64_t kNewsPurpose = 400;
+constexpr uint64_t kSpellPurpose = 500;
+constexpr uint64_t kDayMoodPurpose = 600;
+
+// Busy spells within the day: the log of the volatility follows a mean-reverting walk minute by
+// minute, forgetting half of itself in about an hour and a half.
+constexpr double kSpellVariance = 0.70;
+constexpr double kSpellMinutes = 130.0;
+// Busy and quiet days: another such walk, day by day, half gone in three days or so.
+constexpr double kDayMoodVariance = 0.12;
+constexpr double kDayMoodPersistence = 0.8;
+constexpr int kDayMoodMemory = 30;
+// Sizes of news: log-normal around their expected square, so some news is a shrug and some a shock.
+constexpr double kNewsSizeSpread = 0.65;
+// After a jump the price gives back part of it over the next hour or so, as the first
+// reaction overshoots.
+constexpr double kGiveBack = 0.25;
+constexpr double kGiveBackMinutes = 45.0;
+
+// Spreads the give-back of a jump at minute `at` over the rest of the day.
+void giveBack(std::array<double, kMinutesPerDay>& drift, int at, double jump) {
+  forEachAftermathMinute(at, kGiveBackMinutes,
+                         [&](int m, double share) { drift[static_cast<std::size_t>(m)] -= kGiveBack * jump * share; });
+}
+
+double lognormalSize(TRandom& random) {
+  return std::exp(kNewsSizeSpread * random.nextNormal() - kNewsSizeSpread * kNewsSizeSpread);
+}
+
+// The log volatility of the busy spells for each minute of the day, warmed up over the day before.
+std::array<double, kMinutesPerDay> spells(uint64_t seed, int profile, int64_t day) {
+  const double keep = std::exp(-1.0 / kSpellMinutes);
+  const double step = std::sqrt(kSpellVariance * (1.0 - keep * keep));
+  std::array<double, kMinutesPerDay> x{};
+  double level = 0;
+  for (int64_t d = day - 1; d <= day; ++d) {
+    TRandom random = TRandom::forStream(seed, kSpellPurpose + static_cast<uint64_t>(profile), d);
+    for (double& v : x) {
+      level = keep * level + step * random.nextNormal();
+      v = level;
+    }
+  }
+  return x;
+}
+
+double dayMood(uint64_t seed, int profile, int64_t day) {
+  const double step = std::sqrt(kDayMoodVariance * (1.0 - kDayMoodPersistence * kDayMoodPersistence));
+  double level = 0, weight = 1;
+  for (int k = 0; k <= kDayMoodMemory; ++k, weight *= kDayMoodPersistence)
+    level += weight * step * TRandom::forStream(seed, kDayMoodPurpose + static_cast<uint64_t>(profile), day - k).nextNormal();
+  return level;
+}
+
+}  // namespace
+
+TDayShocks dayShocks(uint64_t seed, int profile, int64_t day, const TDayActivity& activity) {
+  TDayShocks shocks;
+  std::array<double, kMinutesPerDay> variance{};
+  for (std::size_t m = 0; m < variance.size(); ++m) variance[m] = activity.diffusion[m];
+
+  // News: a jump at its minute and an aftermath in proportion to its square. `jumps` holds the
+  // jumps and what they give back.
+  std::array<double, kMinutesPerDay> jumps{};
+  for (const TNewsEvent& news : activity.news) {
+    TRandom random = TRandom::forStream(seed, kNewsPurpose + static_cast<uint64_t>(profile), static_cast<int64_t>(news.key));
+    const double size = lognormalSize(random);
+    const double jump = std::sqrt(news.jumpVariance) * size * random.nextNormal();
+    if (news.minute >= 0) jumps[static_cast<std::size_t>(news.minute)] += jump;
+    giveBack(jumps, news.minute, jump);
+    forEachAftermathMinute(news.minute, news.decayMinutes, [&](int m, double share) {
+      variance[static_cast<std::size_t>(m)] += news.aftermath * size * size * share;
+    });
+  }
+
+  const std::array<double, kMinutesPerDay> spell = spells(seed, profile, day);
+  const double mood = dayMood(seed, profile, day);
+  const double meanCorrection = (kSpellVariance + kDayMoodVariance) / 2;
+  TRandom steady = TRandom::forStream(seed, kSteadyPurpose + static_cast<uint64_t>(profile), day);
+  TRandom unscheduled = TRandom::forStream(seed, kJumpPurpose + static_cast<uint64_t>(profile), day);
+  for (std::size_t m = 0; m < variance.size(); ++m) {
+    const bool open = activity.jumpRate[m] > 0;
+    const double busy = open ? std::exp(spell[m] + mood - meanCorrection) : 1.0;
+    const double v = variance[m] * busy;
+    shocks.diffusion[m] = static_cast<float>(v);
+    double move = std::sqrt(v) * steady.nextNormal() + jumps[m];
+    if (open && unscheduled.nextUnit() < std::min(1.0, activity.jumpRate[m] * busy)) {
+      const double jump = std::sqrt(activity.jumpVariance) * lognormalSize(unscheduled) * unscheduled.nextNormal();
+      move += jump;
+      giveBack(jumps, static_cast<int>(m), jump);
+    }
+    shocks.move[m] = move;
+  }
+  return shocks;
+}
+
+}  // namespace candora::data

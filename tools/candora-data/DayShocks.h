@@ -1,0 +1,23 @@
+#pragma once
+// One day of a profile's random movement, in minute weights (ActivityProfile): steady movement whose
+// size clusters — busy spells within the day, busy and quiet days — and jumps of fat-tailed size
+// at the news of the day and now and then without warning. Averaged over many days each minute's
+// squared move is what the profile expects, so the clustering and the jumps reshape the movement
+// without adding to it.
+
+#include <array>
+#include <cstdint>
+
+#include "ActivityProfile.h"
+
+namespace candora::data {
+
+struct TDayShocks {
+  std::array<double, kMinutesPerDay> move{};      // the minute's move; mean square: the expected weight
+  std::array<float, kMinutesPerDay> diffusion{};  // the variance its steady part was drawn with
+};
+
+// Depends on nothing but the seed, the profile and the day: any day can be drawn on its own.
+TDayShocks dayShocks(uint64_t seed, int profile, int64_t day, const TDayActivity& activity);
+
+}  // namespace candora::data

@@ -1,0 +1,107 @@
+#include "Realism.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "MarketCalendar.h"
+#include "untMyMath.h"
+
+namespace candora::data {
+
+namespace {
+
+bool whole(const THistoricalRecord& r) {
+  return isValidValue(r.open) && isValidValue(r.high) && isValidValue(r.low) && isValidValue(r.close) && r.close > 0;
+}
+
+// Central moments by Welford's running update, so a long series loses no precision.
+struct TMoments {
+  std::size_t n = 0;
+  double mean = 0, m2 = 0, m3 = 0, m4 = 0;
+
+  void add(double x) {
+    const double n1 = static_cast<double>(n);
+    ++n;
+    const double nn = static_cast<double>(n);
+    const double delta = x - mean, deltaN = delta / nn, deltaN2 = deltaN * deltaN, term = delta * deltaN * n1;
+    mean += deltaN;
+    m4 += term * deltaN2 * (nn * nn - 3 * nn + 3) + 6 * deltaN2 * m2 - 4 * deltaN * m3;
+    m3 += term * deltaN * (nn - 2) - 3 * deltaN * m2;
+    m2 += term;
+  }
+  double sd() const { return n > 1 ? std::sqrt(m2 / static_cast<double>(n - 1)) : 0.0; }
+  double excessKurtosis() const { return m2 > 0 ? static_cast<double>(n) * m4 / (m2 * m2) - 3.0 : 0.0; }
+};
+
+}  // namespace
+
+TRealism measureRealism(const std::vector<THistoricalRecord>& bars, int32_t from, int32_t to) {
+  TRealism result;
+  TMoments all;
+  std::array<TMoments, 24> byHour;
+  // Lag-1 pairs: sums for the correlation of each return with the next one.
+  double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+  std::size_t pairs = 0;
+  double rangeSum = 0, bodySum = 0;
+
+  const THistoricalRecord* previous = nullptr;
+  double previousReturn = 0;
+  bool havePreviousReturn = false;
+  for (const THistoricalRecord& bar : bars) {
+    if (bar.time < from || bar.time >= to || !whole(bar)) continue;
+    ++result.bars;
+    rangeSum += bar.high - bar.low;
+    bodySum += std::abs(bar.close - bar.open);
+    const bool follows = previous && previous->time == bar.time - 60;
+    if (follows) {
+      const double r = std::log(static_cast<double>(bar.close) / previous->close) * 1e4;
+      all.add(r);
+      result.largestMoveBp = std::max(result.largestMoveBp, std::fabs(r));
+      byHour[static_cast<std::size_t>(floorMod(bar.time, kMinutesPerDay) / 60)].add(r);
+      if (havePreviousReturn) {
+        sx += previousReturn;
+        sy += r;
+        sxx += previousReturn * previousReturn;
+        syy += r * r;
+        sxy += previousReturn * r;
+        ++pairs;
+      }
+      previousReturn = r;
+    }
+    havePreviousReturn = follows;
+    previous = &bar;
+  }
+
+  result.returns = all.n;
+  result.sdBp = all.sd();
+  result.excessKurtosis = all.excessKurtosis();
+  if (pairs > 1) {
+    const double n = static_cast<double>(pairs);
+    const double cov = sxy - sx * sy / n, vx = sxx - sx * sx / n, vy = syy - sy * sy / n;
+    result.lag1Autocorrelation = vx > 0 && vy > 0 ? cov / std::sqrt(vx * vy) : 0.0;
+  }
+  result.rangeOverBody = bodySum > 0 ? rangeSum / bodySum : 0.0;
+  for (std::size_t h = 0; h < 24; ++h) {
+    result.sdByHourBp[h] = byHour[h].sd();
+    result.returnsByHour[h] = byHour[h].n;
+  }
+  return result;
+}
+
+double profileCorrelation(const std::array<double, 24>& a, const std::array<double, 24>& b) {
+  double ma = 0, mb = 0;
+  for (std::size_t h = 0; h < 24; ++h) {
+    ma += a[h] / 24;
+    mb += b[h] / 24;
+  }
+  double cov = 0, va = 0, vb = 0;
+  for (std::size_t h = 0; h < 24; ++h) {
+    cov += (a[h] - ma) * (b[h] - mb);
+    va += (a[h] - ma) * (a[h] - ma);
+    vb += (b[h] - mb) * (b[h] - mb);
+  }
+  return va > 0 && vb > 0 ? cov / std::sqrt(va * vb) : 0.0;
+}
+
+}  // namespace candora::data

@@ -1,0 +1,34 @@
+#pragma once
+// How much hourly candles look like the market: the statistics a sceptical trader compares between
+// the sample and real data. The size and the tails of hourly moves, whether one hour's move says
+// anything about the next, the shape of a candle and the rhythm of the day.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "untHistoricalData.h"
+
+namespace candora::data {
+
+struct TRealism {
+  std::size_t bars = 0;     // hourly bars in the range
+  std::size_t returns = 0;  // moves from one hour's close to the next hour's close
+  double sdBp = 0;          // standard deviation of the hourly log returns, basis points
+  double excessKurtosis = 0;
+  double largestMoveBp = 0;  // the largest hourly return, up or down
+  double lag1Autocorrelation = 0;
+  double rangeOverBody = 0;  // mean (high − low) over mean |close − open|
+  std::array<double, 24> sdByHourBp{};  // by the UTC hour the move ends in (the bar's start hour)
+  std::array<std::size_t, 24> returnsByHour{};
+};
+
+// `bars` in time order, each on a whole hour (shorter bars gathered into hours first); only bars
+// starting in [from, to) count. A return needs the bar of the hour just before it.
+TRealism measureRealism(const std::vector<THistoricalRecord>& bars, int32_t from, int32_t to);
+
+// Pearson correlation of two hour-of-day profiles.
+double profileCorrelation(const std::array<double, 24>& a, const std::array<double, 24>& b);
+
+}  // namespace candora::data
