@@ -253,5 +253,49 @@ TEST_F(CandleChart, TheComposedPictureShowsCandlesOverTheBackground) {
   }
 }
 
+TEST_F(CandleChart, ARebuildLeavesNothingOfThePictureBefore) {
+  // Layers are cleared only where they were drawn on; what a chart shows after several pictures
+  // must be what a fresh chart shows of the last one alone.
+  std::vector<Bar> bars = risingBars(60);
+  for (int i = 30; i < 60; ++i) std::swap(bars[std::size_t(i)].high, bars[std::size_t(i)].low);  // odd shapes
+  writeBars(bars);
+  writeLines(std::vector<float>(60, 100300.0f), TCalcPeriod(2), std::vector<float>(60, 100200.0f),
+             std::vector<float>(60, 30.0f));
+  TLineChartSetupList bands;
+  bands.setCommaText("4,2,6,2");
+  show(60, &bands);
+  chart->drawPriceLine(19, 19, 59, kMarkLineColor);
+  chart->highlightBars(0, 19, kVeilColor);
+  chart->setSize(1000, 600);
+  chart->redraw();
+  chart->setSize(kViewWidth, kViewHeight);
+  show(20);
+  chart->drawPriceLine(5, 0, 19, kMarkLineColor);
+
+  TLayerStack freshStack;
+  TCandleChart fresh(freshStack, kViewWidth, kViewHeight);
+  fresh.setStartTime(t0);
+  fresh.setPair(kUsdJpy);
+  fresh.setTimeStep(kOneHour);
+  fresh.setBarCount(20);
+  fresh.rebuild();
+  fresh.drawPriceLine(5, 0, 19, kMarkLineColor);
+  for (int i = 0; i < kChartLayerCount; ++i)
+    EXPECT_TRUE(layer(TChartLayer(i)).getBits() == fresh.getLayer(TChartLayer(i)).getBitmap().getBits()) << "layer " << i;
+
+  // Composed by where each layer was drawn on or pixel by pixel, the picture is the same.
+  TLayerStack plain;
+  for (int i = 0; i < stack.getCount(); ++i) {
+    TBitmapLayer& copy = plain.addLayer();
+    copy.assignBitmap(stack.getLayer(i).getBitmap());
+    copy.setLocation(stack.getLayer(i).getLocation());
+    copy.setVisible(stack.getLayer(i).getVisible());
+  }
+  TBitmap32 expected(kViewWidth, kViewHeight);
+  expected.clear(0xFF000000);
+  plain.composite(expected);
+  EXPECT_TRUE(composed().getBits() == expected.getBits());
+}
+
 }  // namespace
 }  // namespace candora::testing

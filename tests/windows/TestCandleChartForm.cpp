@@ -11,10 +11,11 @@
 namespace candora::testing {
 namespace {
 
+const auto* const widgetApplication = ::testing::AddGlobalTestEnvironment(new WidgetApplication);
+
 class CandleChartForm : public ::testing::Test {
 protected:
   void SetUp() override {
-    ensureWidgetApplication();
     form = std::make_unique<TfrmCandleChart>();
     form->setOnChartResized([this] { ++redraws; });
   }
