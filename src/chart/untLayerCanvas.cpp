@@ -33,7 +33,9 @@ void TLayerCanvas::fillRectBlended(const TRect& rect, TColor32 color) {
 }
 
 void TLayerCanvas::renderText(int32_t x, int32_t y, const std::string& text, TColor32 color) {
-  bitmap_.renderText(x, y, text, color);
+  // Unsmoothed, like the result card: at 12 pixels the gothic's glyphs stay crisp and a decimal
+  // point does not smear into something that reads as a comma.
+  bitmap_.renderText(x, y, text, color, false);
   // Glyphs may reach a little beyond their advance and line; a line height all round covers it.
   const int32_t margin = bitmap_.textHeight(text);
   ink_.mark({x - margin, y - margin, x + bitmap_.textWidth(text) + margin, y + 2 * margin});
