@@ -48,9 +48,7 @@ void TCandleChart::setSize(int32_t width, int32_t height) {
 void TCandleChart::clearLayers() {
   for (int i = 0; i < kChartLayerCount; ++i) {
     if (i == int(TChartLayer::mask)) continue;
-    TBitmapLayer& each = *layers_[std::size_t(i)];
-    each.editBitmap().clear(clearColor);
-    each.changed();
+    layers_[std::size_t(i)]->clear();  // to clearColor, transparent black
   }
   marks_.clear();
 }

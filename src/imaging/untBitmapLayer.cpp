@@ -54,6 +54,17 @@ void TBitmapLayer::swapBitmap(TBitmap32& picture, TInkMap& ink) {
   notify();
 }
 
+void TBitmapLayer::clear() {
+  if (getInk()) {
+    ink_.clearInk(bitmap_);
+  } else {
+    bitmap_.clear(0);
+    ink_.reset(bitmap_.getWidth(), bitmap_.getHeight());
+    inkKnown_ = true;
+  }
+  notify();
+}
+
 void TBitmapLayer::setLocation(const TFloatRect& location) {
   if (location == location_) return;
   location_ = location;

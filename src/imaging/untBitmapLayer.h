@@ -90,6 +90,10 @@ public:
   // The same with the map of where the picture has ink; the caller gets the old bitmap's map.
   void swapBitmap(TBitmap32& picture, TInkMap& ink);
 
+  // Makes every pixel transparent black, keeping the size; where the ink is known only the inked
+  // segments are touched.
+  void clear();
+
   const TFloatRect& getLocation() const { return location_; }
   void setLocation(const TFloatRect& location);
 

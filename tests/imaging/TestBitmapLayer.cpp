@@ -173,6 +173,15 @@ TEST(InkMap, CompositeAndClearVisitOnlyTheMarkedSegments) {
   stack.composite(view);
   EXPECT_EQ(view.getPixel(5, 0), 0xFF00FF00u);
 
+  // Clearing the layer empties it whether or not its ink is known, and leaves it known and empty.
+  layer.clear();
+  EXPECT_EQ(layer.getBitmap().getPixel(5, 0), 0u);
+  ASSERT_NE(layer.getInk(), nullptr);
+  layer.editBitmap().setPixel(3, 2, 0xFF0000FF);
+  layer.changed();
+  layer.clear();
+  EXPECT_EQ(layer.getBitmap().getPixel(3, 2), 0u);
+
   // Clearing by the map empties exactly the marked segments and the map.
   TBitmap32 drawn = filled(40, 3, 0xFFFFFFFF);
   ink.clearInk(drawn);
