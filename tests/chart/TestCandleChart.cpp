@@ -297,5 +297,39 @@ TEST_F(CandleChart, ARebuildLeavesNothingOfThePictureBefore) {
   EXPECT_TRUE(composed().getBits() == expected.getBits());
 }
 
+TEST_F(CandleChart, APartWithoutItsPriceIsLeftOutNotStretchedToTheMarker) {
+  std::vector<Bar> bars = risingBars(5);
+  bars[1].low = MissingValue;
+  bars[2].high = MissingValue;
+  bars[3].close = MissingValue;
+  writeBars(bars);
+  show(5);
+  const TBitmap32& candles = layer(TChartLayer::candle);
+  const int32_t bottom = chart->getPlotRect().bottom, h = chart->getHalfBodyWidth();
+  // No wick runs below the plot to where the marker would lie, none rises above it.
+  EXPECT_EQ(countOpaque(candles, 0, bottom + 1, candles.getWidth(), candles.getHeight()), 0);
+  EXPECT_EQ(countOpaque(candles, 0, 0, candles.getWidth(), chart->getPlotRect().top), 0);
+  // Bar 3 without a close keeps its wicks and shows no body.
+  const int32_t x3 = chart->getBarX(3);
+  EXPECT_EQ(countOpaque(candles, x3 - h, 0, x3, candles.getHeight()), 0);
+  EXPECT_GT(countOpaque(candles, x3, 0, x3 + 1, candles.getHeight()), 0);
+}
+
+TEST_F(CandleChart, BarsWithoutPricesTakeTheirScaleFromTheLines) {
+  // The price file starts 10 bars after the chart: the first bars are all missing, and with them
+  // a chart of only those bars has no low and no high. The line alone sets the scale then.
+  std::vector<Bar> bars(10, Bar{MissingValue, MissingValue, MissingValue, MissingValue});
+  bars.push_back({100000, 100010, 99990, 100005});
+  writeBars(bars);
+  writeValueFile(TCalcValueType(0), TCalcPeriod(0), {100100, 100200, 100150, 100120, 100180, 100110});
+  TLineChartSetupList closeLine;
+  closeLine.setCommaText("0,0");
+  show(6, &closeLine);
+  EXPECT_EQ(chart->getMaxPrice(), 100200.0f);
+  EXPECT_EQ(chart->getMinPrice(), 100100.0f);
+  EXPECT_EQ(chart->getPriceY(100100), chart->getPlotRect().bottom);
+  EXPECT_GT(countOpaque(layer(TChartLayer::line)), 0);
+}
+
 }  // namespace
 }  // namespace candora::testing
