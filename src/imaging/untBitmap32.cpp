@@ -45,7 +45,10 @@ void TBitmap32::clear(TColor32 color) {
     if (!bits_.empty()) std::memset(bits_.data(), byte, bits_.size() * sizeof(TColor32));
     return;
   }
-  std::fill(bits_.begin(), bits_.end(), color);
+  // Other colours: one row by hand, the rest copied from it, which the library does in wide stores.
+  if (bits_.empty()) return;
+  std::fill(scanLine(0), scanLine(0) + width_, color);
+  for (int32_t y = 1; y < height_; ++y) std::memcpy(scanLine(y), scanLine(0), std::size_t(width_) * sizeof(TColor32));
 }
 
 TColor32 TBitmap32::getPixel(int32_t x, int32_t y) const {

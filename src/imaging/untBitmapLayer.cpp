@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace candora {
 
 // --- TInkMap ---------------------------------------------------------------------------------
@@ -154,11 +158,41 @@ inline bool octetIsTransparent(const TColor32* p) {
   return ((words[0] | words[1] | words[2] | words[3]) & 0xFF000000FF000000ull) == 0;
 }
 
+#if defined(__SSE2__)
+// Four pixels at once over four opaque ones, by the same formula as blendOverOpaque in 16-bit
+// lanes: any alpha, 0 and 255 included, gives exactly the scalar result. Returns false (and does
+// nothing) when a destination pixel is not opaque.
+inline bool blendFourOverOpaque(const TColor32* src, TColor32* dst) {
+  const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+  const __m128i alphaMask = _mm_set1_epi32(int(0xFF000000u));
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, alphaMask), alphaMask)) != 0xFFFF) return false;
+  const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(127), one = _mm_set1_epi16(1);
+  auto blendTwo = [&](__m128i s2, __m128i d2) {  // two pixels as eight 16-bit channels
+    __m128i a = _mm_shufflelo_epi16(s2, _MM_SHUFFLE(3, 3, 3, 3));
+    a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+    __m128i n = _mm_add_epi16(_mm_mullo_epi16(s2, a), _mm_mullo_epi16(d2, _mm_sub_epi16(full, a)));
+    n = _mm_add_epi16(n, half);
+    return _mm_srli_epi16(_mm_add_epi16(n, _mm_add_epi16(one, _mm_srli_epi16(n, 8))), 8);
+  };
+  const __m128i low = blendTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+  const __m128i high = blendTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_or_si128(_mm_packus_epi16(low, high), alphaMask));
+  return true;
+}
+#else
+inline bool blendFourOverOpaque(const TColor32*, TColor32*) { return false; }
+#endif
+
 void blendRow(const TColor32* src, TColor32* dst, int32_t count) {
   int32_t x = 0;
   for (; x + 8 <= count; x += 8) {
     if (octetIsTransparent(src + x)) continue;
-    for (int32_t i = x; i < x + 8; ++i) dst[i] = blendPixel(src[i], dst[i]);
+    for (int32_t i = x; i < x + 8; i += 4) {
+      if (blendFourOverOpaque(src + i, dst + i)) continue;
+      for (int32_t k = i; k < i + 4; ++k) dst[k] = blendPixel(src[k], dst[k]);
+    }
   }
   for (; x < count; ++x) dst[x] = blendPixel(src[x], dst[x]);
 }
