@@ -48,9 +48,7 @@ void TCandleChart::setSize(int32_t width, int32_t height) {
 void TCandleChart::clearLayers() {
   for (int i = 0; i < kChartLayerCount; ++i) {
     if (i == int(TChartLayer::mask)) continue;
-    TBitmapLayer& each = *layers_[std::size_t(i)];
-    each.editBitmap().clear(clearColor);
-    each.changed();
+    layers_[std::size_t(i)]->clear();  // to clearColor, transparent black
   }
   marks_.clear();
 }
@@ -148,38 +146,26 @@ void TCandleChart::rebuild() {
 
 void TCandleChart::redraw() { drawPictureLayers(); }
 
-void TCandleChart::startLayerBitmap(TBitmap32& bitmap) const {
-  bitmap.setSize(layerWidth_, layerHeight_);
-  bitmap.setDrawMode(TDrawMode::dmBlend);
-  bitmap.clear(clearColor);
-}
-
 void TCandleChart::drawPictureLayers() {
-  TBitmap32& frame = scratch_[0];
-  TBitmap32& axes = scratch_[1];
-  TBitmap32& candles = scratch_[2];
-  TBitmap32& lines = scratch_[3];
-  TBitmap32& marks = scratch_[4];
-  drawFrame(frame);
-  drawAxes(axes);
-  drawCandles(candles);
-  drawLines(lines);
-  if (!marks_.empty()) drawMarks(marks);
+  drawFrame(frameCanvas_);
+  drawAxes(axisCanvas_);
+  drawCandles(candleCanvas_);
+  drawLines(lineCanvas_);
+  if (!marks_.empty()) drawMarks(markCanvas_);
 
   // Everything is drawn: from here on only exchanges that cannot fail.
   drawBackground();
   drawMask();
   const TFloatRect full = fullLocation();
-  const std::pair<TChartLayer, TBitmap32*> drawn[] = {
-      {TChartLayer::frame, &frame}, {TChartLayer::axis, &axes}, {TChartLayer::candle, &candles}, {TChartLayer::line, &lines}};
-  for (const auto& [which, bitmap] : drawn) {
-    layer(which).swapBitmap(*bitmap);
+  const std::pair<TChartLayer, TLayerCanvas*> drawn[] = {{TChartLayer::frame, &frameCanvas_},
+                                                         {TChartLayer::axis, &axisCanvas_},
+                                                         {TChartLayer::candle, &candleCanvas_},
+                                                         {TChartLayer::line, &lineCanvas_}};
+  for (const auto& [which, canvas] : drawn) {
+    canvas->swapInto(layer(which));
     layer(which).setLocation(full);
   }
-  if (!marks_.empty()) {
-    layer(TChartLayer::mark).swapBitmap(marks);
-    layer(TChartLayer::mark).setLocation(full);
-  }
+  if (!marks_.empty()) showMarks();
 }
 
 void TCandleChart::drawBackground() {
@@ -195,8 +181,8 @@ void TCandleChart::drawMask() {
   target.setLocation({0.0f, 0.0f, float(copied.getWidth() - 1), float(copied.getHeight() - 1)});
 }
 
-void TCandleChart::drawFrame(TBitmap32& bitmap) const {
-  startLayerBitmap(bitmap);
+void TCandleChart::drawFrame(TLayerCanvas& canvas) const {
+  canvas.start(layerWidth_, layerHeight_);
   const TPlotRect p = getPlotRect();
   const int32_t L = p.left, T = p.top, R = p.right, B = p.bottom;
   const int32_t lines[][4] = {
@@ -205,21 +191,21 @@ void TCandleChart::drawFrame(TBitmap32& bitmap) const {
       {L - 11, B + 5, L - 5, B + 5},   {L - 8, T, L - 8, B},            {R + 5, T - 5, R + 5, B + 5},
       {R + 11, T - 5, R + 5, T - 5},   {R + 11, B + 5, R + 5, B + 5},   {R + 8, T, R + 8, B},
   };
-  for (const auto& l : lines) bitmap.drawLine(l[0], l[1], l[2], l[3], frameColor, false);
+  for (const auto& l : lines) canvas.drawLine(l[0], l[1], l[2], l[3], frameColor, false);
   for (int32_t y = T; y <= B; y += 5) {
-    bitmap.drawLine(L - 11, y, L - 8, y, frameColor, false);
-    bitmap.drawLine(R + 11, y, R + 8, y, frameColor, false);
+    canvas.drawLine(L - 11, y, L - 8, y, frameColor, false);
+    canvas.drawLine(R + 11, y, R + 8, y, frameColor, false);
   }
-  bitmap.setFont(kDefaultFontName, kTitleFontSize);
-  bitmap.renderText(R - 140, T - 12, data_.history.pair.getToString(), textColor);
-  bitmap.renderText(R - 75, T - 12, data_.history.timeStep.getToCandleString(), textColor);
+  canvas.setFont(kDefaultFontName, kTitleFontSize);
+  canvas.renderText(R - 140, T - 12, data_.history.pair.getToString(), textColor);
+  canvas.renderText(R - 75, T - 12, data_.history.timeStep.getToCandleString(), textColor);
 }
 
-void TCandleChart::drawAxes(TBitmap32& bitmap) const {
-  startLayerBitmap(bitmap);
-  bitmap.setFont(kDefaultFontName, kLabelFontSize);
-  drawTimeLabels(bitmap);
-  drawPriceLabels(bitmap);
+void TCandleChart::drawAxes(TLayerCanvas& canvas) const {
+  canvas.start(layerWidth_, layerHeight_);
+  canvas.setFont(kDefaultFontName, kLabelFontSize);
+  drawTimeLabels(canvas);
+  drawPriceLabels(canvas);
 }
 
 namespace {
@@ -241,11 +227,11 @@ TTimeLabel timeLabelOf(int32_t time, TTimeUnit unit) {
 
 }  // namespace
 
-void TCandleChart::drawTimeLabels(TBitmap32& bitmap) const {
+void TCandleChart::drawTimeLabels(TLayerCanvas& canvas) const {
   const int n = data_.history.getCount();
   if (n == 0) return;
   const TPlotRect p = getPlotRect();
-  const int32_t sampleWidth = std::max(bitmap.textWidth(kTimeSample), 1);
+  const int32_t sampleWidth = std::max(canvas.textWidth(kTimeSample), 1);
   const int32_t labels = std::max(roundToInt(double(p.right - p.left) / (2.0 * sampleWidth)), 1);
   // A plot wide enough for four labels a bar rounds the step to 0: every bar is labelled then.
   const int32_t step = std::max(roundToInt(double(n) / labels), 1);
@@ -254,20 +240,20 @@ void TCandleChart::drawTimeLabels(TBitmap32& bitmap) const {
   for (int i = 0; i < n; i += step) {
     const TTimeLabel label = timeLabelOf(data_.history.getRecord(i).time, unit);
     const int32_t x = getBarX(i);
-    const int32_t left = x - roundToInt(bitmap.textWidth(label.line1) / 2.0);
-    bitmap.drawLine(x, p.bottom, x, p.bottom + 4, frameColor, false);
-    bitmap.renderText(left, p.bottom + 8, label.line1, textColor);
+    const int32_t left = x - roundToInt(canvas.textWidth(label.line1) / 2.0);
+    canvas.drawLine(x, p.bottom, x, p.bottom + 4, frameColor, false);
+    canvas.renderText(left, p.bottom + 8, label.line1, textColor);
     if (label.line2 != prevDate) {
-      bitmap.renderText(left, p.bottom + 22, label.line2, textColor);
+      canvas.renderText(left, p.bottom + 22, label.line2, textColor);
       prevDate = label.line2;
     }
   }
 }
 
-void TCandleChart::drawPriceLabels(TBitmap32& bitmap) const {
+void TCandleChart::drawPriceLabels(TLayerCanvas& canvas) const {
   if (data_.history.getCount() == 0) return;
   const TPlotRect p = getPlotRect();
-  const int32_t sampleHeight = bitmap.textHeight(kPriceSample);
+  const int32_t sampleHeight = canvas.textHeight(kPriceSample);
   if (sampleHeight <= 0) return;
   const int32_t rows = roundToInt(double(p.bottom - p.top) / (2.0 * sampleHeight));
   if (rows <= 0) return;
@@ -283,13 +269,13 @@ void TCandleChart::drawPriceLabels(TBitmap32& bitmap) const {
   for (int64_t price = start; price <= last; price += pstep) {
     const std::string text = pair.rateToString(int32_t(price));
     const int32_t y = getPriceY(int32_t(price)) - halfHeight;
-    bitmap.renderText(p.left - bitmap.textWidth(text) - 20, y, text, textColor);
-    bitmap.renderText(p.right + 20, y, text, textColor);
+    canvas.renderText(p.left - canvas.textWidth(text) - 20, y, text, textColor);
+    canvas.renderText(p.right + 20, y, text, textColor);
   }
 }
 
-void TCandleChart::drawCandles(TBitmap32& bitmap) const {
-  startLayerBitmap(bitmap);
+void TCandleChart::drawCandles(TLayerCanvas& canvas) const {
+  canvas.start(layerWidth_, layerHeight_);
   const int32_t h = getHalfBodyWidth();
   const auto& bars = data_.history.records();
   for (int i = 0; i < int(bars.size()); ++i) {
@@ -303,24 +289,24 @@ void TCandleChart::drawCandles(TBitmap32& bitmap) const {
     const int32_t bodyTop = std::min(yOpen, yClose);
     const int32_t bodyBottom = std::max(yOpen, yClose);
     const int32_t x = getBarX(i);
-    if (isValidValue(bar.high)) bitmap.fillRect(x, getPriceY(bar.high), x + 1, bodyTop, wickColor);
-    if (isValidValue(bar.low)) bitmap.fillRect(x, bodyBottom, x + 1, getPriceY(bar.low), wickColor);
+    if (isValidValue(bar.high)) canvas.fillRect({x, getPriceY(bar.high), x + 1, bodyTop}, wickColor);
+    if (isValidValue(bar.low)) canvas.fillRect({x, bodyBottom, x + 1, getPriceY(bar.low)}, wickColor);
     if (hasClose) {
       const TColor32 color = bar.close < bar.open ? downColor : upColor;
-      fillRectBlended(bitmap, TRect{x - h, bodyTop, x + h, bodyBottom}, color);
+      canvas.fillRectBlended(TRect{x - h, bodyTop, x + h, bodyBottom}, color);
     }
   }
 }
 
-void TCandleChart::drawLines(TBitmap32& bitmap) const {
-  startLayerBitmap(bitmap);
+void TCandleChart::drawLines(TLayerCanvas& canvas) const {
+  canvas.start(layerWidth_, layerHeight_);
   for (std::size_t j = 0; j < data_.valueLists.size(); ++j) {
     const auto& values = data_.valueLists[j].records();
     const TColor32 color = data_.lineColors[j] | 0xFF000000u;
     for (std::size_t k = 1; k < values.size(); ++k) {
       const float a = values[k - 1].value, b = values[k].value;
       if (!isValidValue(a) || !isValidValue(b)) continue;
-      bitmap.drawLine(getBarX(int32_t(k - 1)), getPriceY(roundToInt(a)), getBarX(int32_t(k)), getPriceY(roundToInt(b)),
+      canvas.drawLine(getBarX(int32_t(k - 1)), getPriceY(roundToInt(a)), getBarX(int32_t(k)), getPriceY(roundToInt(b)),
                       color, true);
     }
   }
@@ -328,7 +314,7 @@ void TCandleChart::drawLines(TBitmap32& bitmap) const {
 
 // --- answer marks -----------------------------------------------------------------------------
 
-void TCandleChart::drawMark(TBitmap32& bitmap, const TMark& mark) const {
+void TCandleChart::drawMark(TLayerCanvas& canvas, const TMark& mark) const {
   if (data_.history.getCount() == 0) return;
   const int32_t h = getHalfBodyWidth();
   const int32_t left = getBarX(mark.fromBar) - h;
@@ -336,30 +322,32 @@ void TCandleChart::drawMark(TBitmap32& bitmap, const TMark& mark) const {
   if (mark.isVeil) {
     const int32_t top = getPriceY(roundToInt(data_.maxPrice));
     const int32_t bottom = getPriceY(roundToInt(data_.minPrice));
-    fillRectBlended(bitmap, TRect{left, top, right, bottom}, mark.color);
+    canvas.fillRectBlended(TRect{left, top, right, bottom}, mark.color);
     return;
   }
   const int32_t close = data_.history.getRecord(mark.priceBar).close;
   if (!isValidValue(close)) return;
   const int32_t y = getPriceY(close);
-  bitmap.drawLine(left, y, right, y, mark.color, true);
+  canvas.drawLine(left, y, right, y, mark.color, true);
 }
 
-void TCandleChart::drawMarks(TBitmap32& bitmap) const {
-  startLayerBitmap(bitmap);
-  for (const TMark& mark : marks_) drawMark(bitmap, mark);
+// Marks are drawn in the order they were made, each over the ones before, as the answer page
+// builds them up; kept, they can be drawn again at a new size.
+void TCandleChart::drawMarks(TLayerCanvas& canvas) const {
+  canvas.start(layerWidth_, layerHeight_);
+  for (const TMark& mark : marks_) drawMark(canvas, mark);
+}
+
+void TCandleChart::showMarks() {
+  markCanvas_.swapInto(layer(TChartLayer::mark));
+  layer(TChartLayer::mark).setLocation(fullLocation());
 }
 
 void TCandleChart::addMark(const TMark& mark) {
   if (!mark.isVeil && data_.history.getCount() > 0) data_.history.getRecord(mark.priceBar);  // checks the bar
-  TBitmapLayer& target = layer(TChartLayer::mark);
-  TBitmap32& bitmap = target.editBitmap();
-  bitmap.setSize(layerWidth_, layerHeight_);
-  bitmap.setDrawMode(TDrawMode::dmBlend);
-  drawMark(bitmap, mark);
   marks_.push_back(mark);
-  target.setLocation(fullLocation());
-  target.changed();
+  drawMarks(markCanvas_);
+  showMarks();
 }
 
 void TCandleChart::drawPriceLine(int32_t priceBar, int32_t fromBar, int32_t toBar, TColor32 color) {

@@ -23,6 +23,7 @@
 #include "untBitmap32.h"
 #include "untBitmapLayer.h"
 #include "untHistoricalData.h"
+#include "untLayerCanvas.h"
 #include "untLineChartSetupList.h"
 #include "untMarketRecords.h"
 #include "untPairInfo.h"
@@ -178,17 +179,17 @@ private:
   static void calcPriceRange(TChartData& data);
   // Draws the six picture layers and the marks; the layers change only once all are drawn.
   void drawPictureLayers();
-  void startLayerBitmap(TBitmap32& bitmap) const;
   void drawBackground();
   void drawMask();
-  void drawFrame(TBitmap32& bitmap) const;
-  void drawAxes(TBitmap32& bitmap) const;
-  void drawTimeLabels(TBitmap32& bitmap) const;
-  void drawPriceLabels(TBitmap32& bitmap) const;
-  void drawCandles(TBitmap32& bitmap) const;
-  void drawLines(TBitmap32& bitmap) const;
-  void drawMark(TBitmap32& bitmap, const TMark& mark) const;
-  void drawMarks(TBitmap32& bitmap) const;
+  void drawFrame(TLayerCanvas& canvas) const;
+  void drawAxes(TLayerCanvas& canvas) const;
+  void drawTimeLabels(TLayerCanvas& canvas) const;
+  void drawPriceLabels(TLayerCanvas& canvas) const;
+  void drawCandles(TLayerCanvas& canvas) const;
+  void drawLines(TLayerCanvas& canvas) const;
+  void drawMark(TLayerCanvas& canvas, const TMark& mark) const;
+  void drawMarks(TLayerCanvas& canvas) const;
+  void showMarks();
   void addMark(const TMark& mark);
   TFloatRect fullLocation() const;
 
@@ -209,7 +210,7 @@ private:
   TChartData data_;
   std::vector<TMark> marks_;
   // Drawn into, then exchanged with their layers; they keep their memory between draws.
-  TBitmap32 scratch_[5];
+  TLayerCanvas frameCanvas_, axisCanvas_, candleCanvas_, lineCanvas_, markCanvas_;
 };
 
 }  // namespace candora

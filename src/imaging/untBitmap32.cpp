@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace candora {
 
@@ -36,7 +37,19 @@ void TBitmap32::setSize(int32_t width, int32_t height) {
   bits_.assign(std::size_t(width) * std::size_t(height), 0u);
 }
 
-void TBitmap32::clear(TColor32 color) { std::fill(bits_.begin(), bits_.end(), color); }
+void TBitmap32::clear(TColor32 color) {
+  // Chart layers are cleared to transparent black at every draw; a plain byte fill is several times
+  // faster than a loop of word stores on full-screen bitmaps.
+  const auto byte = uint8_t(color);
+  if (color == TColor32(byte) * 0x01010101u) {
+    if (!bits_.empty()) std::memset(bits_.data(), byte, bits_.size() * sizeof(TColor32));
+    return;
+  }
+  // Other colours: one row by hand, the rest copied from it, which the library does in wide stores.
+  if (bits_.empty()) return;
+  std::fill(scanLine(0), scanLine(0) + width_, color);
+  for (int32_t y = 1; y < height_; ++y) std::memcpy(scanLine(y), scanLine(0), std::size_t(width_) * sizeof(TColor32));
+}
 
 TColor32 TBitmap32::getPixel(int32_t x, int32_t y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;

@@ -2,8 +2,40 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace candora {
+
+// --- TInkMap ---------------------------------------------------------------------------------
+
+void TInkMap::reset(int32_t width, int32_t height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  segmentsPerRow_ = (width_ + kSegmentWidth - 1) / kSegmentWidth;
+  segments_.assign(std::size_t(segmentsPerRow_) * std::size_t(height_), 0);
+}
+
+void TInkMap::mark(const TRect& rect) {
+  const int32_t left = std::max(rect.left, 0), right = std::min(rect.right, width_);
+  const int32_t top = std::max(rect.top, 0), bottom = std::min(rect.bottom, height_);
+  if (left >= right || top >= bottom) return;
+  const int32_t first = left / kSegmentWidth, last = (right - 1) / kSegmentWidth;
+  for (int32_t y = top; y < bottom; ++y) {
+    uint8_t* row = segments_.data() + std::size_t(y) * std::size_t(segmentsPerRow_);
+    std::fill(row + first, row + last + 1, uint8_t(1));
+  }
+}
+
+void TInkMap::clearInk(TBitmap32& bitmap) {
+  forEachRun([&](int32_t y, int32_t left, int32_t right) {
+    std::memset(bitmap.scanLine(y) + left, 0, std::size_t(right - left) * sizeof(TColor32));
+  });
+  std::fill(segments_.begin(), segments_.end(), uint8_t(0));
+}
 
 // --- TBitmapLayer -----------------------------------------------------------------------------
 
@@ -17,19 +49,44 @@ void TBitmapLayer::swapBitmap(TBitmap32& picture) {
   changed();
 }
 
+void TBitmapLayer::swapBitmap(TBitmap32& picture, TInkMap& ink) {
+  std::swap(bitmap_, picture);
+  std::swap(ink_, ink);
+  // The map the caller gets back describes the bitmap it gets back only if it was kept up to date.
+  if (!inkKnown_) ink.reset(0, 0);
+  inkKnown_ = true;
+  notify();
+}
+
+void TBitmapLayer::clear() {
+  if (getInk()) {
+    ink_.clearInk(bitmap_);
+  } else {
+    bitmap_.clear(0);
+    ink_.reset(bitmap_.getWidth(), bitmap_.getHeight());
+    inkKnown_ = true;
+  }
+  notify();
+}
+
 void TBitmapLayer::setLocation(const TFloatRect& location) {
   if (location == location_) return;
   location_ = location;
-  changed();
+  notify();
 }
 
 void TBitmapLayer::setVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
-  changed();
+  notify();
 }
 
-void TBitmapLayer::changed() { owner_.notifyChanged(); }
+void TBitmapLayer::changed() {
+  inkKnown_ = false;
+  notify();
+}
+
+void TBitmapLayer::notify() { owner_.notifyChanged(); }
 
 namespace {
 
@@ -94,21 +151,76 @@ inline TColor32 blendPixel(TColor32 s, TColor32 d) {
   return blendSourceOver(s, d);
 }
 
-// Eight bytes at a time: most pixels of the chart's layers are fully transparent.
-inline bool pairIsTransparent(const TColor32* p) { return (p[0] | p[1]) >> 24 == 0; }
+// Most pixels of the chart's layers are fully transparent: eight at a time are tested for that.
+inline bool octetIsTransparent(const TColor32* p) {
+  uint64_t words[4];
+  std::memcpy(words, p, sizeof words);
+  return ((words[0] | words[1] | words[2] | words[3]) & 0xFF000000FF000000ull) == 0;
+}
+
+#if defined(__SSE2__)
+// Four pixels at once over four opaque ones, by the same formula as blendOverOpaque in 16-bit
+// lanes: any alpha, 0 and 255 included, gives exactly the scalar result. Returns false (and does
+// nothing) when a destination pixel is not opaque.
+inline bool blendFourOverOpaque(const TColor32* src, TColor32* dst) {
+  const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+  const __m128i alphaMask = _mm_set1_epi32(int(0xFF000000u));
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, alphaMask), alphaMask)) != 0xFFFF) return false;
+  const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(127), one = _mm_set1_epi16(1);
+  auto blendTwo = [&](__m128i s2, __m128i d2) {  // two pixels as eight 16-bit channels
+    __m128i a = _mm_shufflelo_epi16(s2, _MM_SHUFFLE(3, 3, 3, 3));
+    a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+    __m128i n = _mm_add_epi16(_mm_mullo_epi16(s2, a), _mm_mullo_epi16(d2, _mm_sub_epi16(full, a)));
+    n = _mm_add_epi16(n, half);
+    return _mm_srli_epi16(_mm_add_epi16(n, _mm_add_epi16(one, _mm_srli_epi16(n, 8))), 8);
+  };
+  const __m128i low = blendTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+  const __m128i high = blendTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_or_si128(_mm_packus_epi16(low, high), alphaMask));
+  return true;
+}
+#else
+inline bool blendFourOverOpaque(const TColor32*, TColor32*) { return false; }
+#endif
 
 void blendRow(const TColor32* src, TColor32* dst, int32_t count) {
   int32_t x = 0;
-  for (; x + 1 < count; x += 2) {
-    if (pairIsTransparent(src + x)) continue;
-    dst[x] = blendPixel(src[x], dst[x]);
-    dst[x + 1] = blendPixel(src[x + 1], dst[x + 1]);
+  for (; x + 8 <= count; x += 8) {
+    if (octetIsTransparent(src + x)) continue;
+    for (int32_t i = x; i < x + 8; i += 4) {
+      if (blendFourOverOpaque(src + i, dst + i)) continue;
+      for (int32_t k = i; k < i + 4; ++k) dst[k] = blendPixel(src[k], dst[k]);
+    }
   }
-  if (x < count) dst[x] = blendPixel(src[x], dst[x]);
+  for (; x < count; ++x) dst[x] = blendPixel(src[x], dst[x]);
 }
 
-void drawLayer(const TBitmap32& bitmap, const TRect& dest, TBitmap32& target) {
+// A layer at its natural size with a map of its ink: only the inked segments are blended.
+void drawInkedLayer(const TBitmap32& bitmap, const TInkMap& ink, const TRect& dest, TBitmap32& target) {
+  const bool blend = bitmap.getDrawMode() == TDrawMode::dmBlend;
+  ink.forEachRun([&](int32_t y, int32_t left, int32_t right) {
+    const int32_t ty = y + dest.top;
+    if (ty < 0 || ty >= target.getHeight()) return;
+    const int32_t from = std::max(left, -dest.left), to = std::min(right, target.getWidth() - dest.left);
+    if (from >= to) return;
+    const TColor32* src = bitmap.scanLine(y) + from;
+    TColor32* dst = target.scanLine(ty) + dest.left + from;
+    if (blend) {
+      blendRow(src, dst, to - from);
+    } else {
+      std::memcpy(dst, src, std::size_t(to - from) * sizeof(TColor32));
+    }
+  });
+}
+
+void drawLayer(const TBitmap32& bitmap, const TInkMap* ink, const TRect& dest, TBitmap32& target) {
   if (bitmap.isEmpty() || dest.isEmpty()) return;
+  if (ink && dest.width() == bitmap.getWidth() && dest.height() == bitmap.getHeight()) {
+    drawInkedLayer(bitmap, *ink, dest, target);
+    return;
+  }
   const int32_t x0 = std::max(dest.left, 0), x1 = std::min(dest.right, target.getWidth());
   const int32_t y0 = std::max(dest.top, 0), y1 = std::min(dest.bottom, target.getHeight());
   if (x0 >= x1 || y0 >= y1) return;
@@ -124,20 +236,25 @@ void drawLayer(const TBitmap32& bitmap, const TRect& dest, TBitmap32& target) {
     for (int32_t x = x0; x < x1; ++x) columns[std::size_t(x - x0)] = int32_t(((2 * int64_t(x - dest.left) + 1) * sw) / (2 * dw));
   }
   std::vector<TColor32> row;
+  int64_t rowSource = -1;  // the source row `row` holds
   for (int32_t y = y0; y < y1; ++y) {
     const int64_t sy = natural ? y - dest.top : ((2 * int64_t(y - dest.top) + 1) * sh) / (2 * dh);
     const TColor32* srcLine = bitmap.scanLine(int32_t(sy));
     TColor32* dstLine = target.scanLine(y) + x0;
     const TColor32* src = srcLine + (x0 - dest.left);
     if (!natural) {
-      row.resize(std::size_t(x1 - x0));
-      for (std::size_t i = 0; i < row.size(); ++i) row[i] = srcLine[columns[i]];
+      // Enlarged rows repeat: the scaled row is only gathered when the source row changes.
+      if (sy != rowSource) {
+        row.resize(std::size_t(x1 - x0));
+        for (std::size_t i = 0; i < row.size(); ++i) row[i] = srcLine[columns[i]];
+        rowSource = sy;
+      }
       src = row.data();
     }
     if (blend) {
       blendRow(src, dstLine, x1 - x0);
     } else {
-      std::copy(src, src + (x1 - x0), dstLine);
+      std::memcpy(dstLine, src, std::size_t(x1 - x0) * sizeof(TColor32));
     }
   }
 }
@@ -146,7 +263,7 @@ void drawLayer(const TBitmap32& bitmap, const TRect& dest, TBitmap32& target) {
 
 void TLayerStack::composite(TBitmap32& target) const {
   for (const auto& layer : layers_) {
-    if (layer->getVisible()) drawLayer(layer->getBitmap(), layer->getDestRect(), target);
+    if (layer->getVisible()) drawLayer(layer->getBitmap(), layer->getInk(), layer->getDestRect(), target);
   }
 }
 

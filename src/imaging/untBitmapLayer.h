@@ -3,6 +3,7 @@
 // and its tests read the composed picture; the image view widget only shows what it composes and
 // passes the mouse on.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,6 +24,55 @@ struct TFloatRect {
 
 enum class TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
 
+// Where a bitmap may hold visible pixels, by row segments of 16 pixels (one cache line). A drawer
+// that knows what it drew marks it, so that compositing and clearing a full-screen layer touch the
+// few segments with ink instead of every pixel. An unmarked segment must be fully transparent.
+class TInkMap {
+public:
+  static constexpr int32_t kSegmentWidth = 16;
+
+  // A map of the size with nothing inked.
+  void reset(int32_t width, int32_t height);
+  // Marks the part of the rectangle (right and bottom exclusive) inside the map.
+  void mark(const TRect& rect);
+
+  int32_t getWidth() const { return width_; }
+  int32_t getHeight() const { return height_; }
+  int32_t getSegmentsPerRow() const { return segmentsPerRow_; }
+  const uint8_t* rowSegments(int32_t y) const { return segments_.data() + std::size_t(y) * std::size_t(segmentsPerRow_); }
+  bool fits(const TBitmap32& bitmap) const { return bitmap.getWidth() == width_ && bitmap.getHeight() == height_; }
+
+  // Calls f(y, left, right) for every run of inked segments, clipped to the width.
+  template <class F>
+  void forEachRun(F f) const;
+
+  // Clears the inked segments of the bitmap (of the map's size) to transparent black and the map
+  // to nothing inked.
+  void clearInk(TBitmap32& bitmap);
+
+private:
+  int32_t width_ = 0;
+  int32_t height_ = 0;
+  int32_t segmentsPerRow_ = 0;
+  std::vector<uint8_t> segments_;
+};
+
+template <class F>
+void TInkMap::forEachRun(F f) const {
+  for (int32_t y = 0; y < height_; ++y) {
+    const uint8_t* row = rowSegments(y);
+    for (int32_t s = 0; s < segmentsPerRow_;) {
+      if (!row[s]) {
+        ++s;
+        continue;
+      }
+      const int32_t first = s;
+      while (s < segmentsPerRow_ && row[s]) ++s;
+      f(y, first * kSegmentWidth, std::min(s * kSegmentWidth, width_));
+    }
+  }
+}
+
 class TLayerStack;
 
 class TBitmapLayer {
@@ -37,6 +87,12 @@ public:
   // Exchanges the layer's bitmap with a freshly drawn one, so a whole layer is replaced at once
   // without copying its pixels.
   void swapBitmap(TBitmap32& picture);
+  // The same with the map of where the picture has ink; the caller gets the old bitmap's map.
+  void swapBitmap(TBitmap32& picture, TInkMap& ink);
+
+  // Makes every pixel transparent black, keeping the size; where the ink is known only the inked
+  // segments are touched.
+  void clear();
 
   const TFloatRect& getLocation() const { return location_; }
   void setLocation(const TFloatRect& location);
@@ -48,8 +104,11 @@ public:
   void setOnMouseUp(MouseUpHandler handler) { onMouseUp_ = std::move(handler); }
   bool hasMouseUpHandler() const { return bool(onMouseUp_); }
 
-  // Tells the stack (and through it the view) that the picture changed.
+  // Tells the stack (and through it the view) that the picture changed. Whatever ink map the
+  // layer had is dropped: the whole bitmap is composited from then on.
   void changed();
+  // The ink map the composite goes by, or null when every pixel is looked at.
+  const TInkMap* getInk() const { return inkKnown_ && ink_.fits(bitmap_) ? &ink_ : nullptr; }
 
   // The view pixels the layer covers, rounded to whole pixels. A location one pixel narrower or
   // shorter than the bitmap counts as its last pixel, not its end: the layer is then shown at its
@@ -61,7 +120,11 @@ private:
   explicit TBitmapLayer(TLayerStack& owner) : owner_(owner) {}
 
   TLayerStack& owner_;
+  void notify();
+
   TBitmap32 bitmap_;
+  TInkMap ink_;
+  bool inkKnown_ = false;
   TFloatRect location_;
   bool visible_ = true;
   MouseUpHandler onMouseUp_;

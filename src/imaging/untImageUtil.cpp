@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
@@ -155,10 +156,15 @@ std::string colorToHtml(TColor color) {
 }
 
 void fillRectBlended(TBitmap32& target, const TRect& rect, TColor32 color) {
-  TBitmap32 solid(10, 10);
-  solid.setDrawMode(TDrawMode::dmBlend);
-  solid.clear(color);
-  solid.drawTo(target, rect, TRect{0, 0, 10, 10});
+  // The same pixels as a solid 10 × 10 bitmap drawn stretched into the rectangle, without the
+  // stretching: every pixel of the clipped rectangle gets the colour blended over it.
+  if (alphaOf(color) == 0) return;
+  const int32_t left = std::max(rect.left, 0), right = std::min(rect.right, target.getWidth());
+  const int32_t top = std::max(rect.top, 0), bottom = std::min(rect.bottom, target.getHeight());
+  for (int32_t y = top; y < bottom; ++y) {
+    TColor32* line = target.scanLine(y);
+    for (int32_t x = left; x < right; ++x) line[x] = line[x] == 0 ? color : blendSourceOver(color, line[x]);
+  }
 }
 
 void drawTextCentered(TBitmap32& target, const std::string& text, int32_t fontSize, int32_t left, int32_t top,

@@ -57,6 +57,8 @@ TfrmCandleChart::~TfrmCandleChart() {
   chart_.reset();
 }
 
+void TfrmCandleChart::setCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
+
 void TfrmCandleChart::setTopText(const std::string& text) { stbTop_->setText(QString::fromStdString(text)); }
 
 void TfrmCandleChart::setBottomText(const std::string& text) { stbBottom_->setText(QString::fromStdString(text)); }

@@ -33,6 +33,9 @@ public:
   TCandleChart& getChart() { return *chart_; }
   TImgView32& getView() { return *ivrChart_; }
 
+  // The window's caption, "Session 7".
+  void setCaption(const std::string& text);
+
   // The line above the chart: the question, or the trade of the answer.
   void setTopText(const std::string& text);
   // The line below the chart: the running totals on the answer page.

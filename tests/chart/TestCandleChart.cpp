@@ -253,5 +253,83 @@ TEST_F(CandleChart, TheComposedPictureShowsCandlesOverTheBackground) {
   }
 }
 
+TEST_F(CandleChart, ARebuildLeavesNothingOfThePictureBefore) {
+  // Layers are cleared only where they were drawn on; what a chart shows after several pictures
+  // must be what a fresh chart shows of the last one alone.
+  std::vector<Bar> bars = risingBars(60);
+  for (int i = 30; i < 60; ++i) std::swap(bars[std::size_t(i)].high, bars[std::size_t(i)].low);  // odd shapes
+  writeBars(bars);
+  writeLines(std::vector<float>(60, 100300.0f), TCalcPeriod(2), std::vector<float>(60, 100200.0f),
+             std::vector<float>(60, 30.0f));
+  TLineChartSetupList bands;
+  bands.setCommaText("4,2,6,2");
+  show(60, &bands);
+  chart->drawPriceLine(19, 19, 59, kMarkLineColor);
+  chart->highlightBars(0, 19, kVeilColor);
+  chart->setSize(1000, 600);
+  chart->redraw();
+  chart->setSize(kViewWidth, kViewHeight);
+  show(20);
+  chart->drawPriceLine(5, 0, 19, kMarkLineColor);
+
+  TLayerStack freshStack;
+  TCandleChart fresh(freshStack, kViewWidth, kViewHeight);
+  fresh.setStartTime(t0);
+  fresh.setPair(kUsdJpy);
+  fresh.setTimeStep(kOneHour);
+  fresh.setBarCount(20);
+  fresh.rebuild();
+  fresh.drawPriceLine(5, 0, 19, kMarkLineColor);
+  for (int i = 0; i < kChartLayerCount; ++i)
+    EXPECT_TRUE(layer(TChartLayer(i)).getBits() == fresh.getLayer(TChartLayer(i)).getBitmap().getBits()) << "layer " << i;
+
+  // Composed by where each layer was drawn on or pixel by pixel, the picture is the same.
+  TLayerStack plain;
+  for (int i = 0; i < stack.getCount(); ++i) {
+    TBitmapLayer& copy = plain.addLayer();
+    copy.assignBitmap(stack.getLayer(i).getBitmap());
+    copy.setLocation(stack.getLayer(i).getLocation());
+    copy.setVisible(stack.getLayer(i).getVisible());
+  }
+  TBitmap32 expected(kViewWidth, kViewHeight);
+  expected.clear(0xFF000000);
+  plain.composite(expected);
+  EXPECT_TRUE(composed().getBits() == expected.getBits());
+}
+
+TEST_F(CandleChart, APartWithoutItsPriceIsLeftOutNotStretchedToTheMarker) {
+  std::vector<Bar> bars = risingBars(5);
+  bars[1].low = MissingValue;
+  bars[2].high = MissingValue;
+  bars[3].close = MissingValue;
+  writeBars(bars);
+  show(5);
+  const TBitmap32& candles = layer(TChartLayer::candle);
+  const int32_t bottom = chart->getPlotRect().bottom, h = chart->getHalfBodyWidth();
+  // No wick runs below the plot to where the marker would lie, none rises above it.
+  EXPECT_EQ(countOpaque(candles, 0, bottom + 1, candles.getWidth(), candles.getHeight()), 0);
+  EXPECT_EQ(countOpaque(candles, 0, 0, candles.getWidth(), chart->getPlotRect().top), 0);
+  // Bar 3 without a close keeps its wicks and shows no body.
+  const int32_t x3 = chart->getBarX(3);
+  EXPECT_EQ(countOpaque(candles, x3 - h, 0, x3, candles.getHeight()), 0);
+  EXPECT_GT(countOpaque(candles, x3, 0, x3 + 1, candles.getHeight()), 0);
+}
+
+TEST_F(CandleChart, BarsWithoutPricesTakeTheirScaleFromTheLines) {
+  // The price file starts 10 bars after the chart: the first bars are all missing, and with them
+  // a chart of only those bars has no low and no high. The line alone sets the scale then.
+  std::vector<Bar> bars(10, Bar{MissingValue, MissingValue, MissingValue, MissingValue});
+  bars.push_back({100000, 100010, 99990, 100005});
+  writeBars(bars);
+  writeValueFile(TCalcValueType(0), TCalcPeriod(0), {100100, 100200, 100150, 100120, 100180, 100110});
+  TLineChartSetupList closeLine;
+  closeLine.setCommaText("0,0");
+  show(6, &closeLine);
+  EXPECT_EQ(chart->getMaxPrice(), 100200.0f);
+  EXPECT_EQ(chart->getMinPrice(), 100100.0f);
+  EXPECT_EQ(chart->getPriceY(100100), chart->getPlotRect().bottom);
+  EXPECT_GT(countOpaque(layer(TChartLayer::line)), 0);
+}
+
 }  // namespace
 }  // namespace candora::testing

@@ -29,8 +29,8 @@ TEST_F(ChartDecorations, TheTitleStandsInTheTabOfTheTopEdge) {
   // The two texts, drawn alone at (629, 26) and (694, 26), give exactly the tab's pixels.
   TBitmap32 expected(846, 466);
   expected.setFont(kDefaultFontName, 11);
-  expected.renderText(629, 26, "USDJPY", TCandleChart::textColor);
-  expected.renderText(694, 26, "1時間足", TCandleChart::textColor);
+  expected.renderText(629, 26, "USDJPY", TCandleChart::textColor, false);
+  expected.renderText(694, 26, "1時間足", TCandleChart::textColor, false);
   ASSERT_GT(countOpaque(expected), 0);
   for (int y = 18; y < 43; ++y)
     for (int x = 621; x < 770; ++x) ASSERT_EQ(frame.getPixel(x, y), expected.getPixel(x, y)) << x << "," << y;

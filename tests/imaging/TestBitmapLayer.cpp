@@ -141,5 +141,58 @@ TEST(LayerStack, ReportsEveryChangeAndFreesRemovedLayers) {
   EXPECT_EQ(&stack.getLayer(0), &other);
 }
 
+TEST(InkMap, CompositeAndClearVisitOnlyTheMarkedSegments) {
+  TInkMap ink;
+  ink.reset(40, 3);
+  EXPECT_EQ(ink.getSegmentsPerRow(), 3);
+  ink.mark({14, 1, 18, 2});  // touches segments 0 and 1 of row 1
+  ink.mark({-5, 2, 1, 99});  // clipped to segment 0 of row 2
+  std::vector<std::string> runs;
+  ink.forEachRun([&](int32_t y, int32_t left, int32_t right) {
+    runs.push_back(std::to_string(y) + ":" + std::to_string(left) + "-" + std::to_string(right));
+  });
+  EXPECT_EQ(runs, (std::vector<std::string>{"1:0-32", "2:0-16"}));
+
+  // A layer with a map shows its marked segments only: the drawer promises the rest is empty.
+  TBitmap32 picture = filled(40, 3, 0xFF00FF00);
+  TLayerStack stack;
+  TBitmapLayer& layer = stack.addLayer();
+  TInkMap given = ink;
+  layer.swapBitmap(picture, given);
+  layer.setLocation({0, 0, 40, 3});
+  ASSERT_NE(layer.getInk(), nullptr);
+  TBitmap32 view = filled(40, 3, 0xFF000000);
+  stack.composite(view);
+  EXPECT_EQ(view.getPixel(31, 1), 0xFF00FF00u);
+  EXPECT_EQ(view.getPixel(32, 1), 0xFF000000u);
+  EXPECT_EQ(view.getPixel(15, 2), 0xFF00FF00u);
+  EXPECT_EQ(view.getPixel(5, 0), 0xFF000000u);
+  // Editing the bitmap in place drops the map: every pixel counts again.
+  layer.changed();
+  EXPECT_EQ(layer.getInk(), nullptr);
+  stack.composite(view);
+  EXPECT_EQ(view.getPixel(5, 0), 0xFF00FF00u);
+
+  // Clearing the layer empties it whether or not its ink is known, and leaves it known and empty.
+  layer.clear();
+  EXPECT_EQ(layer.getBitmap().getPixel(5, 0), 0u);
+  ASSERT_NE(layer.getInk(), nullptr);
+  layer.editBitmap().setPixel(3, 2, 0xFF0000FF);
+  layer.changed();
+  layer.clear();
+  EXPECT_EQ(layer.getBitmap().getPixel(3, 2), 0u);
+
+  // Clearing by the map empties exactly the marked segments and the map.
+  TBitmap32 drawn = filled(40, 3, 0xFFFFFFFF);
+  ink.clearInk(drawn);
+  EXPECT_EQ(drawn.getPixel(0, 1), 0u);
+  EXPECT_EQ(drawn.getPixel(31, 1), 0u);
+  EXPECT_EQ(drawn.getPixel(32, 1), 0xFFFFFFFFu);
+  EXPECT_EQ(drawn.getPixel(0, 0), 0xFFFFFFFFu);
+  runs.clear();
+  ink.forEachRun([&](int32_t, int32_t, int32_t) { runs.push_back("run"); });
+  EXPECT_TRUE(runs.empty());
+}
+
 }  // namespace
 }  // namespace candora

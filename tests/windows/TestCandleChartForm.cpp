@@ -11,10 +11,11 @@
 namespace candora::testing {
 namespace {
 
+const auto* const widgetApplication = ::testing::AddGlobalTestEnvironment(new WidgetApplication);
+
 class CandleChartForm : public ::testing::Test {
 protected:
   void SetUp() override {
-    ensureWidgetApplication();
     form = std::make_unique<TfrmCandleChart>();
     form->setOnChartResized([this] { ++redraws; });
   }
@@ -42,6 +43,8 @@ TEST_F(CandleChartForm, IsAToolWindowWithTheChartBetweenTwoStatusLines) {
   EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
   EXPECT_FALSE(form->isVisible());
 
+  form->setCaption("Session 7");
+  EXPECT_EQ(form->windowTitle(), QString("Session 7"));
   form->setTopText("   10 Bar ( 10 時間 ) 後を予想しなさい。");
   form->setBottomText("   [総収支]  -250円 (-258円)");
   EXPECT_EQ(form->getTopText(), "   10 Bar ( 10 時間 ) 後を予想しなさい。");

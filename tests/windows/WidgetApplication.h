@@ -1,23 +1,33 @@
 #pragma once
-// Widgets need a QApplication; the window tests make one on first use, headless unless the
-// environment already chose a platform.
+// Widgets need a QApplication. The window tests share one, made before the first test and deleted
+// after the last, while Qt's own globals still exist (deleting it among the static destructors at
+// exit crashes).
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <cstdlib>
+#include <memory>
 
 namespace candora::testing {
 
-inline void ensureWidgetApplication() {
-  if (QApplication::instance()) return;
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char name[] = "test_windows";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-}
+class WidgetApplication : public ::testing::Environment {
+public:
+  void SetUp() override {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    app_ = std::make_unique<QApplication>(argc_, argv_);
+  }
+  void TearDown() override { app_.reset(); }
+
+private:
+  int argc_ = 1;
+  char name_[13] = "test_windows";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QApplication> app_;
+};
 
 // Runs the event loop until the condition holds or the time is up; returns the condition.
 template <class Condition>
