@@ -11,7 +11,6 @@
 namespace candora::testing {
 namespace {
 
-const auto* const widgetApplication = ::testing::AddGlobalTestEnvironment(new WidgetApplication);
 
 class CandleChartForm : public ::testing::Test {
 protected:

@@ -14,12 +14,7 @@ using namespace candora;
 
 namespace {
 
-// The application exists before any widget of the dialog is made.
-struct WithApplication {
-  WithApplication() { candora::testing::ensureWidgetApplication(); }
-};
-
-struct Dialog : WithApplication {
+struct Dialog {
   Dialog() {
     form.setSetupList(&list);
     form.setRedraw([this] { ++redraws; });

@@ -7,28 +7,12 @@
 #include "ScoreFixture.h"
 #include "untScoreForm.h"
 #include "untScoreMenu.h"
+#include "WidgetApplication.h"
 #include "untScoreMenuBar.h"
 #include "untScorePicture.h"
 
 namespace candora::testing {
 namespace {
-
-// The application lives through all tests and ends before the program's static objects do: Qt's
-// input devices must go while the application still exists.
-class WidgetEnvironment : public ::testing::Environment {
-public:
-  void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
-  void TearDown() override { app_.reset(); }
-
-private:
-  int argc_ = 1;
-  char name_[13] = "test_windows";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] ::testing::Environment* const widgetEnvironment =
-    ::testing::AddGlobalTestEnvironment(new WidgetEnvironment);
 
 class ScoreFormTest : public ScoreTest {
 protected:

@@ -29,6 +29,9 @@ private:
   std::unique_ptr<QApplication> app_;
 };
 
+// One application for the whole test program, however many test files include this.
+inline ::testing::Environment* const kWidgetApplication = ::testing::AddGlobalTestEnvironment(new WidgetApplication);
+
 // Runs the event loop until the condition holds or the time is up; returns the condition.
 template <class Condition>
 bool processEventsUntil(Condition condition, int timeoutMs) {
