@@ -2,6 +2,8 @@
 // What the score board shows, without a window: the selected view and its picture. The picture
 // changes only through showView; the board keeps no statistics and reads the history each time.
 
+#include <utility>
+
 #include "untBitmap32.h"
 #include "untBitmapManager.h"
 #include "untNumbering.h"
@@ -16,9 +18,13 @@ public:
   // first shown); until all three are set the board behaves as for an empty history.
   void setSources(TNivraResult* history, const TBitmapManager* images, const TNumbering* numbering);
 
-  // Selects view 0..6 and draws it. With no test in the history (or no sources, or a view outside
-  // 0..6) nothing happens: neither the selection nor the picture changes. Returns whether it drew.
+  // Selects a view of the menu (0..kScoreViewCount - 1) and draws it. With no test in the history
+  // (or no sources, or a view outside the menu) nothing happens: neither the selection nor the
+  // picture changes. Returns whether it drew.
   bool showView(int view);
+
+  // Where the Edge view's rule baselines read the question bars; the price files unless replaced.
+  void setQuestionClosesReader(TQuestionClosesReader reader) { readCloses_ = std::move(reader); }
 
   int getSelectedView() const { return selectedView_; }
   // Empty until the first view is drawn.
@@ -34,6 +40,7 @@ private:
   int selectedView_ = svTestResult;
   TBitmap32 picture_;
   TColor32 barColor_ = kScoreBarColor;
+  TQuestionClosesReader readCloses_ = readQuestionClosesFromPriceFile;
 };
 
 }  // namespace candora
