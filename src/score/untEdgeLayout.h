@@ -55,10 +55,10 @@ constexpr int32_t kBaselineRowTop = 70;
 constexpr int32_t kBaselineRowHeight = 20;
 constexpr int32_t baselineRowTop(int row) { return kBaselineRowTop + kBaselineRowHeight * row; }
 constexpr int32_t kBaselineNameLeft = 394;
-constexpr TRateScale kBaselineScale{500, 636};
+constexpr TRateScale kBaselineScale{492, 612};
 constexpr int32_t kBaselineBarInset = 5;  // from the row's top; the bar is 10 pixels high
 constexpr int32_t kBaselineBarHeight = 10;
-constexpr int32_t kBaselineRateRight = 690;
+constexpr int32_t kBaselineRateRight = 664;
 constexpr int32_t kBaselineNetRight = 752;
 constexpr int32_t kBaselineTextInset = 3;
 // "n questions without price bars" under the table, only when some were left out.

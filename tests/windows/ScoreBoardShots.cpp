@@ -1,5 +1,5 @@
 // Plays thirty tests through the practice engine on the bundled sample with scripted answers, then
-// saves the score board window's seven views (and the latest-test view of a test half done) as PNG
+// saves the score board window's eight views (and the latest-test view of a test half done) as PNG
 // files, so that the pictures can be looked at.
 #include <QApplication>
 #include <QDir>
@@ -112,7 +112,7 @@ int main(int argc, char* argv[]) {
   form.setScoreSources(&history, &images, &numbering);
   form.show();
   const char* names[] = {"0-test-result", "1-total-result", "2-rating", "3-max-profit",
-                         "4-pair", "5-time-scale", "6-bar"};
+                         "4-pair", "5-time-scale", "6-bar", "7-edge"};
   bool ok = true;
   for (int v = 0; v < kScoreViewCount; ++v) {
     form.showView(v);

@@ -76,7 +76,7 @@ void drawCallRatePanel(QPainter& p) {
     const char* separator;
   };
   const Row rows[] = {{frInterval, "95%区間", "interval", "–"},
-                      {frCoinFlip, "偶然の確率", "coin flips", nullptr},
+                      {frCoinFlip, "偶然で届く確率", "coin flips", nullptr},
                       {frWinsLosses, "勝ち / 負け", "calls", "/"},
                       {frEvenStay, "引分 / 見送り", "not calls", "/"}};
   for (const Row& r : rows) {
@@ -150,12 +150,9 @@ void drawSpeedPanel(QPainter& p) {
   const QFont caption = japaneseFont(11);
   drawRightAligned(p, kSpeedSlowestRight + 10, captionTop, 14, QString::fromUtf8("回答時間 (秒)"), caption);
   drawRightAligned(p, kSpeedCallsRight, captionTop, 14, QString::fromUtf8("件数"), caption);
-  const QFont tick = headingFont(9, false);
-  for (const int percent : {0, 50, 100}) {
-    const qreal x = kSpeedScale.xOf(percent / 100.0);
-    drawText(p, QRectF(x - 20, captionTop + 1, 40, 13), Qt::AlignCenter, QStringLiteral("%1%").arg(percent), tick,
-             percent == 50 ? color::silver : color::faint);
-  }
+  // Only the coin's 50%: the scale is too short for more labels beside the count.
+  drawText(p, QRectF(kSpeedScale.xOf(0.5) - 20, captionTop + 1, 40, 13), Qt::AlignCenter, QStringLiteral("50%"),
+           headingFont(9, false), color::silver);
   drawRightAligned(p, kSpeedRateRight, captionTop, 14, QString::fromUtf8("的中率"), caption);
 
   const char* const english[] = {"Fast", "Middle", "Slow"};
