@@ -138,8 +138,10 @@ void drawCallRate(TBitmap32& canvas, TFigureWriter& w, const TEdgeStatistics& ed
            kLargeFigureSize);
   drawPair(w, el::frInterval, "calls.wilsonLow", c.getWilsonLow(), formatEdgeRate(c.getWilsonLow()),
            "calls.wilsonHigh", c.getWilsonHigh(), formatEdgeRate(c.getWilsonHigh()));
-  w.rightAt(el::kSecondFigureRight, el::figureRowTop(el::frCoinFlip), "calls.coinFlipProbability",
-            c.getCoinFlipProbability(), formatEdgeChance(c.getCoinFlipProbability()));
+  // Summed term by term over every possible number of wins: asked once.
+  const double chance = c.getCoinFlipProbability();
+  w.rightAt(el::kSecondFigureRight, el::figureRowTop(el::frCoinFlip), "calls.coinFlipProbability", chance,
+            formatEdgeChance(chance));
   w.bar("calls.rate", c.getRate(),
         TRect{el::kCallRateScale.left, el::kCallRateBarTop, el::kCallRateScale.xOf(c.getRate()), el::kCallRateBarBottom},
         kYourBarColor);
