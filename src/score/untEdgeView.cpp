@@ -28,7 +28,7 @@ constexpr TColor32 kBaselineBarColor = 0x908692A4;  // the rules: slate
 constexpr TColor32 kSpeedBarColor = 0xA062B0FF;
 constexpr TColor32 kWhiskerColor = 0xFFFFFFFF;
 constexpr TColor32 kEvaluationDotColor = 0xE062B0FF;
-constexpr TColor32 kEvaluationLineColor = 0x5062B0FF;
+constexpr TColor32 kEvaluationLineColor = 0x7062B0FF;
 constexpr TColor32 kAverageLineColor = 0xFFFD9F4C;
 constexpr TColor32 kSkillColor = 0xFF3CD05A;
 constexpr TColor32 kUndecidedColor = 0xFFFFC857;
@@ -202,23 +202,21 @@ void drawSpeedThirds(TFigureWriter& w, const TEdgeStatistics& edge) {
 
 // --- progress -----------------------------------------------------------------------------------
 
+// The first and the latest test sit a dot's width inside the plot's ends, so that their dots show whole.
+constexpr int32_t kProgressInset = 3;
+
 int32_t progressXOf(std::size_t index, std::size_t count) {
-  if (count < 2) return el::kProgressPlot.left;
-  const double step = double(el::kProgressPlot.width() - 1) / double(count - 1);
-  return el::kProgressPlot.left + int32_t(std::lround(double(index) * step));
+  const int32_t first = el::kProgressPlot.left + kProgressInset;
+  if (count < 2) return first;
+  const double step = double(el::kProgressPlot.width() - 1 - 2 * kProgressInset) / double(count - 1);
+  return first + int32_t(std::lround(double(index) * step));
 }
 
 void drawProgressLines(TBitmap32& canvas, const std::vector<TProgressPoint>& points) {
   const std::size_t n = points.size();
-  // Few tests get a dot each; many would only blur into a band, so they get a pixel each.
-  const bool dots = n * 4 <= std::size_t(el::kProgressPlot.width());
-  for (std::size_t i = 0; i < n; ++i) {
-    const int32_t x = progressXOf(i, n), y = el::progressYOf(points[i].evaluation);
-    if (i > 0) {
-      canvas.drawLine(progressXOf(i - 1, n), el::progressYOf(points[i - 1].evaluation), x, y, kEvaluationLineColor,
-                      false);
-    }
-    if (dots) fillRectBlended(canvas, TRect{x - 1, y - 1, x + 2, y + 2}, kEvaluationDotColor);
+  for (std::size_t i = 1; i < n; ++i) {
+    canvas.drawLine(progressXOf(i - 1, n), el::progressYOf(points[i - 1].evaluation), progressXOf(i, n),
+                    el::progressYOf(points[i].evaluation), kEvaluationLineColor, true);
   }
   for (std::size_t i = 1; i < n; ++i) {
     const int32_t x1 = progressXOf(i - 1, n), y1 = el::progressYOf(points[i - 1].movingAverage);
@@ -227,9 +225,18 @@ void drawProgressLines(TBitmap32& canvas, const std::vector<TProgressPoint>& poi
     canvas.drawLine(x1, y1, x2, y2, kAverageLineColor, true);
     canvas.drawLine(x1, y1 + 1, x2, y2 + 1, kAverageLineColor, true);
   }
-  if (n == 1) fillRectBlended(canvas, TRect{el::kProgressPlot.left, el::progressYOf(points[0].movingAverage),
-                                            el::kProgressPlot.left + 6, el::progressYOf(points[0].movingAverage) + 2},
-                              kAverageLineColor);
+  if (n == 1) {
+    const int32_t x = progressXOf(0, 1), y = el::progressYOf(points[0].movingAverage);
+    fillRectBlended(canvas, TRect{x - 3, y, x + 4, y + 2}, kAverageLineColor);
+  }
+  // Few tests get a dot each, over the average so that none hides under it; many would only blur
+  // into a band, where the line between them already shows each test.
+  if (n * 4 > std::size_t(el::kProgressPlot.width())) return;
+  const int32_t radius = n * 10 <= std::size_t(el::kProgressPlot.width()) ? 2 : 1;
+  for (std::size_t i = 0; i < n; ++i) {
+    const int32_t x = progressXOf(i, n), y = el::progressYOf(points[i].evaluation);
+    fillRectBlended(canvas, TRect{x - radius, y - radius, x + radius + 1, y + radius + 1}, kEvaluationDotColor);
+  }
 }
 
 void drawProgress(TBitmap32& canvas, TFigureWriter& w, const TEdgeStatistics& edge) {

@@ -27,7 +27,7 @@ void drawLeftAligned(QPainter& p, qreal left, qreal top, qreal height, const QSt
 
 // A separator ("–", "/") centred between the first and the second figure of a row.
 void drawSeparator(QPainter& p, qreal top, const QString& text) {
-  drawText(p, QRectF(kFirstFigureRight, top, 12, kFigureHeight), Qt::AlignCenter, text, headingFont(11, false),
+  drawText(p, QRectF(kFirstFigureRight + 2, top, 16, kFigureHeight), Qt::AlignCenter, text, headingFont(11, false),
            color::dim);
 }
 
