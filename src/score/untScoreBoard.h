@@ -2,8 +2,6 @@
 // What the score board shows, without a window: the selected view and its picture. The picture
 // changes only through showView; the board keeps no statistics and reads the history each time.
 
-#include <utility>
-
 #include "untBitmap32.h"
 #include "untBitmapManager.h"
 #include "untNumbering.h"
@@ -23,9 +21,6 @@ public:
   // picture changes. Returns whether it drew.
   bool showView(int view);
 
-  // Where the Edge view's rule baselines read the question bars; the price files unless replaced.
-  void setQuestionClosesReader(TQuestionClosesReader reader) { readCloses_ = std::move(reader); }
-
   int getSelectedView() const { return selectedView_; }
   // Empty until the first view is drawn.
   const TBitmap32& getPicture() const { return picture_; }
@@ -40,7 +35,6 @@ private:
   int selectedView_ = svTestResult;
   TBitmap32 picture_;
   TColor32 barColor_ = kScoreBarColor;
-  TQuestionClosesReader readCloses_ = readQuestionClosesFromPriceFile;
 };
 
 }  // namespace candora

@@ -51,6 +51,33 @@ TEST_F(EdgeViewTest, WithoutACompleteTestOnlyTheVerdictSaysWhy) {
   EXPECT_FALSE(samePixels(canvas, sheet, edge_layout::kVerdictBand));
 }
 
+TEST_F(EdgeViewTest, OnlyStaysGiveNoRateAndMissingBarsLeaveTheRulesOut) {
+  history->addTestResult(makeTest(all({kStay, 250})));
+  TBitmap32 canvas;
+  const TEdgeDrawing drawn = drawEdge(canvas, *history, sheets(), [](const TSessionRecord&) {
+    return std::optional<TQuestionCloses>();
+  });
+  const auto texts = textsByKey(drawn);
+  // Counts, yes; a rate of nothing, no.
+  EXPECT_EQ(texts.at("calls.stayCount"), "20");
+  EXPECT_EQ(texts.at("calls.winCount"), "0");
+  EXPECT_EQ(texts.count("calls.rate"), 0u);
+  EXPECT_EQ(texts.count("calls.wilsonLow"), 0u);
+  EXPECT_EQ(texts.count("baselines.you.calls.rate"), 0u);
+  EXPECT_EQ(texts.at("baselines.you.netTotal"), "0");
+  // Always LONG still traded every question; momentum and contrarian could read no bars.
+  EXPECT_EQ(texts.at("baselines.alwaysLong.calls.rate"), "100.0%");
+  EXPECT_EQ(texts.count("baselines.momentum.calls.rate"), 0u);
+  EXPECT_EQ(texts.count("baselines.momentum.netTotal"), 0u);
+  EXPECT_EQ(texts.at("baselines.momentum.skippedCount"), "20");
+  for (const char* third : {"0", "1", "2"}) {
+    EXPECT_EQ(texts.at(std::string("speedThirds.") + third + ".calls.callCount"), "0");
+    EXPECT_EQ(texts.count(std::string("speedThirds.") + third + ".calls.rate"), 0u);
+  }
+  for (const TEdgeBar& bar : drawn.bars) EXPECT_EQ(bar.key.rfind("baselines.always", 0), 0u) << bar.key;
+  EXPECT_EQ(drawn.verdictText.rfind("No call rate yet", 0), 0u);
+}
+
 class KnownCallsTest : public EdgeViewTest {
 protected:
   // Five complete tests of twelve won and eight lost LONG calls of 250 units: 60 of 100.
