@@ -1,7 +1,10 @@
-// Drawing each of the score board's seven views for a history of 10,000 complete tests of all
+// Drawing each of the score board's eight views for a history of 10,000 complete tests of all
 // sixteen pairs and six time scales, on the program's own sheets. The goal is one frame: 16 ms.
+// The Edge view computes its statistics each time it is drawn, so its figure includes them; its
+// rule baselines read the question bars through a stand-in for the price files.
 
 #include <benchmark/benchmark.h>
+#include <QGuiApplication>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -11,6 +14,7 @@
 
 #include "untAtomicFile.h"
 #include "untConversionTable.h"
+#include "untEdgeView.h"
 #include "untIDateTime.h"
 #include "untPairInfo.h"
 #include "untScoreFile.h"
@@ -112,11 +116,54 @@ void BM_DrawView(benchmark::State& state) {
 
 BENCHMARK(BM_DrawView)
     ->ArgName("view")
-    ->DenseRange(0, kScoreViewCount - 1)
+    ->DenseRange(0, svBar)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
+// The question bars as the price files would give them, without the files: a chart rises or falls
+// by where its first bar lies, as varied as real ones.
+std::optional<TQuestionCloses> fakeCloses(const TSessionRecord& s) {
+  const int32_t t = s.chartStartTime.getSerial();
+  return TQuestionCloses{s.entryRate, s.entryRate + (t % 7) - 3};
+}
+
+void BM_DrawEdge(benchmark::State& state) {
+  Board& b = board();
+  const TScoreSheets sheets{b.images, b.numbering};
+  TBitmap32 canvas;
+  for (auto _ : state) {
+    drawScoreView(svEdge, canvas, *b.history, sheets, kScoreBarColor, fakeCloses);
+    benchmark::DoNotOptimize(canvas.getBits().data());
+  }
+  state.SetLabel(std::to_string(b.history->testCount) + " tests, statistics and picture");
+}
+
+// The picture alone, from statistics computed once: what the drawing itself costs.
+void BM_DrawEdgePictureOnly(benchmark::State& state) {
+  Board& b = board();
+  const TEdgeStatistics edge =
+      calculateEdgeStatistics(b.history->getResults(), b.history->getConversionTable(), fakeCloses);
+  TBitmap32 canvas;
+  for (auto _ : state) {
+    const TEdgeDrawing drawn = drawEdgeStatistics(canvas, edge, b.images.edgeImage);
+    benchmark::DoNotOptimize(drawn.figures.data());
+  }
+  state.SetLabel(std::to_string(edge.testCount) + " tests, picture only");
+}
+
+BENCHMARK(BM_DrawEdge)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawEdgePictureOnly)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // The Edge view writes text, which needs Qt's fonts.
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

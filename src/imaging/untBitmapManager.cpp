@@ -24,6 +24,7 @@ void TBitmapManager::loadAll(const std::string& folder) {
       {&timeStepImage, "plane_timestep.png"}, {&bgMaskImage, "plane_bgmask.png"},
       {&correctImage, "plane_correct.png"},   {&wrongImage, "plane_wrong.png"},
       {&evenImage, "plane_even.png"},     {&promptImage, "plane_prompt.png"},
+      {&edgeImage, "plane_edge.png"},
   };
   for (const auto& [bitmap, name] : sheets) {
     bitmap->setDrawMode(TDrawMode::dmBlend);

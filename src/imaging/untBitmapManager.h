@@ -20,7 +20,7 @@ constexpr int32_t kTimeStepLabelWidth = 120;   // likewise
 
 class TBitmapManager {
 public:
-  // Loads the fourteen sheets from getImagePath().
+  // Loads the fifteen sheets from getImagePath().
   TBitmapManager();
   // Loads them from another folder (with or without a trailing separator).
   explicit TBitmapManager(const std::string& imageFolder);
@@ -47,6 +47,7 @@ public:
   TBitmap32 tableImage;      // plane_table.png
   TBitmap32 maxProfitImage;  // plane_maxprofit.png
   TBitmap32 barAfterImage;   // plane_barafter.png
+  TBitmap32 edgeImage;       // plane_edge.png: the score board's luck-or-skill view
 
 private:
   void loadAll(const std::string& folder);

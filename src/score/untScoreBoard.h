@@ -16,8 +16,9 @@ public:
   // first shown); until all three are set the board behaves as for an empty history.
   void setSources(TNivraResult* history, const TBitmapManager* images, const TNumbering* numbering);
 
-  // Selects view 0..6 and draws it. With no test in the history (or no sources, or a view outside
-  // 0..6) nothing happens: neither the selection nor the picture changes. Returns whether it drew.
+  // Selects a view of the menu (0..kScoreViewCount - 1) and draws it. With no test in the history
+  // (or no sources, or a view outside the menu) nothing happens: neither the selection nor the
+  // picture changes. Returns whether it drew.
   bool showView(int view);
 
   int getSelectedView() const { return selectedView_; }

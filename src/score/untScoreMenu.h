@@ -1,5 +1,5 @@
 #pragma once
-// The score board's menu: seven items side by side, each with a caption and a one-line note. The
+// The score board's menu: eight items side by side, each with a caption and a one-line note. The
 // items share the bar's top part; the line beneath them shows the note of the item under the mouse,
 // or of the selected item when the mouse is elsewhere, in full.
 
@@ -26,7 +26,8 @@ struct TScoreMenuLayout {
   static constexpr int32_t kItemBottom = 29;
   static constexpr int32_t kGap = 2;  // between neighbouring items
 
-  // Item i (0..6): the seven share the width, their edges rounded to whole pixels.
+  // Item i (0..7): the items share the width in proportion to their captions' lengths plus an
+  // equal allowance, their edges rounded to whole pixels.
   static TRect itemRect(int item);
   // The item at a point of the bar, or -1 outside every item (gaps and note line included).
   static int itemAt(int32_t x, int32_t y);

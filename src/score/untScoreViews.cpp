@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "untEdgeView.h"
 #include "untImageUtil.h"
 #include "untMyMath.h"
 
@@ -132,6 +133,7 @@ const TBitmap32* sheetOf(int view, const TBitmapManager& images) {
     case svPair: return &images.pairImage;
     case svTimeScale: return &images.timeStepImage;
     case svBar: return &images.barAfterImage;
+    case svEdge: return &images.edgeImage;
     default: return nullptr;
   }
 }
@@ -212,7 +214,7 @@ void drawBar(TBitmap32& canvas, const TNivraResult& history, const TScoreSheets&
 }
 
 void drawScoreView(int view, TBitmap32& canvas, TNivraResult& history, const TScoreSheets& sheets,
-                   TColor32 barColor) {
+                   TColor32 barColor, const TQuestionClosesReader& readCloses) {
   switch (view) {
     case svTestResult: drawTestResult(canvas, history, sheets); break;
     case svTotalResult: drawTotalResult(canvas, history, sheets); break;
@@ -221,6 +223,7 @@ void drawScoreView(int view, TBitmap32& canvas, TNivraResult& history, const TSc
     case svPair: drawPair(canvas, history, sheets, barColor); break;
     case svTimeScale: drawTimeScale(canvas, history, sheets, barColor); break;
     case svBar: drawBar(canvas, history, sheets, barColor); break;
+    case svEdge: drawEdge(canvas, history, sheets, readCloses); break;
     default: break;
   }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The seven pictures of the score board. Each starts as a copy of its background sheet and gets only
+// The pictures of the score board. Each starts as a copy of its background sheet and gets only
 // numbers of digit pictures, the pair and time-step labels of the latest test, or translucent bars,
 // at fixed pixel positions; every caption, unit and grid line belongs to the sheet and is placed
 // around those positions.
@@ -8,6 +8,7 @@
 
 #include "untBitmap32.h"
 #include "untBitmapManager.h"
+#include "untEdgeStatistics.h"
 #include "untNumbering.h"
 #include "untTotalResult.h"
 
@@ -22,8 +23,9 @@ enum TScoreView : int {
   svPair,            // bars per pair
   svTimeScale,       // bars per time scale
   svBar,             // bars per group of sessions (10, 20, 30, 40 bars after)
+  svEdge,            // luck or skill: the calls against chance and simple rules (untEdgeView.h)
 };
-constexpr int kScoreViewCount = 7;
+constexpr int kScoreViewCount = 8;
 
 // A translucent green.
 constexpr TColor32 kScoreBarColor = 0x6600FF00;
@@ -41,7 +43,7 @@ struct TScoreSheets {
 // The top of a bar of evaluation a (0 to 1): 298 pixels for a whole evaluation, rounded halves to even.
 int32_t barTopOf(float evaluation);
 
-// The background sheet of a view; views outside 0..6 have none (nullptr).
+// The background sheet of a view; views outside the menu have none (nullptr).
 const TBitmap32* sheetOf(int view, const TBitmapManager& images);
 
 // Each makes `canvas` a copy of its view's sheet and draws the view on it. drawTestResult shows the
@@ -55,8 +57,9 @@ void drawPair(TBitmap32& canvas, const TNivraResult& history, const TScoreSheets
 void drawTimeScale(TBitmap32& canvas, const TNivraResult& history, const TScoreSheets& sheets, TColor32 barColor);
 void drawBar(TBitmap32& canvas, const TNivraResult& history, const TScoreSheets& sheets, TColor32 barColor);
 
-// The draw operation of a view by its menu index; does nothing outside 0..6.
+// The draw operation of a view by its menu index; does nothing outside the menu. Only the Edge view
+// reads price files, for its rule baselines, through `readCloses`.
 void drawScoreView(int view, TBitmap32& canvas, TNivraResult& history, const TScoreSheets& sheets,
-                   TColor32 barColor);
+                   TColor32 barColor, const TQuestionClosesReader& readCloses = readQuestionClosesFromPriceFile);
 
 }  // namespace candora

@@ -1,5 +1,5 @@
 #pragma once
-// The score board: a tool window "Score Board" with a menu of seven views over the picture of the
+// The score board: a tool window "Score Board" with a menu of eight views over the picture of the
 // view chosen last. Everything it shows is drawn by TScoreBoard (src/score); the window only shows it.
 //
 // How the program uses it:
@@ -35,7 +35,7 @@ public:
 
   void setScoreSources(TNivraResult* history, const TBitmapManager* images, const TNumbering* numbering);
 
-  // Selects view 0..6 in the menu and draws it; nothing happens for an empty history.
+  // Selects a view in the menu and draws it; nothing happens for an empty history.
   void showView(int view);
 
   int getSelectedView() const { return board_.getSelectedView(); }

@@ -50,6 +50,13 @@ TScoreMenuBar::TScoreMenuBar(QWidget* parent) : QWidget(parent) {
 
 QSize TScoreMenuBar::sizeHint() const { return {TScoreMenuLayout::kWidth, TScoreMenuLayout::kHeight}; }
 
+QFont TScoreMenuBar::captionFont() const {
+  QFont caption = font();
+  caption.setBold(true);
+  caption.setPixelSize(12);
+  return caption;
+}
+
 void TScoreMenuBar::setSelectedItem(int item) {
   if (item < 0 || item >= kScoreViewCount || item == selected_) return;
   selected_ = item;
@@ -79,10 +86,7 @@ void TScoreMenuBar::paintItem(QPainter& p, int item) const {
   p.setBrush(Qt::NoBrush);
   p.drawRect(r.adjusted(0, 0, -1, -1));
 
-  QFont caption = font();
-  caption.setBold(true);
-  caption.setPixelSize(12);
-  p.setFont(caption);
+  p.setFont(captionFont());
   p.setPen(hovered ? QColor(Qt::lightGray) : QColor(Qt::white));
   p.drawText(r, Qt::AlignCenter, QString::fromUtf8(kScoreMenuItems[std::size_t(item)].caption));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The score board's menu bar: seven items with a caption each and a note line beneath them (the
+// The score board's menu bar: eight items with a caption each and a note line beneath them (the
 // note of the item under the mouse, else of the selected one). A click only reports the item; the
 // selection changes when the owner says so, because a click on an empty history must not move it.
 
@@ -17,6 +17,8 @@ public:
   int getHoveredItem() const { return hovered_; }
 
   QSize sizeHint() const override;
+  // The face of the items' captions.
+  QFont captionFont() const;
 
 signals:
   void itemClicked(int item);

@@ -17,7 +17,7 @@ const char* const kSheetNames[] = {"plane_parts.png",     "plane_qu.png",      "
                                    "plane_total.png",     "plane_table.png",   "plane_maxprofit.png",
                                    "plane_pair.png",      "plane_barafter.png", "plane_timestep.png",
                                    "plane_bgmask.png",    "plane_correct.png", "plane_wrong.png",
-                                   "plane_even.png",      "plane_prompt.png"};
+                                   "plane_even.png",      "plane_prompt.png",  "plane_edge.png"};
 
 // A label sheet whose every pixel tells where it came from.
 TColor32 sheetPixel(int x, int y) { return color32(uint8_t(x), uint8_t(y), uint8_t(x + y), uint8_t(100 + y % 100)); }
@@ -25,7 +25,7 @@ TColor32 sheetPixel(int x, int y) { return color32(uint8_t(x), uint8_t(y), uint8
 class BitmapManager : public ::testing::Test {
 protected:
   void SetUp() override {
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 15; ++i) {
       TBitmap32 b(3 + i, 2);
       b.clear(color32(uint8_t(i), 0, 0, 255));
       testing::writeRgbaPng(dir_.file(kSheetNames[i]), b);

@@ -58,21 +58,24 @@ TEST_F(BoardTest, ShowViewSelectsAndDrawsFromTheHistoryEachTime) {
   }
 }
 
-TEST(ScoreMenu, SevenItemsShareTheBarInOrderAboveTheNoteLine) {
+TEST(ScoreMenu, EightItemsShareTheBarInOrderAboveTheNoteLine) {
   EXPECT_STREQ(kScoreMenuItems[0].caption, "Test Result");
   EXPECT_STREQ(kScoreMenuItems[6].caption, "Bar");
+  EXPECT_STREQ(kScoreMenuItems[7].caption, "Edge");
+  EXPECT_STREQ(kScoreMenuItems[7].note, "あなたの予測が偶然や単純ルールに勝っているかを表示します");
   int previousRight = 0;
   for (int i = 0; i < kScoreViewCount; ++i) {
     SCOPED_TRACE(i);
     const TRect r = TScoreMenuLayout::itemRect(i);
     EXPECT_GT(r.left, previousRight - 1);
-    EXPECT_GE(r.width(), 100);
+    EXPECT_GE(r.width(), 60);  // whether the caption fits is measured with the bar's font (windows test)
     EXPECT_EQ(TScoreMenuLayout::itemAt((r.left + r.right) / 2, (r.top + r.bottom) / 2), i);
     EXPECT_EQ(TScoreMenuLayout::itemAt(r.left, r.top), i);
     EXPECT_EQ(TScoreMenuLayout::itemAt(r.right, r.top), -1);  // the gap to the next item
     previousRight = r.right;
   }
   EXPECT_LE(previousRight, TScoreMenuLayout::kWidth);
+  EXPECT_GE(previousRight, TScoreMenuLayout::kWidth - 4);  // the items fill the bar
   const TRect note = TScoreMenuLayout::noteRect();
   EXPECT_GE(note.top, TScoreMenuLayout::itemRect(0).bottom);
   EXPECT_LE(note.bottom, TScoreMenuLayout::kHeight);

@@ -1,6 +1,7 @@
 // Plays thirty tests through the practice engine on the bundled sample with scripted answers, then
-// saves the score board window's seven views (and the latest-test view of a test half done) as PNG
-// files, so that the pictures can be looked at.
+// saves the score board window's eight views (and the latest-test view of a test half done, and the
+// Edge view before the first test is complete and after three) as PNG files, so that the pictures
+// can be looked at.
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
@@ -99,21 +100,32 @@ int main(int argc, char* argv[]) {
 
   QuietView view;
   TTest engine(history, view);
-  // The sample holds USDJPY; three of its steps are score time scales: 1 hour, 6 hours, 1 day.
-  const uint8_t steps[] = {5, 5, 5, 7, 5, 9, 5, 7};
-  for (int t = 0; t < 30; ++t) {
-    engine.startTest(TPair(TPair::USDJPY), TTimeStep(steps[t % 8]));
-    playSessions(engine, history, kSessionCount, random, 0.5 + 0.01 * t, tick);
-  }
-
   const TBitmapManager images(getImagePath());
   const TNumbering numbering(getImagePath() + "numbering.png");
   TfrmScore form;
   form.setScoreSources(&history, &images, &numbering);
   form.show();
-  const char* names[] = {"0-test-result", "1-total-result", "2-rating", "3-max-profit",
-                         "4-pair", "5-time-scale", "6-bar"};
   bool ok = true;
+  // The sample holds USDJPY; three of its steps are score time scales: 1 hour, 6 hours, 1 day.
+  const uint8_t steps[] = {5, 5, 5, 7, 5, 9, 5, 7};
+  for (int t = 0; t < 30; ++t) {
+    engine.startTest(TPair(TPair::USDJPY), TTimeStep(steps[t % 8]));
+    const double skill = 0.5 + 0.01 * t;
+    playSessions(engine, history, 7, random, skill, tick);
+    // The Edge view before any test is complete (captions only), and after the first three.
+    if (t == 0) {
+      form.showView(svEdge);
+      ok = save(form, out, QStringLiteral("7-edge-no-complete-test.png")) && ok;
+    }
+    playSessions(engine, history, kSessionCount - 7, random, skill, tick);
+    if (t == 2) {
+      form.showView(svEdge);
+      ok = save(form, out, QStringLiteral("7-edge-after-3-tests.png")) && ok;
+    }
+  }
+
+  const char* names[] = {"0-test-result", "1-total-result", "2-rating", "3-max-profit",
+                         "4-pair", "5-time-scale", "6-bar", "7-edge"};
   for (int v = 0; v < kScoreViewCount; ++v) {
     form.showView(v);
     ok = save(form, out, QString::fromUtf8(names[v]) + QStringLiteral(".png")) && ok;

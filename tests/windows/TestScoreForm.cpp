@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "ScoreFixture.h"
+#include "untEdgeView.h"
 #include "untScoreForm.h"
 #include "untScoreMenu.h"
 #include "WidgetApplication.h"
@@ -102,6 +103,26 @@ TEST_F(ScoreFormTest, ClosingOnlyHides) {
   EXPECT_TRUE(lastVisibility);
   EXPECT_EQ(form->getSelectedView(), 1);
   EXPECT_FALSE(form->getPicture().isEmpty());
+}
+
+TEST_F(ScoreFormTest, EightCaptionsFitTheirItemsAndEdgeIsTheLast) {
+  const QFontMetrics metrics(form->menuBar()->captionFont());
+  for (int i = 0; i < kScoreViewCount; ++i) {
+    const QString caption = QString::fromUtf8(kScoreMenuItems[std::size_t(i)].caption);
+    // Room on both sides of the caption inside the item's border.
+    EXPECT_LE(metrics.horizontalAdvance(caption) + 16, TScoreMenuLayout::itemRect(i).width()) << caption.toStdString();
+  }
+
+  history->addTestResult(makeTest(all({kLong, 250})));
+  form->show();
+  form->showView(0);
+  clickItem(svEdge);
+  EXPECT_EQ(form->getSelectedView(), svEdge);
+  EXPECT_EQ(form->menuBar()->getSelectedItem(), svEdge);
+  TBitmap32 edge;
+  drawEdge(edge, *history, sheets());
+  EXPECT_TRUE(samePixels(form->getPicture(), edge));
+  EXPECT_TRUE(samePixels(shown(), edge));
 }
 
 }  // namespace

@@ -22,5 +22,6 @@ QImage makeMaxProfitSheet();    // plane_maxprofit.png
 QImage makePairBarsSheet();     // plane_pair.png
 QImage makeTimeScaleBarsSheet();  // plane_timestep.png
 QImage makeBarsAfterSheet();    // plane_barafter.png
+QImage makeEdgeSheet();         // plane_edge.png
 
 }  // namespace pictures

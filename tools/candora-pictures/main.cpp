@@ -40,6 +40,7 @@ int main(int argc, char* argv[]) {
       {"plane_pair.png", makePairBarsSheet},
       {"plane_timestep.png", makeTimeScaleBarsSheet},
       {"plane_barafter.png", makeBarsAfterSheet},
+      {"plane_edge.png", makeEdgeSheet},
   };
   for (const auto& [name, make] : files) {
     const QString path = folder.filePath(QString::fromUtf8(name));
