@@ -1,5 +1,6 @@
 #include "untConversionTable.h"
 
+#include <array>
 #include <filesystem>
 
 #include "untIDateTime.h"
@@ -19,6 +20,34 @@ int conversionSlotOf(TPair pair) {
     default: return -1;
   }
 }
+
+namespace {
+
+// Which yen pair prices each pair's base currency, and whether its quote is the yen: worked out once
+// from the pairs' names, because every profit of every statistic asks.
+struct TYenLegs {
+  std::array<int, TPair::kCount> baseYenPair{};  // the yen pair's ordinal, -1 when the base is the yen
+  std::array<bool, TPair::kCount> quoteIsYen{};
+};
+
+const TYenLegs& yenLegs() {
+  static const TYenLegs legs = [] {
+    TYenLegs l;
+    for (int i = 0; i < TPair::kCount; ++i) {
+      const TPair pair(static_cast<uint8_t>(i));
+      l.quoteIsYen[std::size_t(i)] = pair.getQuoteCurrency() == "JPY";
+      l.baseYenPair[std::size_t(i)] = -1;
+      if (pair.getBaseCurrency() == "JPY") continue;
+      TPair yenPair;
+      yenPair.setStr(pair.getBaseCurrency() + "JPY");
+      l.baseYenPair[std::size_t(i)] = yenPair.getOrdinal();
+    }
+    return l;
+  }();
+  return legs;
+}
+
+}  // namespace
 
 TConversionTable::TConversionTable() : TConversionTable(getConversionRateFileName()) {}
 
@@ -93,6 +122,13 @@ int32_t TConversionTable::getRate(TPair yenPair, int32_t time) const {
 }
 
 double TConversionTable::getBaseYenRate(TPair pair, int32_t time) const {
+  if (pair.getOrdinal() < TPair::kCount) {
+    const int yenPair = yenLegs().baseYenPair[pair.getOrdinal()];
+    if (yenPair < 0) return 1.0;
+    const TPair leg(static_cast<uint8_t>(yenPair));
+    return leg.rateToPrice(getRate(leg, time));
+  }
+  // Outside the vocabulary: the names report it as they always have.
   if (pair.getBaseCurrency() == "JPY") return 1.0;
   TPair yenPair;
   yenPair.setStr(pair.getBaseCurrency() + "JPY");
@@ -100,7 +136,9 @@ double TConversionTable::getBaseYenRate(TPair pair, int32_t time) const {
 }
 
 double TConversionTable::getYenRate(TPair pair, int32_t time, int32_t pairRate) const {
-  if (pair.getQuoteCurrency() == "JPY") return 1.0;
+  const bool quoteIsYen =
+      pair.getOrdinal() < TPair::kCount ? yenLegs().quoteIsYen[pair.getOrdinal()] : pair.getQuoteCurrency() == "JPY";
+  if (quoteIsYen) return 1.0;
   if (!isValidValue(pairRate) || pairRate <= 0) return 0.0;
   return getBaseYenRate(pair, time) / pair.rateToPrice(pairRate);
 }

@@ -162,18 +162,32 @@ TWilsonInterval wilsonInterval(int64_t wins, int64_t trials, double z) {
   return {std::max(0.0, low), std::min(1.0, 2.0 * centre - low)};
 }
 
+namespace {
+
+// P(X >= k) for k above the middle, where the terms fall away: the first term in logarithms (the
+// coefficients overflow long before a thousand flips), each next one from the last by the ratio of
+// neighbouring binomial coefficients, until the rest cannot change the sum.
+double upperTailAboveMiddle(int64_t k, int64_t trials) {
+  const double n = static_cast<double>(trials);
+  const double kk = static_cast<double>(k);
+  double term = std::exp(std::lgamma(n + 1.0) - std::lgamma(kk + 1.0) - std::lgamma(n - kk + 1.0) + n * std::log(0.5));
+  double sum = 0.0;
+  for (int64_t i = k; i <= trials && term > 0.0; ++i) {
+    sum += term;
+    if (term < sum * 1e-17) break;
+    term *= static_cast<double>(trials - i) / static_cast<double>(i + 1);
+  }
+  return sum;
+}
+
+}  // namespace
+
 double coinFlipProbability(int64_t wins, int64_t trials) {
   if (trials <= 0 || wins <= 0) return 1.0;
   if (wins > trials) return 0.0;
-  // Each term in logarithms: a thousand flips already overflow the binomial coefficients.
-  const double n = static_cast<double>(trials);
-  const double logHalfPower = n * std::log(0.5);
-  double sum = 0.0;
-  for (int64_t k = wins; k <= trials; ++k) {
-    const double kk = static_cast<double>(k);
-    sum += std::exp(std::lgamma(n + 1.0) - std::lgamma(kk + 1.0) - std::lgamma(n - kk + 1.0) + logHalfPower);
-  }
-  return std::min(1.0, sum);
+  // Below the middle the lower tail is the short one: P(X >= k) = 1 − P(X >= n − k + 1) by symmetry.
+  if (2 * wins <= trials) return std::clamp(1.0 - upperTailAboveMiddle(trials - wins + 1, trials), 0.0, 1.0);
+  return std::min(1.0, upperTailAboveMiddle(wins, trials));
 }
 
 std::optional<int64_t> callsNeededAtRate(double rate, int64_t trials, double z) {
