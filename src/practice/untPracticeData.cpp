@@ -84,18 +84,16 @@ std::vector<TNivraTimeStep> TPracticeOffer::getScales(TPair pair) const {
 }
 
 TPracticeChoice TPracticeOffer::resolve(int pairOrdinal, int scaleOrdinal) const {
-  const auto pairs = getPairs();
-  if (pairs.empty()) return kDefaultPracticeChoice;
-  TPracticeChoice choice = kDefaultPracticeChoice;
-  if (pairOrdinal >= 0 && pairOrdinal < TPair::kCount && hasPair(TPair(uint8_t(pairOrdinal))))
-    choice.pair = TPair(uint8_t(pairOrdinal));
-  else if (!hasPair(choice.pair))
-    choice.pair = pairs.front();
-  if (scaleOrdinal >= 0 && scaleOrdinal < TNivraTimeStep::kCount && has(choice.pair, TNivraTimeStep(uint8_t(scaleOrdinal))))
-    choice.scale = TNivraTimeStep(uint8_t(scaleOrdinal));
-  else if (!has(choice.pair, choice.scale))
-    choice.scale = getScales(choice.pair).front();
-  return choice;
+  const auto inRange = [](int value, int count) { return value >= 0 && value < count; };
+  if (inRange(pairOrdinal, TPair::kCount) && inRange(scaleOrdinal, TNivraTimeStep::kCount)) {
+    const TPracticeChoice stored{TPair(uint8_t(pairOrdinal)), TNivraTimeStep(uint8_t(scaleOrdinal))};
+    if (has(stored.pair, stored.scale)) return stored;
+  }
+  if (has(kDefaultPracticeChoice.pair, kDefaultPracticeChoice.scale) || isEmpty()) return kDefaultPracticeChoice;
+  const TPair first = getPairs().front();
+  const TNivraTimeStep scale = has(first, kDefaultPracticeChoice.scale) ? kDefaultPracticeChoice.scale
+                                                                         : getScales(first).front();
+  return {first, scale};
 }
 
 bool hasPracticeData(TPair pair, TTimeStep step) {

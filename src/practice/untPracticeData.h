@@ -31,9 +31,9 @@ public:
   std::vector<TPair> getPairs() const;
   std::vector<TNivraTimeStep> getScales(TPair pair) const;
 
-  // The choice stored ordinals stand for. Each keeps its value when that has data and otherwise
-  // falls back to the default (USDJPY, 1時間足), or to the first offered when the default has none
-  // either; the scale is judged for the pair it ends up with. An empty offer gives the default.
+  // The choice stored ordinals stand for: themselves when the folder has data for that pair at
+  // that scale; otherwise the default (USDJPY, 1時間足), or, when the folder has none for it
+  // either, its first pair at 1時間足 or that pair's first scale. An empty offer gives the default.
   TPracticeChoice resolve(int pairOrdinal, int scaleOrdinal) const;
 
 private:

@@ -205,10 +205,11 @@ TEST(ConfigTest, AStoredPairAndTimeScaleAreKeptOnlyWhileTheDataFolderHasThem) {
       {"[setting]\npair=3\ntimeScale=2\n", TPair::USDJPY, 2},
       {"[setting]\npair=3\ntimeScale=0x5\n", TPair::USDJPY, 5},
       // Data removed since: the pair without any, or the scale the pair no longer has.
-      {"[setting]\npair=8\ntimeScale=5\n", TPair::USDJPY, 5},
-      {"[setting]\npair=0\ntimeScale=5\n", TPair::EURUSD, 3},
+      {"[setting]\npair=8\ntimeScale=5\n", TPair::USDJPY, 3},
+      {"[setting]\npair=0\ntimeScale=5\n", TPair::USDJPY, 3},
       // Unreadable or out of range.
       {"[setting]\npair=EURUSD\ntimeScale=1時間足\n", TPair::USDJPY, 3},
+      {"[setting]\npair=0\ntimeScale=1時間足\n", TPair::EURUSD, 3},
       {"[setting]\npair=259\ntimeScale=-3\n", TPair::USDJPY, 3},
       {"[setting]\npair=16\ntimeScale=6\n", TPair::USDJPY, 3},
   };

@@ -84,17 +84,20 @@ TEST_F(PracticeDataTest, OffersExactlyThePairsAndScalesWithAPriceFileAndAllItsIn
   EXPECT_TRUE(findPracticeData().has(TPair(TPair::AUDUSD), TNivraTimeStep(3)));
 }
 
-TEST(PracticeOfferTest, StoredOrdinalsFallBackToTheDefaultOrTheFirstOffered) {
+TEST(PracticeOfferTest, AStoredChoiceWithoutDataFallsBackToTheDefaultOrTheFirstOffered) {
   TPracticeOffer offer;
   EXPECT_EQ(offer.resolve(0, 2), kDefaultPracticeChoice);  // nothing offered
   offer.add(TPair(TPair::GBPUSD), TNivraTimeStep(5));
   offer.add(TPair(TPair::GBPUSD), TNivraTimeStep(4));
   offer.add(TPair(TPair::EURJPY), TNivraTimeStep(3));
-  // No USDJPY here: the first pair offered, with 1時間足 when it has it, else its first scale.
-  EXPECT_EQ(offer.resolve(3, 3), (TPracticeChoice{TPair(TPair::GBPUSD), TNivraTimeStep(4)}));
-  EXPECT_EQ(offer.resolve(6, 1), (TPracticeChoice{TPair(TPair::EURJPY), TNivraTimeStep(3)}));
   EXPECT_EQ(offer.resolve(1, 5), (TPracticeChoice{TPair(TPair::GBPUSD), TNivraTimeStep(5)}));
-  EXPECT_EQ(offer.resolve(-1, 99), (TPracticeChoice{TPair(TPair::GBPUSD), TNivraTimeStep(4)}));
+  // No USDJPY here: the first pair offered, with its first scale as it has no 1時間足.
+  for (const auto& [pair, scale] : {std::pair{3, 3}, {6, 1}, {1, 3}, {-1, 99}, {300, 4}})
+    EXPECT_EQ(offer.resolve(pair, scale), (TPracticeChoice{TPair(TPair::GBPUSD), TNivraTimeStep(4)}))
+        << pair << " " << scale;
+  offer.add(TPair(TPair::USDJPY), TNivraTimeStep(3));
+  EXPECT_EQ(offer.resolve(6, 1), kDefaultPracticeChoice);
+  EXPECT_EQ(offer.resolve(6, 3), (TPracticeChoice{TPair(TPair::EURJPY), TNivraTimeStep(3)}));
 }
 
 TEST(ChartStartRangeTest, TheFixedYearsWhenCoveredOtherwiseTheFilesOwnSpan) {
