@@ -49,8 +49,9 @@ QString buttonStyle(const char* face, const char* hot) {
 }
 
 const char* kListStyle =
+    // A list that drops below its box, the chosen item marked, rather than one laid over the toolbar.
     "QComboBox { background: rgb(34, 40, 58); color: white; font-weight: bold; font-size: 14px;"
-    " border: 1px solid rgb(70, 76, 96); border-radius: 3px; padding: 0px 4px; }"
+    " border: 1px solid rgb(70, 76, 96); border-radius: 3px; padding: 0px 4px; combobox-popup: 0; }"
     "QComboBox:hover, QComboBox:focus { border-color: rgb(120, 130, 165); }"
     "QComboBox:disabled { color: rgb(110, 110, 120); }"
     "QComboBox QAbstractItemView { background: rgb(34, 40, 58); color: white; font-size: 14px;"
