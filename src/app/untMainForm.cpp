@@ -189,13 +189,13 @@ QToolButton* TfrmMain::pageButton(QWidget* page, QAction* a, const QRect& place,
 QWidget* TfrmMain::createStartPage() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("tabStart"));
-  auto label = [page](const QString& text, const QRect& place, bool strong) {
+  auto label = [page](const QString& text, const QRect& place) {
     auto* l = new QLabel(text, page);
     l->setGeometry(place);
-    l->setStyleSheet(strong ? "color: white; font-weight: bold; font-size: 14px;" : "color: rgb(150, 155, 175); font-size: 11px;");
+    l->setStyleSheet("color: rgb(150, 155, 175); font-size: 11px;");
   };
-  label(QStringLiteral("Pair"), {10, 4, 90, 14}, false);
-  label(QStringLiteral("Time Scale"), {104, 4, 100, 14}, false);
+  label(QStringLiteral("Pair"), {10, 4, 90, 14});
+  label(QStringLiteral("Time Scale"), {104, 4, 100, 14});
   auto list = [page](const char* name, const QRect& place, const QString& hint) {
     auto* c = new QComboBox(page);
     c->setObjectName(QString::fromLatin1(name));
@@ -206,7 +206,7 @@ QWidget* TfrmMain::createStartPage() {
     c->setFocusPolicy(Qt::StrongFocus);
     return c;
   };
-  const QString why = QStringLiteral("データのある組み合わせだけが選べます (ヘルプ: 通貨ペアと時間足)");
+  const QString why = QStringLiteral("データのある通貨ペアと時間足だけが並びます (ヘルプの 6 章)");
   cbxPair_ = list("cbxPair", {10, 19, 90, 24}, QStringLiteral("通貨ペア  ") + why);
   cbxTimeScale_ = list("cbxTimeScale", {104, 19, 100, 24}, QStringLiteral("時間足  ") + why);
   connect(cbxPair_, &QComboBox::currentIndexChanged, this, [this] { fillTimeScaleList(); });
