@@ -141,27 +141,30 @@ TEST(PairChoiceTest, ListsOfferTheDataAndEnterStaysStartWhileAChoiceSurvivesARes
 }
 
 TEST(PairChoiceTest, AnImportedPairIsPractisedAndRatedInItsOwnCell) {
+  // The three commands of the help over a copy of the sample: import, conversion, start.
   TempDir dir;
-  fs::create_directories(dir.path() / "ohlc");
-  fs::create_directories(dir.path() / "valueList");
-  linkFilesOf(dir.path(), "etc");
+  for (const char* folder : {"etc", "ohlc", "valueList"}) linkFilesOf(dir.path(), folder);
   const ToolRun import = runTool({"import", "--pair", "EURUSD", "--input", writeRisingMinuteBars(dir), "--out",
                                   dir.path().string(), "--steps", "30分足,1時間足,1日足"});
   ASSERT_EQ(import.status, 0) << import.err;
+  const ToolRun conversion = runTool({"conversion", "--data", dir.path().string()});
+  ASSERT_EQ(conversion.status, 0) << conversion.err;
 
   auto app = makeApplication();
   ProgramFolder folder(dir.path().string());
   Program program;
-  // Ten days make 480 half-hour bars and 240 hourly ones, but only ten daily bars: too few for the
-  // 60 bars of the last sessions' answer chart.
-  EXPECT_EQ(itemsOf(program.main.pairList()), std::vector<std::string>{"EURUSD"});
-  EXPECT_EQ(itemsOf(program.main.timeScaleList()), (std::vector<std::string>{"30分足", "1時間足"}));
+  EXPECT_EQ(itemsOf(program.main.pairList()), offeredPairs());
+  choose(program.main.pairList(), "EURUSD");
+  // The import replaced the sample's 1時間足 and 1日足 and added 30分足; its ten days hold 480
+  // half-hour and 240 hourly bars but only ten daily ones, too few for the 60 bars of the last
+  // sessions' answer chart. The sample's 6時間足 stays.
+  EXPECT_EQ(itemsOf(program.main.timeScaleList()), (std::vector<std::string>{"30分足", "1時間足", "6時間足"}));
   choose(program.main.timeScaleList(), "30分足");
   pressKey(&program.main, Qt::Key_Return);
   answerAll(program, Qt::Key_L);  // the price only rises: every LONG is right
   ASSERT_EQ(program.main.getPage(), kPageStart);
 
-  const TTestResult& test = program.main.history()->getResults().getItem(0);
+  const TTestResult& test = *program.main.history()->getCurrentTestResult();
   EXPECT_EQ(test.pair.getToString(), "EURUSD");
   EXPECT_EQ(test.timeStep.getToCandleString(), "30分足");
   for (int n = 1; n <= kSessionCount; ++n) {
