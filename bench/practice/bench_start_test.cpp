@@ -1,5 +1,6 @@
 // Generating a whole test of twenty sessions from the bundled USDJPY 1-hour sample, as the user
-// waits for the first question after pressing start.
+// waits for the first question after pressing start; and finding what the sample offers to practise
+// on, as the program starts.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -11,6 +12,7 @@
 #include "untMyMath.h"
 #include "untNivraUtil.h"
 #include "untPairInfo.h"
+#include "untPracticeData.h"
 #include "untTest.h"
 
 namespace {
@@ -54,6 +56,21 @@ void BM_StartTest(benchmark::State& state) {
   setPairList(nullptr);
 }
 BENCHMARK(BM_StartTest)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// What the bundled sample offers on the START page, worked out at every start-up before the main
+// window shows: 96 pairs and scales looked up, 22 of them with a header and 45 file sizes read.
+void BM_FindPracticeData(benchmark::State& state) {
+  setApplicationPath(CANDORA_BIN_DIR);
+  for (auto _ : state) {
+    const TPracticeOffer offer = findPracticeData();
+    if (offer.isEmpty()) {
+      state.SkipWithError("the bundled sample is not built");
+      return;
+    }
+    benchmark::DoNotOptimize(offer);
+  }
+}
+BENCHMARK(BM_FindPracticeData)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
 

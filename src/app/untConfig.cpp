@@ -81,6 +81,9 @@ void TConfig::loadFromFile() {
     showErrorMessage("\"" + fileName_ + "\", setting lineChartSetupListString: " + e.what() +
                      ". The extra line charts read before it are kept.");
   }
+  // Ordinals, read as integers: a value out of range or not a number falls back like one without data.
+  applyPracticeChoice(ini.readInteger(kSetting, "pair", kDefaultPracticeChoice.pair.getOrdinal()),
+                      ini.readInteger(kSetting, "timeScale", kDefaultPracticeChoice.scale.getOrdinal()));
   loadPlace(ini, TFormKind::Main);
   loadPlace(ini, TFormKind::Score);
   // The chart window's size first, so its place is judged with the size it will have.
@@ -88,6 +91,16 @@ void TConfig::loadFromFile() {
   setChartHeight(ini.readInteger(kForm, "chartHeight", kDefaultChartHeight));
   loadPlace(ini, TFormKind::Chart);
   loadPlace(ini, TFormKind::Hint);
+}
+
+void TConfig::setPracticeChoice(TPair pair, TNivraTimeStep scale) {
+  applyPracticeChoice(pair.getOrdinal(), scale.getOrdinal());
+}
+
+void TConfig::applyPracticeChoice(int pairOrdinal, int scaleOrdinal) {
+  const TPracticeChoice choice = host_.getPracticeOffer().resolve(pairOrdinal, scaleOrdinal);
+  host_.setPair(choice.pair);
+  host_.setNivraTimeStep(choice.scale);
 }
 
 void TConfig::saveToFile() {
@@ -100,6 +113,8 @@ void TConfig::saveToFile() {
   }
   ini.writeBool(kSetting, "isSoundEnabled", getIsSoundEnabled());
   ini.writeString(kSetting, "lineChartSetupListString", getLineChartSetupListString());
+  ini.writeInteger(kSetting, "pair", getPair().getOrdinal());
+  ini.writeInteger(kSetting, "timeScale", getNivraTimeStep().getOrdinal());
   ini.writeInteger(kForm, "mainXPos", getMainXPos());
   ini.writeInteger(kForm, "mainYPos", getMainYPos());
   ini.writeInteger(kForm, "scoreXPos", getScoreXPos());

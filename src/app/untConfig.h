@@ -10,6 +10,7 @@
 #include "untIniFile.h"
 #include "untMarketRecords.h"
 #include "untPairInfo.h"
+#include "untPracticeData.h"
 
 namespace candora {
 
@@ -47,6 +48,14 @@ public:
 
   // The desktop's screens, the primary first.
   virtual std::vector<TScreenRect> getScreens() const = 0;
+
+  // The pairs and time scales the data folder offers, and the one chosen for the next test.
+  virtual const TPracticeOffer& getPracticeOffer() const = 0;
+  virtual TPair getPair() const = 0;
+  virtual TNivraTimeStep getNivraTimeStep() const = 0;
+  // Only offered values are ever set; setting a pair offers its own time scales.
+  virtual void setPair(TPair pair) = 0;
+  virtual void setNivraTimeStep(TNivraTimeStep scale) = 0;
 };
 
 // True when enough of the window's title strip lies on one of the screens to grab it with the mouse.
@@ -96,9 +105,11 @@ public:
   void setHintXPos(int value) { host_.setFormX(TFormKind::Hint, value); }
   void setHintYPos(int value) { host_.setFormY(TFormKind::Hint, value); }
 
-  // The pair and the time scale of a new test.
-  TPair getPair() const { return TPair(3); }
-  TNivraTimeStep getNivraTimeStep() const { return TNivraTimeStep(3); }
+  // The pair and the time scale of a new test, as chosen on the START page.
+  TPair getPair() const { return host_.getPair(); }
+  TNivraTimeStep getNivraTimeStep() const { return host_.getNivraTimeStep(); }
+  // A pair or scale without data in the folder is replaced as TPracticeOffer::resolve says.
+  void setPracticeChoice(TPair pair, TNivraTimeStep scale);
 
   const std::string& getFileName() const { return fileName_; }
 
@@ -111,6 +122,7 @@ private:
   };
   static TPlace placeOf(TFormKind form);
   void loadPlace(const TIniFile& ini, TFormKind form);
+  void applyPracticeChoice(int pairOrdinal, int scaleOrdinal);
 
   ISettingsHost& host_;
   std::string fileName_;

@@ -3,16 +3,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
 #include <chrono>
 
 #include "untBitmapManager.h"
@@ -44,6 +47,15 @@ QString buttonStyle(const char* face, const char* hot) {
              "QToolButton:disabled { background: rgb(50, 50, 58); color: rgb(110, 110, 120); }")
       .arg(face, hot);
 }
+
+const char* kListStyle =
+    // A list that drops below its box, the chosen item marked, rather than one laid over the toolbar.
+    "QComboBox { background: rgb(34, 40, 58); color: white; font-weight: bold; font-size: 14px;"
+    " border: 1px solid rgb(70, 76, 96); border-radius: 3px; padding: 0px 4px; combobox-popup: 0; }"
+    "QComboBox:hover, QComboBox:focus { border-color: rgb(120, 130, 165); }"
+    "QComboBox:disabled { color: rgb(110, 110, 120); }"
+    "QComboBox QAbstractItemView { background: rgb(34, 40, 58); color: white; font-size: 14px;"
+    " selection-background-color: rgb(40, 110, 235); border: 1px solid rgb(70, 76, 96); outline: 0; }";
 
 // The hint of an action with its key, so the keys are found where the buttons are.
 QString withKey(const char* hint, const char* key) {
@@ -177,15 +189,27 @@ QToolButton* TfrmMain::pageButton(QWidget* page, QAction* a, const QRect& place,
 QWidget* TfrmMain::createStartPage() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("tabStart"));
-  auto label = [page](const QString& text, const QRect& place, bool strong) {
+  auto label = [page](const QString& text, const QRect& place) {
     auto* l = new QLabel(text, page);
     l->setGeometry(place);
-    l->setStyleSheet(strong ? "color: white; font-weight: bold; font-size: 14px;" : "color: rgb(150, 155, 175); font-size: 11px;");
+    l->setStyleSheet("color: rgb(150, 155, 175); font-size: 11px;");
   };
-  label(QStringLiteral("Pair"), {10, 4, 90, 14}, false);
-  label(QStringLiteral("USDJPY"), {10, 19, 90, 20}, true);
-  label(QStringLiteral("Time Scale"), {104, 4, 100, 14}, false);
-  label(QStringLiteral("1時間足"), {104, 19, 100, 20}, true);
+  label(QStringLiteral("Pair"), {10, 4, 90, 14});
+  label(QStringLiteral("Time Scale"), {104, 4, 100, 14});
+  auto list = [page](const char* name, const QRect& place, const QString& hint) {
+    auto* c = new QComboBox(page);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setGeometry(place);
+    c->setStyleSheet(kListStyle);
+    c->setToolTip(hint);
+    // Tab and a click reach the list, the wheel only once it has focus; Enter stays START.
+    c->setFocusPolicy(Qt::StrongFocus);
+    return c;
+  };
+  const QString why = QStringLiteral("データのある通貨ペアと時間足だけが並びます (ヘルプの 6 章)");
+  cbxPair_ = list("cbxPair", {10, 19, 90, 24}, QStringLiteral("通貨ペア  ") + why);
+  cbxTimeScale_ = list("cbxTimeScale", {104, 19, 100, 24}, QStringLiteral("時間足  ") + why);
+  connect(cbxPair_, &QComboBox::currentIndexChanged, this, [this] { fillTimeScaleList(); });
   auto* start = pageButton(page, action("actTestStart"), {214, 4, 151, 44},
                            buttonStyle("rgb(30, 120, 80)", "rgb(40, 150, 100)"));
   start->setText(QStringLiteral("はじめる  ▶"));
@@ -210,6 +234,32 @@ QWidget* TfrmMain::createAnswerPage() {
   pageButton(page, action("actNextSession"), {8, 4, 357, 44}, buttonStyle("rgb(60, 64, 80)", "rgb(85, 90, 110)"))
       ->setText(QStringLiteral("NEXT  ▶"));
   return page;
+}
+
+void TfrmMain::fillPairList() {
+  const QSignalBlocker block(cbxPair_);
+  cbxPair_->clear();
+  std::vector<TPair> pairs = offer_.getPairs();
+  // With nothing to offer the default stays on show, so that START names the file it misses.
+  if (pairs.empty()) pairs.push_back(kDefaultPracticeChoice.pair);
+  for (const TPair pair : pairs) cbxPair_->addItem(QString::fromStdString(pair.getToString()), pair.getOrdinal());
+  cbxPair_->setEnabled(!offer_.isEmpty());
+  fillTimeScaleList();
+}
+
+void TfrmMain::fillTimeScaleList() {
+  const TNivraTimeStep before = getNivraTimeStep();
+  const QSignalBlocker block(cbxTimeScale_);
+  cbxTimeScale_->clear();
+  std::vector<TNivraTimeStep> scales = offer_.getScales(getPair());
+  if (scales.empty()) scales.push_back(kDefaultPracticeChoice.scale);
+  for (const TNivraTimeStep scale : scales)
+    cbxTimeScale_->addItem(QString::fromStdString(scale.toTimeStep().getToCandleString()), scale.getOrdinal());
+  cbxTimeScale_->setEnabled(!offer_.isEmpty());
+  // The scale the user had stays when the new pair has it, else the default one, else the first.
+  int index = cbxTimeScale_->findData(before.getOrdinal());
+  if (index < 0) index = std::max(0, cbxTimeScale_->findData(kDefaultPracticeChoice.scale.getOrdinal()));
+  cbxTimeScale_->setCurrentIndex(index);
 }
 
 int TfrmMain::getPage() const { return tbpMain_->currentIndex(); }
@@ -243,6 +293,8 @@ void TfrmMain::formShow() {
       if (engine_) engine_->redraw();
     });
   }
+  offer_ = findPracticeData();
+  fillPairList();
   config_ = std::make_unique<TConfig>(*this);
 
   if (history_->getHasUnfinishedTest()) {
@@ -405,6 +457,26 @@ void TfrmMain::hideExtraChartDialog() {
 }
 
 // --- the settings' view ----------------------------------------------------------------------------
+
+TPair TfrmMain::getPair() const {
+  const QVariant data = cbxPair_->currentData();
+  return data.isValid() ? TPair(uint8_t(data.toInt())) : kDefaultPracticeChoice.pair;
+}
+
+TNivraTimeStep TfrmMain::getNivraTimeStep() const {
+  const QVariant data = cbxTimeScale_->currentData();
+  return data.isValid() ? TNivraTimeStep(uint8_t(data.toInt())) : kDefaultPracticeChoice.scale;
+}
+
+void TfrmMain::setPair(TPair pair) {
+  const int index = cbxPair_->findData(pair.getOrdinal());
+  if (index >= 0) cbxPair_->setCurrentIndex(index);
+}
+
+void TfrmMain::setNivraTimeStep(TNivraTimeStep scale) {
+  const int index = cbxTimeScale_->findData(scale.getOrdinal());
+  if (index >= 0) cbxTimeScale_->setCurrentIndex(index);
+}
 
 bool TfrmMain::getIsSoundEnabled() const { return btnSoundEffect_->isChecked(); }
 

@@ -17,6 +17,7 @@
 #include "untTest.h"
 
 class QAction;
+class QComboBox;
 class QStackedWidget;
 class QToolButton;
 
@@ -79,6 +80,11 @@ public:
   void setChartWidth(int width) override;
   void setChartHeight(int height) override;
   std::vector<TScreenRect> getScreens() const override;
+  const TPracticeOffer& getPracticeOffer() const override { return offer_; }
+  TPair getPair() const override;
+  TNivraTimeStep getNivraTimeStep() const override;
+  void setPair(TPair pair) override;
+  void setNivraTimeStep(TNivraTimeStep scale) override;
 
   // The actions, as the buttons and keys run them.
   void actTestStartExecute();
@@ -100,6 +106,8 @@ public:
   TNivraResult* history() const { return history_.get(); }
   TLineChartSetupList* setupList() const { return setupList_.get(); }
   TConfig* config() const { return config_.get(); }
+  QComboBox* pairList() const { return cbxPair_; }
+  QComboBox* timeScaleList() const { return cbxTimeScale_; }
   QAction* action(const char* name) const;
 
   // Brings the window to the front, for a second copy of the program that asked for it.
@@ -117,6 +125,9 @@ private:
   QWidget* createQuestionPage();
   QWidget* createAnswerPage();
   QToolButton* pageButton(QWidget* page, QAction* action, const QRect& place, const QString& style);
+  // The START page's lists from the data folder's offer; the time scales are the chosen pair's.
+  void fillPairList();
+  void fillTimeScaleList();
   // FormShow, the first time only.
   void formShow();
   void formClose();
@@ -127,6 +138,9 @@ private:
   TfrmScore* score_ = nullptr;
   QStackedWidget* tbpMain_ = nullptr;
   QToolButton* btnSoundEffect_ = nullptr;
+  QComboBox* cbxPair_ = nullptr;
+  QComboBox* cbxTimeScale_ = nullptr;
+  TPracticeOffer offer_;
 
   std::unique_ptr<TBitmapManager> images_;
   std::unique_ptr<TSoundEffect> sounds_;

@@ -22,12 +22,27 @@ bool hasEndPoints(const THistoricalData& bars, int entry, int exit) {
          isValidValue(bars.getRecord(exit).close);
 }
 
-std::string noDataMessage(TPair pair, TTimeStep step) {
+std::string noDataMessage(TPair pair, TTimeStep step, const TChartStartRange& range) {
   return "No chart with prices at its first, last and exit bar was found for " + pair.getToString() + " " +
-         step.getToCandleString() + " between " + formatIsoMinutes(TTest::kEarliestStart) + " and " +
-         formatIsoMinutes(TTest::kLatestStart) + " after " + std::to_string(TTest::kDrawLimit) +
+         step.getToCandleString() + " between " + formatIsoMinutes(range.earliest) + " and " +
+         formatIsoMinutes(range.latest) + " after " + std::to_string(TTest::kDrawLimit) +
          " tries. The price file \"" + getHistoricalDataFileName(pair, step) +
-         "\" may not cover these years.";
+         "\" may hold too few bars between these times.";
+}
+
+std::string tooShortMessage(TPair pair, TTimeStep step, const TPriceFileHeader& header) {
+  return "The price file \"" + getHistoricalDataFileName(pair, step) + "\" holds " + pair.getToString() + " " +
+         step.getToCandleString() + " bars from " + formatIsoMinutes(header.firstTime) + " to " +
+         formatIsoMinutes(header.lastTime) + " only. A test needs " + std::to_string(TTest::kLongestChartBars) +
+         " bars in a row: the 20 of a question and the 40 after it.";
+}
+
+// The draw range of a new test, from the price file's header; throws before anything changes.
+TChartStartRange drawRangeOf(TPair pair, TTimeStep step) {
+  const TPriceFileHeader header = readPriceFileHeader(getHistoricalDataFileName(pair, step));
+  const auto range = TTest::chartStartRange(step, header.firstTime, header.lastTime);
+  if (!range) throw ENoChartData(tooShortMessage(pair, step, header));
+  return *range;
 }
 
 }  // namespace
@@ -35,15 +50,26 @@ std::string noDataMessage(TPair pair, TTimeStep step) {
 TTest::TTest(TNivraResult& history, ITestView& view)
     : history_(history), view_(view), clock_(currentDateTime) {}
 
-TSessionRecord TTest::makeSession(TPair pair, TTimeStep step, int sessionNo) {
+std::optional<TChartStartRange> TTest::chartStartRange(TTimeStep step, int32_t firstTime, int32_t lastTime) {
+  const int32_t minutes = step.getMinute();
+  if (minutes <= 0) return std::nullopt;
+  const int64_t tail = int64_t(kLongestChartBars - 1) * minutes;
+  if (firstTime <= kEarliestStart && int64_t(lastTime) >= int64_t(floorToTimeStep(kLatestStart, step)) + tail)
+    return TChartStartRange{kEarliestStart, kLatestStart};
+  const int64_t latest = int64_t(lastTime) - tail;
+  if (latest < firstTime) return std::nullopt;
+  return TChartStartRange{firstTime, static_cast<int32_t>(latest)};
+}
+
+TSessionRecord TTest::makeSession(TPair pair, TTimeStep step, int sessionNo, const TChartStartRange& range) {
   const int barsAfter = sessionNoToBarsAfter(sessionNo);
   const int entry = kQuestionBars - 1;
   const int exit = entry + barsAfter;
   THistoricalData bars;
   int budget = kCandidateBudget;
   for (int draws = 0;; ++draws) {
-    if (draws >= kDrawLimit) throw ENoChartData(noDataMessage(pair, step));
-    const int32_t t = floorToTimeStep(randomInRange(kEarliestStart, kLatestStart), step);
+    if (draws >= kDrawLimit) throw ENoChartData(noDataMessage(pair, step, range));
+    const int32_t t = floorToTimeStep(randomInRange(range.earliest, range.latest), step);
     bars.load(pair, step, t, kQuestionBars + barsAfter);
     if (!hasEndPoints(bars, entry, exit)) continue;
     const bool good = validShare(bars, 0, entry) >= kMinValidShare &&
@@ -72,7 +98,8 @@ void TTest::startTest(TPair pair, TTimeStep step) {
   test->pair = pair;
   test->timeStep = step;
   test->testDateTime = clock_();
-  for (int k = 1; k <= kSessionCount; ++k) test->getSession(k) = makeSession(pair, step, k);
+  const TChartStartRange range = drawRangeOf(pair, step);
+  for (int k = 1; k <= kSessionCount; ++k) test->getSession(k) = makeSession(pair, step, k, range);
   pair_ = pair;
   timeStep_ = step;
   history_.addTestResult(std::move(test));

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -42,7 +43,14 @@ public:
   virtual void hideExtraChartDialog() = 0;
 };
 
-// No window with data for a new chart turned up within the generator's bound.
+// Where the charts of a test may start, both ends included.
+struct TChartStartRange {
+  int32_t earliest = 0;
+  int32_t latest = 0;
+};
+
+// No window with data for a new chart turned up within the generator's bound, or the price file is
+// too short to hold one.
 class ENoChartData : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
@@ -54,6 +62,8 @@ public:
   static constexpr int32_t kEarliestStart = 3682080;
   static constexpr int32_t kLatestStart = 5785920;
   static constexpr int kQuestionBars = 20;
+  // The answer chart of the last five sessions: the question and 40 bars after it.
+  static constexpr int kLongestChartBars = 60;
   static constexpr double kMinValidShare = 0.6;
   // Candidates with data at their three end points that may be rejected before one is taken anyway.
   static constexpr int kCandidateBudget = 500;
@@ -74,8 +84,16 @@ public:
   // Draws the chart of the current state again, after the extra line charts changed.
   void redraw();
 
-  // One session for the pair and step from random windows of their price file.
-  static TSessionRecord makeSession(TPair pair, TTimeStep step, int sessionNo);
+  // Where charts start in a price file whose bars run from firstTime to lastTime: 2007 to 2010 as
+  // always when the file holds those years and the longest answer chart after them; otherwise the
+  // file's own span, short of the longest answer chart at its end (imported data of other years).
+  // Nothing when the file cannot hold that chart at all.
+  static std::optional<TChartStartRange> chartStartRange(TTimeStep step, int32_t firstTime, int32_t lastTime);
+
+  // One session for the pair and step from random windows of their price file, starting within
+  // `range` (2007 to 2010 unless given).
+  static TSessionRecord makeSession(TPair pair, TTimeStep step, int sessionNo,
+                                    const TChartStartRange& range = {kEarliestStart, kLatestStart});
 
   TTestState getState() const { return state_; }
   int getSessionNo() const { return sessionNo_; }

@@ -37,12 +37,28 @@ public:
   void setChartWidth(int w) override { chartSize[0] = w; }
   void setChartHeight(int h) override { chartSize[1] = h; }
   std::vector<TScreenRect> getScreens() const override { return screens; }
+  const TPracticeOffer& getPracticeOffer() const override { return offer; }
+  TPair getPair() const override { return pair; }
+  TNivraTimeStep getNivraTimeStep() const override { return scale; }
+  void setPair(TPair p) override { pair = p; }
+  void setNivraTimeStep(TNivraTimeStep s) override { scale = s; }
 
   bool sound = false;
   std::string setups = "junk";
   std::array<std::array<int, 2>, 4> place{{{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}}};
   std::array<int, 2> chartSize{1, 1};
   std::vector<TScreenRect> screens{{0, 0, 1920, 1080}};
+  TPracticeOffer offer = sampleOffer();
+  TPair pair{TPair::GBPJPY};
+  TNivraTimeStep scale{0};
+
+  // USDJPY at 30分足, 1時間足, 6時間足 and 1日足; EURUSD at 1時間足 only.
+  static TPracticeOffer sampleOffer() {
+    TPracticeOffer o;
+    for (uint8_t s : {2, 3, 4, 5}) o.add(TPair(TPair::USDJPY), TNivraTimeStep(s));
+    o.add(TPair(TPair::EURUSD), TNivraTimeStep(3));
+    return o;
+  }
 };
 
 std::string readAll(const std::string& file) {
@@ -100,7 +116,7 @@ TEST(ConfigTest, NoFileGivesTheDefaultsAndWritesBothSectionsInOrder) {
     host.setups = "1,2,5,2";
   }
   EXPECT_EQ(readAll(file),
-            "[setting]\r\nisSoundEnabled=1\r\nlineChartSetupListString=1,2,5,2\r\n"
+            "[setting]\r\nisSoundEnabled=1\r\nlineChartSetupListString=1,2,5,2\r\npair=3\r\ntimeScale=3\r\n"
             "[form]\r\nmainXPos=0\r\nmainYPos=470\r\nscoreXPos=700\r\nscoreYPos=40\r\nchartXPos=0\r\n"
             "chartYPos=0\r\nchartWidth=600\r\nchartHeight=460\r\nhintXPos=610\r\nhintYPos=0\r\n");
 }
@@ -176,4 +192,54 @@ TEST(ConfigTest, AFileThatCannotBeWrittenIsReportedAndNothingThrows) {
   { TConfig config(host, dir.file("blocker/config.txt")); }
   ASSERT_EQ(messages.messages.size(), 1u);
   EXPECT_NE(messages.messages[0].find("blocker/config.txt"), std::string::npos) << messages.messages[0];
+}
+
+TEST(ConfigTest, AStoredPairAndTimeScaleAreKeptOnlyWhileTheDataFolderHasThem) {
+  struct Case {
+    std::string file;
+    int pair, scale;
+  };
+  const std::vector<Case> cases = {
+      {"", TPair::USDJPY, 3},
+      {"[setting]\npair=0\ntimeScale=3\n", TPair::EURUSD, 3},
+      {"[setting]\npair=3\ntimeScale=2\n", TPair::USDJPY, 2},
+      {"[setting]\npair=3\ntimeScale=0x5\n", TPair::USDJPY, 5},
+      // Data removed since: the pair without any, or the scale the pair no longer has.
+      {"[setting]\npair=8\ntimeScale=5\n", TPair::USDJPY, 3},
+      {"[setting]\npair=0\ntimeScale=5\n", TPair::USDJPY, 3},
+      // Unreadable or out of range.
+      {"[setting]\npair=EURUSD\ntimeScale=1時間足\n", TPair::USDJPY, 3},
+      {"[setting]\npair=0\ntimeScale=1時間足\n", TPair::EURUSD, 3},
+      {"[setting]\npair=259\ntimeScale=-3\n", TPair::USDJPY, 3},
+      {"[setting]\npair=16\ntimeScale=6\n", TPair::USDJPY, 3},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    FakeHost host;
+    TConfig config(host, dir.write("config.txt", c.file));
+    EXPECT_EQ(host.pair.getOrdinal(), c.pair) << c.file;
+    EXPECT_EQ(host.scale.getOrdinal(), c.scale) << c.file;
+  }
+}
+
+TEST(ConfigTest, TheChosenPairAndTimeScaleAreWrittenAndReadBack) {
+  TempDir dir;
+  const std::string file = dir.file("config.txt");
+  {
+    FakeHost host;
+    TConfig config(host, file);
+    config.setPracticeChoice(TPair(TPair::EURUSD), TNivraTimeStep(3));
+  }
+  EXPECT_NE(readAll(file).find("lineChartSetupListString=\r\npair=0\r\ntimeScale=3\r\n[form]"), std::string::npos)
+      << readAll(file);
+  FakeHost again;
+  TConfig config(again, file);
+  EXPECT_EQ(config.getPair().getOrdinal(), TPair::EURUSD);
+  EXPECT_EQ(config.getNivraTimeStep().getOrdinal(), 3);
+  // A folder with no data at all still gives the default, so START can name the missing file.
+  FakeHost bare;
+  bare.offer = TPracticeOffer();
+  TConfig none(bare, file);
+  EXPECT_EQ(none.getPair().getOrdinal(), TPair::USDJPY);
+  EXPECT_EQ(none.getNivraTimeStep().getOrdinal(), 3);
 }

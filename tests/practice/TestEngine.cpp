@@ -328,15 +328,52 @@ TEST_F(EngineTest, MissingPriceFileAddsNoTestAndKeepsTheEngineAtStart) {
   EXPECT_FALSE(std::filesystem::exists(getScoreFileName()));
 }
 
-TEST_F(EngineTest, PriceFileWithoutDataInTheRangeEndsWithAClearMessage) {
-  writePrices(hourlyBars(minutesOf(2005, 1, 1), minutesOf(2005, 2, 1), sawClose));
+TEST_F(EngineTest, PriceFileWithoutChartsWithDataEndsWithAClearMessage) {
+  // Two bars two months apart: a span to draw from, but no window has prices at its end points.
+  writePrices({{minutesOf(2005, 1, 3), 99000, 101000, 100000, 100000},
+               {minutesOf(2005, 3, 3), 99000, 101000, 100000, 100001}});
   openHistory();
   try {
     engine->startTest(kUsdJpy, kHour);
     FAIL();
   } catch (const ENoChartData& e) {
     const std::string message = e.what();
-    for (const char* part : {"USDJPY", "1時間足", "2007-01-01", "2011-01-01", "USDJPY_1時間.hst"})
+    for (const char* part : {"USDJPY", "1時間足", "2005-01-03", "2005-02-28 13:00", "USDJPY_1時間.hst"})
+      EXPECT_NE(message.find(part), std::string::npos) << message;
+  }
+  EXPECT_EQ(history->getResults().getCount(), 0);
+  EXPECT_EQ(engine->getState(), TTestState::stStart);
+}
+
+TEST_F(EngineTest, AFileOfOtherYearsGivesChartsWithinItsOwnSpan) {
+  const int32_t first = minutesOf(2015, 1, 1), last = minutesOf(2016, 12, 31, 23);
+  writePrices(hourlyBars(first, last, sawClose));
+  openHistory();
+  for (int round = 0; round < 3; ++round) {
+    engine->startTest(kUsdJpy, kHour);
+    const TTestResult& test = *history->getCurrentTestResult();
+    for (int n = 1; n <= kSessionCount; ++n) {
+      const TSessionRecord& s = test.getSession(n);
+      EXPECT_GE(s.chartStartTime.getSerial(), first) << "session " << n;
+      EXPECT_LE(s.exitTime.getSerial(), last) << "session " << n;
+      EXPECT_NE(s.entryRate, s.exitRate) << "session " << n;
+    }
+    for (int n = 1; n <= kSessionCount; ++n) {
+      engine->selectPosition(TPosition(TPosition::Stay));
+      engine->nextSession();
+    }
+  }
+}
+
+TEST_F(EngineTest, AFileTooShortForTheLastSessionsStartsNoTestAndSaysWhy) {
+  writePrices(hourlyBars(minutesOf(2008, 1, 7), minutesOf(2008, 1, 7) + 58 * 60, sawClose));  // 59 bars
+  openHistory();
+  try {
+    engine->startTest(kUsdJpy, kHour);
+    FAIL();
+  } catch (const ENoChartData& e) {
+    const std::string message = e.what();
+    for (const char* part : {"USDJPY_1時間.hst", "2008-01-07", "60 bars"})
       EXPECT_NE(message.find(part), std::string::npos) << message;
   }
   EXPECT_EQ(history->getResults().getCount(), 0);

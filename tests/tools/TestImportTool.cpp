@@ -309,6 +309,29 @@ TEST_F(ImportToolTest, ConversionTableRunsDayByDayFromDailyOrHourlyBars) {
                                  }));
 }
 
+TEST_F(ImportToolTest, ConversionMakesAMissingYenCrossFromUsdJpyAndItsDollarPair) {
+  ASSERT_EQ(import("2008.03.03,00:00,105,106,104,105.5\n2008.03.04,00:00,105.5,106,104,105.25\n", "1日").status, 0);
+  ASSERT_EQ(import("2008.03.03,00:00,1.5,1.6,1.4,1.5\n2008.03.04,00:00,1.5,1.6,1.4,1.52\n"
+                   "2008.03.05,00:00,1.5,1.6,1.4,1.53\n",
+                   "1日", "EURUSD")
+                .status,
+            0);
+  ASSERT_EQ(import("2008.03.04,00:00,1.04,1.06,1.03,1.05\n2008.03.05,00:00,1.05,1.06,1.03,1.04\n", "1日", "USDCHF").status,
+            0);
+  const ToolRun run = runTool({"conversion", "--data", data()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("EURUSD_1日間.hst × USDJPY"), std::string::npos) << run.err;
+  std::ifstream in(data() + "/etc/conversionrate.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  const int32_t day = minutesOf(2008, 3, 3);
+  // EURJPY = EURUSD × USDJPY, CHFJPY = USDJPY / USDCHF, in yen rate units; only days of USDJPY.
+  EXPECT_EQ(linesOf(text.str()), (std::vector<std::string>{
+                                     std::to_string(day) + ",105500,158250,-999999,-999999,-999999,-999999",
+                                     std::to_string(day + 1440) + ",105250,159980,-999999,100238,-999999,-999999",
+                                 }));
+}
+
 TEST_F(ImportToolTest, CheckFindsDamagedMismatchedAndMissingFiles) {
   ASSERT_EQ(import(sixHourCsv(), "6時間,1日").status, 0);
   ASSERT_EQ(runTool({"conversion", "--data", data()}).status, 0);

@@ -40,6 +40,37 @@ bool dailyRatesOf(TPair pair, TDailyRates& rates, std::string& source, TDataRepo
   return false;
 }
 
+// The dollar pair of a yen cross's base currency, and whether the dollar is its quote (EURUSD) or
+// its base (USDCHF).
+struct TDollarLeg {
+  uint8_t cross;
+  uint8_t dollarPair;
+  bool dollarQuoted;
+};
+constexpr TDollarLeg kDollarLegs[] = {{TPair::EURJPY, TPair::EURUSD, true},
+                                      {TPair::GBPJPY, TPair::GBPUSD, true},
+                                      {TPair::CHFJPY, TPair::USDCHF, false},
+                                      {TPair::AUDJPY, TPair::AUDUSD, true},
+                                      {TPair::NZDJPY, TPair::NZDUSD, true}};
+
+// A yen cross without a price file of its own, from its dollar pair and USDJPY on the same day, as
+// the market itself prices it. Lets a folder of USDJPY and, say, imported EURUSD value EURUSD
+// trades in yen. Needs the pair information (the rate units) installed.
+bool deriveCross(const TDollarLeg& leg, const TDailyRates& usdJpy, TDailyRates& cross, std::string& source,
+                 TDataReport& report) {
+  TDailyRates dollar;
+  if (!dailyRatesOf(TPair(leg.dollarPair), dollar, source, report)) return false;
+  const TPair crossPair(leg.cross), dollarPair(leg.dollarPair), usdJpyPair(TPair::USDJPY);
+  for (const auto& [day, rate] : dollar) {
+    const auto yen = usdJpy.find(day);
+    if (yen == usdJpy.end() || rate <= 0) continue;
+    const double dollarPrice = dollarPair.rateToPrice(rate), yenPrice = usdJpyPair.rateToPrice(yen->second);
+    const double price = leg.dollarQuoted ? dollarPrice * yenPrice : yenPrice / dollarPrice;
+    cross[day] = static_cast<int32_t>(roundHalfEven(price / crossPair.getRateFactor()));
+  }
+  return !cross.empty();
+}
+
 }  // namespace
 
 TConversionSummary buildConversionTable(TDataReport& report) {
@@ -54,6 +85,16 @@ TConversionSummary buildConversionTable(TDataReport& report) {
     lastDay = std::max(lastDay, columns[c].rbegin()->first);
   }
   if (summary.sources.empty()) return summary;
+  if (!columns[0].empty()) {
+    for (const TDollarLeg& leg : kDollarLegs) {
+      const auto c = static_cast<std::size_t>(
+          std::find(kConversionFileColumns.begin(), kConversionFileColumns.end(), leg.cross) -
+          kConversionFileColumns.begin());
+      std::string source;
+      if (!columns[c].empty() || !deriveCross(leg, columns[0], columns[c], source, report)) continue;
+      summary.sources.push_back(source + " × USDJPY");
+    }
+  }
 
   std::string text;
   text.reserve(static_cast<std::size_t>(lastDay - firstDay + 1) * 48);

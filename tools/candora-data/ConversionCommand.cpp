@@ -5,6 +5,7 @@
 #include "CommandSupport.h"
 #include "Commands.h"
 #include "ConversionBuilder.h"
+#include "DataFolder.h"
 #include "DataReport.h"
 #include "untIDateTime.h"
 #include "untNivraUtil.h"
@@ -19,14 +20,16 @@ constexpr const char* kUsage =
     "Builds DIR/etc/conversionrate.txt, the daily yen rates that turn profits of pairs not quoted in\n"
     "yen into yen, from the daily bars (or, where there are none, the hourly bars) of USDJPY, EURJPY,\n"
     "GBPJPY, CHFJPY, AUDJPY and NZDJPY in DIR/ohlc: one row per day from the first to the last day,\n"
-    "-999999 where a pair has no rate that day.\n";
+    "-999999 where a pair has no rate that day. A yen cross without a price file of its own is made\n"
+    "from USDJPY and its dollar pair (EURJPY from EURUSD, CHFJPY from USDCHF ...) where those are.\n";
 
 int conversion(const std::vector<std::string>& args) {
   const TArguments a(args, {"data"}, {});
   if (!a.positional().empty()) throw EUsageError("unexpected argument '" + a.positional().front() + "'");
   const std::string folder = a.required("data");
   if (!std::filesystem::is_directory(folder)) throw EInOutError("\"" + folder + "\" is not a folder");
-  setApplicationPath(folder);
+  // The pair information gives the rate units of the yen crosses made from dollar pairs.
+  const TDataFolder data(folder, "");
   TDataReport report(std::cerr);
   const TConversionSummary s = buildConversionTable(report);
   if (s.rows == 0)
