@@ -80,7 +80,11 @@ TEST_F(ConversionTest, DaysOutsideOrMissingUseTheColumnsValidEnds) {
                       {day0 + 1440, usdjpy, 111000},        //
                       {day0 + 1440 + 600, eurjpy, 162000},  // a missing day: last valid, not yesterday's
                       {day0 + 10 * 1440, usdjpy, 112000},   // after the table: last valid
-                      {day0 - 5 * 1440, eurjpy, 160000}};
+                      {day0 - 5 * 1440, eurjpy, 160000},
+                      // Times of an edited score file at the ends of a serial: their distance from
+                      // the first row does not fit a serial, and must not wrap to the other end.
+                      {INT32_MIN + 5, usdjpy, 110000},
+                      {INT32_MAX, usdjpy, 112000}};
   for (const Row& r : rows) EXPECT_EQ(table.getRate(r.pair, r.time), r.rate) << formatIsoMinutes(r.time);
   // A column without any valid rate yields 0 everywhere.
   EXPECT_EQ(table.getRate(TPair(TPair::NZDJPY), day0), 0);

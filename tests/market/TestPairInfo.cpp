@@ -70,7 +70,13 @@ TEST_F(PairInfoTest, BadLinesNameTheFileAndLine) {
   const Row rows[] = {{"0,a,0.0,0.1,1,1\n0,a,0.0,0.1,1\n", "line 2: 5 fields, 6 expected"},
                       {"0,a,0.0,0.1,1,1\n\n", "line 2: 0 fields, 6 expected"},
                       {"0,a,0.0,0.1x,1,1\n", "line 1 field 4: '0.1x' is not a valid number"},
-                      {"0,a,0.0,0.1,1,wide\n", "line 1 field 6: 'wide' is not a valid integer"}};
+                      {"0,a,0.0,0.1,1,wide\n", "line 1 field 6: 'wide' is not a valid integer"},
+                      // Factors that would turn every price into garbage.
+                      {"0,a,0.0,0.1,1,1\n0,a,0.0,inf,1,1\n", "line 2 field 4: the rate factor 'inf' is not"},
+                      {"0,a,0.0,nan,1,1\n", "line 1 field 4: the rate factor 'nan'"},
+                      {"0,a,0.0,1e308,1,1\n", "line 1 field 4: the rate factor '1e308'"},
+                      {"0,a,0.0,-0.001,1,1\n", "line 1 field 4: the rate factor '-0.001'"},
+                      {"0,a,0.0,0,1,1\n", "line 1 field 4: the rate factor '0'"}};
   for (const Row& r : rows) {
     const std::string file = dir.write("pairinfo.txt", r.text);
     try {
