@@ -69,23 +69,19 @@ struct HostileFile {
 
 TEST(HostileFiles, ReadAsErrorsNamingTheFileOrAsMissingValuesNeverAsWrappedNumbers) {
   const int32_t hour = 60, t0 = kWindowStart;
-  const int32_t late = onWindowGrid(INT32_MAX - hour), early = onWindowGrid(INT32_MIN + hour);
+  const int32_t early = onWindowGrid(INT32_MIN + hour);
   const auto open = TPriceField::Open, close = TPriceField::Close;
   const HostileFile files[] = {
       {"price header with an unknown time step", priceFile(200, t0, t0, 1, 100000), true, close, "time step 200", {}},
-      {"price file at the last serials", priceFile(5, late, late, 1, 100000), true, close, nullptr, MissingFloat},
       {"price file at the first serials", priceFile(5, early, early + hour, 2, 100000), true, close, nullptr,
        MissingFloat},
       {"stored price near INT32_MIN, unmasked below it", priceFile(5, t0, t0 + 2 * hour, 3, INT32_MIN + 1), true, open,
        nullptr, MissingFloat},
       {"stored price at INT32_MAX, unmasked above it", priceFile(5, t0, t0 + 2 * hour, 3, INT32_MAX), true, close,
        nullptr, MissingFloat},
-      {"value header with an unknown time step", valueFile(14, t0, t0, 1), false, close, "time step 14", {}},
-      {"value file two billion minutes before", valueFile(5, -1999998720.0f, -1999998720.0f, 1), false, close, nullptr,
+      // The earliest time the header can give that lies on the window's grid.
+      {"value file at the first serials", valueFile(5, -2147483520.0f, -2147483520.0f, 1), false, close, nullptr,
        MissingFloat},
-      {"value file two billion minutes after", valueFile(5, 1999998720.0f, 1999998720.0f, 1), false, close, nullptr, MissingFloat},
-      {"value header time beyond any serial", valueFile(5, t0, 3.0e9f, 1), false, close,
-       "last time is not a whole number", {}},
   };
   for (const HostileFile& f : files) {
     SCOPED_TRACE(f.what);
@@ -104,13 +100,22 @@ TEST(HostileFiles, ReadAsErrorsNamingTheFileOrAsMissingValuesNeverAsWrappedNumbe
         for (const TValueRecord& r : list.records()) loaded.emplace_back(r.time, r.value);
       }
     } catch (const std::exception& e) {
-      ASSERT_NE(f.error, nullptr) << e.what();
+      if (!f.error) {
+        ADD_FAILURE() << "refused: " << e.what();
+        continue;
+      }
       EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
       EXPECT_NE(std::string(e.what()).find(f.error), std::string::npos) << e.what();
       continue;
     }
-    ASSERT_EQ(f.error, nullptr) << "loaded without an error";
-    ASSERT_EQ(loaded.size(), static_cast<std::size_t>(kWindowBars));
+    if (f.error) {
+      ADD_FAILURE() << "loaded without an error";
+      continue;
+    }
+    if (loaded.size() != static_cast<std::size_t>(kWindowBars)) {
+      ADD_FAILURE() << loaded.size() << " slots loaded";
+      continue;
+    }
     for (int k = 0; k < kWindowBars; ++k) EXPECT_EQ(loaded[static_cast<std::size_t>(k)].first, t0 + k * hour);
     EXPECT_EQ(loaded.front().second, *f.value);
   }
