@@ -27,10 +27,8 @@ protected:
         "12,AUDUSD,0.00000,0.00001,5,12\n13,AUDJPY,0.000,0.001,3,15\n14,NZDUSD,0.00000,0.00001,5,20\n"
         "15,NZDJPY,0.000,0.001,3,25\n";
     pairList = std::make_unique<TPairList>(dir.write("pairinfo.txt", pairs));
-    setPairList(pairList.get());
+    pairListScope = std::make_unique<TPairListScope>(pairList.get());
   }
-  void TearDown() override { setPairList(nullptr); }
-
   TConversionTable threeDays() {
     const std::string text = row(day0, 110000, 160000) + row(day0 + 1440, 111000, -999999) +
                              row(day0 + 2880, 112000, 162000);
@@ -40,6 +38,7 @@ protected:
   const int32_t day0 = minutesOf(2008, 3, 3);
   TempDir dir;
   std::unique_ptr<TPairList> pairList;
+  std::unique_ptr<TPairListScope> pairListScope;  // installs pairList while the test runs
 };
 
 }  // namespace

@@ -21,7 +21,6 @@ std::string pairRows() {
 
 class PairInfoTest : public ::testing::Test {
 protected:
-  void TearDown() override { setPairList(nullptr); }
   TempDir dir;
 };
 
@@ -29,7 +28,7 @@ protected:
 
 TEST_F(PairInfoTest, RatesBecomePricesAndTexts) {
   TPairList list(dir.write("pairinfo.txt", pairRows()));
-  setPairList(&list);
+  const TPairListScope installed(&list);
   const TPair usdjpy(TPair::USDJPY);
   EXPECT_EQ(list.getCount(), 16);
   EXPECT_EQ(usdjpy.rateToString(92345), "92.345");
@@ -47,7 +46,7 @@ TEST_F(PairInfoTest, RowsMatchPairsByPositionAndFieldsAreTrimmed) {
       "2,x,0.0,0.1,1,2\n"
       " 9 ,  ABCDEF , 0.00 ,  0.01 , 2 ,  0 \n";
   TPairList list(dir.write("pairinfo.txt", text));
-  setPairList(&list);
+  const TPairListScope installed(&list);
   EXPECT_EQ(TPair(TPair::EURUSD).getSpread(), 0);
   EXPECT_EQ(TPair(TPair::EURUSD).rateToString(92345), "92.345");
   EXPECT_EQ(TPair(TPair::USDJPY).rateToString(12345), "123.45");
@@ -57,7 +56,7 @@ TEST_F(PairInfoTest, RowsMatchPairsByPositionAndFieldsAreTrimmed) {
 
 TEST_F(PairInfoTest, MissingFileLeavesTheListEmpty) {
   TPairList list(dir.file("nothing.txt"));
-  setPairList(&list);
+  const TPairListScope installed(&list);
   EXPECT_EQ(list.getCount(), 0);
   EXPECT_THROW(TPair(TPair::USDJPY).getRateFactor(), EListError);
 }
@@ -92,7 +91,7 @@ TEST_F(PairInfoTest, BadLinesNameTheFileAndLine) {
 
 TEST_F(PairInfoTest, ShippedFileDescribesAllPairs) {
   TPairList list(std::string(CANDORA_SOURCE_DIR) + "/data/etc/pairinfo.txt");
-  setPairList(&list);
+  const TPairListScope installed(&list);
   ASSERT_EQ(list.getCount(), 16);
   for (uint8_t i = 0; i < 16; ++i) {
     const TPair pair(i);

@@ -93,6 +93,22 @@ TEST(Folders, FilesLieBelowTheApplicationFolder) {
   EXPECT_EQ(getApplicationPath().back(), '/');
 }
 
+TEST(Folders, AScopedDataRootIsPutBackHoweverItsScopeEnds) {
+  const std::string before = getApplicationPath();
+  try {
+    const TApplicationPathScope root("/opt/candora");
+    EXPECT_EQ(getOhlcPath(), "/opt/candora/ohlc/");
+    {
+      const TApplicationPathScope inner("/srv/data");
+      EXPECT_EQ(getOhlcPath(), "/srv/data/ohlc/");
+    }
+    EXPECT_EQ(getOhlcPath(), "/opt/candora/ohlc/");
+    throw EInOutError("a reader failed half-way");
+  } catch (const EInOutError&) {
+  }
+  EXPECT_EQ(getApplicationPath(), before);
+}
+
 TEST(Messages, ErrorReportsArePrefixedAndNeverThrow) {
   MessageRecorder box;
   showErrorMessage("TPair.getToString");
