@@ -1,6 +1,6 @@
 #pragma once
-// A read-only data file read by positioned reads of fixed-size records: one system call per record,
-// no buffering, no seek state. Price and indicator files are read this way, a window at a time.
+// A read-only data file read by positioned reads: no buffering, no seek state. Price and indicator
+// files are read this way, a window's run of records in one read.
 
 #include <cstddef>
 #include <cstdint>

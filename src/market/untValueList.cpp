@@ -1,6 +1,5 @@
 #include "untValueList.h"
 
-#include <bit>
 #include <cmath>
 
 #include "untMyMath.h"
