@@ -205,7 +205,9 @@ TEST(HostileDataFolders, EndInAMessageNamingTheFileOrInTheRightNumbers) {
     const std::string said = run.out + run.err;
     EXPECT_EQ(run.status, c.status) << said.substr(0, 2000);
     EXPECT_NE(said.find(c.says), std::string::npos) << c.says << "\n" << said.substr(0, 2000);
-    if (!c.neverSays.empty()) EXPECT_EQ(said.find(c.neverSays), std::string::npos) << said.substr(0, 2000);
+    if (!c.neverSays.empty()) {
+      EXPECT_EQ(said.find(c.neverSays), std::string::npos) << said.substr(0, 2000);
+    }
     if (c.afterwards) c.afterwards(dir);
   }
 }
