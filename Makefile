@@ -1,5 +1,6 @@
 # The two commands a user needs: `make run` and `make test`. Each installs what it is missing first:
-# `run` only what the program needs, `test` the test framework too, `bench` the benchmark tools too.
+# `run` only what the program needs, `test` the test framework too, `bench` the benchmark tools too,
+# `fuzz` clang with libFuzzer.
 PRESET ?= default
 BUILD  := build
 
@@ -31,5 +32,14 @@ bench:
 	@cmake --build --preset $(PRESET)
 	@bash bench/run.sh $(BUILD)
 
+# Each fuzz target for FUZZ_SECONDS under libFuzzer with the address and undefined-behaviour
+# sanitizers (clang); the committed corpus is the start and is never changed.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@bash tools/install-deps.sh fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	@bash tests/fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
+
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) build-debug build-fuzz

@@ -2,11 +2,12 @@
 # Installs the Debian packages Candora needs. Idempotent: asks apt-get only for what is missing, and
 # does nothing at all when everything is there.
 #
-#   install-deps.sh [run|test|bench]
+#   install-deps.sh [run|test|bench|fuzz]
 #
 #   run    what the program needs to build and run (the default)
 #   test   and the unit-test framework
 #   bench  and the benchmark library with what the comparison scripts run (pandas)
+#   fuzz   the test framework and clang with its libFuzzer and sanitizer runtimes
 set -euo pipefail
 profile=${1:-run}
 
@@ -19,12 +20,14 @@ run_packages=(
 )
 test_packages=(libgtest-dev libgmock-dev)
 bench_packages=(libbenchmark-dev python3 python3-pandas)
+fuzz_packages=(clang libclang-rt-dev)
 
 case $profile in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
   bench) packages=("${run_packages[@]}" "${test_packages[@]}" "${bench_packages[@]}") ;;
-  *) echo "install-deps.sh: unknown profile '$profile' (run, test or bench)" >&2; exit 2 ;;
+  fuzz) packages=("${run_packages[@]}" "${test_packages[@]}" "${fuzz_packages[@]}") ;;
+  *) echo "install-deps.sh: unknown profile '$profile' (run, test, bench or fuzz)" >&2; exit 2 ;;
 esac
 
 missing=()

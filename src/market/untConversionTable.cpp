@@ -104,8 +104,9 @@ const TConversionTableRecord& TConversionTable::getRecord(int index) const {
 }
 
 int32_t TConversionTable::getDayIndex(int32_t time) const {
-  const int32_t dayStart = time - (((time % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay);
-  return (dayStart - getRecord(0).time) / kMinutesPerDay;
+  // Counted wide: a day start and the first row may lie further apart than a serial can count.
+  const int64_t dayStart = static_cast<int64_t>(time) - (((time % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay);
+  return static_cast<int32_t>((dayStart - getRecord(0).time) / kMinutesPerDay);
 }
 
 int32_t TConversionTable::getRate(TPair yenPair, int32_t time) const {

@@ -2,7 +2,6 @@
 
 #include "untMyMath.h"
 #include "untNivraUtil.h"
-#include "untPriceMask.h"
 #include "untRecordFile.h"
 #include "untSlotWindow.h"
 
@@ -11,15 +10,9 @@ namespace candora {
 namespace {
 
 TPriceFileHeader readHeader(const TRecordFile& file) {
-  unsigned char header[kPriceRecordSize * kPriceHeaderRecords];
+  unsigned char header[kPriceHeaderBytes];
   file.readAt(0, header, sizeof header);
-  TPriceFileHeader h;
-  h.pair.setOrdinal(static_cast<uint8_t>(readInt32LE(header) & 0xff));
-  h.timeStep.setOrdinal(static_cast<uint8_t>(readInt32LE(header + 16) & 0xff));
-  h.firstTime = readInt32LE(header + 32);
-  h.lastTime = readInt32LE(header + 48);
-  h.code = readInt32LE(header + 64);
-  return h;
+  return decodePriceFileHeader(header, file.getFileName());
 }
 
 THistoricalRecord missingRecord(int32_t time) {
@@ -43,8 +36,7 @@ const THistoricalRecord& THistoricalData::getRecord(int index) const {
 
 void THistoricalData::load(TPair pair_, TTimeStep step, int32_t time, int32_t count) {
   const int32_t startTime = floorToTimeStep(time, step);
-  const int32_t endTime = startTime + count * step.getMinute();
-  loadFile(getHistoricalDataFileName(pair_, step), startTime, endTime);
+  loadFile(getHistoricalDataFileName(pair_, step), startTime, windowEndTime(startTime, step, count));
 }
 
 void THistoricalData::loadFile(const std::string& fileName, int32_t startTime, int32_t endTime) {
@@ -54,20 +46,23 @@ void THistoricalData::loadFile(const std::string& fileName, int32_t startTime, i
   pair = header.pair;
   timeStep = header.timeStep;
   const TSlotRange range{timeStep, header.firstTime, header.lastTime};
-  records_.reserve(static_cast<std::size_t>(windowSlotCount(range, startTime, endTime)));
-  forEachWindowSlot(
-      range, startTime, endTime, [this](int32_t t) { records_.push_back(missingRecord(t)); },
-      [this, &file](int32_t i, int32_t t) {
-        unsigned char raw[kPriceRecordSize];
-        file.readAt(static_cast<int64_t>(i + kPriceHeaderRecords) * kPriceRecordSize, raw, sizeof raw);
-        THistoricalRecord r;
-        r.time = t;
-        r.open = unmaskPrice(readInt32LE(raw), TPriceField::Open, t);
-        r.high = unmaskPrice(readInt32LE(raw + 4), TPriceField::High, t);
-        r.low = unmaskPrice(readInt32LE(raw + 8), TPriceField::Low, t);
-        r.close = unmaskPrice(readInt32LE(raw + 12), TPriceField::Close, t);
-        records_.push_back(r);
-      });
+  const TWindowSlots window = windowSlots(range, startTime, endTime);
+  records_.reserve(static_cast<std::size_t>(window.count()));
+
+  const int64_t offset = priceFileSizeFor(window.firstStored);
+  std::vector<unsigned char> raw(static_cast<std::size_t>(window.storedCount() * kPriceRecordSize));
+  const std::size_t wholeRecords = file.readUpTo(offset, raw.data(), raw.size()) / kPriceRecordSize;
+  for (int64_t i = window.first; i < window.end; ++i) {
+    const int32_t t = slotTime(range, i);
+    if (!window.isStored(i)) {
+      records_.push_back(missingRecord(t));
+      continue;
+    }
+    const auto k = static_cast<std::size_t>(i - window.firstStored);
+    // The bars before the first one the file lacks stay loaded, as a read bar by bar would leave them.
+    if (k >= wholeRecords) file.throwBeyondEnd(offset + static_cast<int64_t>(k) * kPriceRecordSize);
+    records_.push_back(decodePriceRecord(raw.data() + k * kPriceRecordSize, t));
+  }
 }
 
 void THistoricalData::getMinMax(int32_t& low, int32_t& high, int fromIndex, int toIndex) const {

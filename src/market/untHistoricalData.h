@@ -9,32 +9,14 @@
 #include "untIDateTime.h"
 #include "untMarketRecords.h"
 #include "untPairInfo.h"
+#include "untPriceFile.h"
 
 namespace candora {
 
-struct THistoricalRecord {
-  int32_t time = 0;  // TIDateTime of the bar start
-  int32_t low = 0;
-  int32_t high = 0;
-  int32_t open = 0;
-  int32_t close = 0;
-};
-
-// Layout of a price file: 16-byte records of four little-endian int32, 20 header records.
-constexpr int kPriceRecordSize = 16;
-constexpr int kPriceHeaderRecords = 20;
-
-struct TPriceFileHeader {
-  TPair pair;
-  TTimeStep timeStep;
-  int32_t firstTime = 0;
-  int32_t lastTime = 0;
-  int32_t code = 0;
-};
-
 std::string getHistoricalDataFileName(TPair pair, TTimeStep step);  // ohlc/USDJPY_1時間.hst
 
-// Reads and checks nothing but the header; throws EInOutError for a missing or short file.
+// Reads nothing but the header; throws EInOutError for a missing or short file and EConvertError
+// for an unknown time step.
 TPriceFileHeader readPriceFileHeader(const std::string& fileName);
 
 class THistoricalData {
@@ -49,7 +31,8 @@ public:
 
   // The `count` bars that start at the bar containing `time`.
   void load(TPair pair, TTimeStep step, int32_t time, int32_t count);
-  // The bars whose start times run from startTime up to, not including, endTime.
+  // The bars whose start times run from startTime up to, not including, endTime: the slots inside
+  // the file's range come from one read.
   void loadFile(const std::string& fileName, int32_t startTime, int32_t endTime);
   // Lowest valid low and highest valid high of records fromIndex..toIndex; the marker when none.
   void getMinMax(int32_t& low, int32_t& high, int fromIndex, int toIndex) const;

@@ -1,6 +1,7 @@
 #include "untHistoricalDataWriter.h"
 
 #include "untAtomicFile.h"
+#include "untIDateTime.h"
 #include "untMyMath.h"
 #include "untNivraUtil.h"
 #include "untPriceMask.h"
@@ -8,39 +9,49 @@
 
 namespace candora {
 
+namespace {
+
+bool canStore(const THistoricalRecord& bar) {
+  return canMaskPrice(bar.open) && canMaskPrice(bar.high) && canMaskPrice(bar.low) && canMaskPrice(bar.close);
+}
+
+}  // namespace
+
 void writeHistoricalDataFile(const std::string& fileName, TPair pair, TTimeStep step,
                              const std::vector<THistoricalRecord>& bars) {
   if (bars.empty()) throw EConvertError("\"" + fileName + "\": no bars to write");
-  const int32_t minutes = step.getMinute();
-  const int32_t firstTime = bars.front().time;
-  const int32_t lastTime = bars.back().time;
-  if (minutes <= 0 || lastTime < firstTime || (lastTime - firstTime) % minutes != 0)
+  TPriceFileHeader header;
+  header.pair = pair;
+  header.timeStep = step;
+  header.firstTime = bars.front().time;
+  header.lastTime = bars.back().time;
+  if (step.getOrdinal() >= TTimeStep::kCount) throw EConvertError("\"" + fileName + "\": unknown time step");
+  const int64_t minutes = step.getMinute();
+  int64_t slots = 0;
+  try {
+    slots = priceFileSlotCount(header, fileName);
+  } catch (const EConvertError&) {
     throw EConvertError("\"" + fileName + "\": bar times do not lie on one grid of " + step.getToCandleString());
-  const std::size_t slots = static_cast<std::size_t>((lastTime - firstTime) / minutes) + 1;
+  }
 
-  std::string bytes(static_cast<std::size_t>(kPriceRecordSize) * (kPriceHeaderRecords + slots), '\0');
+  std::string bytes(static_cast<std::size_t>(priceFileSizeFor(slots)), '\0');
   auto* out = reinterpret_cast<unsigned char*>(bytes.data());
-  writeInt32LE(out, pair.getOrdinal());
-  writeInt32LE(out + 16, step.getOrdinal());
-  writeInt32LE(out + 32, firstTime);
-  writeInt32LE(out + 48, lastTime);
-
-  for (std::size_t s = 0; s < slots; ++s) {
-    unsigned char* rec = out + kPriceRecordSize * (kPriceHeaderRecords + s);
+  encodePriceFileHeader(out, header);
+  for (int64_t s = 0; s < slots; ++s) {
+    unsigned char* rec = out + priceFileSizeFor(s);
     for (int f = 0; f < 4; ++f) writeInt32LE(rec + 4 * f, MissingValue);
   }
-  int32_t previous = firstTime - minutes;
+  int64_t previous = static_cast<int64_t>(header.firstTime) - minutes;
   for (const THistoricalRecord& bar : bars) {
-    if (bar.time <= previous || (bar.time - firstTime) % minutes != 0)
+    const int64_t fromFirst = static_cast<int64_t>(bar.time) - header.firstTime;
+    if (bar.time <= previous || fromFirst % minutes != 0)
       throw EConvertError("\"" + fileName + "\": bar at " + formatIsoMinutes(bar.time) +
                           " is out of order or off the grid");
+    if (!canStore(bar))
+      throw EConvertError("\"" + fileName + "\": a price of the bar at " + formatIsoMinutes(bar.time) +
+                          " lies beyond what a price file can hold");
     previous = bar.time;
-    const std::size_t slot = static_cast<std::size_t>((bar.time - firstTime) / minutes);
-    unsigned char* rec = out + kPriceRecordSize * (kPriceHeaderRecords + slot);
-    writeInt32LE(rec, maskPrice(bar.open, TPriceField::Open, bar.time));
-    writeInt32LE(rec + 4, maskPrice(bar.high, TPriceField::High, bar.time));
-    writeInt32LE(rec + 8, maskPrice(bar.low, TPriceField::Low, bar.time));
-    writeInt32LE(rec + 12, maskPrice(bar.close, TPriceField::Close, bar.time));
+    encodePriceRecord(out + priceFileSizeFor(fromFirst / minutes), bar);
   }
   writeFileAtomically(fileName, bytes);
 }

@@ -180,12 +180,12 @@ int32_t timeStepSerialToNivraTimeStepSerial(int32_t timeStepSerial) {
 }
 
 // --- bar grid and sessions --------------------------------------------------------------------
-int32_t timeToBarIndex(int32_t time, TTimeStep step, int32_t originTime) {
-  const int32_t minutes = step.getMinute();
-  return minutes == 0 ? 0 : (time - originTime) / minutes;
+int64_t timeToBarIndex(int32_t time, TTimeStep step, int32_t originTime) {
+  const int64_t minutes = step.getMinute();
+  return minutes == 0 ? 0 : (static_cast<int64_t>(time) - originTime) / minutes;
 }
 
-int32_t barIndexToTime(int32_t index, TTimeStep step, int32_t originTime) {
+int64_t barIndexToTime(int64_t index, TTimeStep step, int32_t originTime) {
   return originTime + index * step.getMinute();
 }
 
@@ -193,9 +193,10 @@ int32_t floorToTimeStep(int32_t time, TTimeStep step) {
   const int32_t minutes = step.getMinute();
   if (minutes == 0) return time;
   // Times before the anchor floor onto the same grid rather than toward it.
-  int32_t offset = (time - kGridOrigin) % minutes;
+  int64_t offset = (static_cast<int64_t>(time) - kGridOrigin) % minutes;
   if (offset < 0) offset += minutes;
-  return time - offset;
+  // Below the earliest grid slot a TIDateTime can carry, the time is its own slot.
+  return time - offset < INT32_MIN ? time : static_cast<int32_t>(time - offset);
 }
 
 int sessionNoToGroup(int sessionNo) {

@@ -125,8 +125,9 @@ int32_t timeStepSerialToNivraTimeStepSerial(int32_t timeStepSerial);
 // --- bar grid: every bar starts on a grid of its step anchored at 2007-01-01 00:00 ------------
 constexpr int32_t kGridOrigin = 3682080;  // TIDateTime of 2007-01-01 00:00
 
-int32_t timeToBarIndex(int32_t time, TTimeStep step, int32_t originTime);
-int32_t barIndexToTime(int32_t index, TTimeStep step, int32_t originTime);
+// Counted wide: the distance between two serials does not fit their own type.
+int64_t timeToBarIndex(int32_t time, TTimeStep step, int32_t originTime);
+int64_t barIndexToTime(int64_t index, TTimeStep step, int32_t originTime);
 int32_t floorToTimeStep(int32_t time, TTimeStep step);
 
 // --- sessions of a test, numbered 1 to 20 -----------------------------------------------------

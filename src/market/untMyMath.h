@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "untNivraUtil.h"
+
 namespace candora {
 
 constexpr int32_t MissingValue = -999999;
@@ -16,6 +18,11 @@ using RandomSource = std::function<double()>;
 void seedRandom(uint64_t seed);
 RandomSource setRandomSource(RandomSource source);  // returns the previous one; empty restores the default
 double randomUnit();
+
+class TRandomSourceScope : public TScopedSetting<RandomSource> {
+public:
+  explicit TRandomSourceScope(RandomSource source) : TScopedSetting(setRandomSource, std::move(source)) {}
+};
 
 // Uniform integer from low to high inclusive.
 int32_t randomInRange(int32_t low, int32_t high);

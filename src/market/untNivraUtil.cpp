@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <system_error>
+#include <utility>
 
 namespace candora {
 
@@ -63,7 +64,9 @@ std::string getApplicationPath() {
   return exeFolder;
 }
 
-void setApplicationPath(const std::string& folder) { applicationPathOverride() = withSeparator(folder); }
+std::string setApplicationPath(const std::string& folder) {
+  return std::exchange(applicationPathOverride(), withSeparator(folder));
+}
 
 std::string getEtcPath() { return getApplicationPath() + "etc/"; }
 std::string getOhlcPath() { return getApplicationPath() + "ohlc/"; }

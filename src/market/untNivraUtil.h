@@ -45,11 +45,41 @@ void showMessage(const std::string& text);
 // Shows "Error: " followed by the text. Never throws and never stops the caller.
 void showErrorMessage(const std::string& text);
 
+// --- program-wide settings -----------------------------------------------------------------
+// Installs a program-wide setting for as long as the guard lives and puts back the one it replaced
+// however the scope ends, an exception included.
+template <class Value>
+class TScopedSetting {
+public:
+  using Setter = std::function<Value(Value)>;  // installs a value, returns the one it replaced
+  TScopedSetting(Setter set, Value value) : set_(std::move(set)), previous_(set_(std::move(value))) {}
+  ~TScopedSetting() { set_(std::move(previous_)); }
+  TScopedSetting(const TScopedSetting&) = delete;
+  TScopedSetting& operator=(const TScopedSetting&) = delete;
+
+private:
+  Setter set_;
+  Value previous_;
+};
+
+class TMessageHandlerScope : public TScopedSetting<MessageHandler> {
+public:
+  explicit TMessageHandlerScope(MessageHandler handler) : TScopedSetting(setMessageHandler, std::move(handler)) {}
+};
+
 // --- folders ----------------------------------------------------------------------------------
 // The folder that holds etc/, ohlc/, valueList/ ... with a trailing separator. Defaults to the
 // folder of the running executable.
 std::string getApplicationPath();
-void setApplicationPath(const std::string& folder);
+// Points the program at another data root; "" returns to the executable's folder. Returns the
+// root it replaced ("" for the executable's folder).
+std::string setApplicationPath(const std::string& folder);
+
+class TApplicationPathScope : public TScopedSetting<std::string> {
+public:
+  explicit TApplicationPathScope(const std::string& folder)
+      : TScopedSetting([](std::string root) { return setApplicationPath(root); }, folder) {}
+};
 
 std::string getEtcPath();
 std::string getOhlcPath();

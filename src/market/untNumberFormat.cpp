@@ -1,7 +1,8 @@
 #include "untNumberFormat.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 namespace candora {
@@ -43,21 +44,28 @@ Pattern parsePattern(std::string_view text) {
 }
 
 // Digits of |value| as an integer string scaled by 10^decimals, rounded half to even on the
-// shortest decimal form of the value.
+// shortest decimal form of the value (the fewest digits that read back as the same double), so a
+// product like 8908.8065 rounds as the number it was written as, not as its binary neighbour.
 std::string scaledDigits(double value, int decimals) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.15e", std::fabs(value));
-  // buffer: d.ddddddddddddddde±XX
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+  const std::string_view text(buffer, ec == std::errc() ? static_cast<std::size_t>(end - buffer) : 0);
+  const auto e = text.find('e');
+  if (e == std::string_view::npos) return "0";
   std::string mantissa;
-  mantissa += buffer[0];
-  mantissa.append(buffer + 2, buffer + 17);
-  const int exponent = std::atoi(buffer + 18);
+  for (const char c : text.substr(0, e))
+    if (c != '.') mantissa += c;
+  const std::string_view exponentText = text.substr(e + 1);
+  int exponent = 0;
+  std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0), exponentText.data() + exponentText.size(),
+                  exponent);
   // value = 0.mantissa × 10^(exponent + 1); keep (exponent + 1 + decimals) digits before the cut.
   const int keep = exponent + 1 + decimals;
   if (keep < 0) return "0";
-  std::string digits = mantissa.substr(0, static_cast<std::size_t>(std::min<int>(keep, 16)));
+  const int length = static_cast<int>(mantissa.size());
+  std::string digits = mantissa.substr(0, static_cast<std::size_t>(std::min(keep, length)));
   while (static_cast<int>(digits.size()) < keep) digits += '0';
-  const std::string rest = keep < 16 ? mantissa.substr(static_cast<std::size_t>(keep)) : std::string();
+  const std::string rest = keep < length ? mantissa.substr(static_cast<std::size_t>(keep)) : std::string();
   bool roundUp = false;
   if (!rest.empty()) {
     const bool tailZero = rest.find_first_not_of('0', 1) == std::string::npos;
@@ -89,6 +97,9 @@ std::string groupThousands(const std::string& integer) {
 
 std::string formatFloat(const std::string& patternText, double value) {
   const Pattern p = parsePattern(patternText);
+  // No digits to give: say what the value is rather than print a number it is not.
+  if (std::isnan(value)) return p.prefix + "NAN" + p.suffix;
+  if (std::isinf(value)) return p.prefix + (value < 0 ? "-INF" : "INF") + p.suffix;
   const int decimals = p.forcedDecimals + p.optionalDecimals;
   std::string digits = scaledDigits(value, decimals);
   while (static_cast<int>(digits.size()) < decimals + 1) digits.insert(digits.begin(), '0');

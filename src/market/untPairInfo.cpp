@@ -1,7 +1,9 @@
 #include "untPairInfo.h"
 
 #include <array>
+#include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "untNivraUtil.h"
 #include "untNumberFormat.h"
@@ -17,6 +19,17 @@ const std::array<const char*, 16> kPairNames = {"EURUSD", "GBPUSD", "USDCHF", "U
 const TPairList* gPairList = nullptr;
 
 const TPairRecord& rowOf(const TPair& pair) { return getPairList().getRecord(pair.getOrdinal()); }
+
+// The worth of one rate unit: every price is a multiple of it, so anything but a positive number
+// of sane size turns every price, profit and axis label into garbage.
+constexpr double kLargestRateFactor = 1e6;
+
+double rateFactorOf(const std::string& text, const std::string& where) {
+  const double factor = strToFloat(text, where);
+  if (!std::isfinite(factor) || factor <= 0 || factor > kLargestRateFactor)
+    throw EConvertError(where + ": the rate factor '" + text + "' is not a positive number up to 1000000");
+  return factor;
+}
 
 }  // namespace
 
@@ -78,7 +91,7 @@ void TPairList::loadFromFile(const std::string& fileName) {
     row->number = strToInt(fields[0], where + " field 1");
     row->name = fields[1];
     row->rateFormat = fields[2];
-    row->rateFactor = strToFloat(fields[3], where + " field 4");
+    row->rateFactor = rateFactorOf(fields[3], where + " field 4");
     row->digits = strToInt(fields[4], where + " field 5");
     row->spread = strToInt(fields[5], where + " field 6");
     records_.push_back(std::move(row));
@@ -92,7 +105,7 @@ const TPairRecord& TPairList::getRecord(int index) const {
   return *records_[static_cast<std::size_t>(index)];
 }
 
-void setPairList(const TPairList* list) { gPairList = list; }
+const TPairList* setPairList(const TPairList* list) { return std::exchange(gPairList, list); }
 
 const TPairList& getPairList() {
   if (!gPairList) throw EListError("The pair information list is not loaded");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "untMarketRecords.h"
+#include "untNivraUtil.h"
 
 namespace candora {
 
@@ -62,7 +63,13 @@ private:
 };
 
 // The list the TPair operations read. The owner installs it for as long as it lives.
-void setPairList(const TPairList* list);
+// Returns the list it replaced.
+const TPairList* setPairList(const TPairList* list);
+
+class TPairListScope : public TScopedSetting<const TPairList*> {
+public:
+  explicit TPairListScope(const TPairList* list) : TScopedSetting(setPairList, list) {}
+};
 const TPairList& getPairList();
 
 }  // namespace candora

@@ -1,5 +1,7 @@
 #include "untPriceMask.h"
 
+#include <cstdint>
+
 #include "untMyMath.h"
 
 namespace candora {
@@ -17,6 +19,14 @@ int32_t priceTimeOffset(int32_t barTime) {
 
 int32_t priceFieldOffset(TPriceField field) { return kFieldOffsets[static_cast<int>(field) & 3]; }
 
+namespace {
+constexpr int64_t kLargestOffset = 64;  // above every |T| + |F|
+
+bool fitsInt32(int64_t value) { return value >= INT32_MIN && value <= INT32_MAX; }
+}  // namespace
+
+bool canMaskPrice(int32_t price) { return !isValidValue(price) || (price > INT32_MIN + kLargestOffset && price < INT32_MAX - kLargestOffset); }
+
 int32_t maskPrice(int32_t price, TPriceField field, int32_t barTime) {
   if (!isValidValue(price)) return MissingValue;
   return price + priceTimeOffset(barTime) + priceFieldOffset(field);
@@ -24,7 +34,8 @@ int32_t maskPrice(int32_t price, TPriceField field, int32_t barTime) {
 
 int32_t unmaskPrice(int32_t stored, TPriceField field, int32_t barTime) {
   if (!isValidValue(stored)) return MissingValue;
-  return stored - priceTimeOffset(barTime) - priceFieldOffset(field);
+  const int64_t price = static_cast<int64_t>(stored) - priceTimeOffset(barTime) - priceFieldOffset(field);
+  return fitsInt32(price) ? static_cast<int32_t>(price) : MissingValue;
 }
 
 }  // namespace candora

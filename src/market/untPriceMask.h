@@ -12,7 +12,10 @@ enum class TPriceField : uint8_t { Open = 0, High = 1, Low = 2, Close = 3 };
 int32_t priceTimeOffset(int32_t barTime);  // T[barTime mod 17]
 int32_t priceFieldOffset(TPriceField field);  // F[field]
 
-int32_t maskPrice(int32_t price, TPriceField field, int32_t barTime);
+// Prices this close to the int32 limits cannot take their offsets; writers refuse them.
+bool canMaskPrice(int32_t price);
+int32_t maskPrice(int32_t price, TPriceField field, int32_t barTime);  // the price must pass canMaskPrice
+// A stored value whose unmasked price would leave int32 cannot come from a writer: it is missing.
 int32_t unmaskPrice(int32_t stored, TPriceField field, int32_t barTime);
 
 }  // namespace candora

@@ -1,6 +1,6 @@
 #pragma once
-// A read-only data file read by positioned reads of fixed-size records: one system call per record,
-// no buffering, no seek state. Price and indicator files are read this way, a window at a time.
+// A read-only data file read by positioned reads: no buffering, no seek state. Price and indicator
+// files are read this way, a window's run of records in one read.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +19,11 @@ public:
   // Reads exactly `size` bytes at `offset`; throws EInOutError ("read beyond end of file") when
   // the file ends before them.
   void readAt(int64_t offset, void* buffer, std::size_t size) const;
+  // Reads up to `size` bytes at `offset`, fewer only where the file ends; returns how many.
+  std::size_t readUpTo(int64_t offset, void* buffer, std::size_t size) const;
+  int64_t getSize() const;
+  // The error of a read that met the end of the file at `offset`.
+  [[noreturn]] void throwBeyondEnd(int64_t offset) const;
 
   const std::string& getFileName() const { return fileName_; }
 
@@ -26,6 +31,10 @@ private:
   std::string fileName_;
   int fd_ = -1;
 };
+
+// The whole file, for readers that decode it at once after checking its size against its header.
+// Throws EInOutError naming the file.
+std::string readWholeFile(const std::string& fileName);
 
 // Little-endian 32-bit fields of a record buffer.
 inline int32_t readInt32LE(const unsigned char* p) {

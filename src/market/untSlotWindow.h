@@ -1,6 +1,8 @@
 #pragma once
-// The walk both data readers make over a window of grid slots: a slot outside the file's range is
-// missing and touches no byte; a slot inside it is read by its record index.
+// The window both data readers load: one slot per grid step from startTime up to, not including,
+// endTime, on the grid of the file's first time. A slot outside the file's range is missing and
+// touches no byte; the slots inside it are one run of consecutive records, read at once.
+// Indices are counted wide: a header's times may lie anywhere in int32, and their distance not.
 
 #include <cstdint>
 
@@ -9,30 +11,25 @@
 namespace candora {
 
 struct TSlotRange {
-  TTimeStep step;
+  TTimeStep step;         // known to the vocabulary: its minutes are positive
   int32_t firstTime = 0;  // time of record 0
   int32_t lastTime = 0;   // time of the last record
 };
 
-// Calls missing(t) or stored(index, t) for every slot from startTime up to, not including, endTime,
-// in time order.
-template <class Missing, class Stored>
-void forEachWindowSlot(const TSlotRange& range, int32_t startTime, int32_t endTime, Missing&& missing,
-                          Stored&& stored) {
-  const int32_t firstIndex = timeToBarIndex(startTime, range.step, range.firstTime);
-  const int32_t endIndex = timeToBarIndex(endTime, range.step, range.firstTime);
-  for (int32_t i = firstIndex; i < endIndex; ++i) {
-    const int32_t t = barIndexToTime(i, range.step, range.firstTime);
-    if (t < range.firstTime || t > range.lastTime) missing(t);
-    else stored(i, t);
-  }
-}
+struct TWindowSlots {
+  int64_t first = 0, end = 0;              // record indices of the window's slots
+  int64_t firstStored = 0, endStored = 0;  // the part of them the file holds
+  int64_t count() const { return end > first ? end - first : 0; }
+  int64_t storedCount() const { return endStored > firstStored ? endStored - firstStored : 0; }
+  bool isStored(int64_t index) const { return index >= firstStored && index < endStored; }
+};
 
-// How many slots a window holds, for reserving room before the walk.
-inline int32_t windowSlotCount(const TSlotRange& range, int32_t startTime, int32_t endTime) {
-  const int32_t n = timeToBarIndex(endTime, range.step, range.firstTime) -
-                    timeToBarIndex(startTime, range.step, range.firstTime);
-  return n > 0 ? n : 0;
-}
+TWindowSlots windowSlots(const TSlotRange& range, int32_t startTime, int32_t endTime);
+
+// The start of slot `index`; throws EConvertError when it lies beyond what a TIDateTime holds.
+int32_t slotTime(const TSlotRange& range, int64_t index);
+
+// startTime + count bars of `step`, held at the largest time a TIDateTime can carry.
+int32_t windowEndTime(int32_t startTime, TTimeStep step, int32_t count);
 
 }  // namespace candora

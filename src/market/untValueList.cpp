@@ -1,6 +1,5 @@
 #include "untValueList.h"
 
-#include <bit>
 #include <cmath>
 
 #include "untMyMath.h"
@@ -12,40 +11,10 @@ namespace candora {
 
 namespace {
 
-float floatAt(const unsigned char* p) { return std::bit_cast<float>(static_cast<uint32_t>(readInt32LE(p))); }
-
-// A header field the loader steers by: it must be a number a 32-bit serial can hold, or the grid
-// arithmetic would run on garbage.
-int32_t wholeField(float value, const std::string& fileName, const char* what) {
-  if (!std::isfinite(value) || std::fabs(value) > 2147483520.0f)
-    throw EConvertError("\"" + fileName + "\": the header's " + what + " is not a whole number");
-  return static_cast<int32_t>(roundHalfEven(value));
-}
-
-// Fields nobody steers by are kept as read; an impossible value becomes an impossible ordinal that
-// a checker can point at, never undefined arithmetic.
-uint8_t ordinalField(float value) {
-  if (!std::isfinite(value)) return 255;
-  const double rounded = std::nearbyint(static_cast<double>(value));
-  return rounded >= 0 && rounded <= 255 ? static_cast<uint8_t>(rounded) : 255;
-}
-
 TValueListHeader readHeader(const TRecordFile& file) {
   unsigned char raw[kValueSize * kValueHeaderFieldsRead];
   file.readAt(0, raw, sizeof raw);
-  const std::string& name = file.getFileName();
-  TValueListHeader h;
-  h.pair.setOrdinal(ordinalField(floatAt(raw + kValueSize * kValueHeaderPair)));
-  const int32_t step = wholeField(floatAt(raw + kValueSize * kValueHeaderStep), name, "time step");
-  if (step < 0 || step >= TTimeStep::kCount)
-    throw EConvertError("\"" + name + "\": the header names time step " + std::to_string(step) +
-                        ", which does not exist");
-  h.timeStep.setOrdinal(static_cast<uint8_t>(step));
-  h.valueType.setOrdinal(ordinalField(floatAt(raw + kValueSize * kValueHeaderType)));
-  h.period.setOrdinal(ordinalField(floatAt(raw + kValueSize * kValueHeaderPeriod)));
-  h.firstTime = wholeField(floatAt(raw + kValueSize * kValueHeaderFirstTime), name, "first time");
-  h.lastTime = wholeField(floatAt(raw + kValueSize * kValueHeaderLastTime), name, "last time");
-  return h;
+  return decodeValueFileHeader(raw, file.getFileName());
 }
 
 // How each drawable line is made from the close and up to two further files: close − A + factor × B.
@@ -92,22 +61,30 @@ void TValueList::loadFile(const std::string& fileName, int32_t startTime, int32_
   const TValueListHeader header = readHeader(file);
   timeStep = header.timeStep;
   const TSlotRange range{timeStep, header.firstTime, header.lastTime};
-  records_.reserve(static_cast<std::size_t>(windowSlotCount(range, startTime, endTime)));
-  forEachWindowSlot(
-      range, startTime, endTime, [this](int32_t t) { records_.push_back({MissingFloat, t}); },
-      [this, &file](int32_t i, int32_t t) {
-        unsigned char raw[kValueSize];
-        file.readAt(static_cast<int64_t>(i + kValueHeaderFloats) * kValueSize, raw, sizeof raw);
-        const float value = floatAt(raw);
-        // A damaged value (NaN, infinity) would poison every sum and scale it meets; show it as a gap.
-        records_.push_back({std::isfinite(value) ? value : MissingFloat, t});
-      });
+  const TWindowSlots window = windowSlots(range, startTime, endTime);
+  records_.reserve(static_cast<std::size_t>(window.count()));
+
+  const int64_t offset = valueFileSizeFor(window.firstStored);
+  std::vector<unsigned char> raw(static_cast<std::size_t>(window.storedCount() * kValueSize));
+  const std::size_t wholeValues = file.readUpTo(offset, raw.data(), raw.size()) / kValueSize;
+  for (int64_t i = window.first; i < window.end; ++i) {
+    const int32_t t = slotTime(range, i);
+    if (!window.isStored(i)) {
+      records_.push_back({MissingFloat, t});
+      continue;
+    }
+    const auto k = static_cast<std::size_t>(i - window.firstStored);
+    if (k >= wholeValues) file.throwBeyondEnd(offset + static_cast<int64_t>(k) * kValueSize);
+    const float value = valueAt(raw.data() + k * kValueSize);
+    // A damaged value (NaN, infinity) would poison every sum and scale it meets; show it as a gap.
+    records_.push_back({std::isfinite(value) ? value : MissingFloat, t});
+  }
 }
 
 void TValueList::loadLine(TPair pair, TTimeStep step, TLineType line, TCalcPeriod period, int32_t time,
                           int32_t count) {
   const int32_t startTime = floorToTimeStep(time, step);
-  const int32_t endTime = startTime + count * step.getMinute();
+  const int32_t endTime = windowEndTime(startTime, step, count);
   loadFile(getValueListFileName(pair, step, TCalcValueType(TCalcValueType::Close), period), startTime, endTime);
   if (line.getOrdinal() >= TLineType::kCount) {
     showErrorMessage("TValueList.loadLine");

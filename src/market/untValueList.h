@@ -9,31 +9,13 @@
 
 #include "untMarketRecords.h"
 #include "untPairInfo.h"
+#include "untValueFile.h"
 
 namespace candora {
-
-// Layout of an indicator file: little-endian 32-bit floats, 20 of header, then one per grid slot.
-constexpr int kValueSize = 4;
-constexpr int kValueHeaderFloats = 20;
-// Header float positions.
-constexpr int kValueHeaderPair = 0, kValueHeaderStep = 1, kValueHeaderType = 2, kValueHeaderPeriod = 3,
-              kValueHeaderFirstTime = 4, kValueHeaderLastTime = 5;
-constexpr int kValueHeaderFieldsRead = 6;
-// Every whole number up to this magnitude survives the trip through a 32-bit float.
-constexpr int32_t kLargestExactFloatInteger = 16777216;
 
 struct TValueRecord {
   float value = 0.0f;  // MissingFloat when missing
   int32_t time = 0;    // TIDateTime of the bar the value belongs to
-};
-
-struct TValueListHeader {
-  TPair pair;
-  TTimeStep timeStep;
-  TCalcValueType valueType;
-  TCalcPeriod period;
-  int32_t firstTime = 0;
-  int32_t lastTime = 0;
 };
 
 // valueList/3_5_0.vll, valueList/3_5_4_2.vll: the period appears only for kinds that take one.

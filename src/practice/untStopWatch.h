@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "untNivraUtil.h"
+
 namespace candora {
 
 // Milliseconds from a steady clock, truncated to 32 bits. Never goes backwards except by wrapping.
@@ -15,6 +17,11 @@ uint32_t getTickCount();
 // empty source restores the steady clock.
 using TickSource = std::function<uint32_t()>;
 TickSource setTickSource(TickSource source);
+
+class TTickSourceScope : public TScopedSetting<TickSource> {
+public:
+  explicit TTickSourceScope(TickSource source) : TScopedSetting(setTickSource, std::move(source)) {}
+};
 
 class TStopWatch {
 public:

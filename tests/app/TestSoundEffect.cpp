@@ -31,12 +31,10 @@ private:
 class SoundEffectTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    setApplicationPath(dir.path().string());
     dir.write("sound/stay.wav", stayBytes);
     dir.write("sound/correct.wav", correctBytes);
     dir.write("sound/wrong.wav", wrongBytes);
   }
-  void TearDown() override { setApplicationPath(""); }
 
   std::unique_ptr<TSoundEffect> make() {
     return std::make_unique<TSoundEffect>(std::make_unique<RecordingPlayer>(played));
@@ -49,6 +47,7 @@ protected:
   }
 
   TempDir dir;
+  TApplicationPathScope root{dir.path().string()};
   MessageRecorder messages;
   std::vector<const TWaveSound*> played;
   const std::string stayBytes = pcm16Wav(10, 1);

@@ -27,10 +27,8 @@ protected:
         "12,AUDUSD,0.00000,0.00001,5,12\n13,AUDJPY,0.000,0.001,3,15\n14,NZDUSD,0.00000,0.00001,5,20\n"
         "15,NZDJPY,0.000,0.001,3,25\n";
     pairList = std::make_unique<TPairList>(dir.write("pairinfo.txt", pairs));
-    setPairList(pairList.get());
+    pairListScope = std::make_unique<TPairListScope>(pairList.get());
   }
-  void TearDown() override { setPairList(nullptr); }
-
   TConversionTable threeDays() {
     const std::string text = row(day0, 110000, 160000) + row(day0 + 1440, 111000, -999999) +
                              row(day0 + 2880, 112000, 162000);
@@ -40,6 +38,7 @@ protected:
   const int32_t day0 = minutesOf(2008, 3, 3);
   TempDir dir;
   std::unique_ptr<TPairList> pairList;
+  std::unique_ptr<TPairListScope> pairListScope;  // installs pairList while the test runs
 };
 
 }  // namespace
@@ -80,7 +79,11 @@ TEST_F(ConversionTest, DaysOutsideOrMissingUseTheColumnsValidEnds) {
                       {day0 + 1440, usdjpy, 111000},        //
                       {day0 + 1440 + 600, eurjpy, 162000},  // a missing day: last valid, not yesterday's
                       {day0 + 10 * 1440, usdjpy, 112000},   // after the table: last valid
-                      {day0 - 5 * 1440, eurjpy, 160000}};
+                      {day0 - 5 * 1440, eurjpy, 160000},
+                      // Times of an edited score file at the ends of a serial: their distance from
+                      // the first row does not fit a serial, and must not wrap to the other end.
+                      {INT32_MIN + 5, usdjpy, 110000},
+                      {INT32_MAX, usdjpy, 112000}};
   for (const Row& r : rows) EXPECT_EQ(table.getRate(r.pair, r.time), r.rate) << formatIsoMinutes(r.time);
   // A column without any valid rate yields 0 everywhere.
   EXPECT_EQ(table.getRate(TPair(TPair::NZDJPY), day0), 0);

@@ -31,10 +31,8 @@ std::vector<THistoricalRecord> hourlyBars(int count, int32_t first = minutesOf(2
 class PriceFileTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    setApplicationPath(dir.path().string());
     std::filesystem::create_directories(dir.path() / "ohlc");
   }
-  void TearDown() override { setApplicationPath(""); }
 
   std::string writeHourly(const std::vector<THistoricalRecord>& bars) {
     const std::string file = getHistoricalDataFileName(kUsdJpy, kHour);
@@ -43,6 +41,7 @@ protected:
   }
 
   TempDir dir;
+  TApplicationPathScope root{dir.path().string()};
 };
 
 }  // namespace

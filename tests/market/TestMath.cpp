@@ -36,7 +36,7 @@ TEST(Numbers, ZeroTestAndRounding) {
 
 class RandomTest : public ::testing::Test {
 protected:
-  void TearDown() override { setRandomSource({}); }
+  TRandomSourceScope restoresTheDefault{RandomSource{}};
 };
 
 TEST_F(RandomTest, RangeIsInclusiveAtBothEnds) {

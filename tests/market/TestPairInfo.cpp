@@ -21,7 +21,6 @@ std::string pairRows() {
 
 class PairInfoTest : public ::testing::Test {
 protected:
-  void TearDown() override { setPairList(nullptr); }
   TempDir dir;
 };
 
@@ -29,7 +28,7 @@ protected:
 
 TEST_F(PairInfoTest, RatesBecomePricesAndTexts) {
   TPairList list(dir.write("pairinfo.txt", pairRows()));
-  setPairList(&list);
+  const TPairListScope installed(&list);
   const TPair usdjpy(TPair::USDJPY);
   EXPECT_EQ(list.getCount(), 16);
   EXPECT_EQ(usdjpy.rateToString(92345), "92.345");
@@ -47,7 +46,7 @@ TEST_F(PairInfoTest, RowsMatchPairsByPositionAndFieldsAreTrimmed) {
       "2,x,0.0,0.1,1,2\n"
       " 9 ,  ABCDEF , 0.00 ,  0.01 , 2 ,  0 \n";
   TPairList list(dir.write("pairinfo.txt", text));
-  setPairList(&list);
+  const TPairListScope installed(&list);
   EXPECT_EQ(TPair(TPair::EURUSD).getSpread(), 0);
   EXPECT_EQ(TPair(TPair::EURUSD).rateToString(92345), "92.345");
   EXPECT_EQ(TPair(TPair::USDJPY).rateToString(12345), "123.45");
@@ -57,7 +56,7 @@ TEST_F(PairInfoTest, RowsMatchPairsByPositionAndFieldsAreTrimmed) {
 
 TEST_F(PairInfoTest, MissingFileLeavesTheListEmpty) {
   TPairList list(dir.file("nothing.txt"));
-  setPairList(&list);
+  const TPairListScope installed(&list);
   EXPECT_EQ(list.getCount(), 0);
   EXPECT_THROW(TPair(TPair::USDJPY).getRateFactor(), EListError);
 }
@@ -70,7 +69,13 @@ TEST_F(PairInfoTest, BadLinesNameTheFileAndLine) {
   const Row rows[] = {{"0,a,0.0,0.1,1,1\n0,a,0.0,0.1,1\n", "line 2: 5 fields, 6 expected"},
                       {"0,a,0.0,0.1,1,1\n\n", "line 2: 0 fields, 6 expected"},
                       {"0,a,0.0,0.1x,1,1\n", "line 1 field 4: '0.1x' is not a valid number"},
-                      {"0,a,0.0,0.1,1,wide\n", "line 1 field 6: 'wide' is not a valid integer"}};
+                      {"0,a,0.0,0.1,1,wide\n", "line 1 field 6: 'wide' is not a valid integer"},
+                      // Factors that would turn every price into garbage.
+                      {"0,a,0.0,0.1,1,1\n0,a,0.0,inf,1,1\n", "line 2 field 4: the rate factor 'inf' is not"},
+                      {"0,a,0.0,nan,1,1\n", "line 1 field 4: the rate factor 'nan'"},
+                      {"0,a,0.0,1e308,1,1\n", "line 1 field 4: the rate factor '1e308'"},
+                      {"0,a,0.0,-0.001,1,1\n", "line 1 field 4: the rate factor '-0.001'"},
+                      {"0,a,0.0,0,1,1\n", "line 1 field 4: the rate factor '0'"}};
   for (const Row& r : rows) {
     const std::string file = dir.write("pairinfo.txt", r.text);
     try {
@@ -86,7 +91,7 @@ TEST_F(PairInfoTest, BadLinesNameTheFileAndLine) {
 
 TEST_F(PairInfoTest, ShippedFileDescribesAllPairs) {
   TPairList list(std::string(CANDORA_SOURCE_DIR) + "/data/etc/pairinfo.txt");
-  setPairList(&list);
+  const TPairListScope installed(&list);
   ASSERT_EQ(list.getCount(), 16);
   for (uint8_t i = 0; i < 16; ++i) {
     const TPair pair(i);

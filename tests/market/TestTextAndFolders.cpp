@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "TestSupport.h"
 #include "untNivraUtil.h"
 #include "untNumberFormat.h"
@@ -60,8 +62,24 @@ TEST(NumberFormat, PatternsRoundHalfToEven) {
                       {"#.##", 0.5, ".5"},
                       {"0.000", -0.0004, "0.000"},
                       {"0.000", -1.5, "-1.500"},
-                      {"0.00 円", 12.0, "12.00 円"}};
+                      {"0.00 円", 12.0, "12.00 円"},
+                      // Halves to even on the shortest form: 8908.8065 is stored a hair above the half.
+                      {"0.000", 8908.8065, "8908.806"},
+                      {"0.000", 8908.8075, "8908.808"},
+                      {"0.000", 0.0005, "0.000"},
+                      {"0", 9.5, "10"},
+                      // Any double gives a text: nothing to round, or far more digits than a rate has.
+                      {"0.000", std::numeric_limits<double>::infinity(), "INF"},
+                      {"0.000", -std::numeric_limits<double>::infinity(), "-INF"},
+                      {"0.000", std::numeric_limits<double>::quiet_NaN(), "NAN"},
+                      {"0", 1e22, "10000000000000000000000"},
+                      {"0.000", 5e-324, "0.000"},
+                      {"0.0", -0.04, "0.0"}};
   for (const Row& r : rows) EXPECT_EQ(formatFloat(r.pattern, r.value), r.text) << r.pattern << " " << r.value;
+  const std::string huge = formatFloat("0.000", 1e308);
+  EXPECT_EQ(huge.size(), 309u + 4u);
+  EXPECT_EQ(huge.substr(0, 2), "10");
+  EXPECT_EQ(huge.substr(huge.size() - 4), ".000");
 }
 
 TEST(Folders, FilesLieBelowTheApplicationFolder) {
@@ -73,6 +91,22 @@ TEST(Folders, FilesLieBelowTheApplicationFolder) {
   setApplicationPath("");
   EXPECT_FALSE(getApplicationPath().empty());
   EXPECT_EQ(getApplicationPath().back(), '/');
+}
+
+TEST(Folders, AScopedDataRootIsPutBackHoweverItsScopeEnds) {
+  const std::string before = getApplicationPath();
+  try {
+    const TApplicationPathScope root("/opt/candora");
+    EXPECT_EQ(getOhlcPath(), "/opt/candora/ohlc/");
+    {
+      const TApplicationPathScope inner("/srv/data");
+      EXPECT_EQ(getOhlcPath(), "/srv/data/ohlc/");
+    }
+    EXPECT_EQ(getOhlcPath(), "/opt/candora/ohlc/");
+    throw EInOutError("a reader failed half-way");
+  } catch (const EInOutError&) {
+  }
+  EXPECT_EQ(getApplicationPath(), before);
 }
 
 TEST(Messages, ErrorReportsArePrefixedAndNeverThrow) {

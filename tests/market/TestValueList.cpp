@@ -37,10 +37,8 @@ TValueListHeader headerOf(uint8_t type, int32_t first, std::size_t count) {
 class ValueListTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    setApplicationPath(dir.path().string());
     std::filesystem::create_directories(dir.path() / "valueList");
   }
-  void TearDown() override { setApplicationPath(""); }
 
   // Writes the hourly file of one value type of USDJPY "20 Bar" starting at kFirst.
   std::string write(uint8_t type, const std::vector<float>& values, int32_t first = kFirst) {
@@ -58,6 +56,7 @@ protected:
   }
 
   TempDir dir;
+  TApplicationPathScope root{dir.path().string()};
 };
 
 }  // namespace

@@ -65,22 +65,9 @@ std::vector<THistoricalRecord> hourlyBars(int32_t from, int32_t to, const std::f
 class EngineTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    setApplicationPath(dir.path().string());
     std::filesystem::create_directories(dir.path() / "ohlc");
     std::filesystem::create_directories(dir.path() / "user");
-    pairs = std::make_unique<TPairList>(std::string(CANDORA_SOURCE_DIR) + "/data/etc/pairinfo.txt");
-    setPairList(pairs.get());
     table = std::make_unique<TConversionTable>(dir.file("etc/none.txt"));
-    setTickSource([this] { return tick; });
-  }
-
-  void TearDown() override {
-    engine.reset();
-    history.reset();
-    setTickSource({});
-    setRandomSource({});
-    setPairList(nullptr);
-    setApplicationPath("");
   }
 
   void writePrices(const std::vector<THistoricalRecord>& bars) {
@@ -107,13 +94,19 @@ protected:
     });
   }
 
+  // Program-wide state, put back when the test ends however it ends; members end in reverse order,
+  // so the engine and history below go before the state they use.
   TempDir dir;
-  std::unique_ptr<TPairList> pairs;
+  TApplicationPathScope root{dir.path().string()};
+  const TPairList pairs{std::string(CANDORA_SOURCE_DIR) + "/data/etc/pairinfo.txt"};
+  TPairListScope pairListScope{&pairs};
+  TRandomSourceScope randomScope{RandomSource{}};
+  uint32_t tick = 1000;
+  TTickSourceScope tickScope{[this] { return tick; }};
   std::unique_ptr<TConversionTable> table;
   std::unique_ptr<TNivraResult> history;
   std::unique_ptr<TTest> engine;
   RecordingView view;
-  uint32_t tick = 1000;
   int draws = 0;
 };
 

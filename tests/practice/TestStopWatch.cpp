@@ -13,12 +13,8 @@ namespace {
 // Drives the tick counter by hand for one test and puts the real clock back afterwards.
 class StopWatchTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    setTickSource([this] { return now; });
-  }
-  void TearDown() override { setTickSource({}); }
-
   uint32_t now = 0;
+  TTickSourceScope byHand{[this] { return now; }};
 };
 
 }  // namespace

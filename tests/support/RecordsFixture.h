@@ -44,11 +44,9 @@ protected:
     const std::string rates = std::to_string(day125) + ",125000,125000,125000,125000,125000,125000\r\n" +
                               std::to_string(dayOne) + ",1000,1000,1000,1000,1000,1000\r\n";
     pairList = std::make_unique<TPairList>(dir.write("etc/pairinfo.txt", pairs));
-    setPairList(pairList.get());
+    pairListScope = std::make_unique<TPairListScope>(pairList.get());
     table = std::make_unique<TConversionTable>(dir.write("etc/conversionrate.txt", rates));
   }
-
-  void TearDown() override { setPairList(nullptr); }
 
   // Session k of `pair`: exit at 100.000 (or 1.00000) on the 125 day, entry `move` units below it.
   // A non-yen pair's exit price of exactly one keeps its yen conversion exact.
@@ -88,6 +86,7 @@ protected:
 
   TempDir dir;
   std::unique_ptr<TPairList> pairList;
+  std::unique_ptr<TPairListScope> pairListScope;  // installs pairList while the test runs
   std::unique_ptr<TConversionTable> table;
 };
 

@@ -59,8 +59,6 @@ std::string sixHourCsv() {
 
 class ImportToolTest : public ::testing::Test {
 protected:
-  void TearDown() override { setApplicationPath(""); }
-
   // Imports `csv` as USDJPY into dir/data and returns the run.
   ToolRun import(const std::string& csv, const std::string& steps, const std::string& pair = "USDJPY") {
     const std::string input = dir.write(pair + ".csv", csv);
@@ -70,7 +68,7 @@ protected:
   std::string data() const { return dir.file("data"); }
 
   std::vector<float> values(uint8_t type, uint8_t period, int32_t from, int count) {
-    setApplicationPath(data());
+    const TApplicationPathScope root(data());
     TValueList list;
     list.loadFile(getValueListFileName(TPair(TPair::USDJPY), TTimeStep(9), TCalcValueType(type), TCalcPeriod(period)),
                   from, from + count * 1440);

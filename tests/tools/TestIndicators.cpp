@@ -160,7 +160,7 @@ TEST(Indicators, DeviationStaysExactOverMillionsOfBars) {
 
 TEST(PriceFiles, WholeFileReadingAgreesWithTheProgramsReader) {
   candora::testing::TempDir dir;
-  setApplicationPath(dir.path().string());
+  const TApplicationPathScope root(dir.path().string());
   const TTimeStep step(5);
   const std::vector<THistoricalRecord> bars = randomBars(step, minutesOf(2008, 3, 2, 22), 500, 5);
   const std::string fileName = dir.file("prices.hst");
@@ -176,5 +176,4 @@ TEST(PriceFiles, WholeFileReadingAgreesWithTheProgramsReader) {
   }
   std::filesystem::resize_file(fileName, std::filesystem::file_size(fileName) - 16);
   EXPECT_THROW(readWholePriceFile(fileName), EInOutError);
-  setApplicationPath("");
 }

@@ -24,9 +24,10 @@ inline std::string shellQuoted(const std::string& text) {
   return quoted + "'";
 }
 
-inline ToolRun runTool(const std::vector<std::string>& args) {
+// `shellPrefix` runs before the tool in the same shell, e.g. to limit its memory.
+inline ToolRun runTool(const std::vector<std::string>& args, const std::string& shellPrefix = {}) {
   const TempDir scratch;
-  std::string command = shellQuoted(CANDORA_DATA_TOOL);
+  std::string command = shellPrefix + shellQuoted(CANDORA_DATA_TOOL);
   for (const std::string& a : args) command += " " + shellQuoted(a);
   command += " 2>" + shellQuoted(scratch.file("stderr"));
   ToolRun run;

@@ -49,11 +49,10 @@ int bars(const std::vector<std::string>& args) {
   std::unique_ptr<TPairList> pairInfo;
   if (!a.has("raw")) {
     pairInfo = pairInfoFor(fileName);
-    if (pairInfo)
-      setPairList(pairInfo.get());
-    else
+    if (!pairInfo)
       std::cerr << "candora-data bars: no pair information found beside the data; printing rate units\n";
   }
+  const TPairListScope pairListScope(pairInfo.get());
   const TPair pair = file.header.pair;
   const bool asPrice = pairInfo && pair.getOrdinal() < TPair::kCount;
   const auto price = [&](int32_t rate) { return asPrice ? pair.rateToString(rate) : std::to_string(rate); };
@@ -71,7 +70,6 @@ int bars(const std::vector<std::string>& args) {
             field(r.close));
     ++printed;
   }
-  setPairList(nullptr);
   return kExitSuccess;
 }
 

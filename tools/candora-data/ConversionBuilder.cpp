@@ -23,17 +23,31 @@ constexpr uint8_t kStepPreference[] = {9, 5, 6, 7, 8, 4, 3, 2, 1, 0};
 
 using TDailyRates = std::map<int32_t, int32_t>;  // day number → close of its last bar
 
-bool dailyRatesOf(TPair pair, TDailyRates& rates, std::string& source, TDataReport& report) {
+// The first and last day whose 00:00 a serial can carry: the table's rows are stored as serials.
+constexpr int32_t kFirstDay = static_cast<int32_t>(-(int64_t{1} << 31) / kMinutesPerDay);
+constexpr int32_t kLastDay = static_cast<int32_t>(((int64_t{1} << 31) - 1) / kMinutesPerDay);
+
+bool dailyRatesOf(TPair pair, TDailyRates& rates, std::string& source, std::vector<std::string>& unreadable,
+                  TDataReport& report) {
   for (const uint8_t ordinal : kStepPreference) {
     const std::string fileName = getHistoricalDataFileName(pair, TTimeStep(ordinal));
     if (!std::filesystem::exists(fileName)) continue;
     try {
       const TPriceFile file = readWholePriceFile(fileName);
-      for (const THistoricalRecord& r : file.series.slots)
-        if (isValidValue(r.close)) rates[static_cast<int32_t>(floorDiv(r.time, kMinutesPerDay))] = r.close;
+      TDailyRates found;
+      for (const THistoricalRecord& r : file.series.slots) {
+        if (!isValidValue(r.close)) continue;
+        const auto day = static_cast<int32_t>(floorDiv(r.time, kMinutesPerDay));
+        if (day < kFirstDay || day > kLastDay)
+          throw EConvertError("\"" + fileName + "\": the bar at minute " + std::to_string(r.time) +
+                              " lies on a day the conversion table cannot carry");
+        found[day] = r.close;
+      }
+      rates = std::move(found);
       source = fileName;
       return true;
     } catch (const std::exception& e) {
+      unreadable.push_back(fileName);
       report.problem("unreadable price files", std::string(e.what()) + "; trying another time step");
     }
   }
@@ -79,7 +93,9 @@ TConversionSummary buildConversionTable(TDataReport& report) {
   int32_t firstDay = std::numeric_limits<int32_t>::max(), lastDay = std::numeric_limits<int32_t>::min();
   for (std::size_t c = 0; c < kYenPairCount; ++c) {
     std::string source;
-    if (!dailyRatesOf(TPair(kConversionFileColumns[c]), columns[c], source, report) || columns[c].empty()) continue;
+    if (!dailyRatesOf(TPair(kConversionFileColumns[c]), columns[c], source, summary.unreadable, report) ||
+        columns[c].empty())
+      continue;
     summary.sources.push_back(source);
     firstDay = std::min(firstDay, columns[c].begin()->first);
     lastDay = std::max(lastDay, columns[c].rbegin()->first);
@@ -99,7 +115,7 @@ TConversionSummary buildConversionTable(TDataReport& report) {
   std::string text;
   text.reserve(static_cast<std::size_t>(lastDay - firstDay + 1) * 48);
   for (int32_t day = firstDay; day <= lastDay; ++day) {
-    text += std::to_string(day * kMinutesPerDay);
+    text += std::to_string(static_cast<int64_t>(day) * kMinutesPerDay);
     for (const TDailyRates& column : columns) {
       const auto it = column.find(day);
       text += ',';
@@ -109,7 +125,7 @@ TConversionSummary buildConversionTable(TDataReport& report) {
   }
   std::filesystem::create_directories(getEtcPath());
   writeFileAtomically(getConversionRateFileName(), text);
-  summary.rows = lastDay - firstDay + 1;
+  summary.rows = static_cast<int>(lastDay - firstDay + 1);
   summary.firstDay = firstDay * kMinutesPerDay;
   summary.lastDay = lastDay * kMinutesPerDay;
   return summary;

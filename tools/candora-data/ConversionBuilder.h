@@ -14,12 +14,14 @@ namespace candora::data {
 struct TConversionSummary {
   int rows = 0;
   int32_t firstDay = 0, lastDay = 0;
-  std::vector<std::string> sources;  // the price files used, one per yen pair found
+  std::vector<std::string> sources;     // the price files used, one per yen pair found
+  std::vector<std::string> unreadable;  // the price files of yen pairs that could not be used
 };
 
 // Writes getConversionRateFileName() of the current data root: one row per day from the first to
 // the last day any yen pair has a rate, no gaps, −999999 where a pair has none that day. Writes
-// nothing and returns no rows when no yen pair has a usable price file. Throws EInOutError when the
+// nothing and returns no rows when no yen pair has a usable price file. A price file whose bars lie
+// on days the table cannot carry (before the first day a serial counts) is unreadable for it. Throws EInOutError when the
 // file cannot be written.
 TConversionSummary buildConversionTable(TDataReport& report);
 

@@ -28,10 +28,17 @@ int conversion(const std::vector<std::string>& args) {
   if (!a.positional().empty()) throw EUsageError("unexpected argument '" + a.positional().front() + "'");
   const std::string folder = a.required("data");
   if (!std::filesystem::is_directory(folder)) throw EInOutError("\"" + folder + "\" is not a folder");
-  // The pair information gives the rate units of the yen crosses made from dollar pairs.
+  // The data root, and the pair information that gives the rate units of the yen crosses made
+  // from dollar pairs.
   const TDataFolder data(folder, "");
   TDataReport report(std::cerr);
   const TConversionSummary s = buildConversionTable(report);
+  if (s.rows == 0 && !s.unreadable.empty()) {
+    std::string names;
+    for (const std::string& file : s.unreadable) names += (names.empty() ? "\"" : ", \"") + file + "\"";
+    throw EInOutError("no usable price file of a yen pair: " + names +
+                      (s.unreadable.size() == 1 ? " is" : " are") + " damaged (see above); import it again");
+  }
   if (s.rows == 0)
     throw EInOutError("no price file of a yen pair (USDJPY, EURJPY, GBPJPY, CHFJPY, AUDJPY, NZDJPY) in \"" +
                       getOhlcPath() + "\"; import one first");

@@ -1,11 +1,9 @@
 #include "DataCheck.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <utility>
@@ -17,7 +15,7 @@
 #include "untMyMath.h"
 #include "untNivraUtil.h"
 #include "untPairInfo.h"
-#include "untRecordFile.h"
+#include "untValueFile.h"
 #include "untValueList.h"
 
 namespace candora::data {
@@ -45,7 +43,7 @@ std::vector<fs::path> filesIn(const fs::path& folder) {
 
 bool isLeftoverTemporary(const fs::path& file) { return file.filename().string().find(".tmp-") != std::string::npos; }
 
-std::string days(int32_t minutes) {
+std::string days(int64_t minutes) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f days", minutes / static_cast<double>(kMinutesPerDay));
   return text;
@@ -54,7 +52,8 @@ std::string days(int32_t minutes) {
 void describeCoverage(const std::string& name, const TPriceFile& file, TDataReport& report) {
   const int32_t m = file.header.timeStep.getMinute();
   std::size_t withData = 0, badCandles = 0, notableGaps = 0;
-  int32_t firstBad = 0, previousBar = 0, longestGap = 0, longestGapFrom = 0;
+  int32_t firstBad = 0, previousBar = 0, longestGapFrom = 0;
+  int64_t longestGap = 0;  // a gap may span more minutes than a serial counts
   bool seenBar = false;
   for (const THistoricalRecord& r : file.series.slots) {
     const bool any = isValidValue(r.open) || isValidValue(r.high) || isValidValue(r.low) || isValidValue(r.close);
@@ -65,10 +64,10 @@ void describeCoverage(const std::string& name, const TPriceFile& file, TDataRepo
     }
     ++withData;
     if (seenBar) {
-      const int32_t gap = r.time - previousBar - m;
+      const int64_t gap = static_cast<int64_t>(r.time) - previousBar - m;
       if (gap > longestGap) {
         longestGap = gap;
-        longestGapFrom = previousBar + m;
+        longestGapFrom = static_cast<int32_t>(previousBar + static_cast<int64_t>(m));
       }
       if (gap > kNotableGap) ++notableGaps;
     }
@@ -146,13 +145,14 @@ void checkValueFile(const fs::path& path, const TValueFileName& parsed,
                    name + ": the header says pair " + h.pair.getOrdinalString() + ", step " +
                        h.timeStep.getOrdinalString() + ", value type " + h.valueType.getOrdinalString() +
                        ", period " + h.period.getOrdinalString());
-  const int32_t m = h.timeStep.getMinute();
-  if (h.lastTime < h.firstTime || (h.lastTime - h.firstTime) % m != 0) {
+  int64_t slots = 0;
+  try {
+    slots = valueFileSlotCount(h, path.string());
+  } catch (const std::exception&) {
     report.problem("headers not matching the name", name + ": first and last time do not lie on one grid");
     return;
   }
-  const auto slots = static_cast<uintmax_t>((h.lastTime - h.firstTime) / m) + 1;
-  const uintmax_t expected = static_cast<uintmax_t>(kValueSize) * (kValueHeaderFloats + slots);
+  const auto expected = static_cast<uintmax_t>(valueFileSizeFor(slots));
   const uintmax_t size = fs::file_size(path);
   if (size != expected) {
     report.problem("sizes not matching the header", name + ": " + std::to_string(size) +
@@ -169,13 +169,14 @@ void checkValueFile(const fs::path& path, const TValueFileName& parsed,
                                                       formatIsoMinutes(h.lastTime) + ", its price file " +
                                                       formatIsoMinutes(range->second.firstTime) + " .. " +
                                                       formatIsoMinutes(range->second.lastTime));
-  std::ifstream in(path, std::ios::binary);
-  in.seekg(kValueSize * kValueHeaderFloats);
-  std::vector<unsigned char> raw(static_cast<std::size_t>(slots) * kValueSize);
-  in.read(reinterpret_cast<char*>(raw.data()), static_cast<std::streamsize>(raw.size()));
-  std::size_t damaged = 0;
-  for (std::size_t k = 0; k < slots; ++k)
-    if (!std::isfinite(std::bit_cast<float>(static_cast<uint32_t>(readInt32LE(raw.data() + k * kValueSize))))) ++damaged;
+  TValueFileContent file;
+  try {
+    file = readValueFile(path.string());
+  } catch (const std::exception& e) {
+    report.problem("unreadable files", e.what());
+    return;
+  }
+  const auto damaged = std::count_if(file.values.begin(), file.values.end(), [](float v) { return !std::isfinite(v); });
   if (damaged > 0)
     report.problem("damaged values", name + ": " + std::to_string(damaged) + " values are not numbers");
 }
@@ -249,11 +250,13 @@ void checkEtc(const fs::path& folder, TDataReport& report) {
     }
     const int32_t first = table.getRecord(0).time;
     for (int k = 0; k < table.getCount(); ++k) {
-      if (table.getRecord(k).time == first + k * kMinutesPerDay) continue;
+      const int64_t due = first + static_cast<int64_t>(k) * kMinutesPerDay;
+      if (table.getRecord(k).time == due) continue;
+      const std::string dueText = due <= INT32_MAX ? formatIsoMinutes(static_cast<int32_t>(due))
+                                                   : std::string("a day beyond the last a serial can carry");
       report.problem("conversion table", "etc/conversionrate.txt line " + std::to_string(k + 1) + ": " +
                                              formatIsoMinutes(table.getRecord(k).time) + " where the next day, " +
-                                             formatIsoMinutes(first + k * kMinutesPerDay) +
-                                             ", was due; lookups find their day by counting rows");
+                                             dueText + ", was due; lookups find their day by counting rows");
       break;
     }
     report.note("etc/conversionrate.txt: " + std::to_string(table.getCount()) + " days from " +
@@ -268,7 +271,7 @@ void checkEtc(const fs::path& folder, TDataReport& report) {
 TCheckSummary checkDataFolder(const std::string& folder, TDataReport& report) {
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) throw EInOutError("\"" + folder + "\" is not a folder");
-  setApplicationPath(folder);
+  const TApplicationPathScope root(folder);
   TCheckSummary summary;
   std::map<std::pair<int, int>, TRange> ranges;
   checkPriceFiles(folder, ranges, summary, report);

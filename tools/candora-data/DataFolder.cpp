@@ -16,11 +16,19 @@ std::string& rememberedToolFolder() {
 void rememberToolFolder() { rememberedToolFolder() = getApplicationPath(); }
 std::string toolFolder() { return rememberedToolFolder(); }
 
-TDataFolder::TDataFolder(const std::string& folder, const std::string& pairInfoSource) {
+namespace {
+
+const std::string& createdFolder(const std::string& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) throw EInOutError("Cannot create the folder \"" + folder + "\": " + ec.message());
-  setApplicationPath(folder);
+  return folder;
+}
+
+}  // namespace
+
+TDataFolder::TDataFolder(const std::string& folder, const std::string& pairInfoSource) : root_(createdFolder(folder)) {
+  std::error_code ec;
   const std::string target = getPairInfoFileName();
   if (!std::filesystem::exists(target)) {
     std::string source = pairInfoSource;
@@ -42,9 +50,7 @@ TDataFolder::TDataFolder(const std::string& folder, const std::string& pairInfoS
     if (!(pairList_->getRecord(p).rateFactor > 0))
       throw EConvertError(fileLine(target, static_cast<std::size_t>(p) + 1) + ": the rate factor of " +
                           TPair(static_cast<uint8_t>(p)).getToString() + " is not a positive number");
-  setPairList(pairList_.get());
+  pairListScope_ = std::make_unique<TPairListScope>(pairList_.get());
 }
-
-TDataFolder::~TDataFolder() { setPairList(nullptr); }
 
 }  // namespace candora::data

@@ -15,12 +15,13 @@ public:
   // Throws EInOutError when the folder cannot be made or there is no pair information to copy, and
   // EConvertError when the pair information lacks pairs.
   TDataFolder(const std::string& folder, const std::string& pairInfoSource);
-  ~TDataFolder();
   TDataFolder(const TDataFolder&) = delete;
   TDataFolder& operator=(const TDataFolder&) = delete;
 
 private:
+  TApplicationPathScope root_;
   std::unique_ptr<TPairList> pairList_;
+  std::unique_ptr<TPairListScope> pairListScope_;
 };
 
 // The folder the running tool lives in; its etc/pairinfo.txt is the fallback pair information.

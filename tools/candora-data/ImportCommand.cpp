@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: candora-data import --pair PAIR --input FILE.csv --out DIR [--steps LIST|all] [--pairinfo FILE]\n"
+    "                           [--allow-large-gaps]\n"
     "\n"
     "Reads one pair's bars from a CSV file and writes DIR/ohlc/PAIR_span.hst for each time step,\n"
     "then the indicator files of those steps into DIR/valueList.\n"
@@ -37,19 +38,23 @@ constexpr const char* kUsage =
     "                    default all the steps the input's bars can fill\n"
     "  --pairinfo FILE   pair information to copy into DIR/etc when it has none (default: the one\n"
     "                    beside candora-data); it sets the rate units of the prices\n"
+    "  --allow-large-gaps  write a gap between two bars even when its empty slots take more than\n"
+    "                    256 MB (two lines years apart in a minute file would); refused otherwise\n"
     "\n"
     "Malformed lines are reported with their line number and skipped; times out of order are reported\n"
     "and sorted; a repeated time keeps its first line. Any of these ends the import with status 1.\n"
+    "The size of what will be written is said before writing.\n"
     "Run `candora-data conversion --data DIR` after importing yen pairs.\n";
 
 int import(const std::vector<std::string>& args) {
-  const TArguments a(args, {"pair", "input", "out", "steps", "pairinfo"}, {});
+  const TArguments a(args, {"pair", "input", "out", "steps", "pairinfo"}, {"allow-large-gaps"});
   if (!a.positional().empty()) throw EUsageError("unexpected argument '" + a.positional().front() + "'");
   TImportOptions options;
   options.pair = parsePairName(a.required("pair"));
   options.inputFile = a.required("input");
   options.outDir = a.required("out");
   options.pairInfoFile = a.value("pairinfo").value_or("");
+  options.allowLargeGaps = a.has("allow-large-gaps");
   const std::string steps = a.value("steps").value_or("all");
   if (steps != "all") options.steps = parseStepList(steps);
 

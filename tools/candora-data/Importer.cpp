@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numeric>
 
 #include "BarAggregator.h"
@@ -10,7 +11,10 @@
 #include "PriceFiles.h"
 #include "Progress.h"
 #include "untMarketRecords.h"
+#include "untIDateTime.h"
 #include "untNivraUtil.h"
+#include "untPriceFile.h"
+#include "untValueFile.h"
 
 namespace candora::data {
 
@@ -25,6 +29,41 @@ int32_t inputResolution(const std::vector<THistoricalRecord>& bars) {
     if (g == 1) break;
   }
   return g == 0 ? kLongestStep : g;
+}
+
+namespace {
+
+// One empty slot of a step costs one price record and one value in each indicator file.
+int64_t bytesPerSlot() { return priceFileSizeFor(1) - priceFileSizeFor(0) + static_cast<int64_t>(indicatorKinds().size()) * kValueSize; }
+
+std::string megabytes(int64_t bytes) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1 << 20));
+  return text;
+}
+
+// Refuses the first gap whose empty slots would take more than the options allow.
+void checkGaps(const std::vector<THistoricalRecord>& bars, TTimeStep step, const TImportOptions& options) {
+  if (options.allowLargeGaps) return;
+  const int64_t minutes = step.getMinute();
+  for (std::size_t k = 1; k < bars.size(); ++k) {
+    const int64_t emptySlots = (static_cast<int64_t>(bars[k].time) - bars[k - 1].time) / minutes - 1;
+    const int64_t bytes = emptySlots * bytesPerSlot();
+    if (bytes <= options.largestGapBytes) continue;
+    throw EConvertError("\"" + options.inputFile + "\" has no bars from " + formatIsoMinutes(bars[k - 1].time) +
+                        " to " + formatIsoMinutes(bars[k].time) + ": the " + step.getToCandleString() +
+                        " files would hold " + megabytes(bytes) + " of empty slots for it, more than the " +
+                        megabytes(options.largestGapBytes) +
+                        " allowed; import the parts on either side separately, or give --allow-large-gaps");
+  }
+}
+
+}  // namespace
+
+int64_t outputBytesFor(const std::vector<THistoricalRecord>& bars, TTimeStep step) {
+  if (bars.empty()) return 0;
+  const int64_t slots = (static_cast<int64_t>(bars.back().time) - bars.front().time) / step.getMinute() + 1;
+  return priceFileSizeFor(slots) + static_cast<int64_t>(indicatorKinds().size()) * valueFileSizeFor(slots);
 }
 
 TImportSummary importBars(const TImportOptions& options, TDataReport& report) {
@@ -57,8 +96,20 @@ TImportSummary importBars(const TImportOptions& options, TDataReport& report) {
     }
   }
 
+  // Everything is measured before the first byte is written.
+  std::vector<std::vector<THistoricalRecord>> barsOfStep;
+  int64_t total = 0;
   for (const TTimeStep step : steps) {
-    const std::vector<THistoricalRecord> bars = aggregateBars(csv.bars, step);
+    barsOfStep.push_back(aggregateBars(csv.bars, step));
+    checkGaps(barsOfStep.back(), step, options);
+    total += outputBytesFor(barsOfStep.back(), step);
+  }
+  report.note("writing " + std::to_string(steps.size() * (1 + indicatorKinds().size())) + " files, " +
+              megabytes(total) + ", into " + options.outDir);
+
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const TTimeStep step = steps[i];
+    const std::vector<THistoricalRecord>& bars = barsOfStep[i];
     TProgress progress("  " + options.pair.getToString() + " " + step.getToCandleString(),
                        1 + static_cast<int64_t>(indicatorKinds().size()));
     summary.indicatorFiles +=

@@ -19,6 +19,12 @@ struct TImportOptions {
   std::string outDir;
   std::string pairInfoFile;      // copied into outDir/etc when that has none
   std::vector<TTimeStep> steps;  // empty: every step the input's bars can fill
+  // A gap between two bars is written as empty slots of every file of its step; a gap whose empty
+  // slots would take more than this is refused unless allowLargeGaps, since two lines of a CSV
+  // file ten years apart would otherwise fill the disk with nothing.
+  int64_t largestGapBytes = kDefaultLargestGapBytes;
+  bool allowLargeGaps = false;
+  static constexpr int64_t kDefaultLargestGapBytes = int64_t{256} << 20;
 };
 
 struct TImportSummary {
@@ -33,9 +39,13 @@ struct TImportSummary {
 // grid origin. A step can be made from the bars only if its length is a multiple of this.
 int32_t inputResolution(const std::vector<THistoricalRecord>& bars);
 
-// Problems in the input go to `report` (and leave the rest of the import intact); throws
-// EInOutError / EConvertError when the input cannot be read at all or holds no bar, or the files
-// cannot be written.
+// The bytes the price file of `bars` and its indicator files take on disk.
+int64_t outputBytesFor(const std::vector<THistoricalRecord>& bars, TTimeStep step);
+
+// Problems in the input go to `report` (and leave the rest of the import intact); the size of what
+// will be written is noted there before anything is written. Throws EInOutError / EConvertError
+// when the input cannot be read at all or holds no bar, when a gap is larger than the options
+// allow, or when the files cannot be written.
 TImportSummary importBars(const TImportOptions& options, TDataReport& report);
 
 }  // namespace candora::data

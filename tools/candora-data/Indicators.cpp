@@ -27,7 +27,7 @@ TPacked pack(const TPriceSeries& series) {
     const THistoricalRecord& r = series.slots[s];
     if (!isValidValue(r.close) || !isValidValue(r.high) || !isValidValue(r.low)) continue;
     p.slot.push_back(static_cast<int32_t>(s));
-    p.time.push_back(series.firstTime + static_cast<int32_t>(s) * minutes);
+    p.time.push_back(static_cast<int32_t>(series.firstTime + static_cast<int64_t>(s) * minutes));
     p.close.push_back(r.close);
     p.high.push_back(r.high);
     p.low.push_back(r.low);
@@ -110,8 +110,9 @@ void extremes(const TPacked& p, FirstOf firstOf, TMonotonicQueue& highs, TMonoto
     }
     highs.dropBefore(first);
     lows.dropBefore(first);
-    minusMaximum[s] = static_cast<float>(p.close[j] - highs.frontValue());
-    minusMinimum[s] = static_cast<float>(p.close[j] - lows.frontValue());
+    // Counted wide: prices at opposite ends of int32 lie further apart than an int32 holds.
+    minusMaximum[s] = static_cast<float>(static_cast<int64_t>(p.close[j]) - highs.frontValue());
+    minusMinimum[s] = static_cast<float>(static_cast<int64_t>(p.close[j]) - lows.frontValue());
   }
 }
 
@@ -137,13 +138,16 @@ TPriceSeries seriesFromBars(TTimeStep step, const std::vector<THistoricalRecord>
   if (bars.empty()) return series;
   const int32_t minutes = step.getMinute();
   series.firstTime = bars.front().time;
-  const auto slots = static_cast<std::size_t>((bars.back().time - series.firstTime) / minutes) + 1;
+  const auto slotOf = [&](int32_t time) {
+    return static_cast<std::size_t>((static_cast<int64_t>(time) - series.firstTime) / minutes);
+  };
+  const std::size_t slots = slotOf(bars.back().time) + 1;
   series.slots.resize(slots);
   for (std::size_t s = 0; s < slots; ++s) {
-    const int32_t t = series.firstTime + static_cast<int32_t>(s) * minutes;
+    const auto t = static_cast<int32_t>(series.firstTime + static_cast<int64_t>(s) * minutes);
     series.slots[s] = {t, MissingValue, MissingValue, MissingValue, MissingValue};
   }
-  for (const THistoricalRecord& bar : bars) series.slots[static_cast<std::size_t>((bar.time - series.firstTime) / minutes)] = bar;
+  for (const THistoricalRecord& bar : bars) series.slots[slotOf(bar.time)] = bar;
   return series;
 }
 
@@ -178,9 +182,9 @@ void computeIndicators(const TPriceSeries& series, const TIndicatorSink& sink) {
       extremes(
           p,
           [&](int32_t j) {
-            const int32_t t = p.time[static_cast<std::size_t>(j)];
+            const int64_t t = p.time[static_cast<std::size_t>(j)];
             while (p.time[static_cast<std::size_t>(windowStart)] <= t - span) ++windowStart;
-            return t - (slotsInWindow - 1) * minutes >= dataStart ? windowStart : -1;
+            return t - static_cast<int64_t>(slotsInWindow - 1) * minutes >= dataStart ? windowStart : -1;
           },
           highs, lows, first, second);
     }

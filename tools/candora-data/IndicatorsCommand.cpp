@@ -35,7 +35,7 @@ int indicators(const std::vector<std::string>& args) {
   if (a.value("pair")) onlyPair = parsePairName(*a.value("pair"));
   if (a.value("step")) onlyStep = parseStepName(*a.value("step"));
   if (!std::filesystem::is_directory(folder)) throw EInOutError("\"" + folder + "\" is not a folder");
-  setApplicationPath(folder);
+  const TApplicationPathScope root(folder);
 
   std::vector<std::filesystem::path> files;
   std::error_code ec;

@@ -1,14 +1,12 @@
 #include "PriceFiles.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <utility>
 
 #include "TextFields.h"
 #include "untHistoricalDataWriter.h"
 #include "untNivraUtil.h"
-#include "untPriceMask.h"
+#include "untPriceFile.h"
 #include "untRecordFile.h"
 #include "untValueList.h"
 #include "untValueListWriter.h"
@@ -35,45 +33,12 @@ bool parseOrdinal(const std::string& text, int count, uint8_t& ordinal) {
 }  // namespace
 
 TPriceFile readWholePriceFile(const std::string& fileName) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) throw EInOutError("Cannot open \"" + fileName + "\": " + std::strerror(errno));
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw EInOutError("Cannot read \"" + fileName + "\": " + std::strerror(errno));
-  constexpr std::size_t kHeaderBytes = static_cast<std::size_t>(kPriceRecordSize) * kPriceHeaderRecords;
-  if (bytes.size() < kHeaderBytes)
-    throw EInOutError("\"" + fileName + "\" is shorter than the header of a price file");
-  const auto* raw = reinterpret_cast<const unsigned char*>(bytes.data());
-
+  TPriceFileContent content = readPriceFile(fileName);
   TPriceFile file;
-  TPriceFileHeader& h = file.header;
-  h.pair.setOrdinal(static_cast<uint8_t>(readInt32LE(raw) & 0xff));
-  h.timeStep.setOrdinal(static_cast<uint8_t>(readInt32LE(raw + 16) & 0xff));
-  h.firstTime = readInt32LE(raw + 32);
-  h.lastTime = readInt32LE(raw + 48);
-  h.code = readInt32LE(raw + 64);
-  if (h.timeStep.getOrdinal() >= TTimeStep::kCount)
-    throw EConvertError("\"" + fileName + "\": the header names time step " +
-                        std::to_string(h.timeStep.getOrdinal()) + ", which does not exist");
-  const int32_t minutes = h.timeStep.getMinute();
-  if (h.lastTime < h.firstTime || (static_cast<int64_t>(h.lastTime) - h.firstTime) % minutes != 0)
-    throw EConvertError("\"" + fileName + "\": the header's first and last time do not lie on one grid");
-  const auto slots = static_cast<std::size_t>((static_cast<int64_t>(h.lastTime) - h.firstTime) / minutes) + 1;
-  if (bytes.size() < kHeaderBytes + slots * kPriceRecordSize)
-    throw EInOutError("Read beyond end of file \"" + fileName + "\": the file is shorter than its header promises");
-
-  file.series.step = h.timeStep;
-  file.series.firstTime = h.firstTime;
-  file.series.slots.resize(slots);
-  for (std::size_t s = 0; s < slots; ++s) {
-    const unsigned char* rec = raw + kHeaderBytes + s * kPriceRecordSize;
-    const int32_t t = h.firstTime + static_cast<int32_t>(s) * minutes;
-    THistoricalRecord& r = file.series.slots[s];
-    r.time = t;
-    r.open = unmaskPrice(readInt32LE(rec), TPriceField::Open, t);
-    r.high = unmaskPrice(readInt32LE(rec + 4), TPriceField::High, t);
-    r.low = unmaskPrice(readInt32LE(rec + 8), TPriceField::Low, t);
-    r.close = unmaskPrice(readInt32LE(rec + 12), TPriceField::Close, t);
-  }
+  file.header = content.header;
+  file.series.step = content.header.timeStep;
+  file.series.firstTime = content.header.firstTime;
+  file.series.slots = std::move(content.slots);
   return file;
 }
 

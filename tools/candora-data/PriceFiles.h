@@ -1,7 +1,7 @@
 #pragma once
-// Whole-file access to the data folder for the builder: reading every slot of a price file at
-// once (the program's reader goes bar by bar, which is right for a window and far too slow for
-// millions of bars), the names of price and indicator files, and writing one pair and step.
+// Whole-file access to the data folder for the builder: every slot of a price file at once (read
+// by the price file's own home in the market library), the names of price and indicator files, and
+// writing one pair and step.
 
 #include <functional>
 #include <optional>

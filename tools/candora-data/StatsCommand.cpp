@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "CommandLine.h"
 #include "CommandSupport.h"
@@ -39,21 +40,6 @@ constexpr const char* kUsage =
     "Lines of FILE that cannot be read are named on standard error and left out; the JSON of the\n"
     "other tests is still printed and the exit status is 2.\n";
 
-// The pair list and message handler are program-wide; put them back however the command ends.
-class TProgramWideScope {
-public:
-  explicit TProgramWideScope(MessageHandler handler) : previous_(setMessageHandler(std::move(handler))) {}
-  ~TProgramWideScope() {
-    setPairList(nullptr);
-    setMessageHandler(std::move(previous_));
-  }
-  TProgramWideScope(const TProgramWideScope&) = delete;
-  TProgramWideScope& operator=(const TProgramWideScope&) = delete;
-
-private:
-  MessageHandler previous_;
-};
-
 void requireReadableFile(const std::string& fileName, const std::string& what) {
   std::error_code ec;
   if (!std::filesystem::exists(fileName, ec))
@@ -73,15 +59,15 @@ int stats(const std::vector<std::string>& args) {
   const TArguments a(args, {"data"}, {});
   if (a.positional().size() != 1) throw EUsageError("give exactly one score history file");
   const std::string fileName = a.positional().front();
-  if (const auto data = a.value("data")) {
-    if (!std::filesystem::is_directory(*data)) throw EInOutError("The data folder \"" + *data + "\" does not exist");
-    setApplicationPath(*data);
-  }
+  const std::optional<std::string> data = a.value("data");
+  if (data && !std::filesystem::is_directory(*data))
+    throw EInOutError("The data folder \"" + *data + "\" does not exist");
+  const TApplicationPathScope root(data.value_or(getApplicationPath()));
   requireReadableFile(fileName, "The score history");
   requireReadableFile(getPairInfoFileName(), "The pair information");
 
   int problems = 0;
-  TProgramWideScope scope([&problems](const std::string& text) {
+  const TMessageHandlerScope messages([&problems](const std::string& text) {
     ++problems;
     std::cerr << "candora-data stats: " << text << '\n';
   });
@@ -89,7 +75,7 @@ int stats(const std::vector<std::string>& args) {
   if (pairs.getCount() < TPair::kCount)
     throw EConvertError("\"" + getPairInfoFileName() + "\" holds " + std::to_string(pairs.getCount()) +
                         " pairs, not " + std::to_string(TPair::kCount));
-  setPairList(&pairs);
+  const TPairListScope pairListScope(&pairs);
   const TConversionTable table(getConversionRateFileName());
 
   const TNivraResult history(table, fileName, TSaveAtClose::No);

@@ -1,7 +1,5 @@
-#include <bit>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 
 #include "CommandLine.h"
 #include "CommandSupport.h"
@@ -10,8 +8,7 @@
 #include "untIDateTime.h"
 #include "untMyMath.h"
 #include "untNivraUtil.h"
-#include "untRecordFile.h"
-#include "untValueList.h"
+#include "untValueFile.h"
 
 namespace candora::data {
 
@@ -27,20 +24,6 @@ constexpr const char* kUsage =
     "  --count N    print at most N rows\n"
     "  --all        print missing values (empty slots, windows not yet full) too, as empty fields\n";
 
-std::vector<float> readAllValues(const std::string& fileName, const TValueListHeader& h) {
-  const auto slots = static_cast<std::size_t>((h.lastTime - h.firstTime) / h.timeStep.getMinute()) + 1;
-  std::ifstream in(fileName, std::ios::binary);
-  in.seekg(kValueSize * kValueHeaderFloats);
-  std::vector<unsigned char> raw(slots * kValueSize);
-  in.read(reinterpret_cast<char*>(raw.data()), static_cast<std::streamsize>(raw.size()));
-  if (static_cast<std::size_t>(in.gcount()) != raw.size())
-    throw EInOutError("Read beyond end of file \"" + fileName + "\": the file is shorter than its header promises");
-  std::vector<float> values(slots);
-  for (std::size_t k = 0; k < slots; ++k)
-    values[k] = std::bit_cast<float>(static_cast<uint32_t>(readInt32LE(raw.data() + k * kValueSize)));
-  return values;
-}
-
 std::string shortest(float value) {
   char text[32];
   const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
@@ -52,17 +35,17 @@ int values(const std::vector<std::string>& args) {
   if (a.positional().size() != 1) throw EUsageError("give exactly one indicator file");
   const TListing listing = TListing::fromArguments(a);
   const std::string fileName = a.positional().front();
-  const TValueListHeader h = readValueListHeader(fileName);
-  if (h.lastTime < h.firstTime || (h.lastTime - h.firstTime) % h.timeStep.getMinute() != 0)
-    throw EConvertError("\"" + fileName + "\": the header's first and last time do not lie on one grid");
-  const std::vector<float> values = readAllValues(fileName, h);
+  const TValueFileContent file = readValueFile(fileName);
+  const TValueListHeader& h = file.header;
+  const std::vector<float>& values = file.values;
 
   TRowWriter out;
   out.add("time,value");
   int64_t printed = 0;
   const int32_t minutes = h.timeStep.getMinute();
   for (std::size_t k = 0; k < values.size() && printed < listing.count; ++k) {
-    const int32_t t = h.firstTime + static_cast<int32_t>(k) * minutes;
+    // Between the first and the last time, so it fits even where k × minutes does not.
+    const auto t = static_cast<int32_t>(h.firstTime + static_cast<int64_t>(k) * minutes);
     if (t < listing.from) continue;
     const bool valid = std::isfinite(values[k]) && isValidValue(values[k]);
     if (!valid && !listing.all) continue;

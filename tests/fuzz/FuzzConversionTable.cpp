@@ -1,0 +1,24 @@
+// The conversion table (etc/conversionrate.txt), then lookups of every yen pair at times from the
+// input's own bytes and at the ends of int32.
+
+#include <climits>
+#include <cstring>
+
+#include "FuzzSupport.h"
+#include "untConversionTable.h"
+
+using namespace candora;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  const std::string file = fuzz::writeScratchFile("conversionrate.txt", data, size);
+  int32_t fromInput = 3682080;
+  if (size >= 4) std::memcpy(&fromInput, data + size - 4, sizeof fromInput);
+  fuzz::rejectingQuietly([&] {
+    const TConversionTable table(file);
+    if (table.getCount() == 0) return;
+    for (const uint8_t pair : {TPair::NZDJPY, TPair::EURJPY, TPair::USDJPY, TPair::GBPJPY, TPair::CHFJPY, TPair::AUDJPY})
+      for (const int32_t time : {fromInput, INT32_MIN, INT32_MAX, table.getRecord(0).time})
+        table.getRate(TPair(pair), time);
+  });
+  return 0;
+}

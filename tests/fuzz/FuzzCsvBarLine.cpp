@@ -1,0 +1,13 @@
+// One line of a CSV bar file as `candora-data import` reads it: every layout is tried on it.
+
+#include "CsvBars.h"
+#include "FuzzSupport.h"
+
+using namespace candora;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  data::TParsedBar bar;
+  std::string problem;
+  fuzz::rejectingQuietly([&] { data::parseBarLine(fuzz::asText(data, size), bar, problem); });
+  return 0;
+}

@@ -1,0 +1,25 @@
+// The pair information list (etc/pairinfo.txt), then every row's rate pattern and factor through
+// the number formatter, at rates from the input's own bytes and at the ends of int32.
+
+#include <climits>
+#include <cstring>
+
+#include "FuzzSupport.h"
+#include "untNumberFormat.h"
+#include "untPairInfo.h"
+
+using namespace candora;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  const std::string file = fuzz::writeScratchFile("pairinfo.txt", data, size);
+  int32_t fromInput = 92345;
+  if (size >= 4) std::memcpy(&fromInput, data, sizeof fromInput);
+  fuzz::rejectingQuietly([&] {
+    const TPairList list(file);
+    const TPairListScope installed(&list);
+    for (int p = 0; p < list.getCount() && p < TPair::kCount; ++p)
+      for (const int32_t rate : {fromInput, INT32_MIN, INT32_MAX, 0})
+        TPair(static_cast<uint8_t>(p)).rateToString(rate);
+  });
+  return 0;
+}
