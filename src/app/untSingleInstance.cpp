@@ -50,7 +50,7 @@ void TSingleInstance::onNewConnection() {
   while (QLocalSocket* socket = server_->nextPendingConnection()) {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-      if (socket->readAll().startsWith("raise")) emit raiseRequested();
+      if (socket->readAll().startsWith("raise")) Q_EMIT raiseRequested();
       socket->disconnectFromServer();
     });
   }

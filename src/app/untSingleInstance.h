@@ -26,7 +26,7 @@ public:
 
   QString lockFileName() const;
 
-signals:
+Q_SIGNALS:
   // The running copy is asked to bring its main window to the front.
   void raiseRequested();
 

@@ -39,12 +39,12 @@ void TfrmScore::smnScoreItemClick(int item) { showView(item); }
 
 void TfrmScore::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  emit visibilityChanged(true);
+  Q_EMIT visibilityChanged(true);
 }
 
 void TfrmScore::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
-  emit visibilityChanged(false);
+  Q_EMIT visibilityChanged(false);
 }
 
 }  // namespace candora

@@ -49,14 +49,14 @@ public:
   TScoreMenuBar* menuBar() const { return smnScore_; }
   TScorePicture* pictureArea() const { return imgScore_; }
 
-signals:
+Q_SIGNALS:
   void visibilityChanged(bool visible);
 
 protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
-private slots:
+private Q_SLOTS:
   void smnScoreItemClick(int item);
 
 private:

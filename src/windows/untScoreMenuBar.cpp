@@ -126,7 +126,7 @@ void TScoreMenuBar::mouseReleaseEvent(QMouseEvent* event) {
   // A click is a press and release on the same item, as with any button.
   const bool click = item >= 0 && item == pressed_;
   pressed_ = -1;
-  if (click) emit itemClicked(item);
+  if (click) Q_EMIT itemClicked(item);
 }
 
 void TScoreMenuBar::leaveEvent(QEvent*) { setHovered(-1); }

@@ -20,7 +20,7 @@ public:
   // The face of the items' captions.
   QFont captionFont() const;
 
-signals:
+Q_SIGNALS:
   void itemClicked(int item);
 
 protected:

@@ -71,9 +71,9 @@ constexpr TDollarLeg kDollarLegs[] = {{TPair::EURJPY, TPair::EURUSD, true},
 // the market itself prices it. Lets a folder of USDJPY and, say, imported EURUSD value EURUSD
 // trades in yen. Needs the pair information (the rate units) installed.
 bool deriveCross(const TDollarLeg& leg, const TDailyRates& usdJpy, TDailyRates& cross, std::string& source,
-                 TDataReport& report) {
+                 std::vector<std::string>& unreadable, TDataReport& report) {
   TDailyRates dollar;
-  if (!dailyRatesOf(TPair(leg.dollarPair), dollar, source, report)) return false;
+  if (!dailyRatesOf(TPair(leg.dollarPair), dollar, source, unreadable, report)) return false;
   const TPair crossPair(leg.cross), dollarPair(leg.dollarPair), usdJpyPair(TPair::USDJPY);
   for (const auto& [day, rate] : dollar) {
     const auto yen = usdJpy.find(day);
@@ -107,7 +107,7 @@ TConversionSummary buildConversionTable(TDataReport& report) {
           std::find(kConversionFileColumns.begin(), kConversionFileColumns.end(), leg.cross) -
           kConversionFileColumns.begin());
       std::string source;
-      if (!columns[c].empty() || !deriveCross(leg, columns[0], columns[c], source, report)) continue;
+      if (!columns[c].empty() || !deriveCross(leg, columns[0], columns[c], source, summary.unreadable, report)) continue;
       summary.sources.push_back(source + " × USDJPY");
     }
   }
