@@ -1,0 +1,45 @@
+// The settings file (user/config.txt): read as the program reads it at start-up, every key of both
+// sections, the extra line chart list from its text; then written back as the program writes it at
+// close, which must keep what it wrote readable and every line it did not own.
+
+#include <cstdlib>
+
+#include "FuzzSupport.h"
+#include "untIniFile.h"
+#include "untLineChartSetupList.h"
+
+using namespace candora;
+
+namespace {
+
+const char* const kFormKeys[] = {"mainXPos", "mainYPos", "scoreXPos", "scoreYPos", "chartXPos",
+                                 "chartYPos", "chartWidth", "chartHeight", "hintXPos", "hintYPos"};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  const std::string file = fuzz::writeScratchFile("config.txt", data, size);
+  fuzz::rejectingQuietly([&] {
+    TIniFile ini = TIniFile::load(file);
+    const std::size_t linesBefore = ini.lines().size();
+    const bool sound = ini.readBool("setting", "isSoundEnabled", true);
+    TLineChartSetupList setups;
+    try {
+      setups.setCommaText(ini.readString("setting", "lineChartSetupListString", ""));
+    } catch (const EConvertError&) {
+      // Reported by the program; the setups read before the bad item stay.
+    }
+    for (const char* key : kFormKeys) ini.writeInteger("form", key, ini.readInteger("form", key, 0));
+    ini.writeBool("setting", "isSoundEnabled", sound);
+    ini.writeString("setting", "lineChartSetupListString", setups.getCommaText());
+
+    // Nothing the program did not write may go, and what it wrote must read back as written.
+    if (ini.lines().size() < linesBefore) std::abort();
+    const TIniFile again = TIniFile::fromText(ini.toText());
+    if (again.readBool("setting", "isSoundEnabled", !sound) != sound) std::abort();
+    if (again.readString("setting", "lineChartSetupListString", "?") != setups.getCommaText()) std::abort();
+    for (const char* key : kFormKeys)
+      if (again.readInteger("form", key, 1) != ini.readInteger("form", key, 2)) std::abort();
+  });
+  return 0;
+}
