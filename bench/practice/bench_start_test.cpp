@@ -19,18 +19,6 @@ namespace {
 
 using namespace candora;
 
-class SilentView : public ITestView {
-public:
-  void showQuestion(const TTestResult&, int) override {}
-  void showPrompt(const TTestResult&, int) override {}
-  void showAnswer(const TTestResult&, int) override {}
-  void showResult(const TTestResult&, int, TSoundKind) override {}
-  void showPage(int) override {}
-  void setAdditionalChartEnabled(bool) override {}
-  void showScoreBoard() override {}
-  void hideChartWindow() override {}
-  void hideExtraChartDialog() override {}
-};
 
 void BM_StartTest(benchmark::State& state) {
   setApplicationPath(CANDORA_BIN_DIR);
@@ -48,7 +36,7 @@ void BM_StartTest(benchmark::State& state) {
   seedRandom(2026);
   {
     TNivraResult history(table, folder + "/score.txt", TSaveAtClose::No);
-    SilentView view;
+    TSilentTestView view;
     TTest engine(history, view);
     for (auto _ : state) engine.startTest(TPair(TPair::USDJPY), TTimeStep(5));
   }

@@ -49,6 +49,20 @@ struct TChartStartRange {
   int32_t latest = 0;
 };
 
+// A view that shows nothing: for tools and benchmarks that drive the engine without windows.
+class TSilentTestView : public ITestView {
+public:
+  void showQuestion(const TTestResult&, int) override {}
+  void showPrompt(const TTestResult&, int) override {}
+  void showAnswer(const TTestResult&, int) override {}
+  void showResult(const TTestResult&, int, TSoundKind) override {}
+  void showPage(int) override {}
+  void setAdditionalChartEnabled(bool) override {}
+  void showScoreBoard() override {}
+  void hideChartWindow() override {}
+  void hideExtraChartDialog() override {}
+};
+
 // No window with data for a new chart turned up within the generator's bound, or the price file is
 // too short to hold one.
 class ENoChartData : public std::runtime_error {

@@ -29,18 +29,6 @@ using namespace candora;
 
 namespace {
 
-class QuietView : public ITestView {
-public:
-  void showQuestion(const TTestResult&, int) override {}
-  void showPrompt(const TTestResult&, int) override {}
-  void showAnswer(const TTestResult&, int) override {}
-  void showResult(const TTestResult&, int, TSoundKind) override {}
-  void showPage(int) override {}
-  void setAdditionalChartEnabled(bool) override {}
-  void showScoreBoard() override {}
-  void hideChartWindow() override {}
-  void hideExtraChartDialog() override {}
-};
 
 // A user who passes now and then and reads a little more than half of the charts right.
 TPosition answerFor(const TSessionRecord& s, std::mt19937& random, double skill) {
@@ -98,7 +86,7 @@ int main(int argc, char* argv[]) {
   uint32_t tick = 1000;
   setTickSource([&tick] { return tick; });
 
-  QuietView view;
+  TSilentTestView view;
   TTest engine(history, view);
   const TBitmapManager images(getImagePath());
   const TNumbering numbering(getImagePath() + "numbering.png");
