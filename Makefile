@@ -2,6 +2,9 @@
 # `run` only what the program needs, `test` the test framework too, `bench` the benchmark tools too,
 # `fuzz` clang with libFuzzer.
 PRESET ?= default
+# Compiler cache entries name files relative to the checkout, so every clone of the project shares them.
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= true
 BUILD  := build
 
 .PHONY: all configure build run test bench fuzz clean

@@ -31,6 +31,14 @@ QString describeException(std::exception_ptr error) {
   }
 }
 
+void runShowingErrors(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (...) {
+    TCandoraApplication::showBox(QStringLiteral("Candora"), describeException(std::current_exception()));
+  }
+}
+
 TCandoraApplication::TCandoraApplication(int& argc, char** argv) : QApplication(argc, argv) {
   previousHandler_ = setMessageHandler(
       [](const std::string& text) { showBox(QStringLiteral("Candora"), QString::fromStdString(text)); });

@@ -30,6 +30,11 @@ private:
   MessageHandler previousHandler_;
 };
 
+// Runs a user's action; an exception it throws is shown in one box and goes no further. The
+// program's handlers run their work through this, so no exception ever travels through the
+// toolkit's own event code (which is not written for it); notify() stays as the last net.
+void runShowingErrors(const std::function<void()>& action);
+
 // The text of an exception as the user reads it.
 QString describeException(std::exception_ptr error);
 

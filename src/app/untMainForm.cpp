@@ -21,6 +21,7 @@
 #include "untBitmapManager.h"
 #include "untCandleChartForm.h"
 #include "untConversionTable.h"
+#include "untErrorDisplay.h"
 #include "untHintForm.h"
 #include "untLineChartSetupList.h"
 #include "untMyMath.h"
@@ -126,7 +127,8 @@ void TfrmMain::createActions() {
     const QStringList parts = spec.hint.split('|');
     a->setToolTip(parts.front());
     a->setStatusTip(parts.back());
-    if (spec.run) connect(a, &QAction::triggered, this, [this, run = spec.run] { (this->*run)(); });
+    if (spec.run)
+      connect(a, &QAction::triggered, this, [this, run = spec.run] { runShowingErrors([this, run] { (this->*run)(); }); });
     addAction(a);
   }
   connect(action("FileExit1"), &QAction::triggered, this, &QWidget::close);
@@ -172,7 +174,7 @@ QWidget* TfrmMain::createToolBar() {
   };
   soundIcon();
   connect(btnSoundEffect_, &QToolButton::toggled, this, soundIcon);
-  connect(btnSoundEffect_, &QToolButton::clicked, this, [this] { btnSoundEffectClick(); });
+  connect(btnSoundEffect_, &QToolButton::clicked, this, [this] { runShowingErrors([this] { btnSoundEffectClick(); }); });
   bar->addWidget(btnSoundEffect_);
   return bar;
 }
@@ -274,7 +276,7 @@ void TfrmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
   shown_ = true;
-  formShow();
+  runShowingErrors([this] { formShow(); });
 }
 
 void TfrmMain::formShow() {
@@ -290,7 +292,9 @@ void TfrmMain::formShow() {
   if (hint_) {
     hint_->setSetupList(setupList_.get());
     hint_->setRedraw([this] {
-      if (engine_) engine_->redraw();
+      runShowingErrors([this] {
+        if (engine_) engine_->redraw();
+      });
     });
   }
   offer_ = findPracticeData();
@@ -430,8 +434,11 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && isOurWindow(watched) && !QApplication::activePopupWidget() &&
       !QApplication::activeModalWidget()) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->isAutoRepeat() && runKey(key->key()))
+    if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->isAutoRepeat() &&
+        keyCommandFor(getPage(), key->key()) != TKeyCommand::None) {
+      runShowingErrors([this, k = key->key()] { runKey(k); });
       return true;
+    }
   }
   return QMainWindow::eventFilter(watched, event);
 }
