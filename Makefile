@@ -44,5 +44,8 @@ fuzz:
 	@cmake --build --preset fuzz
 	@bash tests/fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
+# Removes the builds but keeps your score history and settings (build/bin/user).
 clean:
+	@if [ -d $(BUILD)/bin/user ]; then rm -rf .user-kept && mv $(BUILD)/bin/user .user-kept; fi
 	@rm -rf $(BUILD) build-debug build-fuzz
+	@if [ -d .user-kept ]; then mkdir -p $(BUILD)/bin && mv .user-kept $(BUILD)/bin/user; fi
