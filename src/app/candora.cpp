@@ -32,11 +32,18 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  TfrmMain main;
-  TfrmHint hint;
-  TfrmScore score;
-  main.setWindows(&hint, &score);
-  QObject::connect(&instance, &TSingleInstance::raiseRequested, &main, &TfrmMain::comeForward);
-  main.show();
-  return app.exec();
+  // The windows load their pictures and sounds as they are made; a damaged file there ends the
+  // program with its name in a box rather than with a crash.
+  try {
+    TfrmMain main;
+    TfrmHint hint;
+    TfrmScore score;
+    main.setWindows(&hint, &score);
+    QObject::connect(&instance, &TSingleInstance::raiseRequested, &main, &TfrmMain::comeForward);
+    main.show();
+    return app.exec();
+  } catch (...) {
+    TCandoraApplication::showBox(QStringLiteral("Candora"), describeException(std::current_exception()));
+    return 1;
+  }
 }

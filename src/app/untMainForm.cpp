@@ -276,7 +276,14 @@ void TfrmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
   shown_ = true;
-  runShowingErrors([this] { formShow(); });
+  try {
+    formShow();
+  } catch (...) {
+    // The program stays up so the user can read the message, look at the score board or the help,
+    // and close it; START says again why no test can begin.
+    startupError_ = describeException(std::current_exception());
+    TCandoraApplication::showBox(QStringLiteral("Candora"), startupError_);
+  }
 }
 
 void TfrmMain::formShow() {
@@ -343,6 +350,11 @@ void TfrmMain::formClose() {
 // --- actions -------------------------------------------------------------------------------------
 
 void TfrmMain::actTestStartExecute() {
+  if (!engine_ && !startupError_.isEmpty()) {
+    TCandoraApplication::showBox(QStringLiteral("Candora"),
+                                 QStringLiteral("No test can start: ") + startupError_);
+    return;
+  }
   if (!engine_ || engine_->getState() != TTestState::stStart) return;
   if (score_) score_->hide();
   chartForm_->show();

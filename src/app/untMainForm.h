@@ -152,6 +152,8 @@ private:
   std::unique_ptr<TTest> engine_;
   std::unique_ptr<TSessionDisplay> display_;
   std::unique_ptr<TConfig> config_;
+  // Why the objects of the first showing could not all be made, for START to say again.
+  QString startupError_;
   bool shown_ = false;
   bool closed_ = false;
 };

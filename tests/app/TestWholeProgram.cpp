@@ -140,3 +140,20 @@ TEST(WholeProgramTest, AMissingDataFolderSaysWhereTheProgramLookedAndHowToMakeTh
   EXPECT_NE(message.find("make run"), std::string::npos) << message;
   EXPECT_EQ(findMissingData(CANDORA_BIN_DIR "/"), "");
 }
+
+TEST(WholeProgramTest, ADamagedDataFileAtStartUpIsShownAndStartSaysWhyNoTestBegins) {
+  auto app = makeApplication();
+  TempDir dir;
+  dir.write("etc/pairinfo.txt", "3,USDJPY,0.000,abc,3,8\r\n");  // a rate factor that is no number
+  std::filesystem::copy_file(CANDORA_BIN_DIR "/etc/conversionrate.txt", dir.file("etc/conversionrate.txt"));
+  ProgramFolder folder(dir.path().string(), "etc");
+  BoxRecorder recorder;
+  Program program;
+  ASSERT_EQ(recorder.boxes.size(), 1u);
+  EXPECT_NE(recorder.boxes[0].find("pairinfo.txt"), std::string::npos) << recorder.boxes[0];
+  pressKey(&program.main, Qt::Key_Return);
+  ASSERT_EQ(recorder.boxes.size(), 2u);
+  EXPECT_NE(recorder.boxes[1].find("No test can start"), std::string::npos) << recorder.boxes[1];
+  EXPECT_NE(recorder.boxes[1].find("pairinfo.txt"), std::string::npos) << recorder.boxes[1];
+  EXPECT_EQ(program.main.getPage(), kPageStart);
+}
