@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "untConversionTable.h"
+#include "untEdgeStatistics.h"
 #include "untHistoricalData.h"
 #include "untMyMath.h"
 #include "untNivraUtil.h"
@@ -18,7 +19,6 @@
 namespace {
 
 using namespace candora;
-
 
 void BM_StartTest(benchmark::State& state) {
   setApplicationPath(CANDORA_BIN_DIR);
@@ -59,6 +59,42 @@ void BM_FindPracticeData(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FindPracticeData)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The Edge view's rule baselines read two bars of every question of the history from its price file:
+// a history of 200 tests made on the bundled sample, read fresh (the first drawing of a run) and
+// through the score board's cache (every drawing after it).
+void BM_EdgeStatisticsFromPriceFiles(benchmark::State& state) {
+  setApplicationPath(CANDORA_BIN_DIR);
+  if (!std::filesystem::exists(getHistoricalDataFileName(TPair(TPair::USDJPY), TTimeStep(5)))) {
+    state.SkipWithError("the bundled sample is not built");
+    return;
+  }
+  TPairList pairs;
+  setPairList(&pairs);
+  const TConversionTable table;
+  seedRandom(7);
+  TResultList tests;
+  for (int t = 0; t < 200; ++t) {
+    auto test = std::make_unique<TTestResult>();
+    test->pair = TPair(TPair::USDJPY);
+    test->timeStep = TTimeStep(5);
+    for (int k = 1; k <= kSessionCount; ++k) {
+      test->getSession(k) = TTest::makeSession(test->pair, test->timeStep, k);
+      test->getSession(k).position = TPosition(static_cast<uint8_t>(randomInRange(0, 2)));
+    }
+    tests.add(std::move(test));
+  }
+  TQuestionClosesCache cache;
+  const bool cached = state.range(0) != 0;
+  if (cached) calculateEdgeStatistics(tests, table, cache.asReader());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(cached ? calculateEdgeStatistics(tests, table, cache.asReader())
+                                    : calculateEdgeStatistics(tests, table));
+  }
+  setPairList(nullptr);
+}
+BENCHMARK(BM_EdgeStatisticsFromPriceFiles)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -265,6 +265,14 @@ std::optional<TQuestionCloses> readQuestionClosesFromPriceFile(const TSessionRec
   }
 }
 
+std::optional<TQuestionCloses> TQuestionClosesCache::read(const TSessionRecord& session) {
+  const TKey key{session.pair.getOrdinal(), session.timeStep.getOrdinal(), session.chartStartTime.getSerial(),
+                 session.entryTime.getSerial()};
+  const auto found = known_.find(key);
+  if (found != known_.end()) return found->second;
+  return known_.emplace(key, reader_(session)).first->second;
+}
+
 TPosition momentumPosition(const TQuestionCloses& closes) {
   if (closes.last > closes.first) return TPosition(TPosition::Long);
   if (closes.last < closes.first) return TPosition(TPosition::Short);

@@ -10,7 +10,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,24 @@ struct TTimedCall {
   bool isWin = false;
 };
 std::array<TSpeedThird, 3> splitIntoSpeedThirds(std::vector<TTimedCall> calls);
+
+// Remembers what a reader gave for each question, so that a view drawn again and again reads each
+// question's bars once per run, not on every drawing: a question's bars never change once asked.
+class TQuestionClosesCache {
+public:
+  explicit TQuestionClosesCache(TQuestionClosesReader reader = readQuestionClosesFromPriceFile)
+      : reader_(std::move(reader)) {}
+  std::optional<TQuestionCloses> read(const TSessionRecord& session);
+  // A reader for calculateEdgeStatistics that goes through this cache; valid while the cache lives.
+  TQuestionClosesReader asReader() {
+    return [this](const TSessionRecord& session) { return read(session); };
+  }
+
+private:
+  using TKey = std::tuple<uint8_t, uint8_t, int32_t, int32_t>;  // pair, step, first and last bar time
+  TQuestionClosesReader reader_;
+  std::map<TKey, std::optional<TQuestionCloses>> known_;
+};
 
 TEdgeStatistics calculateEdgeStatistics(const TResultList& results, const TConversionTable& table,
                                         const TQuestionClosesReader& readCloses = readQuestionClosesFromPriceFile);

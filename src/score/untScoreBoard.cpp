@@ -13,7 +13,7 @@ bool TScoreBoard::showView(int view) {
   if (history_->getResults().isEmpty()) return false;
   if (view < 0 || view >= kScoreViewCount) return false;
   selectedView_ = view;
-  drawScoreView(view, picture_, *history_, TScoreSheets{*images_, *numbering_}, barColor_);
+  drawScoreView(view, picture_, *history_, TScoreSheets{*images_, *numbering_}, barColor_, questionCloses_.asReader());
   return true;
 }
 

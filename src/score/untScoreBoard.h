@@ -4,6 +4,7 @@
 
 #include "untBitmap32.h"
 #include "untBitmapManager.h"
+#include "untEdgeStatistics.h"
 #include "untNumbering.h"
 #include "untScoreViews.h"
 #include "untTotalResult.h"
@@ -35,6 +36,8 @@ private:
   int selectedView_ = svTestResult;
   TBitmap32 picture_;
   TColor32 barColor_ = kScoreBarColor;
+  // The Edge view's question bars, read once per run.
+  TQuestionClosesCache questionCloses_;
 };
 
 }  // namespace candora

@@ -358,3 +358,29 @@ TEST_F(EdgeTest, AnEmptyHistoryGivesNoFigures) {
 }
 
 }  // namespace
+
+TEST_F(EdgeTest, TheCacheReadsEachQuestionOnceAndGivesWhatTheReaderGave) {
+  auto test = calledTest(12, 8);
+  for (int k = 1; k <= kSessionCount; ++k) {  // twenty questions from twenty places of the file
+    test->getSession(k).chartStartTime = TIDateTime(day125 + 60 * k);
+    test->getSession(k).entryTime = TIDateTime(day125 + 60 * k + 19 * 60);
+  }
+  TResultList tests;
+  tests.add(std::move(test));
+  int reads = 0;
+  TQuestionClosesCache cache([&reads](const TSessionRecord& s) -> std::optional<TQuestionCloses> {
+    ++reads;
+    if (s.sessionNo % 2) return std::nullopt;
+    return TQuestionCloses{100000, 100000 + s.sessionNo};
+  });
+  const TEdgeStatistics first = edgeOf(tests, cache.asReader());
+  const int readsForOneDrawing = reads;
+  const TEdgeStatistics again = edgeOf(tests, cache.asReader());
+  EXPECT_EQ(readsForOneDrawing, kSessionCount);
+  EXPECT_EQ(reads, readsForOneDrawing);
+  for (const TEdgeStrategy s : {TEdgeStrategy::Momentum, TEdgeStrategy::Contrarian}) {
+    EXPECT_EQ(again.getBaseline(s).skippedCount, 10);
+    EXPECT_EQ(again.getBaseline(s).calls.winCount, first.getBaseline(s).calls.winCount);
+    EXPECT_EQ(again.getBaseline(s).netTotal, first.getBaseline(s).netTotal);
+  }
+}
