@@ -516,45 +516,41 @@ void TfrmMain::setLineChartSetupListString(const std::string& text) {
   if (hint_) hint_->refreshList();
 }
 
-namespace {
-
-QWidget* formOf(TFormKind form, QWidget* main, QWidget* chart, QWidget* hint, QWidget* score) {
-  switch (form) {
-    case TFormKind::Main: return main;
-    case TFormKind::Chart: return chart;
-    case TFormKind::Hint: return hint;
-    case TFormKind::Score: return score;
+QWidget* TfrmMain::form(TFormKind kind) const {
+  switch (kind) {
+    case TFormKind::Chart: return chartForm_;
+    case TFormKind::Hint: return hint_;
+    case TFormKind::Score: return score_;
+    case TFormKind::Main: break;
   }
-  return main;
+  return const_cast<TfrmMain*>(this);
 }
 
-}  // namespace
-
-int TfrmMain::getFormX(TFormKind form) const {
-  const QWidget* w = formOf(form, const_cast<TfrmMain*>(this), chartForm_, hint_, score_);
+int TfrmMain::getFormX(TFormKind kind) const {
+  const QWidget* w = form(kind);
   return w ? w->x() : 0;
 }
 
-int TfrmMain::getFormY(TFormKind form) const {
-  const QWidget* w = formOf(form, const_cast<TfrmMain*>(this), chartForm_, hint_, score_);
+int TfrmMain::getFormY(TFormKind kind) const {
+  const QWidget* w = form(kind);
   return w ? w->y() : 0;
 }
 
-void TfrmMain::setFormX(TFormKind form, int x) {
-  if (QWidget* w = formOf(form, this, chartForm_, hint_, score_)) w->move(x, w->y());
+void TfrmMain::setFormX(TFormKind kind, int x) {
+  if (QWidget* w = form(kind)) w->move(x, w->y());
 }
 
-void TfrmMain::setFormY(TFormKind form, int y) {
-  if (QWidget* w = formOf(form, this, chartForm_, hint_, score_)) w->move(w->x(), y);
+void TfrmMain::setFormY(TFormKind kind, int y) {
+  if (QWidget* w = form(kind)) w->move(w->x(), y);
 }
 
-int TfrmMain::getFormWidth(TFormKind form) const {
-  const QWidget* w = formOf(form, const_cast<TfrmMain*>(this), chartForm_, hint_, score_);
+int TfrmMain::getFormWidth(TFormKind kind) const {
+  const QWidget* w = form(kind);
   return w ? w->frameGeometry().width() : 0;
 }
 
-int TfrmMain::getFormHeight(TFormKind form) const {
-  const QWidget* w = formOf(form, const_cast<TfrmMain*>(this), chartForm_, hint_, score_);
+int TfrmMain::getFormHeight(TFormKind kind) const {
+  const QWidget* w = form(kind);
   return w ? w->frameGeometry().height() : 0;
 }
 

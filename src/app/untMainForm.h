@@ -132,6 +132,8 @@ private:
   void formShow();
   void formClose();
   bool isOurWindow(QObject* object) const;
+  // The window a setting of the settings file belongs to; null while it does not exist yet.
+  QWidget* form(TFormKind kind) const;
 
   TfrmCandleChart* chartForm_ = nullptr;
   TfrmHint* hint_ = nullptr;
