@@ -11,18 +11,18 @@
 #include <random>
 #include <string>
 
-#include "untAtomicFile.h"
-#include "untConversionTable.h"
-#include "untIDateTime.h"
-#include "untPairInfo.h"
-#include "untScoreFile.h"
-#include "untTotalResult.h"
+#include "AtomicFile.h"
+#include "ConversionTable.h"
+#include "DateTime.h"
+#include "PairInfo.h"
+#include "ScoreFile.h"
+#include "ScoreHistory.h"
 
 namespace candora::bench {
 
-class TBenchHistory {
+class BenchHistory {
 public:
-  explicit TBenchHistory(int testCount) {
+  explicit BenchHistory(int testCount) {
     std::string pattern = (std::filesystem::temp_directory_path() / "candora-bench-XXXXXX").string();
     folder = ::mkdtemp(pattern.data());
     std::filesystem::create_directories(folder + "/etc");
@@ -33,20 +33,20 @@ public:
     // statistics for every test.
     fileName = folder + "/user/score.txt";
     writeFileAtomically(fileName, formatScoreFile(makeTests(testCount)));
-    history = std::make_unique<TNivraResult>(*table, fileName, TSaveAtClose::No);
+    history = std::make_unique<ScoreHistory>(*table, fileName, SaveAtClose::No);
   }
-  ~TBenchHistory() {
+  ~BenchHistory() {
     history.reset();
     setPairList(nullptr);
     std::filesystem::remove_all(folder);
   }
-  TBenchHistory(const TBenchHistory&) = delete;
-  TBenchHistory& operator=(const TBenchHistory&) = delete;
+  BenchHistory(const BenchHistory&) = delete;
+  BenchHistory& operator=(const BenchHistory&) = delete;
 
   std::string folder, fileName;
-  std::unique_ptr<TPairList> pairList;
-  std::unique_ptr<TConversionTable> table;
-  std::unique_ptr<TNivraResult> history;
+  std::unique_ptr<PairList> pairList;
+  std::unique_ptr<ConversionTable> table;
+  std::unique_ptr<ScoreHistory> history;
 
 private:
   static void writeText(const std::string& name, const std::string& text) {
@@ -55,13 +55,13 @@ private:
 
   void writePairList() {
     std::string pairs;
-    for (int p = 0; p < TPair::kCount; ++p) {
-      const bool yen = TPair(static_cast<uint8_t>(p)).getQuoteCurrency() == "JPY";
+    for (int p = 0; p < Pair::kCount; ++p) {
+      const bool yen = Pair(static_cast<uint8_t>(p)).getQuoteCurrency() == "JPY";
       pairs += std::to_string(p) + ",X," + (yen ? "0.000,0.001,3," : "0.00000,0.00001,5,") + std::to_string(8 + p) +
                "\r\n";
     }
     writeText(folder + "/etc/pairinfo.txt", pairs);
-    pairList = std::make_unique<TPairList>(folder + "/etc/pairinfo.txt");
+    pairList = std::make_unique<PairList>(folder + "/etc/pairinfo.txt");
     setPairList(pairList.get());
   }
 
@@ -73,27 +73,27 @@ private:
       rates += "\r\n";
     }
     writeText(folder + "/etc/conversionrate.txt", rates);
-    table = std::make_unique<TConversionTable>(folder + "/etc/conversionrate.txt");
+    table = std::make_unique<ConversionTable>(folder + "/etc/conversionrate.txt");
   }
 
-  TResultList makeTests(int testCount) {
-    TResultList tests;
+  PracticeTestList makeTests(int testCount) {
+    PracticeTestList tests;
     const uint8_t steps[] = {0, 2, 4, 5, 7, 9};
     for (int n = 0; n < testCount; ++n) {
-      auto t = std::make_unique<TTestResult>();
-      t->pair = TPair(static_cast<uint8_t>(random_() % TPair::kCount));
-      t->timeStep = TTimeStep(steps[random_() % 6]);
+      auto t = std::make_unique<PracticeTest>();
+      t->pair = Pair(static_cast<uint8_t>(random_() % Pair::kCount));
+      t->timeStep = TimeStep(steps[random_() % 6]);
       t->testDateTime = encodeDateTime(2024, 1, 1) + n * 0.01;
       for (int k = 1; k <= kSessionCount; ++k) {
-        TSessionRecord& s = t->getSession(k);
+        SessionRecord& s = t->getSession(k);
         s.pair = t->pair;
         s.timeStep = t->timeStep;
-        s.chartStartTime = TIDateTime(kFirstDay + static_cast<int32_t>(random_() % 2000000));
-        s.entryTime = TIDateTime(s.chartStartTime.getSerial() + 1140);
-        s.exitTime = TIDateTime(s.entryTime.getSerial() + 60 * s.getBarsAfter());
+        s.chartStartTime = MinuteTime(kFirstDay + static_cast<int32_t>(random_() % 2000000));
+        s.entryTime = MinuteTime(s.chartStartTime.getSerial() + 1140);
+        s.exitTime = MinuteTime(s.entryTime.getSerial() + 60 * s.getBarsAfter());
         s.entryRate = 100000 + static_cast<int32_t>(random_() % 20000);
         s.exitRate = s.entryRate + static_cast<int32_t>(random_() % 2001) - 1000;
-        s.position = TPosition(static_cast<uint8_t>(random_() % 3));
+        s.position = Position(static_cast<uint8_t>(random_() % 3));
         s.answerMillis = static_cast<int32_t>(random_() % 60000);
       }
       tests.add(std::move(t));

@@ -12,12 +12,12 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "untCandleChartForm.h"
-#include "untErrorDisplay.h"
-#include "untHintForm.h"
-#include "untMainForm.h"
-#include "untNivraUtil.h"
-#include "untScoreForm.h"
+#include "ChartWindow.h"
+#include "ErrorDisplay.h"
+#include "ExtraChartsDialog.h"
+#include "MainWindow.h"
+#include "Support.h"
+#include "ScoreWindow.h"
 
 namespace candora::testing {
 
@@ -56,9 +56,9 @@ struct Program {
     if (main.isVisible()) main.close();
   }
 
-  TfrmMain main;
-  TfrmHint hint;
-  TfrmScore score;
+  MainWindow main;
+  ExtraChartsDialog hint;
+  ScoreWindow score;
 };
 
 inline void pressKey(QWidget* target, int key) {
@@ -77,24 +77,24 @@ inline int answerKey(int sessionNo) {
 }
 
 // The program's own application, whose message boxes the test may record instead of showing.
-inline std::unique_ptr<TCandoraApplication> makeApplication() {
+inline std::unique_ptr<CandoraApplication> makeApplication() {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   static int argc = 1;
   static char name[] = "candora-test";
   static char* argv[] = {name, nullptr};
-  return std::make_unique<TCandoraApplication>(argc, argv);
+  return std::make_unique<CandoraApplication>(argc, argv);
 }
 
 // Records every message box while it lives.
 struct BoxRecorder {
   BoxRecorder() {
-    previous = TCandoraApplication::setMessageBox([this](const QString& title, const QString& text) {
+    previous = CandoraApplication::setMessageBox([this](const QString& title, const QString& text) {
       boxes.push_back((title + ": " + text).toStdString());
     });
   }
-  ~BoxRecorder() { TCandoraApplication::setMessageBox(previous); }
+  ~BoxRecorder() { CandoraApplication::setMessageBox(previous); }
   std::vector<std::string> boxes;
-  TMessageBoxFunction previous;
+  MessageBoxFunction previous;
 };
 
 }  // namespace candora::testing

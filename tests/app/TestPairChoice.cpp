@@ -12,13 +12,13 @@
 
 #include "ProgramHarness.h"
 #include "ToolRunner.h"
-#include "untBitmapManager.h"
-#include "untCandleChartForm.h"
-#include "untHistoricalData.h"
-#include "untIDateTime.h"
-#include "untPracticeData.h"
-#include "untScoreViews.h"
-#include "untTotalResult.h"
+#include "PictureStore.h"
+#include "ChartWindow.h"
+#include "HistoricalData.h"
+#include "DateTime.h"
+#include "PracticeData.h"
+#include "ScoreViews.h"
+#include "ScoreHistory.h"
 
 using namespace candora;
 using namespace candora::testing;
@@ -51,7 +51,7 @@ void choose(QComboBox* list, const char* text) {
 // What the lists should hold: the offer of the folder, in the lists' words.
 std::vector<std::string> offeredPairs() {
   std::vector<std::string> names;
-  for (const TPair p : findPracticeData().getPairs()) names.push_back(p.getToString());
+  for (const Pair p : findPracticeData().getPairs()) names.push_back(p.getToString());
   return names;
 }
 
@@ -116,7 +116,7 @@ TEST(PairChoiceTest, ListsOfferTheDataAndEnterStaysStartWhileAChoiceSurvivesARes
     // Closed, the list with the focus leaves Enter to START.
     pressKey(scales, Qt::Key_Return);
     ASSERT_EQ(program.main.getPage(), kPageQuestion);
-    const TTestResult* test = program.main.history()->getCurrentTestResult();
+    const PracticeTest* test = program.main.history()->getCurrentTestResult();
     EXPECT_EQ(test->pair.getToString(), "EURUSD");
     EXPECT_EQ(test->timeStep.getToCandleString(), "6時間足");
     answerAll(program, Qt::Key_Space);
@@ -164,7 +164,7 @@ TEST(PairChoiceTest, AnImportedPairIsPractisedAndRatedInItsOwnCell) {
   answerAll(program, Qt::Key_L);  // the price only rises: every LONG is right
   ASSERT_EQ(program.main.getPage(), kPageStart);
 
-  const TTestResult& test = *program.main.history()->getCurrentTestResult();
+  const PracticeTest& test = *program.main.history()->getCurrentTestResult();
   EXPECT_EQ(test.pair.getToString(), "EURUSD");
   EXPECT_EQ(test.timeStep.getToCandleString(), "30分足");
   for (int n = 1; n <= kSessionCount; ++n) {
@@ -175,13 +175,13 @@ TEST(PairChoiceTest, AnImportedPairIsPractisedAndRatedInItsOwnCell) {
   // The Rating table differs from its empty sheet in the EURUSD / 30分足 cell and nowhere else.
   ASSERT_TRUE(program.score.isVisible());
   program.score.showView(svRating);
-  const TBitmap32& picture = program.score.getPicture();
-  const TBitmapManager images(getImagePath());
-  const TBitmap32& sheet = images.tableImage;
+  const Bitmap32& picture = program.score.getPicture();
+  const PictureStore images(getImagePath());
+  const Bitmap32& sheet = images.tableImage;
   ASSERT_EQ(picture.getWidth(), sheet.getWidth());
   ASSERT_EQ(picture.getHeight(), sheet.getHeight());
-  const int scale = timeStepSerialToNivraTimeStepSerial(test.timeStep.getOrdinal());
-  const TRect cell{159 + 102 * scale, 44 + 22 * TPair::EURUSD, 159 + 102 * (scale + 1), 44 + 22 * (TPair::EURUSD + 1)};
+  const int scale = scoreTimeScaleOfTimeStep(test.timeStep.getOrdinal());
+  const Rect cell{159 + 102 * scale, 44 + 22 * Pair::EURUSD, 159 + 102 * (scale + 1), 44 + 22 * (Pair::EURUSD + 1)};
   int insideCell = 0, elsewhere = 0;
   for (int32_t y = 0; y < sheet.getHeight(); ++y)
     for (int32_t x = 0; x < sheet.getWidth(); ++x) {

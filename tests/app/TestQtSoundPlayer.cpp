@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "WaveBytes.h"
-#include "untQtSoundPlayer.h"
-#include "untWaveSound.h"
+#include "QtSoundPlayer.h"
+#include "WaveSound.h"
 
 using namespace candora;
 using namespace candora::testing;
@@ -47,7 +47,7 @@ protected:
     if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
   }
 
-  const TWaveSound beep = TWaveSound::fromBytes(pcm16Wav(4410), "beep.wav");
+  const WaveSound beep = WaveSound::fromBytes(pcm16Wav(4410), "beep.wav");
 };
 
 }  // namespace
@@ -55,7 +55,7 @@ protected:
 TEST_F(QtSoundPlayerTest, WithoutAnOutputDeviceItIsSilentAndQuiet) {
   QtMessageCatcher catcher;
   int asked = 0;
-  TQtSoundPlayer player([&] {
+  QtSoundPlayer player([&] {
     ++asked;
     return QAudioDevice();
   });
@@ -63,7 +63,7 @@ TEST_F(QtSoundPlayerTest, WithoutAnOutputDeviceItIsSilentAndQuiet) {
     player.play(beep);
     EXPECT_FALSE(player.isPlaying());
   }
-  player.play(TWaveSound());
+  player.play(WaveSound());
   EXPECT_EQ(asked, 5);  // the device is looked for on every sound, never for silence
   EXPECT_TRUE(qtMessages().empty()) << qtMessages().front();
 }
@@ -71,7 +71,7 @@ TEST_F(QtSoundPlayerTest, WithoutAnOutputDeviceItIsSilentAndQuiet) {
 // On the machine's real default output: whatever it is (none on a build server), playing returns
 // at once, repeatedly, without a complaint each time.
 TEST_F(QtSoundPlayerTest, DefaultOutputNeverBlocksOrNagsOnEveryPlay) {
-  TQtSoundPlayer player;
+  QtSoundPlayer player;
   player.play(beep);  // the first use may bring up the audio service, which can report once
   const bool haveOutput = !QMediaDevices::defaultAudioOutput().isNull();
 

@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QLockFile>
 
-#include "untSingleInstance.h"
+#include "SingleInstance.h"
 
 using namespace candora;
 
@@ -33,12 +33,12 @@ TEST(SingleInstanceTest, ASecondCopyIsTurnedAwayAndRaisesTheFirst) {
   char* argv[] = {name};
   QCoreApplication app(argc, argv);
   const QString id = uniqueName();
-  TSingleInstance first(id);
+  SingleInstance first(id);
   ASSERT_TRUE(first.tryAcquire());
   bool raised = false;
-  QObject::connect(&first, &TSingleInstance::raiseRequested, [&] { raised = true; });
+  QObject::connect(&first, &SingleInstance::raiseRequested, [&] { raised = true; });
 
-  TSingleInstance second(id);
+  SingleInstance second(id);
   EXPECT_FALSE(second.tryAcquire());
   EXPECT_TRUE(second.askRunningCopyToComeForward());
   EXPECT_TRUE(waitFor(raised));
@@ -46,7 +46,7 @@ TEST(SingleInstanceTest, ASecondCopyIsTurnedAwayAndRaisesTheFirst) {
 
 TEST(SingleInstanceTest, ALockLeftByACrashedCopyIsTakenOver) {
   const QString id = uniqueName();
-  const QString lockName = TSingleInstance(id).lockFileName();
+  const QString lockName = SingleInstance(id).lockFileName();
   const pid_t child = ::fork();
   if (child == 0) {
     QLockFile lock(lockName);
@@ -57,6 +57,6 @@ TEST(SingleInstanceTest, ALockLeftByACrashedCopyIsTakenOver) {
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   ASSERT_TRUE(QFile::exists(lockName));
-  TSingleInstance next(id);
+  SingleInstance next(id);
   EXPECT_TRUE(next.tryAcquire());
 }

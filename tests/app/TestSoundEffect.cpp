@@ -9,8 +9,8 @@
 
 #include "TestSupport.h"
 #include "WaveBytes.h"
-#include "untNivraUtil.h"
-#include "untSoundEffect.h"
+#include "Support.h"
+#include "SoundEffect.h"
 
 using namespace candora;
 using namespace candora::testing;
@@ -20,11 +20,11 @@ namespace {
 // Stands in for the audio output: remembers what it was asked to play.
 class RecordingPlayer : public ISoundPlayer {
 public:
-  explicit RecordingPlayer(std::vector<const TWaveSound*>& played) : played_(played) {}
-  void play(const TWaveSound& sound) override { played_.push_back(&sound); }
+  explicit RecordingPlayer(std::vector<const WaveSound*>& played) : played_(played) {}
+  void play(const WaveSound& sound) override { played_.push_back(&sound); }
 
 private:
-  std::vector<const TWaveSound*>& played_;
+  std::vector<const WaveSound*>& played_;
 };
 
 // A data root of its own with three distinguishable sound files (different lengths).
@@ -36,20 +36,20 @@ protected:
     dir.write("sound/wrong.wav", wrongBytes);
   }
 
-  std::unique_ptr<TSoundEffect> make() {
-    return std::make_unique<TSoundEffect>(std::make_unique<RecordingPlayer>(played));
+  std::unique_ptr<SoundEffect> make() {
+    return std::make_unique<SoundEffect>(std::make_unique<RecordingPlayer>(played));
   }
   std::vector<std::string> playedNames() const {
     std::vector<std::string> names;
-    for (const TWaveSound* s : played)
+    for (const WaveSound* s : played)
       names.push_back(s->isEmpty() ? "(silence)" : std::filesystem::path(s->getFileName()).filename().string());
     return names;
   }
 
   TempDir dir;
-  TApplicationPathScope root{dir.path().string()};
+  ApplicationPathScope root{dir.path().string()};
   MessageRecorder messages;
-  std::vector<const TWaveSound*> played;
+  std::vector<const WaveSound*> played;
   const std::string stayBytes = pcm16Wav(10, 1);
   const std::string correctBytes = pcm16Wav(20, 2);
   const std::string wrongBytes = pcm16Wav(30, 3);
@@ -64,18 +64,18 @@ TEST(ChooseSound, FollowsTheGrossOutcomeWithTheZeroTolerance) {
   struct Row {
     float gross;
     uint8_t position;
-    TSoundKind kind;
+    SoundKind kind;
   };
   const Row rows[] = {
-      {0.35f, TPosition::Long, TSoundKind::Correct},    {0.35f, TPosition::Short, TSoundKind::Correct},
-      {-0.12f, TPosition::Long, TSoundKind::Wrong},     {-0.12f, TPosition::Short, TSoundKind::Wrong},
-      {0.0002f, TPosition::Long, TSoundKind::Correct},  {-0.0002f, TPosition::Short, TSoundKind::Wrong},
-      {0.0001f, TPosition::Long, TSoundKind::Stay},     {-0.00005f, TPosition::Short, TSoundKind::Stay},
-      {0.0f, TPosition::Long, TSoundKind::Stay},        {0.0f, TPosition::Stay, TSoundKind::Stay},
-      {0.0f, TPosition::Undefined, TSoundKind::Stay},   {nan, TPosition::Long, TSoundKind::Stay},
+      {0.35f, Position::Long, SoundKind::Correct},    {0.35f, Position::Short, SoundKind::Correct},
+      {-0.12f, Position::Long, SoundKind::Wrong},     {-0.12f, Position::Short, SoundKind::Wrong},
+      {0.0002f, Position::Long, SoundKind::Correct},  {-0.0002f, Position::Short, SoundKind::Wrong},
+      {0.0001f, Position::Long, SoundKind::Stay},     {-0.00005f, Position::Short, SoundKind::Stay},
+      {0.0f, Position::Long, SoundKind::Stay},        {0.0f, Position::Stay, SoundKind::Stay},
+      {0.0f, Position::Undefined, SoundKind::Stay},   {nan, Position::Long, SoundKind::Stay},
   };
   for (const Row& r : rows)
-    EXPECT_EQ(chooseSound(r.gross, TPosition(r.position)), r.kind)
+    EXPECT_EQ(chooseSound(r.gross, Position(r.position)), r.kind)
         << "gross " << r.gross << " position " << int(r.position);
 }
 
@@ -89,7 +89,7 @@ TEST_F(SoundEffectTest, EachPlayStartsItsOwnFileFromMemory) {
   effects->playCorrect();
   effects->playWrong();
   effects->playStay();
-  effects->play(chooseSound(-1.0f, TPosition(TPosition::Short)));
+  effects->play(chooseSound(-1.0f, Position(Position::Short)));
   EXPECT_EQ(playedNames(), (Names{"correct.wav", "wrong.wav", "stay.wav", "wrong.wav"}));
   EXPECT_EQ(played[0]->getBytes(), correctBytes);
   EXPECT_EQ(played[1]->getBytes(), wrongBytes);
@@ -98,12 +98,12 @@ TEST_F(SoundEffectTest, EachPlayStartsItsOwnFileFromMemory) {
 
 TEST_F(SoundEffectTest, SwitchedOffPlaysNothingAndOnAgainPlaysTheNext) {
   auto effects = make();
-  effects->setIsSoundEnabled(false);
+  effects->setSoundEnabled(false);
   effects->playCorrect();
   effects->playWrong();
   effects->playStay();
   EXPECT_TRUE(played.empty());
-  effects->setIsSoundEnabled(true);
+  effects->setSoundEnabled(true);
   effects->playWrong();
   EXPECT_EQ(playedNames(), (Names{"wrong.wav"}));
 }

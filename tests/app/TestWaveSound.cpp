@@ -4,19 +4,19 @@
 
 #include "TestSupport.h"
 #include "WaveBytes.h"
-#include "untNivraUtil.h"
-#include "untWaveSound.h"
+#include "Support.h"
+#include "WaveSound.h"
 
 using namespace candora;
 using namespace candora::testing;
 
 TEST(WaveSound, KeepsTheWholeFileAndFindsItsSamples) {
   const std::string bytes = pcm16Wav(100, 5);
-  const TWaveSound sound = TWaveSound::fromBytes(bytes, "beep.wav");
+  const WaveSound sound = WaveSound::fromBytes(bytes, "beep.wav");
   EXPECT_EQ(sound.getBytes(), bytes);
   EXPECT_EQ(sound.getFormat().sampleRate, 44100);
   EXPECT_EQ(sound.getFormat().channelCount, 1);
-  EXPECT_EQ(sound.getFormat().sampleFormat, TSampleFormat::Int16);
+  EXPECT_EQ(sound.getFormat().sampleFormat, SampleFormat::Int16);
   ASSERT_EQ(sound.getSamples().size(), 200u);
   EXPECT_EQ(sound.getSamples()[0], 5);  // the first sample, low byte
   EXPECT_EQ(sound.getSamples().data(), sound.getBytes().data() + 44);
@@ -27,12 +27,12 @@ TEST(WaveSound, ToleratesWhatRealWritersProduce) {
   // An odd-sized chunk before the samples is padded to an even length.
   const std::string withList =
       riff(chunk("fmt ", fmtBody(1, 1, 22050, 16)) + chunk("LIST", "abc") + chunk("data", std::string(8, '\1')));
-  EXPECT_EQ(TWaveSound::fromBytes(withList, "list.wav").getSamples(), std::string(8, '\1'));
+  EXPECT_EQ(WaveSound::fromBytes(withList, "list.wav").getSamples(), std::string(8, '\1'));
 
   // A data chunk cut off mid-frame plays the whole frames that are there.
   std::string cut = riff(chunk("fmt ", fmtBody(1, 2, 8000, 16)) + chunk("data", std::string(16, '\2')));
   cut.resize(cut.size() - 7);
-  EXPECT_EQ(TWaveSound::fromBytes(cut, "cut.wav").getSamples().size(), 8u);
+  EXPECT_EQ(WaveSound::fromBytes(cut, "cut.wav").getSamples().size(), 8u);
 
   // 32-bit float in an extensible header: the real tag sits at the start of the sub-format GUID.
   std::string ext = fmtBody(0xFFFE, 2, 48000, 32);
@@ -41,16 +41,16 @@ TEST(WaveSound, ToleratesWhatRealWritersProduce) {
   putU32(ext, 3);
   putU16(ext, 3);  // IEEE float
   ext += std::string(14, '\0');
-  const TWaveSound f = TWaveSound::fromBytes(riff(chunk("fmt ", ext) + chunk("data", std::string(16, '\0'))), "f.wav");
-  EXPECT_EQ(f.getFormat().sampleFormat, TSampleFormat::Float32);
+  const WaveSound f = WaveSound::fromBytes(riff(chunk("fmt ", ext) + chunk("data", std::string(16, '\0'))), "f.wav");
+  EXPECT_EQ(f.getFormat().sampleFormat, SampleFormat::Float32);
   EXPECT_EQ(f.getFormat().channelCount, 2);
 
-  const TWaveSound u8 =
-      TWaveSound::fromBytes(riff(chunk("fmt ", fmtBody(1, 1, 11025, 8)) + chunk("data", "\x80\x80")), "u8.wav");
-  EXPECT_EQ(u8.getFormat().sampleFormat, TSampleFormat::UInt8);
+  const WaveSound u8 =
+      WaveSound::fromBytes(riff(chunk("fmt ", fmtBody(1, 1, 11025, 8)) + chunk("data", "\x80\x80")), "u8.wav");
+  EXPECT_EQ(u8.getFormat().sampleFormat, SampleFormat::UInt8);
 
   // A file with a header and no samples is valid and simply silent.
-  EXPECT_TRUE(TWaveSound::fromBytes(pcm16Wav(0), "empty.wav").isEmpty());
+  EXPECT_TRUE(WaveSound::fromBytes(pcm16Wav(0), "empty.wav").isEmpty());
 }
 
 TEST(WaveSound, RejectsWhatNoPlayerCanUseNamingTheFile) {
@@ -78,7 +78,7 @@ TEST(WaveSound, RejectsWhatNoPlayerCanUseNamingTheFile) {
   };
   for (const Row& r : rows) {
     try {
-      TWaveSound::fromBytes(r.bytes, "/x/sound/odd.wav");
+      WaveSound::fromBytes(r.bytes, "/x/sound/odd.wav");
       ADD_FAILURE() << r.what << " was accepted";
     } catch (const EConvertError& e) {
       const std::string text = e.what();
@@ -91,7 +91,7 @@ TEST(WaveSound, RejectsWhatNoPlayerCanUseNamingTheFile) {
 TEST(WaveSound, UnreadableFileIsAnInputOutputError) {
   TempDir dir;
   try {
-    TWaveSound::fromFile(dir.file("gone.wav"));
+    WaveSound::fromFile(dir.file("gone.wav"));
     ADD_FAILURE() << "a missing file was read";
   } catch (const EInOutError& e) {
     EXPECT_NE(std::string(e.what()).find("gone.wav"), std::string::npos) << e.what();
@@ -102,10 +102,10 @@ TEST(WaveSound, UnreadableFileIsAnInputOutputError) {
 // so that neither a start nor a cut-off clicks.
 TEST(GeneratedSounds, ArePlayableShortAndStartAndEndSilent) {
   for (const char* name : {"stay.wav", "correct.wav", "wrong.wav"}) {
-    const TWaveSound s = TWaveSound::fromFile(std::string(CANDORA_SOUND_DIR) + "/" + name);
+    const WaveSound s = WaveSound::fromFile(std::string(CANDORA_SOUND_DIR) + "/" + name);
     EXPECT_EQ(s.getFormat().sampleRate, 44100) << name;
     EXPECT_EQ(s.getFormat().channelCount, 1) << name;
-    EXPECT_EQ(s.getFormat().sampleFormat, TSampleFormat::Int16) << name;
+    EXPECT_EQ(s.getFormat().sampleFormat, SampleFormat::Int16) << name;
     EXPECT_GT(s.getDurationSeconds(), 0.05) << name;
     EXPECT_LT(s.getDurationSeconds(), 1.0) << name;
     const std::string_view pcm = s.getSamples();

@@ -7,10 +7,10 @@
 #include <fstream>
 
 #include "ProgramHarness.h"
-#include "untCandleChartForm.h"
-#include "untStartupCheck.h"
-#include "untLineChartSetupList.h"
-#include "untTotalResult.h"
+#include "ChartWindow.h"
+#include "StartupCheck.h"
+#include "LineChartSetupList.h"
+#include "ScoreHistory.h"
 
 using namespace candora;
 using namespace candora::testing;
@@ -22,9 +22,9 @@ std::string readAll(const std::string& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TPosition answerPosition(int sessionNo) {
-  static const uint8_t positions[] = {TPosition::Long, TPosition::Short, TPosition::Stay};
-  return TPosition(positions[(sessionNo - 1) % 3]);
+Position answerPosition(int sessionNo) {
+  static const uint8_t positions[] = {Position::Long, Position::Short, Position::Stay};
+  return Position(positions[(sessionNo - 1) % 3]);
 }
 
 }  // namespace
@@ -67,13 +67,13 @@ TEST(WholeProgramTest, ATestTakenByKeysIsKeptWithTheWindowsAcrossARestart) {
 
   // One complete test with the answers given, read back through the score file's own reader.
   {
-    TPairList pairs;
+    PairList pairs;
     setPairList(&pairs);
-    TConversionTable table;
-    TNivraResult stored(table, folder.user("score.txt"), TSaveAtClose::No);
+    ConversionTable table;
+    ScoreHistory stored(table, folder.user("score.txt"), SaveAtClose::No);
     ASSERT_EQ(stored.getResults().getCount(), 1);
-    const TTestResult& test = stored.getResults().getItem(0);
-    EXPECT_TRUE(test.getIsComplete());
+    const PracticeTest& test = stored.getResults().getItem(0);
+    EXPECT_TRUE(test.isComplete());
     for (int n = 1; n <= kSessionCount; ++n) {
       EXPECT_EQ(test.getSession(n).position, answerPosition(n)) << "session " << n;
       EXPECT_NE(test.getSession(n).entryRate, 0) << "session " << n;
@@ -128,7 +128,7 @@ TEST(WholeProgramTest, AMissingPriceFileIsShownOnceNamingItAndTheProgramGoesOn) 
   EXPECT_FALSE(program.main.chartForm()->isVisible());
   EXPECT_EQ(program.main.history()->getResults().getCount(), 0);
   // Still alive: the score button still works.
-  program.main.actOpenScoreExecute();
+  program.main.onScoreClicked();
   EXPECT_TRUE(program.score.isVisible());
 }
 

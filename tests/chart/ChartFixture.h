@@ -11,19 +11,19 @@
 
 #include "GuiApplication.h"
 #include "TestSupport.h"
-#include "untCandleChart.h"
-#include "untHistoricalDataWriter.h"
-#include "untIDateTime.h"
-#include "untNivraUtil.h"
-#include "untPairInfo.h"
-#include "untValueListWriter.h"
+#include "CandleChart.h"
+#include "HistoricalDataWriter.h"
+#include "DateTime.h"
+#include "Support.h"
+#include "PairInfo.h"
+#include "ValueListWriter.h"
 
 namespace candora::testing {
 
 constexpr int32_t kViewWidth = 845;
 constexpr int32_t kViewHeight = 465;
-const TPair kUsdJpy{TPair::USDJPY};
-const TTimeStep kOneHour{5};
+const Pair kUsdJpy{Pair::USDJPY};
+const TimeStep kOneHour{5};
 
 // A bar by its four prices in rate units (100000 is 100.000 yen).
 struct Bar {
@@ -32,7 +32,7 @@ struct Bar {
 
 // Counts the pixels of a bitmap region (right and bottom exclusive) that satisfy a test.
 template <class Test>
-int countPixels(const TBitmap32& b, int left, int top, int right, int bottom, Test test) {
+int countPixels(const Bitmap32& b, int left, int top, int right, int bottom, Test test) {
   int n = 0;
   for (int y = top; y < bottom; ++y)
     for (int x = left; x < right; ++x)
@@ -40,11 +40,11 @@ int countPixels(const TBitmap32& b, int left, int top, int right, int bottom, Te
   return n;
 }
 
-inline int countOpaque(const TBitmap32& b, int left, int top, int right, int bottom) {
-  return countPixels(b, left, top, right, bottom, [](TColor32 c) { return alphaOf(c) != 0; });
+inline int countOpaque(const Bitmap32& b, int left, int top, int right, int bottom) {
+  return countPixels(b, left, top, right, bottom, [](Color32 c) { return alphaOf(c) != 0; });
 }
 
-inline int countOpaque(const TBitmap32& b) { return countOpaque(b, 0, 0, b.getWidth(), b.getHeight()); }
+inline int countOpaque(const Bitmap32& b) { return countOpaque(b, 0, 0, b.getWidth(), b.getHeight()); }
 
 class ChartTest : public ::testing::Test {
 protected:
@@ -55,14 +55,14 @@ protected:
     ensureGuiApplication();
     previousPath = getApplicationPath();
     setApplicationPath(dir.path().string() + "/");
-    pairList = std::make_unique<TPairList>(dir.write(
+    pairList = std::make_unique<PairList>(dir.write(
         "etc/pairinfo.txt",
         "0,EURUSD,0.00000,0.00001,5,10\r\n1,GBPUSD,0.00000,0.00001,5,15\r\n2,USDCHF,0.00000,0.00001,5,15\r\n"
         "3,USDJPY,0.000,0.001,3,8\r\n"));
     setPairList(pairList.get());
     std::filesystem::create_directories(dir.path() / "ohlc");
     std::filesystem::create_directories(dir.path() / "valueList");
-    chart = std::make_unique<TCandleChart>(stack, kViewWidth, kViewHeight);
+    chart = std::make_unique<CandleChart>(stack, kViewWidth, kViewHeight);
   }
 
   void TearDown() override {
@@ -75,7 +75,7 @@ protected:
 
   // The price file: bar i at t0 + i hours. Bars with every field missing are gaps.
   void writeBars(const std::vector<Bar>& bars) {
-    std::vector<THistoricalRecord> records;
+    std::vector<HistoricalRecord> records;
     for (std::size_t i = 0; i < bars.size(); ++i) {
       const Bar& b = bars[i];
       records.push_back({barTime(int(i)), b.low, b.high, b.open, b.close});
@@ -93,8 +93,8 @@ protected:
     return bars;
   }
 
-  void writeValueFile(TCalcValueType type, TCalcPeriod period, const std::vector<float>& values) {
-    TValueListHeader h;
+  void writeValueFile(CalcValueType type, CalcPeriod period, const std::vector<float>& values) {
+    ValueListHeader h;
     h.pair = kUsdJpy;
     h.timeStep = kOneHour;
     h.valueType = type;
@@ -106,17 +106,17 @@ protected:
 
   // Files that make the close line, the moving average over `period` and its deviation come out as
   // the given values (whole numbers, so the float arithmetic of the reader is exact).
-  void writeLines(const std::vector<float>& close, TCalcPeriod period, const std::vector<float>& average,
+  void writeLines(const std::vector<float>& close, CalcPeriod period, const std::vector<float>& average,
                   const std::vector<float>& deviation) {
-    writeValueFile(TCalcValueType(TCalcValueType::Close), period, close);
+    writeValueFile(CalcValueType(CalcValueType::Close), period, close);
     std::vector<float> closeMinusAverage;
     for (std::size_t i = 0; i < close.size(); ++i) closeMinusAverage.push_back(close[i] - average[i]);
-    writeValueFile(TCalcValueType(TCalcValueType::CloseMinusAverage), period, closeMinusAverage);
-    writeValueFile(TCalcValueType(TCalcValueType::StdDev), period, deviation);
+    writeValueFile(CalcValueType(CalcValueType::CloseMinusAverage), period, closeMinusAverage);
+    writeValueFile(CalcValueType(CalcValueType::StdDev), period, deviation);
   }
 
   // The usual question setup: USDJPY 1-hour bars from t0, no extra lines unless given.
-  void show(int barCount, const TLineChartSetupList* setups = nullptr) {
+  void show(int barCount, const LineChartSetupList* setups = nullptr) {
     chart->setStartTime(t0);
     chart->setPair(kUsdJpy);
     chart->setTimeStep(kOneHour);
@@ -126,10 +126,10 @@ protected:
     chart->rebuild();
   }
 
-  const TBitmap32& layer(TChartLayer which) const { return chart->getLayer(which).getBitmap(); }
+  const Bitmap32& layer(ChartLayer which) const { return chart->getLayer(which).getBitmap(); }
 
-  TBitmap32 composed(int32_t width = kViewWidth, int32_t height = kViewHeight) const {
-    TBitmap32 picture(width, height);
+  Bitmap32 composed(int32_t width = kViewWidth, int32_t height = kViewHeight) const {
+    Bitmap32 picture(width, height);
     picture.clear(0xFF000000);
     stack.composite(picture);
     return picture;
@@ -137,9 +137,9 @@ protected:
 
   TempDir dir;
   std::string previousPath;
-  std::unique_ptr<TPairList> pairList;
-  TLayerStack stack;
-  std::unique_ptr<TCandleChart> chart;
+  std::unique_ptr<PairList> pairList;
+  LayerStack stack;
+  std::unique_ptr<CandleChart> chart;
 };
 
 }  // namespace candora::testing

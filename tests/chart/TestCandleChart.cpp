@@ -4,40 +4,40 @@
 #include <filesystem>
 
 #include "ChartFixture.h"
-#include "untMyMath.h"
+#include "Numeric.h"
 
 namespace candora::testing {
 namespace {
 
-using CandleChart = ChartTest;
+using CandleChartTest = ChartTest;
 
-TEST_F(CandleChart, TakesTheViewSizePlusOnePixelAndNeverLessThan400By360) {
+TEST_F(CandleChartTest, TakesTheViewSizePlusOnePixelAndNeverLessThan400By360) {
   EXPECT_EQ(chart->getLayerWidth(), 846);
   EXPECT_EQ(chart->getLayerHeight(), 466);
-  EXPECT_EQ(chart->getPlotRect(), (TPlotRect{77, 38, 769, 416}));
+  EXPECT_EQ(chart->getPlotRect(), (PlotRect{77, 38, 769, 416}));
   chart->setSize(300, 200);
   EXPECT_EQ(chart->getLayerWidth(), 401);
   EXPECT_EQ(chart->getLayerHeight(), 361);
   chart->setSize(1920, 1080);
-  EXPECT_EQ(chart->getPlotRect(), (TPlotRect{77, 38, 1844, 1031}));
+  EXPECT_EQ(chart->getPlotRect(), (PlotRect{77, 38, 1844, 1031}));
 }
 
-TEST_F(CandleChart, SpreadsBarsOverThePlotWithBodiesAQuarterSlotWide) {
+TEST_F(CandleChartTest, SpreadsBarsOverThePlotWithBodiesAQuarterSlotWide) {
   writeBars(risingBars(60));
   show(20);
   EXPECT_EQ(chart->getBarX(0), 94);  // 77 + Round(17.3)
   EXPECT_EQ(chart->getHalfBodyWidth(), 9);
   // Bar 0 is an up bar: 18 body pixels from x = 85 to 102 on a transparent layer, exactly upColor.
-  const TBitmap32& candles = layer(TChartLayer::candle);
+  const Bitmap32& candles = layer(ChartLayer::candle);
   const int32_t yMid = (chart->getPriceY(100000) + chart->getPriceY(100025)) / 2;
-  EXPECT_EQ(countPixels(candles, 80, yMid, 110, yMid + 1, [](TColor32 c) { return c == TCandleChart::upColor; }), 18);
-  EXPECT_EQ(candles.getPixel(85, yMid), TCandleChart::upColor);
-  EXPECT_EQ(candles.getPixel(102, yMid), TCandleChart::upColor);
+  EXPECT_EQ(countPixels(candles, 80, yMid, 110, yMid + 1, [](Color32 c) { return c == CandleChart::upColor; }), 18);
+  EXPECT_EQ(candles.getPixel(85, yMid), CandleChart::upColor);
+  EXPECT_EQ(candles.getPixel(102, yMid), CandleChart::upColor);
   EXPECT_EQ(candles.getPixel(84, yMid), 0u);
   EXPECT_EQ(candles.getPixel(103, yMid), 0u);
   // Bar 1 closes below its open.
   const int32_t yMid1 = (chart->getPriceY(100010) + chart->getPriceY(100035)) / 2;
-  EXPECT_EQ(candles.getPixel(chart->getBarX(1) - 3, yMid1), TCandleChart::downColor);
+  EXPECT_EQ(candles.getPixel(chart->getBarX(1) - 3, yMid1), CandleChart::downColor);
 
   show(40);
   EXPECT_EQ(chart->getHalfBodyWidth(), 4);
@@ -45,7 +45,7 @@ TEST_F(CandleChart, SpreadsBarsOverThePlotWithBodiesAQuarterSlotWide) {
   EXPECT_EQ(chart->getHalfBodyWidth(), 3);
 }
 
-TEST_F(CandleChart, ScaleRunsFromTheLowestLowAtTheBottomToTheHighestHighAtTheTop) {
+TEST_F(CandleChartTest, ScaleRunsFromTheLowestLowAtTheBottomToTheHighestHighAtTheTop) {
   writeBars(risingBars(20));
   show(20);
   EXPECT_EQ(chart->getMinPrice(), 99980.0f);
@@ -54,30 +54,30 @@ TEST_F(CandleChart, ScaleRunsFromTheLowestLowAtTheBottomToTheHighestHighAtTheTop
   EXPECT_EQ(chart->getPriceY(100235), 38);
   // The wick of the highest bar starts on the plot's top row.
   const int32_t x19 = chart->getBarX(19);
-  EXPECT_EQ(layer(TChartLayer::candle).getPixel(x19, 38), TCandleChart::wickColor);
-  EXPECT_EQ(layer(TChartLayer::candle).getPixel(x19, 37), 0u);
+  EXPECT_EQ(layer(ChartLayer::candle).getPixel(x19, 38), CandleChart::wickColor);
+  EXPECT_EQ(layer(ChartLayer::candle).getPixel(x19, 37), 0u);
 }
 
-TEST_F(CandleChart, AnEvenBarIsAnUpBarWhoseWicksMeetWithoutABody) {
+TEST_F(CandleChartTest, AnEvenBarIsAnUpBarWhoseWicksMeetWithoutABody) {
   std::vector<Bar> bars = risingBars(5);
   bars[3] = {100030, 100080, 99990, 100030};
   writeBars(bars);
   show(5);
-  const TBitmap32& candles = layer(TChartLayer::candle);
+  const Bitmap32& candles = layer(ChartLayer::candle);
   const int32_t x = chart->getBarX(3), h = chart->getHalfBodyWidth();
   const int32_t yHigh = chart->getPriceY(100080), yLow = chart->getPriceY(99990);
   // One unbroken silver column from the high down to (not including) the low, nothing beside it.
-  for (int32_t y = yHigh; y < yLow; ++y) EXPECT_EQ(candles.getPixel(x, y), TCandleChart::wickColor) << y;
+  for (int32_t y = yHigh; y < yLow; ++y) EXPECT_EQ(candles.getPixel(x, y), CandleChart::wickColor) << y;
   EXPECT_EQ(countOpaque(candles, x - h, 0, x, candles.getHeight()), 0);
   EXPECT_EQ(countOpaque(candles, x + 1, 0, x + h + 1, candles.getHeight()), 0);
 }
 
-TEST_F(CandleChart, ABarWithoutOpenDrawsNothingAndKeepsItsSlot) {
+TEST_F(CandleChartTest, ABarWithoutOpenDrawsNothingAndKeepsItsSlot) {
   std::vector<Bar> bars = risingBars(5);
   bars[2].open = MissingValue;  // high, low and close are there
   writeBars(bars);
   show(5);
-  const TBitmap32& candles = layer(TChartLayer::candle);
+  const Bitmap32& candles = layer(ChartLayer::candle);
   const float slot = float(692.0 / 5);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(chart->getBarX(i), 77 + roundHalfEven((i + 0.5) * double(slot)));
   const int32_t x2 = chart->getBarX(2), h = chart->getHalfBodyWidth();
@@ -86,33 +86,33 @@ TEST_F(CandleChart, ABarWithoutOpenDrawsNothingAndKeepsItsSlot) {
   EXPECT_GT(countOpaque(candles, x3 - h, 0, x3 + h, candles.getHeight()), 0);
 }
 
-TEST_F(CandleChart, AFlatChartDrawsNoCandleLineOrPriceLabel) {
+TEST_F(CandleChartTest, AFlatChartDrawsNoCandleLineOrPriceLabel) {
   writeBars(std::vector<Bar>(10, Bar{100000, 100000, 100000, 100000}));
-  writeValueFile(TCalcValueType(0), TCalcPeriod(0), std::vector<float>(10, 100000.0f));
-  TLineChartSetupList closeLine;
+  writeValueFile(CalcValueType(0), CalcPeriod(0), std::vector<float>(10, 100000.0f));
+  LineChartSetupList closeLine;
   closeLine.setCommaText("0,0");
   show(10, &closeLine);
   EXPECT_EQ(chart->getMaxPrice(), chart->getMinPrice());
   EXPECT_EQ(chart->getPriceY(100000), MissingValue);
-  EXPECT_EQ(countOpaque(layer(TChartLayer::candle)), 0);
-  EXPECT_EQ(countOpaque(layer(TChartLayer::line)), 0);
-  const TBitmap32& axes = layer(TChartLayer::axis);
-  const TPlotRect p = chart->getPlotRect();
+  EXPECT_EQ(countOpaque(layer(ChartLayer::candle)), 0);
+  EXPECT_EQ(countOpaque(layer(ChartLayer::line)), 0);
+  const Bitmap32& axes = layer(ChartLayer::axis);
+  const PlotRect p = chart->getPlotRect();
   EXPECT_EQ(countOpaque(axes, 0, 0, p.left, p.bottom), 0);
   EXPECT_EQ(countOpaque(axes, p.right, 0, axes.getWidth(), p.bottom), 0);
   EXPECT_GT(countOpaque(axes, 0, p.bottom, axes.getWidth(), axes.getHeight()), 0);  // time labels stay
-  EXPECT_GT(countOpaque(layer(TChartLayer::frame)), 0);
+  EXPECT_GT(countOpaque(layer(ChartLayer::frame)), 0);
 }
 
-TEST_F(CandleChart, LinesAreJoinedBarToBarAndBrokenByAMissingValue) {
+TEST_F(CandleChartTest, LinesAreJoinedBarToBarAndBrokenByAMissingValue) {
   writeBars(risingBars(6));
   const float m = MissingFloat;
-  writeValueFile(TCalcValueType(0), TCalcPeriod(0), {100000, 100010, 100020, m, 100040, 100050});
-  TLineChartSetupList closeLine;
+  writeValueFile(CalcValueType(0), CalcPeriod(0), {100000, 100010, 100020, m, 100040, 100050});
+  LineChartSetupList closeLine;
   closeLine.setCommaText("0,0");
   show(6, &closeLine);
-  const TBitmap32& lines = layer(TChartLayer::line);
-  const TColor32 aqua = getLineChartColor(0);
+  const Bitmap32& lines = layer(ChartLayer::line);
+  const Color32 aqua = getLineChartColor(0);
   EXPECT_EQ(aqua, 0xFF00FFFFu);
   auto at = [&](int bar, int32_t price) { return lines.getPixel(chart->getBarX(bar), chart->getPriceY(price)); };
   EXPECT_EQ(at(0, 100000), aqua);
@@ -124,33 +124,33 @@ TEST_F(CandleChart, LinesAreJoinedBarToBarAndBrokenByAMissingValue) {
   EXPECT_GT(countOpaque(lines, chart->getBarX(4), 0, chart->getBarX(5) + 1, lines.getHeight()), 0);
 }
 
-TEST_F(CandleChart, ALineAboveEveryHighRaisesTheScale) {
+TEST_F(CandleChartTest, ALineAboveEveryHighRaisesTheScale) {
   writeBars(risingBars(10));  // highs up to 100135
-  writeLines(std::vector<float>(10, 100500.0f), TCalcPeriod(2), std::vector<float>(10, 100400.0f),
+  writeLines(std::vector<float>(10, 100500.0f), CalcPeriod(2), std::vector<float>(10, 100400.0f),
              std::vector<float>(10, 50.0f));
-  TLineChartSetupList band;
+  LineChartSetupList band;
   band.setCommaText("5,2");  // ±2SD over 20 bars: 100400 ± 100
   show(10, &band);
   EXPECT_EQ(chart->getMaxPrice(), 100500.0f);
   EXPECT_EQ(chart->getMinPrice(), 99980.0f);
   // The candles no longer reach the plot's top rows.
-  const TBitmap32& candles = layer(TChartLayer::candle);
+  const Bitmap32& candles = layer(ChartLayer::candle);
   EXPECT_EQ(countOpaque(candles, 0, 0, candles.getWidth(), chart->getPriceY(100136)), 0);
   ASSERT_EQ(chart->getValueLists().size(), 2u);
   EXPECT_EQ(chart->getValueLists()[0].getRecord(0).value, 100500.0f);
   EXPECT_EQ(chart->getValueLists()[1].getRecord(0).value, 100300.0f);
 }
 
-TEST_F(CandleChart, EachSetupTakesTheColourOfItsPlaceAndABandTwoListsOfIt) {
+TEST_F(CandleChartTest, EachSetupTakesTheColourOfItsPlaceAndABandTwoListsOfIt) {
   writeBars(risingBars(4));
-  writeLines(std::vector<float>(4, 100000.0f), TCalcPeriod(2), std::vector<float>(4, 100000.0f),
+  writeLines(std::vector<float>(4, 100000.0f), CalcPeriod(2), std::vector<float>(4, 100000.0f),
              std::vector<float>(4, 10.0f));
-  writeValueFile(TCalcValueType(0), TCalcPeriod(0), std::vector<float>(4, 100000.0f));
-  TLineChartSetupList setups;
-  setups.add(TChartValueType(4), TCalcPeriod(2));  // ±1SD band: two lines
-  for (int i = 1; i < 16; ++i) setups.add(TChartValueType(0), TCalcPeriod(0));
+  writeValueFile(CalcValueType(0), CalcPeriod(0), std::vector<float>(4, 100000.0f));
+  LineChartSetupList setups;
+  setups.add(ChartValueType(4), CalcPeriod(2));  // ±1SD band: two lines
+  for (int i = 1; i < 16; ++i) setups.add(ChartValueType(0), CalcPeriod(0));
   show(4, &setups);
-  const std::vector<TColor32>& colors = chart->getLineColors();
+  const std::vector<Color32>& colors = chart->getLineColors();
   ASSERT_EQ(colors.size(), 17u);
   EXPECT_EQ(colors[0], getLineChartColor(0));
   EXPECT_EQ(colors[1], getLineChartColor(0));
@@ -159,16 +159,16 @@ TEST_F(CandleChart, EachSetupTakesTheColourOfItsPlaceAndABandTwoListsOfIt) {
   EXPECT_NE(colors[15], colors[0]);
 }
 
-TEST_F(CandleChart, AFileThatCannotBeReadLeavesTheChartAsItWas) {
+TEST_F(CandleChartTest, AFileThatCannotBeReadLeavesTheChartAsItWas) {
   writeBars(risingBars(20));
-  writeLines(std::vector<float>(20, 100100.0f), TCalcPeriod(2), std::vector<float>(20, 100100.0f),
+  writeLines(std::vector<float>(20, 100100.0f), CalcPeriod(2), std::vector<float>(20, 100100.0f),
              std::vector<float>(20, 10.0f));
-  TLineChartSetupList band;
+  LineChartSetupList band;
   band.setCommaText("5,2");
   show(20, &band);
   chart->drawPriceLine(10, 5, 15, kMarkLineColor);
-  std::vector<TBitmap32> before;
-  for (int i = 0; i < kChartLayerCount; ++i) before.push_back(layer(TChartLayer(i)));
+  std::vector<Bitmap32> before;
+  for (int i = 0; i < kChartLayerCount; ++i) before.push_back(layer(ChartLayer(i)));
   const float maxBefore = chart->getMaxPrice();
 
   struct Case {
@@ -176,7 +176,7 @@ TEST_F(CandleChart, AFileThatCannotBeReadLeavesTheChartAsItWas) {
     int barCount;
   };
   const Case cases[] = {
-      {getValueListFileName(kUsdJpy, kOneHour, TCalcValueType(TCalcValueType::StdDev), TCalcPeriod(2)), 30},
+      {getValueListFileName(kUsdJpy, kOneHour, CalcValueType(CalcValueType::StdDev), CalcPeriod(2)), 30},
       {getHistoricalDataFileName(kUsdJpy, kOneHour), 30},
   };
   for (const Case& c : cases) {
@@ -193,75 +193,75 @@ TEST_F(CandleChart, AFileThatCannotBeReadLeavesTheChartAsItWas) {
     EXPECT_EQ(chart->getValueLists().size(), 2u);
     EXPECT_EQ(chart->getMaxPrice(), maxBefore);
     for (int i = 0; i < kChartLayerCount; ++i)
-      EXPECT_EQ(layer(TChartLayer(i)).getBits(), before[std::size_t(i)].getBits()) << "layer " << i;
+      EXPECT_EQ(layer(ChartLayer(i)).getBits(), before[std::size_t(i)].getBits()) << "layer " << i;
   }
   // What is still loaded redraws as before.
   chart->redraw();
-  EXPECT_EQ(layer(TChartLayer::candle).getBits(), before[int(TChartLayer::candle)].getBits());
-  EXPECT_EQ(layer(TChartLayer::mark).getBits(), before[int(TChartLayer::mark)].getBits());
+  EXPECT_EQ(layer(ChartLayer::candle).getBits(), before[int(ChartLayer::candle)].getBits());
+  EXPECT_EQ(layer(ChartLayer::mark).getBits(), before[int(ChartLayer::mark)].getBits());
 }
 
-TEST_F(CandleChart, ClearLayersEmptiesAllButTheMask) {
+TEST_F(CandleChartTest, ClearLayersEmptiesAllButTheMask) {
   writeBars(risingBars(20));
-  TBitmap32 background(50, 40), mask(30, 10);
+  Bitmap32 background(50, 40), mask(30, 10);
   background.clear(0xFF102030);
   mask.clear(0x80FFFFFF);
-  mask.setDrawMode(TDrawMode::dmBlend);
+  mask.setDrawMode(DrawMode::dmBlend);
   chart->setBackgroundImage(&background);
   chart->setMaskImage(&mask);
   show(20);
   chart->highlightBars(0, 5, kVeilColor);
   chart->showOverlay(mask, 0);
-  EXPECT_EQ(chart->getLayer(TChartLayer::mask).getLocation(), (TFloatRect{0, 0, 29, 9}));
-  EXPECT_EQ(chart->getLayer(TChartLayer::background).getLocation(), (TFloatRect{0, 0, 845, 465}));
+  EXPECT_EQ(chart->getLayer(ChartLayer::mask).getLocation(), (FloatRect{0, 0, 29, 9}));
+  EXPECT_EQ(chart->getLayer(ChartLayer::background).getLocation(), (FloatRect{0, 0, 845, 465}));
 
   chart->clearLayers();
   for (int i = 0; i < kChartLayerCount; ++i) {
-    if (TChartLayer(i) == TChartLayer::mask) continue;
-    EXPECT_EQ(countOpaque(layer(TChartLayer(i))), 0) << "layer " << i;
+    if (ChartLayer(i) == ChartLayer::mask) continue;
+    EXPECT_EQ(countOpaque(layer(ChartLayer(i))), 0) << "layer " << i;
   }
-  EXPECT_EQ(layer(TChartLayer::mask).getBits(), mask.getBits());
+  EXPECT_EQ(layer(ChartLayer::mask).getBits(), mask.getBits());
   // A redraw brings back the pictures but not the marks or the overlay.
   chart->redraw();
-  EXPECT_GT(countOpaque(layer(TChartLayer::candle)), 0);
-  EXPECT_EQ(countOpaque(layer(TChartLayer::mark)), 0);
-  EXPECT_EQ(countOpaque(layer(TChartLayer::overlay)), 0);
+  EXPECT_GT(countOpaque(layer(ChartLayer::candle)), 0);
+  EXPECT_EQ(countOpaque(layer(ChartLayer::mark)), 0);
+  EXPECT_EQ(countOpaque(layer(ChartLayer::overlay)), 0);
 }
 
-TEST_F(CandleChart, BeforeTheFirstRebuildARedrawDrawsOnlyTheFrame) {
+TEST_F(CandleChartTest, BeforeTheFirstRebuildARedrawDrawsOnlyTheFrame) {
   chart->redraw();
-  EXPECT_GT(countOpaque(layer(TChartLayer::frame)), 0);
-  for (TChartLayer l : {TChartLayer::axis, TChartLayer::candle, TChartLayer::line, TChartLayer::mark})
+  EXPECT_GT(countOpaque(layer(ChartLayer::frame)), 0);
+  for (ChartLayer l : {ChartLayer::axis, ChartLayer::candle, ChartLayer::line, ChartLayer::mark})
     EXPECT_EQ(countOpaque(layer(l)), 0) << int(l);
 }
 
-TEST_F(CandleChart, TheComposedPictureShowsCandlesOverTheBackground) {
+TEST_F(CandleChartTest, TheComposedPictureShowsCandlesOverTheBackground) {
   writeBars(risingBars(20));
-  TBitmap32 background(846, 466);
+  Bitmap32 background(846, 466);
   background.clear(0xFF000000);
   chart->setBackgroundImage(&background);
   show(20);
-  const TBitmap32 picture = composed();
+  const Bitmap32 picture = composed();
   const int32_t yMid = (chart->getPriceY(100000) + chart->getPriceY(100025)) / 2;
   // 0xCC0000FF over black: blue 255 · 204 / 255 = 204.
   EXPECT_EQ(picture.getPixel(90, yMid), 0xFF0000CCu);
-  EXPECT_EQ(picture.getPixel(94, chart->getPriceY(100039)), TCandleChart::wickColor);
+  EXPECT_EQ(picture.getPixel(94, chart->getPriceY(100039)), CandleChart::wickColor);
   // Layers shown at their natural size: the 846-pixel chart is not squeezed into the 845 view.
   for (int32_t x = 0; x < 845; ++x) {
-    ASSERT_EQ(picture.getPixel(x, 421), blendSourceOver(layer(TChartLayer::frame).getPixel(x, 421), 0xFF000000))
+    ASSERT_EQ(picture.getPixel(x, 421), blendSourceOver(layer(ChartLayer::frame).getPixel(x, 421), 0xFF000000))
         << x;
   }
 }
 
-TEST_F(CandleChart, ARebuildLeavesNothingOfThePictureBefore) {
+TEST_F(CandleChartTest, ARebuildLeavesNothingOfThePictureBefore) {
   // Layers are cleared only where they were drawn on; what a chart shows after several pictures
   // must be what a fresh chart shows of the last one alone.
   std::vector<Bar> bars = risingBars(60);
   for (int i = 30; i < 60; ++i) std::swap(bars[std::size_t(i)].high, bars[std::size_t(i)].low);  // odd shapes
   writeBars(bars);
-  writeLines(std::vector<float>(60, 100300.0f), TCalcPeriod(2), std::vector<float>(60, 100200.0f),
+  writeLines(std::vector<float>(60, 100300.0f), CalcPeriod(2), std::vector<float>(60, 100200.0f),
              std::vector<float>(60, 30.0f));
-  TLineChartSetupList bands;
+  LineChartSetupList bands;
   bands.setCommaText("4,2,6,2");
   show(60, &bands);
   chart->drawPriceLine(19, 19, 59, kMarkLineColor);
@@ -272,8 +272,8 @@ TEST_F(CandleChart, ARebuildLeavesNothingOfThePictureBefore) {
   show(20);
   chart->drawPriceLine(5, 0, 19, kMarkLineColor);
 
-  TLayerStack freshStack;
-  TCandleChart fresh(freshStack, kViewWidth, kViewHeight);
+  LayerStack freshStack;
+  CandleChart fresh(freshStack, kViewWidth, kViewHeight);
   fresh.setStartTime(t0);
   fresh.setPair(kUsdJpy);
   fresh.setTimeStep(kOneHour);
@@ -281,30 +281,30 @@ TEST_F(CandleChart, ARebuildLeavesNothingOfThePictureBefore) {
   fresh.rebuild();
   fresh.drawPriceLine(5, 0, 19, kMarkLineColor);
   for (int i = 0; i < kChartLayerCount; ++i)
-    EXPECT_TRUE(layer(TChartLayer(i)).getBits() == fresh.getLayer(TChartLayer(i)).getBitmap().getBits()) << "layer " << i;
+    EXPECT_TRUE(layer(ChartLayer(i)).getBits() == fresh.getLayer(ChartLayer(i)).getBitmap().getBits()) << "layer " << i;
 
   // Composed by where each layer was drawn on or pixel by pixel, the picture is the same.
-  TLayerStack plain;
+  LayerStack plain;
   for (int i = 0; i < stack.getCount(); ++i) {
-    TBitmapLayer& copy = plain.addLayer();
+    BitmapLayer& copy = plain.addLayer();
     copy.assignBitmap(stack.getLayer(i).getBitmap());
     copy.setLocation(stack.getLayer(i).getLocation());
     copy.setVisible(stack.getLayer(i).getVisible());
   }
-  TBitmap32 expected(kViewWidth, kViewHeight);
+  Bitmap32 expected(kViewWidth, kViewHeight);
   expected.clear(0xFF000000);
   plain.composite(expected);
   EXPECT_TRUE(composed().getBits() == expected.getBits());
 }
 
-TEST_F(CandleChart, APartWithoutItsPriceIsLeftOutNotStretchedToTheMarker) {
+TEST_F(CandleChartTest, APartWithoutItsPriceIsLeftOutNotStretchedToTheMarker) {
   std::vector<Bar> bars = risingBars(5);
   bars[1].low = MissingValue;
   bars[2].high = MissingValue;
   bars[3].close = MissingValue;
   writeBars(bars);
   show(5);
-  const TBitmap32& candles = layer(TChartLayer::candle);
+  const Bitmap32& candles = layer(ChartLayer::candle);
   const int32_t bottom = chart->getPlotRect().bottom, h = chart->getHalfBodyWidth();
   // No wick runs below the plot to where the marker would lie, none rises above it.
   EXPECT_EQ(countOpaque(candles, 0, bottom + 1, candles.getWidth(), candles.getHeight()), 0);
@@ -315,20 +315,20 @@ TEST_F(CandleChart, APartWithoutItsPriceIsLeftOutNotStretchedToTheMarker) {
   EXPECT_GT(countOpaque(candles, x3, 0, x3 + 1, candles.getHeight()), 0);
 }
 
-TEST_F(CandleChart, BarsWithoutPricesTakeTheirScaleFromTheLines) {
+TEST_F(CandleChartTest, BarsWithoutPricesTakeTheirScaleFromTheLines) {
   // The price file starts 10 bars after the chart: the first bars are all missing, and with them
   // a chart of only those bars has no low and no high. The line alone sets the scale then.
   std::vector<Bar> bars(10, Bar{MissingValue, MissingValue, MissingValue, MissingValue});
   bars.push_back({100000, 100010, 99990, 100005});
   writeBars(bars);
-  writeValueFile(TCalcValueType(0), TCalcPeriod(0), {100100, 100200, 100150, 100120, 100180, 100110});
-  TLineChartSetupList closeLine;
+  writeValueFile(CalcValueType(0), CalcPeriod(0), {100100, 100200, 100150, 100120, 100180, 100110});
+  LineChartSetupList closeLine;
   closeLine.setCommaText("0,0");
   show(6, &closeLine);
   EXPECT_EQ(chart->getMaxPrice(), 100200.0f);
   EXPECT_EQ(chart->getMinPrice(), 100100.0f);
   EXPECT_EQ(chart->getPriceY(100100), chart->getPlotRect().bottom);
-  EXPECT_GT(countOpaque(layer(TChartLayer::line)), 0);
+  EXPECT_GT(countOpaque(layer(ChartLayer::line)), 0);
 }
 
 }  // namespace

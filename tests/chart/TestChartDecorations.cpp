@@ -12,25 +12,25 @@ namespace {
 using ChartDecorations = ChartTest;
 
 // Whether any pixel of the region is drawn.
-bool anyPixel(const TBitmap32& b, int left, int top, int right, int bottom) {
+bool anyPixel(const Bitmap32& b, int left, int top, int right, int bottom) {
   return countOpaque(b, left, top, right, bottom) > 0;
 }
 
 TEST_F(ChartDecorations, TheTitleStandsInTheTabOfTheTopEdge) {
   writeBars(risingBars(20));
   show(20);
-  const TBitmap32& frame = layer(TChartLayer::frame);
+  const Bitmap32& frame = layer(ChartLayer::frame);
   // Top edge y = 33 from x = 77 to 608, then the step down to the tab's edge at y = 43.
-  EXPECT_EQ(frame.getPixel(77, 33), TCandleChart::frameColor);
-  EXPECT_EQ(frame.getPixel(608, 33), TCandleChart::frameColor);
+  EXPECT_EQ(frame.getPixel(77, 33), CandleChart::frameColor);
+  EXPECT_EQ(frame.getPixel(608, 33), CandleChart::frameColor);
   EXPECT_EQ(frame.getPixel(609, 32), 0u);
-  EXPECT_EQ(frame.getPixel(619, 43), TCandleChart::frameColor);
+  EXPECT_EQ(frame.getPixel(619, 43), CandleChart::frameColor);
   EXPECT_EQ(frame.getPixel(769, 43), 0u);  // the last pixel of each line is left out
   // The two texts, drawn alone at (629, 26) and (694, 26), give exactly the tab's pixels.
-  TBitmap32 expected(846, 466);
+  Bitmap32 expected(846, 466);
   expected.setFont(kDefaultFontName, 11);
-  expected.renderText(629, 26, "USDJPY", TCandleChart::textColor, false);
-  expected.renderText(694, 26, "1時間足", TCandleChart::textColor, false);
+  expected.renderText(629, 26, "USDJPY", CandleChart::textColor, false);
+  expected.renderText(694, 26, "1時間足", CandleChart::textColor, false);
   ASSERT_GT(countOpaque(expected), 0);
   for (int y = 18; y < 43; ++y)
     for (int x = 621; x < 770; ++x) ASSERT_EQ(frame.getPixel(x, y), expected.getPixel(x, y)) << x << "," << y;
@@ -39,7 +39,7 @@ TEST_F(ChartDecorations, TheTitleStandsInTheTabOfTheTopEdge) {
 TEST_F(ChartDecorations, RailsCarryATickEveryFivePixels) {
   writeBars(risingBars(20));
   show(20);
-  const TBitmap32& frame = layer(TChartLayer::frame);
+  const Bitmap32& frame = layer(ChartLayer::frame);
   for (int y = 38; y <= 416; ++y) {
     const bool tick = (y - 38) % 5 == 0;
     EXPECT_EQ(frame.getPixel(66, y) != 0, tick) << y;   // left, x = L − 11 to L − 9
@@ -49,16 +49,16 @@ TEST_F(ChartDecorations, RailsCarryATickEveryFivePixels) {
 }
 
 // Bars whose time tick (rows B to B + 3 under the bar's centre) is drawn.
-std::vector<int> tickedBars(const TCandleChart& chart, const TBitmap32& axes) {
+std::vector<int> tickedBars(const CandleChart& chart, const Bitmap32& axes) {
   std::vector<int> bars;
   const int32_t b = chart.getPlotRect().bottom;
   for (int i = 0; i < chart.getHistory().getCount(); ++i)
-    if (axes.getPixel(chart.getBarX(i), b + 2) == TCandleChart::frameColor) bars.push_back(i);
+    if (axes.getPixel(chart.getBarX(i), b + 2) == CandleChart::frameColor) bars.push_back(i);
   return bars;
 }
 
 TEST_F(ChartDecorations, TimeLabelsStepByHalfAPlotOfSampleWidths) {
-  TBitmap32 probe;
+  Bitmap32 probe;
   probe.setFont(kDefaultFontName, 9);
   ASSERT_EQ(probe.textWidth("99#99"), 30) << "the label spacing below assumes the fixed-pitch gothic";
   writeBars(risingBars(60));
@@ -74,7 +74,7 @@ TEST_F(ChartDecorations, TimeLabelsStepByHalfAPlotOfSampleWidths) {
   };
   for (const Case& c : cases) {
     show(c.bars);
-    EXPECT_EQ(tickedBars(*chart, layer(TChartLayer::axis)), c.labelled) << c.bars << " bars";
+    EXPECT_EQ(tickedBars(*chart, layer(ChartLayer::axis)), c.labelled) << c.bars << " bars";
   }
 }
 
@@ -84,13 +84,13 @@ TEST_F(ChartDecorations, AStepRoundingToZeroLabelsEveryBar) {
   show(20);
   std::vector<int> all(20);
   for (int i = 0; i < 20; ++i) all[std::size_t(i)] = i;
-  EXPECT_EQ(tickedBars(*chart, layer(TChartLayer::axis)), all);
+  EXPECT_EQ(tickedBars(*chart, layer(ChartLayer::axis)), all);
 }
 
 TEST_F(ChartDecorations, TheDateStandsUnderTheFirstLabelOfEachDay) {
   writeBars(risingBars(30));
   show(30);  // 09:00 on day one; midnight falls on bar 15, the first label of day two is bar 16
-  const TBitmap32& axes = layer(TChartLayer::axis);
+  const Bitmap32& axes = layer(ChartLayer::axis);
   const int32_t dateTop = chart->getPlotRect().bottom + 22;
   std::vector<int> dated;
   for (int i = 0; i < 30; i += 2)
@@ -104,11 +104,11 @@ TEST_F(ChartDecorations, PriceLabelsStandAtMultiplesOfTheStepOnBothSides) {
   bars[0] = {100000, 100500, 100000, 100400};
   writeBars(bars);
   show(10);
-  TBitmap32 probe;
+  Bitmap32 probe;
   probe.setFont(kDefaultFontName, 9);
   ASSERT_EQ(probe.textHeight("999.99"), 13);
-  const TBitmap32& axes = layer(TChartLayer::axis);
-  const TPlotRect p = chart->getPlotRect();
+  const Bitmap32& axes = layer(ChartLayer::axis);
+  const PlotRect p = chart->getPlotRect();
   // Labels sit centred on 100.023, 100.056, ... 100.485 (multiples of 33); none at 100.000.
   for (int32_t price = 100000; price <= 100500; ++price) {
     const int32_t y = chart->getPriceY(price);
@@ -128,8 +128,8 @@ TEST_F(ChartDecorations, ASmallRangeShowsNoPriceLabels) {
   std::vector<Bar> bars(10, Bar{100000, 100007, 100000, 100003});  // 7 units over 15 rows: step 0
   writeBars(bars);
   show(10);
-  const TPlotRect p = chart->getPlotRect();
-  EXPECT_FALSE(anyPixel(layer(TChartLayer::axis), 0, 0, p.left, p.bottom));
+  const PlotRect p = chart->getPlotRect();
+  EXPECT_FALSE(anyPixel(layer(ChartLayer::axis), 0, 0, p.left, p.bottom));
 }
 
 TEST_F(ChartDecorations, AnswerMarksSitOnTheEntryAndExitClosesAndVeilTheQuestionBars) {
@@ -138,7 +138,7 @@ TEST_F(ChartDecorations, AnswerMarksSitOnTheEntryAndExitClosesAndVeilTheQuestion
   chart->drawPriceLine(19, 19, 29, kMarkLineColor);
   chart->drawPriceLine(29, 19, 29, kMarkLineColor);
   chart->highlightBars(0, 19, kVeilColor);
-  const TBitmap32& marks = layer(TChartLayer::mark);
+  const Bitmap32& marks = layer(ChartLayer::mark);
   const int32_t h = chart->getHalfBodyWidth();
   const int32_t left = chart->getBarX(19) - h, right = chart->getBarX(29) + h;
   const int32_t yEntry = chart->getPriceY(100190);  // bar 19 closes at its base
@@ -148,7 +148,7 @@ TEST_F(ChartDecorations, AnswerMarksSitOnTheEntryAndExitClosesAndVeilTheQuestion
     EXPECT_EQ(marks.getPixel(right, y), kMarkLineColor);  // the last pixel is included
     EXPECT_EQ(marks.getPixel(right + 1, y), 0u);
     // Right of the veil the line is bare silver.
-    EXPECT_EQ(countPixels(marks, left + 2 * h, y, right + 1, y + 1, [](TColor32 c) { return c == kMarkLineColor; }),
+    EXPECT_EQ(countPixels(marks, left + 2 * h, y, right + 1, y + 1, [](Color32 c) { return c == kMarkLineColor; }),
               right - left - 2 * h + 1);
   }
   // The veil: bar 0's left body edge to bar 19's right one, over the whole price range.
@@ -173,7 +173,7 @@ TEST_F(ChartDecorations, AResizeRedrawsTheAnswerMarksAtTheNewSize) {
   chart->highlightBars(0, 19, kVeilColor);
   chart->setSize(1200, 700);
   chart->redraw();
-  const TBitmap32& marks = layer(TChartLayer::mark);
+  const Bitmap32& marks = layer(ChartLayer::mark);
   EXPECT_EQ(marks.getWidth(), 1201);
   const int32_t right = chart->getBarX(29) + chart->getHalfBodyWidth();
   EXPECT_EQ(marks.getPixel(right, chart->getPriceY(100190)), kMarkLineColor);
@@ -184,22 +184,22 @@ TEST_F(ChartDecorations, AResizeRedrawsTheAnswerMarksAtTheNewSize) {
 }
 
 TEST_F(ChartDecorations, TheOverlayIsCentredAtItsNaturalSize) {
-  TBitmap32 card(340, 271);
+  Bitmap32 card(340, 271);
   card.clear(0xFF336699);
   chart->showOverlay(card, 3000);
-  EXPECT_EQ(chart->getLayer(TChartLayer::overlay).getLocation(), (TFloatRect{253.0f, 97.5f, 593.0f, 368.5f}));
+  EXPECT_EQ(chart->getLayer(ChartLayer::overlay).getLocation(), (FloatRect{253.0f, 97.5f, 593.0f, 368.5f}));
   EXPECT_TRUE(chart->getOverlayVisible());
   EXPECT_TRUE(chart->isOverlayTimerActive());
   EXPECT_EQ(chart->getOverlayTimerInterval(), 3000);
   // A picture larger than the chart hangs over every edge.
-  TBitmap32 huge(1000, 500);
+  Bitmap32 huge(1000, 500);
   chart->showOverlay(huge, 0);
-  EXPECT_EQ(chart->getLayer(TChartLayer::overlay).getLocation(), (TFloatRect{-77.0f, -17.0f, 923.0f, 483.0f}));
+  EXPECT_EQ(chart->getLayer(ChartLayer::overlay).getLocation(), (FloatRect{-77.0f, -17.0f, 923.0f, 483.0f}));
   EXPECT_FALSE(chart->isOverlayTimerActive());
   // In the composed picture the card's pixels fill exactly its centred rectangle.
   chart->showOverlay(card, 0);
-  const TBitmap32 picture = composed();
-  EXPECT_EQ(countPixels(picture, 0, 0, 845, 465, [](TColor32 c) { return c == 0xFF336699; }), 340 * 271);
+  const Bitmap32 picture = composed();
+  EXPECT_EQ(countPixels(picture, 0, 0, 845, 465, [](Color32 c) { return c == 0xFF336699; }), 340 * 271);
   EXPECT_EQ(picture.getPixel(253, 98), 0xFF336699u);
   EXPECT_EQ(picture.getPixel(252, 98), 0xFF000000u);
 }
@@ -214,7 +214,7 @@ bool waitFor(Condition condition, int timeoutMs) {
 }
 
 TEST_F(ChartDecorations, TheOverlayHidesWhenItsTimeIsUpUnlessTheTimeIsZero) {
-  TBitmap32 picture(40, 30);
+  Bitmap32 picture(40, 30);
   picture.clear(0xFFFFFFFF);
   chart->showOverlay(picture, 30);
   EXPECT_TRUE(waitFor([&] { return !chart->getOverlayVisible(); }, 5000));
@@ -225,21 +225,21 @@ TEST_F(ChartDecorations, TheOverlayHidesWhenItsTimeIsUpUnlessTheTimeIsZero) {
 }
 
 TEST_F(ChartDecorations, AClickOnTheOverlayHidesItAndElsewhereDoesNothing) {
-  TBitmap32 picture(100, 60);
+  Bitmap32 picture(100, 60);
   picture.clear(0xFFFFFFFF);
   chart->showOverlay(picture, 0);  // (373, 203) to (473, 263)
   stack.mouseDown(300, 100);
-  stack.mouseUp(TMouseButton::mbLeft, 300, 100);
+  stack.mouseUp(MouseButton::mbLeft, 300, 100);
   EXPECT_TRUE(chart->getOverlayVisible());
   stack.mouseDown(380, 210);
-  stack.mouseUp(TMouseButton::mbLeft, 380, 210);
+  stack.mouseUp(MouseButton::mbLeft, 380, 210);
   EXPECT_FALSE(chart->getOverlayVisible());
   // Hidden, it takes no clicks; setOverlayVisible shows it again without a new picture.
   stack.mouseDown(380, 210);
-  stack.mouseUp(TMouseButton::mbLeft, 380, 210);
+  stack.mouseUp(MouseButton::mbLeft, 380, 210);
   chart->setOverlayVisible(true);
   EXPECT_TRUE(chart->getOverlayVisible());
-  EXPECT_EQ(layer(TChartLayer::overlay).getPixel(0, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(layer(ChartLayer::overlay).getPixel(0, 0), 0xFFFFFFFFu);
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "untLineChartSetupList.h"
-#include "untNivraUtil.h"
+#include "LineChartSetupList.h"
+#include "Support.h"
 
 namespace candora::testing {
 namespace {
 
-std::vector<std::pair<int, int>> ordinals(const TLineChartSetupList& list) {
+std::vector<std::pair<int, int>> ordinals(const LineChartSetupList& list) {
   std::vector<std::pair<int, int>> out;
   for (int i = 0; i < list.getCount(); ++i)
     out.emplace_back(list.getItem(i).chartValueType.getOrdinal(), list.getItem(i).calcPeriod.getOrdinal());
@@ -28,27 +28,27 @@ TEST(LineChartSetupList, ReadsTheCommaTextInPairs) {
       {" 1 , 2  5,\"2\" ", {{1, 2}, {5, 2}}},
       {"3,15,9,300", {{3, 15}, {9, 44}}},  // stored as it comes, one byte wide
   };
-  TLineChartSetupList list;
+  LineChartSetupList list;
   for (const Case& c : cases) {
-    list.add(TChartValueType(6), TCalcPeriod(1));  // replaced by what the text holds
+    list.add(ChartValueType(6), CalcPeriod(1));  // replaced by what the text holds
     list.setCommaText(c.text);
     EXPECT_EQ(ordinals(list), c.setups) << "'" << c.text << "'";
   }
 }
 
 TEST(LineChartSetupList, WritesTheOrdinalsCommaSeparated) {
-  TLineChartSetupList list;
+  LineChartSetupList list;
   EXPECT_EQ(list.getCommaText(), "");
-  list.add(TChartValueType(0), TCalcPeriod(0));
+  list.add(ChartValueType(0), CalcPeriod(0));
   EXPECT_EQ(list.getCommaText(), "0,0");
   list.setCommaText("1,2,5,2");
   EXPECT_EQ(list.getCommaText(), "1,2,5,2");
-  list.setItem(1, TChartValueType(3), TCalcPeriod(12));
+  list.setItem(1, ChartValueType(3), CalcPeriod(12));
   EXPECT_EQ(list.getCommaText(), "1,2,3,12");
 }
 
 TEST(LineChartSetupList, ANonNumberKeepsTheSetupsBeforeItAndNamesItself) {
-  TLineChartSetupList list;
+  LineChartSetupList list;
   try {
     list.setCommaText("1,2,x,3,4,5");
     FAIL() << "no error";
@@ -59,9 +59,9 @@ TEST(LineChartSetupList, ANonNumberKeepsTheSetupsBeforeItAndNamesItself) {
 }
 
 TEST(LineChartSetupList, ShowsKindAndPeriodButNoPeriodForTheClose) {
-  EXPECT_EQ((TLineChartSetupRecord{TChartValueType(0), TCalcPeriod(3)}).getToString(), "終値");
-  EXPECT_EQ((TLineChartSetupRecord{TChartValueType(3), TCalcPeriod(11)}).getToString(), "最大値 / 30 日");
-  EXPECT_EQ((TLineChartSetupRecord{TChartValueType(5), TCalcPeriod(2)}).getToString(), "移動平均±2SD / 20 Bar");
+  EXPECT_EQ((LineChartSetupRecord{ChartValueType(0), CalcPeriod(3)}).getToString(), "終値");
+  EXPECT_EQ((LineChartSetupRecord{ChartValueType(3), CalcPeriod(11)}).getToString(), "最大値 / 30 日");
+  EXPECT_EQ((LineChartSetupRecord{ChartValueType(5), CalcPeriod(2)}).getToString(), "移動平均±2SD / 20 Bar");
 }
 
 TEST(LineChartSetupList, ColoursFollowThePlaceInTheList) {
@@ -71,7 +71,7 @@ TEST(LineChartSetupList, ColoursFollowThePlaceInTheList) {
   EXPECT_EQ(getLineChartColor(15), getLineChartColor(0));
   EXPECT_EQ(getLineChartColor(29), getLineChartColor(14));
   // Deleting the first of three moves the others up to the first two places.
-  TLineChartSetupList list;
+  LineChartSetupList list;
   list.setCommaText("1,1,2,2,3,3");
   list.deleteItem(0);
   EXPECT_EQ(ordinals(list), (std::vector<std::pair<int, int>>{{2, 2}, {3, 3}}));

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "FuzzSupport.h"
-#include "untIniFile.h"
-#include "untLineChartSetupList.h"
+#include "IniFile.h"
+#include "LineChartSetupList.h"
 
 using namespace candora;
 
@@ -20,10 +20,10 @@ const char* const kFormKeys[] = {"mainXPos", "mainYPos", "scoreXPos", "scoreYPos
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string file = fuzz::writeScratchFile("config.txt", data, size);
   fuzz::rejectingQuietly([&] {
-    TIniFile ini = TIniFile::load(file);
+    IniFile ini = IniFile::load(file);
     const std::size_t linesBefore = ini.lines().size();
     const bool sound = ini.readBool("setting", "isSoundEnabled", true);
-    TLineChartSetupList setups;
+    LineChartSetupList setups;
     try {
       setups.setCommaText(ini.readString("setting", "lineChartSetupListString", ""));
     } catch (const EConvertError&) {
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
     // Nothing the program did not write may go, and what it wrote must read back as written.
     if (ini.lines().size() < linesBefore) std::abort();
-    const TIniFile again = TIniFile::fromText(ini.toText());
+    const IniFile again = IniFile::fromText(ini.toText());
     if (again.readBool("setting", "isSoundEnabled", !sound) != sound) std::abort();
     if (again.readString("setting", "lineChartSetupListString", "?") != setups.getCommaText()) std::abort();
     for (const char* key : kFormKeys)

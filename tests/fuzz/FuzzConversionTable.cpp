@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "FuzzSupport.h"
-#include "untConversionTable.h"
+#include "ConversionTable.h"
 
 using namespace candora;
 
@@ -14,11 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   int32_t fromInput = 3682080;
   if (size >= 4) std::memcpy(&fromInput, data + size - 4, sizeof fromInput);
   fuzz::rejectingQuietly([&] {
-    const TConversionTable table(file);
+    const ConversionTable table(file);
     if (table.getCount() == 0) return;
-    for (const uint8_t pair : {TPair::NZDJPY, TPair::EURJPY, TPair::USDJPY, TPair::GBPJPY, TPair::CHFJPY, TPair::AUDJPY})
+    for (const uint8_t pair : {Pair::NZDJPY, Pair::EURJPY, Pair::USDJPY, Pair::GBPJPY, Pair::CHFJPY, Pair::AUDJPY})
       for (const int32_t time : {fromInput, INT32_MIN, INT32_MAX, table.getRecord(0).time})
-        table.getRate(TPair(pair), time);
+        table.getRate(Pair(pair), time);
   });
   return 0;
 }

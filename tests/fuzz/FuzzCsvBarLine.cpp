@@ -6,7 +6,7 @@
 using namespace candora;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  data::TParsedBar bar;
+  data::ParsedBar bar;
   std::string problem;
   fuzz::rejectingQuietly([&] { data::parseBarLine(fuzz::asText(data, size), bar, problem); });
   return 0;

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "FuzzSupport.h"
-#include "untNumberFormat.h"
-#include "untPairInfo.h"
+#include "NumberFormat.h"
+#include "PairInfo.h"
 
 using namespace candora;
 
@@ -15,11 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   int32_t fromInput = 92345;
   if (size >= 4) std::memcpy(&fromInput, data, sizeof fromInput);
   fuzz::rejectingQuietly([&] {
-    const TPairList list(file);
-    const TPairListScope installed(&list);
-    for (int p = 0; p < list.getCount() && p < TPair::kCount; ++p)
+    const PairList list(file);
+    const PairListScope installed(&list);
+    for (int p = 0; p < list.getCount() && p < Pair::kCount; ++p)
       for (const int32_t rate : {fromInput, INT32_MIN, INT32_MAX, 0})
-        TPair(static_cast<uint8_t>(p)).rateToString(rate);
+        Pair(static_cast<uint8_t>(p)).rateToString(rate);
   });
   return 0;
 }

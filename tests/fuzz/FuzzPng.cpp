@@ -1,15 +1,15 @@
 // The pictures (image/*.png): decoding with the file's own transparency into a 32-bit bitmap.
 
 #include "FuzzSupport.h"
-#include "untBitmap32.h"
-#include "untImageUtil.h"
+#include "Bitmap32.h"
+#include "DrawingHelpers.h"
 
 using namespace candora;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string file = fuzz::writeScratchFile("fuzz.png", data, size);
   fuzz::rejectingQuietly([&] {
-    TBitmap32 bitmap;
+    Bitmap32 bitmap;
     loadPngWithAlpha(bitmap, file);
   });
   return 0;

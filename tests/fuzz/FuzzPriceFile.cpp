@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "FuzzSupport.h"
-#include "untHistoricalData.h"
-#include "untPriceFile.h"
+#include "HistoricalData.h"
+#include "PriceFile.h"
 
 using namespace candora;
 
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   for (const int64_t wanted : {int64_t{firstTime} - shift * 60, int64_t{firstTime} + shift * 1440}) {
     const auto start = static_cast<int32_t>(std::clamp<int64_t>(wanted, INT32_MIN, INT32_MAX - 3600));
     fuzz::rejectingQuietly([&] {
-      THistoricalData window;
+      HistoricalData window;
       window.loadFile(file, start, start + 60 * 60);
       int32_t low = 0, high = 0;
       window.getMinMax(low, high, 0, window.getCount() - 1);

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "FuzzSupport.h"
-#include "untConversionTable.h"
-#include "untPairInfo.h"
-#include "untScoreFile.h"
-#include "untTotalResult.h"
+#include "ConversionTable.h"
+#include "PairInfo.h"
+#include "ScoreFile.h"
+#include "ScoreHistory.h"
 
 using namespace candora;
 
@@ -22,25 +22,25 @@ constexpr const char* kPairInfo =
     "12,AUDUSD,0.00000,0.00001,5,12\n13,AUDJPY,0.000,0.001,3,15\n14,NZDUSD,0.00000,0.00001,5,20\n"
     "15,NZDJPY,0.000,0.001,3,25\n";
 
-struct TFixedMarket {
-  TFixedMarket()
+struct FixedMarket {
+  FixedMarket()
       : pairs(fuzz::writeScratchFile("pairinfo.txt", reinterpret_cast<const uint8_t*>(kPairInfo),
                                      std::char_traits<char>::length(kPairInfo))),
         table(fuzz::scratchFile("no-conversionrate.txt")) {
     setPairList(&pairs);
   }
-  TPairList pairs;
-  TConversionTable table;
+  PairList pairs;
+  ConversionTable table;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  static const TFixedMarket market;
+  static const FixedMarket market;
   fuzz::rejectingQuietly([&] { parseScoreFile(fuzz::asText(data, size)); });
   const std::string file = fuzz::writeScratchFile("score.txt", data, size);
   fuzz::rejectingQuietly([&] {
-    const TNivraResult history(market.table, file, TSaveAtClose::No);
+    const ScoreHistory history(market.table, file, SaveAtClose::No);
     formatScoreFile(history.getResults());
   });
   return 0;

@@ -10,9 +10,9 @@ namespace candora::fuzz {
 
 namespace {
 
-class TScratch {
+class Scratch {
 public:
-  TScratch() {
+  Scratch() {
     // A run writes its input thousands of times a second: memory-backed when the machine has it.
     std::error_code ec;
     const std::filesystem::path base =
@@ -24,7 +24,7 @@ public:
     folder_ = pattern;
     setMessageHandler([](const std::string&) {});
   }
-  ~TScratch() {
+  ~Scratch() {
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
   }
@@ -34,8 +34,8 @@ private:
   std::filesystem::path folder_;
 };
 
-const TScratch& scratch() {
-  static const TScratch instance;
+const Scratch& scratch() {
+  static const Scratch instance;
   return instance;
 }
 

@@ -29,7 +29,7 @@ void rejectingQuietly(Read&& read);
 
 }  // namespace candora::fuzz
 
-#include "untNivraUtil.h"
+#include "Support.h"
 
 template <class Read>
 void candora::fuzz::rejectingQuietly(Read&& read) {

@@ -1,13 +1,13 @@
 // The answer sounds (sound/*.wav): the bytes of a whole file as the sound effects hold them.
 
 #include "FuzzSupport.h"
-#include "untWaveSound.h"
+#include "WaveSound.h"
 
 using namespace candora;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::rejectingQuietly([&] {
-    const TWaveSound sound = TWaveSound::fromBytes(std::string(fuzz::asText(data, size)), "fuzz.wav");
+    const WaveSound sound = WaveSound::fromBytes(std::string(fuzz::asText(data, size)), "fuzz.wav");
     sound.getSamples();
     sound.getDurationSeconds();
   });

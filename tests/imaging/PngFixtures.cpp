@@ -65,12 +65,12 @@ void writePng(const std::string& fileName, const PngSpec& spec) {
   if (!encode(file.get(), spec, rows, palette, key)) throw std::runtime_error("libpng refused " + fileName);
 }
 
-void writeRgbaPng(const std::string& fileName, const TBitmap32& bitmap) {
+void writeRgbaPng(const std::string& fileName, const Bitmap32& bitmap) {
   PngSpec spec;
   spec.width = bitmap.getWidth();
   spec.height = bitmap.getHeight();
   spec.colorType = PNG_COLOR_TYPE_RGB_ALPHA;
-  for (TColor32 c : bitmap.getBits()) {
+  for (Color32 c : bitmap.getBits()) {
     spec.pixels.insert(spec.pixels.end(), {redOf(c), greenOf(c), blueOf(c), alphaOf(c)});
   }
   writePng(fileName, spec);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "untBitmap32.h"
+#include "Bitmap32.h"
 
 namespace candora::testing {
 
@@ -26,6 +26,6 @@ struct PngSpec {
 void writePng(const std::string& fileName, const PngSpec& spec);
 
 // An 8-bit RGBA file holding the bitmap's pixels as they are.
-void writeRgbaPng(const std::string& fileName, const TBitmap32& bitmap);
+void writeRgbaPng(const std::string& fileName, const Bitmap32& bitmap);
 
 }  // namespace candora::testing

@@ -3,13 +3,13 @@
 
 #include <random>
 
-#include "untBitmapLayer.h"
+#include "BitmapLayer.h"
 
 namespace candora {
 namespace {
 
-TBitmap32 filled(int32_t w, int32_t h, TColor32 color, TDrawMode mode = TDrawMode::dmBlend) {
-  TBitmap32 b(w, h);
+Bitmap32 filled(int32_t w, int32_t h, Color32 color, DrawMode mode = DrawMode::dmBlend) {
+  Bitmap32 b(w, h);
   b.clear(color);
   b.setDrawMode(mode);
   return b;
@@ -18,11 +18,11 @@ TBitmap32 filled(int32_t w, int32_t h, TColor32 color, TDrawMode mode = TDrawMod
 TEST(LayerStack, CompositesBottomToTopExactlyAsSourceOver) {
   std::mt19937 random(7);
   std::uniform_int_distribution<uint32_t> any;
-  TLayerStack stack;
+  LayerStack stack;
   const int32_t w = 64, h = 48;
   for (int i = 0; i < 3; ++i) {
-    TBitmap32 b(w, h);
-    b.setDrawMode(TDrawMode::dmBlend);
+    Bitmap32 b(w, h);
+    b.setDrawMode(DrawMode::dmBlend);
     for (int32_t y = 0; y < h; ++y)
       for (int32_t x = 0; x < w; ++x) {
         const uint32_t r = any(random);
@@ -30,16 +30,16 @@ TEST(LayerStack, CompositesBottomToTopExactlyAsSourceOver) {
         const uint32_t alpha = (r & 3) == 0 ? 0 : (r & 3) == 1 ? 255 : (r >> 24);
         b.setPixel(x, y, (alpha << 24) | (any(random) & 0xFFFFFF));
       }
-    TBitmapLayer& layer = stack.addLayer();
+    BitmapLayer& layer = stack.addLayer();
     layer.assignBitmap(b);
     layer.setLocation({0, 0, float(w), float(h)});
   }
-  for (const TColor32 ground : {0xFF204060u, 0x00000000u, 0x80FF8000u}) {
-    TBitmap32 picture = filled(w, h, ground);
+  for (const Color32 ground : {0xFF204060u, 0x00000000u, 0x80FF8000u}) {
+    Bitmap32 picture = filled(w, h, ground);
     stack.composite(picture);
     for (int32_t y = 0; y < h; ++y)
       for (int32_t x = 0; x < w; ++x) {
-        TColor32 expected = ground;
+        Color32 expected = ground;
         for (int i = 0; i < 3; ++i) expected = blendSourceOver(stack.getLayer(i).getBitmap().getPixel(x, y), expected);
         ASSERT_EQ(picture.getPixel(x, y), expected) << x << "," << y << " over " << std::hex << ground;
       }
@@ -47,23 +47,23 @@ TEST(LayerStack, CompositesBottomToTopExactlyAsSourceOver) {
 }
 
 TEST(LayerStack, PlacesEachVisibleLayerInItsLocation) {
-  TLayerStack stack;
-  TBitmapLayer& opaque = stack.addLayer();
-  opaque.assignBitmap(filled(4, 4, 0x40112233, TDrawMode::dmOpaque));  // replaces, alpha and all
+  LayerStack stack;
+  BitmapLayer& opaque = stack.addLayer();
+  opaque.assignBitmap(filled(4, 4, 0x40112233, DrawMode::dmOpaque));  // replaces, alpha and all
   opaque.setLocation({1, 1, 5, 5});
-  TBitmapLayer& hidden = stack.addLayer();
+  BitmapLayer& hidden = stack.addLayer();
   hidden.assignBitmap(filled(10, 10, 0xFFFFFFFF));
   hidden.setLocation({0, 0, 10, 10});
   hidden.setVisible(false);
-  TBitmapLayer& scaled = stack.addLayer();
-  TBitmap32 two(2, 1);
-  two.setDrawMode(TDrawMode::dmBlend);
+  BitmapLayer& scaled = stack.addLayer();
+  Bitmap32 two(2, 1);
+  two.setDrawMode(DrawMode::dmBlend);
   two.setPixel(0, 0, 0xFFFF0000);
   two.setPixel(1, 0, 0xFF0000FF);
   scaled.assignBitmap(two);
   scaled.setLocation({5.5f, 7, 9.5f, 9});  // half pixels round up: columns 6 to 9, rows 7 and 8
 
-  TBitmap32 picture = filled(10, 10, 0xFF000000);
+  Bitmap32 picture = filled(10, 10, 0xFF000000);
   stack.composite(picture);
   EXPECT_EQ(picture.getPixel(0, 0), 0xFF000000u);
   EXPECT_EQ(picture.getPixel(1, 1), 0x40112233u);
@@ -80,55 +80,55 @@ TEST(LayerStack, PlacesEachVisibleLayerInItsLocation) {
 TEST(LayerStack, ALocationOnePixelShortOfTheBitmapShowsItAtNaturalSize) {
   // The chart places its full-size layers by their last pixel; squeezing 8 columns into 7 would
   // drop one, and with it a one-pixel candle wick.
-  TLayerStack stack;
-  TBitmapLayer& layer = stack.addLayer();
-  TBitmap32 columns(8, 3);
-  columns.setDrawMode(TDrawMode::dmBlend);
+  LayerStack stack;
+  BitmapLayer& layer = stack.addLayer();
+  Bitmap32 columns(8, 3);
+  columns.setDrawMode(DrawMode::dmBlend);
   for (int32_t x = 0; x < 8; ++x) columns.setPixel(x, 1, 0xFF000000u | uint32_t(x + 1));
   layer.assignBitmap(columns);
   layer.setLocation({0, 0, 7, 2});
-  EXPECT_EQ(layer.getDestRect(), (TRect{0, 0, 8, 3}));
-  TBitmap32 picture = filled(8, 3, 0xFFFFFFFF);
+  EXPECT_EQ(layer.getDestRect(), (Rect{0, 0, 8, 3}));
+  Bitmap32 picture = filled(8, 3, 0xFFFFFFFF);
   stack.composite(picture);
   for (int32_t x = 0; x < 8; ++x) EXPECT_EQ(picture.getPixel(x, 1), 0xFF000000u | uint32_t(x + 1)) << x;
 }
 
 TEST(LayerStack, AClickGoesToTheTopmostLayerItWasPressedOn) {
-  TLayerStack stack;
+  LayerStack stack;
   std::vector<std::string> clicks;
-  auto clickable = [&](const char* name, TFloatRect where) -> TBitmapLayer& {
-    TBitmapLayer& layer = stack.addLayer();
+  auto clickable = [&](const char* name, FloatRect where) -> BitmapLayer& {
+    BitmapLayer& layer = stack.addLayer();
     layer.setLocation(where);
-    layer.setOnMouseUp([&clicks, name](TMouseButton, int32_t x, int32_t y) {
+    layer.setOnMouseUp([&clicks, name](MouseButton, int32_t x, int32_t y) {
       clicks.push_back(std::string(name) + "@" + std::to_string(x) + "," + std::to_string(y));
     });
     return layer;
   };
   clickable("below", {0, 0, 100, 100});
-  TBitmapLayer& above = clickable("above", {40, 40, 60, 60});
+  BitmapLayer& above = clickable("above", {40, 40, 60, 60});
   stack.addLayer().setLocation({0, 0, 100, 100});  // no handler: lets clicks through
 
   stack.mouseDown(50, 50);
-  stack.mouseUp(TMouseButton::mbLeft, 90, 90);  // released elsewhere, still the layer pressed on
+  stack.mouseUp(MouseButton::mbLeft, 90, 90);  // released elsewhere, still the layer pressed on
   stack.mouseDown(10, 10);
-  stack.mouseUp(TMouseButton::mbRight, 10, 10);
+  stack.mouseUp(MouseButton::mbRight, 10, 10);
   above.setVisible(false);
   stack.mouseDown(50, 50);
-  stack.mouseUp(TMouseButton::mbLeft, 50, 50);
-  stack.mouseUp(TMouseButton::mbLeft, 50, 50);  // a release without a press goes nowhere
+  stack.mouseUp(MouseButton::mbLeft, 50, 50);
+  stack.mouseUp(MouseButton::mbLeft, 50, 50);  // a release without a press goes nowhere
   stack.mouseDown(150, 150);
-  stack.mouseUp(TMouseButton::mbLeft, 150, 150);
+  stack.mouseUp(MouseButton::mbLeft, 150, 150);
   EXPECT_EQ(clicks, (std::vector<std::string>{"above@90,90", "below@10,10", "below@50,50"}));
 }
 
 TEST(LayerStack, ReportsEveryChangeAndFreesRemovedLayers) {
-  TLayerStack stack;
+  LayerStack stack;
   int changes = 0;
   stack.setOnChange([&] { ++changes; });
-  TBitmapLayer& layer = stack.addLayer();
-  TBitmapLayer& other = stack.addLayer();
+  BitmapLayer& layer = stack.addLayer();
+  BitmapLayer& other = stack.addLayer();
   EXPECT_EQ(changes, 2);
-  TBitmap32 fresh = filled(3, 3, 0xFF00FF00);
+  Bitmap32 fresh = filled(3, 3, 0xFF00FF00);
   layer.swapBitmap(fresh);
   EXPECT_EQ(fresh.getWidth(), 0);  // the layer's old, empty bitmap
   layer.setLocation({0, 0, 3, 3});
@@ -142,7 +142,7 @@ TEST(LayerStack, ReportsEveryChangeAndFreesRemovedLayers) {
 }
 
 TEST(InkMap, CompositeAndClearVisitOnlyTheMarkedSegments) {
-  TInkMap ink;
+  InkMap ink;
   ink.reset(40, 3);
   EXPECT_EQ(ink.getSegmentsPerRow(), 3);
   ink.mark({14, 1, 18, 2});  // touches segments 0 and 1 of row 1
@@ -154,14 +154,14 @@ TEST(InkMap, CompositeAndClearVisitOnlyTheMarkedSegments) {
   EXPECT_EQ(runs, (std::vector<std::string>{"1:0-32", "2:0-16"}));
 
   // A layer with a map shows its marked segments only: the drawer promises the rest is empty.
-  TBitmap32 picture = filled(40, 3, 0xFF00FF00);
-  TLayerStack stack;
-  TBitmapLayer& layer = stack.addLayer();
-  TInkMap given = ink;
+  Bitmap32 picture = filled(40, 3, 0xFF00FF00);
+  LayerStack stack;
+  BitmapLayer& layer = stack.addLayer();
+  InkMap given = ink;
   layer.swapBitmap(picture, given);
   layer.setLocation({0, 0, 40, 3});
   ASSERT_NE(layer.getInk(), nullptr);
-  TBitmap32 view = filled(40, 3, 0xFF000000);
+  Bitmap32 view = filled(40, 3, 0xFF000000);
   stack.composite(view);
   EXPECT_EQ(view.getPixel(31, 1), 0xFF00FF00u);
   EXPECT_EQ(view.getPixel(32, 1), 0xFF000000u);
@@ -183,7 +183,7 @@ TEST(InkMap, CompositeAndClearVisitOnlyTheMarkedSegments) {
   EXPECT_EQ(layer.getBitmap().getPixel(3, 2), 0u);
 
   // Clearing by the map empties exactly the marked segments and the map.
-  TBitmap32 drawn = filled(40, 3, 0xFFFFFFFF);
+  Bitmap32 drawn = filled(40, 3, 0xFFFFFFFF);
   ink.clearInk(drawn);
   EXPECT_EQ(drawn.getPixel(0, 1), 0u);
   EXPECT_EQ(drawn.getPixel(31, 1), 0u);

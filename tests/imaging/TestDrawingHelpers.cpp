@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "GuiApplication.h"
-#include "untImageUtil.h"
+#include "DrawingHelpers.h"
 
 namespace candora {
 namespace {
@@ -16,10 +16,10 @@ TEST(ColorToHtml, RedGreenBlueInThatOrder) {
 }
 
 TEST(FillRectBlended, EmptyRectanglesChangeNothing) {
-  TBitmap32 b(6, 6);
+  Bitmap32 b(6, 6);
   b.clear(0xFF102030);
-  const std::vector<TColor32> before = b.getBits();
-  for (const TRect r : {TRect{2, 1, 2, 5}, TRect{1, 3, 5, 3}, TRect{4, 4, 1, 1}, TRect{0, 0, 0, 0}}) {
+  const std::vector<Color32> before = b.getBits();
+  for (const Rect r : {Rect{2, 1, 2, 5}, Rect{1, 3, 5, 3}, Rect{4, 4, 1, 1}, Rect{0, 0, 0, 0}}) {
     fillRectBlended(b, r, 0xCCFF0000);
   }
   EXPECT_EQ(b.getBits(), before);
@@ -27,7 +27,7 @@ TEST(FillRectBlended, EmptyRectanglesChangeNothing) {
 
 TEST(FillRectBlended, SourceOverTransparentAndOpaquePixels) {
   struct Case {
-    TColor32 below, colour, expected;
+    Color32 below, colour, expected;
   };
   const Case cases[] = {
       {0x00000000, 0xCC0000FF, 0xCC0000FF},  // candle body on an empty layer stays exactly as given
@@ -38,9 +38,9 @@ TEST(FillRectBlended, SourceOverTransparentAndOpaquePixels) {
       {0x800000FF, 0x80FF0000, 0xC0AA0055},
   };
   for (const Case& c : cases) {
-    TBitmap32 b(4, 3);
+    Bitmap32 b(4, 3);
     b.clear(c.below);
-    fillRectBlended(b, TRect{1, 1, 3, 2}, c.colour);
+    fillRectBlended(b, Rect{1, 1, 3, 2}, c.colour);
     for (int y = 0; y < 3; ++y) {
       for (int x = 0; x < 4; ++x) {
         const bool inside = x >= 1 && x < 3 && y == 1;
@@ -52,8 +52,8 @@ TEST(FillRectBlended, SourceOverTransparentAndOpaquePixels) {
 }
 
 TEST(FillRectBlended, ClipsToTheTarget) {
-  TBitmap32 b(3, 3);
-  fillRectBlended(b, TRect{-100, 2, 1000, 1000}, 0xFF00FF00);
+  Bitmap32 b(3, 3);
+  fillRectBlended(b, Rect{-100, 2, 1000, 1000}, 0xFF00FF00);
   for (int x = 0; x < 3; ++x) EXPECT_EQ(b.getPixel(x, 2), 0xFF00FF00u);
   EXPECT_EQ(b.getPixel(1, 1), 0u);
 }
@@ -64,11 +64,11 @@ struct Ink {
   bool onlyOpaque = true;
 };
 
-Ink findInk(const TBitmap32& b) {
+Ink findInk(const Bitmap32& b) {
   Ink ink;
   for (int y = 0; y < b.getHeight(); ++y) {
     for (int x = 0; x < b.getWidth(); ++x) {
-      const TColor32 c = b.getPixel(x, y);
+      const Color32 c = b.getPixel(x, y);
       if (alphaOf(c) == 0) continue;
       ++ink.pixels;
       ink.onlyOpaque = ink.onlyOpaque && alphaOf(c) == 255;
@@ -87,7 +87,7 @@ protected:
 };
 
 TEST_F(Text, DefaultFaceHasTheMetricsTheLabelSpacingAssumes) {
-  TBitmap32 b(10, 10);
+  Bitmap32 b(10, 10);
   b.setFont(kDefaultFontName, 9);
   EXPECT_EQ(b.textWidth("99#99"), 30);
   EXPECT_EQ(b.textHeight("999.99"), 13);
@@ -98,7 +98,7 @@ TEST_F(Text, DefaultFaceHasTheMetricsTheLabelSpacingAssumes) {
 }
 
 TEST_F(Text, JapaneseTextIsRenderedWithoutAntialiasingWhenAsked) {
-  TBitmap32 b(80, 20);
+  Bitmap32 b(80, 20);
   b.setFont(kDefaultFontName, 9);
   b.renderText(2, 3, "1時間足", 0xFFFFFFFF, false);
   const Ink ink = findInk(b);
@@ -109,7 +109,7 @@ TEST_F(Text, JapaneseTextIsRenderedWithoutAntialiasingWhenAsked) {
   EXPECT_LE(ink.bottom, 3 + 13);
   EXPECT_LE(ink.right, 2 + 42);
   // Glyph pixels keep the colour asked for.
-  for (TColor32 c : b.getBits()) {
+  for (Color32 c : b.getBits()) {
     if (c != 0) {
       EXPECT_EQ(c, 0xFFFFFFFFu);
     }
@@ -119,11 +119,11 @@ TEST_F(Text, JapaneseTextIsRenderedWithoutAntialiasingWhenAsked) {
 TEST_F(Text, SmoothedTextOnATransparentLayerKeepsItsColour) {
   // The edge pixels are translucent white, not darkened: a layer of labels composited over the chart
   // must not show grey fringes.
-  TBitmap32 b(120, 24);
+  Bitmap32 b(120, 24);
   b.setFont(kDefaultFontName, 14);
   b.renderText(2, 2, "Bar 時間足", 0xFFFFFFFF, true);
   int partial = 0;
-  for (TColor32 c : b.getBits()) {
+  for (Color32 c : b.getBits()) {
     if (alphaOf(c) == 0) continue;
     partial += alphaOf(c) < 255;
     EXPECT_GE(std::min({redOf(c), greenOf(c), blueOf(c)}), 0xE0) << std::hex << c;
@@ -132,7 +132,7 @@ TEST_F(Text, SmoothedTextOnATransparentLayerKeepsItsColour) {
 }
 
 TEST_F(Text, TextIsClippedAtTheEdges) {
-  TBitmap32 b(20, 8);
+  Bitmap32 b(20, 8);
   b.setFont(kDefaultFontName, 26);
   b.renderText(-10, -10, "88888", 0xFF00FF00);
   EXPECT_GT(findInk(b).pixels, 0);
@@ -140,7 +140,7 @@ TEST_F(Text, TextIsClippedAtTheEdges) {
 
 TEST_F(Text, CentredTextSitsInTheMiddleOfItsBox) {
   // The question prompt's box.
-  TBitmap32 b(500, 80);
+  Bitmap32 b(500, 80);
   // Glyphs whose ink fills their cells evenly, so the ink's centre is the text's centre.
   const std::string text = "88 時間 88 時間 88";
   drawTextCentered(b, text, 14, 24, 28, 450, 21, 0xFFFFFFFF);

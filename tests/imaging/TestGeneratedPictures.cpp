@@ -4,25 +4,25 @@
 
 #include <algorithm>
 
-#include "untBitmapManager.h"
-#include "untNumbering.h"
+#include "PictureStore.h"
+#include "DigitNumbers.h"
 
 namespace candora {
 namespace {
 
 const std::string kImageDir = CANDORA_IMAGE_DIR;
 
-int brightness(TColor32 c) { return std::max({redOf(c), greenOf(c), blueOf(c)}); }
+int brightness(Color32 c) { return std::max({redOf(c), greenOf(c), blueOf(c)}); }
 
 // The brightest pixel of a rectangle; for opaque sheets that is what a caption or line would show.
-int brightestIn(const TBitmap32& b, const TRect& r) {
+int brightestIn(const Bitmap32& b, const Rect& r) {
   int most = 0;
   for (int y = r.top; y < r.bottom; ++y)
     for (int x = r.left; x < r.right; ++x) most = std::max(most, brightness(b.getPixel(x, y)));
   return most;
 }
 
-bool anyInk(const TBitmap32& b, const TRect& r) {
+bool anyInk(const Bitmap32& b, const Rect& r) {
   for (int y = r.top; y < r.bottom; ++y)
     for (int x = r.left; x < r.right; ++x)
       if (alphaOf(b.getPixel(x, y)) != 0) return true;
@@ -32,87 +32,87 @@ bool anyInk(const TBitmap32& b, const TRect& r) {
 class GeneratedPictures : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
-    manager_ = new TBitmapManager(kImageDir);
-    numbering_ = new TNumbering(kImageDir + "/numbering.png");
+    manager_ = new PictureStore(kImageDir);
+    numbering_ = new DigitNumbers(kImageDir + "/numbering.png");
   }
   static void TearDownTestSuite() {
     delete manager_;
     delete numbering_;
   }
-  static TBitmapManager* manager_;
-  static TNumbering* numbering_;
+  static PictureStore* manager_;
+  static DigitNumbers* numbering_;
 };
-TBitmapManager* GeneratedPictures::manager_ = nullptr;
-TNumbering* GeneratedPictures::numbering_ = nullptr;
+PictureStore* GeneratedPictures::manager_ = nullptr;
+DigitNumbers* GeneratedPictures::numbering_ = nullptr;
 
 TEST_F(GeneratedPictures, ScoreSheetsFillThePictureAreaAndTheChartBackgroundIsOpaque) {
-  const TBitmapManager& m = *manager_;
-  for (const TBitmap32* sheet : {&m.todayImage, &m.totalImage, &m.tableImage, &m.maxProfitImage, &m.pairImage,
+  const PictureStore& m = *manager_;
+  for (const Bitmap32* sheet : {&m.todayImage, &m.totalImage, &m.tableImage, &m.maxProfitImage, &m.pairImage,
                                  &m.timeStepImage, &m.barAfterImage}) {
     EXPECT_EQ(sheet->getWidth(), 768);
     EXPECT_EQ(sheet->getHeight(), 410);
   }
-  EXPECT_EQ(m.questionImage.getDrawMode(), TDrawMode::dmOpaque);
-  for (const TBitmap32* overlay : {&m.bgMaskImage, &m.promptImage, &m.correctImage, &m.wrongImage, &m.evenImage}) {
-    EXPECT_EQ(overlay->getDrawMode(), TDrawMode::dmBlend);
+  EXPECT_EQ(m.questionImage.getDrawMode(), DrawMode::dmOpaque);
+  for (const Bitmap32* overlay : {&m.bgMaskImage, &m.promptImage, &m.correctImage, &m.wrongImage, &m.evenImage}) {
+    EXPECT_EQ(overlay->getDrawMode(), DrawMode::dmBlend);
   }
 }
 
 TEST_F(GeneratedPictures, DigitCellsKeepTheirGlyphsInsideTheUsedPart) {
-  const TBitmap32& sheet = numbering_->digitImage;
+  const Bitmap32& sheet = numbering_->digitImage;
   ASSERT_GE(sheet.getWidth(), kDigitCellCount * kDigitCellSizes[2].width);
   ASSERT_GE(sheet.getHeight(), kDigitRowOffsets[2] + kDigitCellSizes[2].offset + kDigitCellSizes[2].height);
   for (int row = 0; row < 3; ++row) {
     for (int size = 0; size < 3; ++size) {
-      const TDigitCellSize cell = kDigitCellSizes[std::size_t(size)];
+      const DigitCellSize cell = kDigitCellSizes[std::size_t(size)];
       const int top = kDigitRowOffsets[std::size_t(row)] + cell.offset;
       for (int c = 0; c < kDigitCellCount; ++c) {
         const int left = c * cell.width;
         SCOPED_TRACE(testing::Message() << "row " << row << " size " << size << " cell " << c);
-        EXPECT_TRUE(anyInk(sheet, TRect{left, top, left + cell.width - 1, top + cell.height - 1}));
-        EXPECT_FALSE(anyInk(sheet, TRect{left + cell.width - 1, top, left + cell.width, top + cell.height}));
-        EXPECT_FALSE(anyInk(sheet, TRect{left, top + cell.height - 1, left + cell.width, top + cell.height}));
+        EXPECT_TRUE(anyInk(sheet, Rect{left, top, left + cell.width - 1, top + cell.height - 1}));
+        EXPECT_FALSE(anyInk(sheet, Rect{left + cell.width - 1, top, left + cell.width, top + cell.height}));
+        EXPECT_FALSE(anyInk(sheet, Rect{left, top + cell.height - 1, left + cell.width, top + cell.height}));
       }
     }
   }
 }
 
 TEST_F(GeneratedPictures, LabelsFillTheirRowsAndLeaveTheGapRowEmpty) {
-  const TBitmap32& parts = manager_->partsImage;
+  const Bitmap32& parts = manager_->partsImage;
   ASSERT_GE(parts.getWidth(), kTimeStepLabelLeft + kTimeStepLabelWidth - 1);
-  ASSERT_GE(parts.getHeight(), kLabelRowHeight * TPair::kCount);
-  for (int k = 0; k < TPair::kCount; ++k) {
+  ASSERT_GE(parts.getHeight(), kLabelRowHeight * Pair::kCount);
+  for (int k = 0; k < Pair::kCount; ++k) {
     SCOPED_TRACE(k);
     const int top = kLabelRowHeight * k;
-    EXPECT_TRUE(anyInk(parts, TRect{0, top, 99, top + 17}));
-    EXPECT_FALSE(anyInk(parts, TRect{0, top + 17, parts.getWidth(), top + 18}));
-    EXPECT_EQ(anyInk(parts, TRect{99, top, 218, top + 17}), k < TTimeStep::kCount);
+    EXPECT_TRUE(anyInk(parts, Rect{0, top, 99, top + 17}));
+    EXPECT_FALSE(anyInk(parts, Rect{0, top + 17, parts.getWidth(), top + 18}));
+    EXPECT_EQ(anyInk(parts, Rect{99, top, 218, top + 17}), k < TimeStep::kCount);
     // The pair label's last column is not part of it: the time-step column starts right after.
-    TBitmap32 label;
-    manager_->getPairLabel(label, TPair(uint8_t(k)));
-    EXPECT_TRUE(anyInk(label, TRect{0, 0, 99, 17}));
+    Bitmap32 label;
+    manager_->getPairLabel(label, Pair(uint8_t(k)));
+    EXPECT_TRUE(anyInk(label, Rect{0, 0, 99, 17}));
   }
 }
 
 TEST_F(GeneratedPictures, ResultCardsAndPromptLeaveTheirTextAreasDark) {
-  const TBitmapManager& m = *manager_;
-  for (const TBitmap32* card : {&m.correctImage, &m.wrongImage, &m.evenImage}) {
+  const PictureStore& m = *manager_;
+  for (const Bitmap32* card : {&m.correctImage, &m.wrongImage, &m.evenImage}) {
     ASSERT_GE(card->getWidth(), 320);
     ASSERT_GE(card->getHeight(), 260);
     // White rows from x 94, y 80 to about 256: nothing bright may stand behind them.
-    EXPECT_LT(brightestIn(*card, TRect{94, 80, card->getWidth() - 12, 256}), 70);
+    EXPECT_LT(brightestIn(*card, Rect{94, 80, card->getWidth() - 12, 256}), 70);
     for (int y = 80; y < 256; y += 7) EXPECT_GE(alphaOf(card->getPixel(200, y)), 230) << y;
   }
-  const TBitmap32& prompt = m.promptImage;
-  EXPECT_LT(brightestIn(prompt, TRect{24, 28, 474, 49}), 40);
+  const Bitmap32& prompt = m.promptImage;
+  EXPECT_LT(brightestIn(prompt, Rect{24, 28, 474, 49}), 40);
   EXPECT_GE(alphaOf(prompt.getPixel(249, 38)), 220);
 }
 
 TEST_F(GeneratedPictures, ScoreBoardNumbersLandOnQuietPlaces) {
-  const TBitmapManager& m = *manager_;
+  const PictureStore& m = *manager_;
   struct Place {
-    const TBitmap32* sheet;
-    TRect rect;
+    const Bitmap32* sheet;
+    Rect rect;
   };
   std::vector<Place> places = {
       {&m.todayImage, {204, 22, 282, 42}},   {&m.todayImage, {52, 153, 143, 173}},

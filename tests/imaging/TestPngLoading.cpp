@@ -5,8 +5,8 @@
 
 #include "PngFixtures.h"
 #include "TestSupport.h"
-#include "untImageUtil.h"
-#include "untNivraUtil.h"
+#include "DrawingHelpers.h"
+#include "Support.h"
 
 namespace candora {
 namespace {
@@ -19,7 +19,7 @@ struct LoadCase {
   const char* name;
   PngSpec spec;
   bool transparencyApplied;
-  std::vector<TColor32> expected;  // row by row
+  std::vector<Color32> expected;  // row by row
 };
 
 std::vector<LoadCase> loadCases() {
@@ -97,7 +97,7 @@ TEST(PngLoading, TransparencyAndDrawModeFollowTheFileKind) {
     const std::string file = dir.file(std::string(c.name) + ".png");
     writePng(file, c.spec);
 
-    TBitmap32 withAlpha;
+    Bitmap32 withAlpha;
     EXPECT_EQ(loadPngWithAlpha(withAlpha, file), c.transparencyApplied);
     ASSERT_EQ(withAlpha.getWidth(), c.spec.width);
     ASSERT_EQ(withAlpha.getHeight(), c.spec.height);
@@ -105,10 +105,10 @@ TEST(PngLoading, TransparencyAndDrawModeFollowTheFileKind) {
       EXPECT_EQ(withAlpha.getBits()[i], c.expected[i]) << "pixel " << i << std::hex << " got " << withAlpha.getBits()[i];
     }
 
-    TBitmap32 image;
-    image.setDrawMode(c.transparencyApplied ? TDrawMode::dmOpaque : TDrawMode::dmBlend);
+    Bitmap32 image;
+    image.setDrawMode(c.transparencyApplied ? DrawMode::dmOpaque : DrawMode::dmBlend);
     loadPngImage(image, file);
-    EXPECT_EQ(image.getDrawMode(), c.transparencyApplied ? TDrawMode::dmBlend : TDrawMode::dmOpaque);
+    EXPECT_EQ(image.getDrawMode(), c.transparencyApplied ? DrawMode::dmBlend : DrawMode::dmOpaque);
     EXPECT_EQ(image.getBits(), withAlpha.getBits());
   }
 }
@@ -117,7 +117,7 @@ TEST(PngLoading, LoadingReplacesSizeAndPixels) {
   TempDir dir;
   const std::string file = dir.file("small.png");
   writePng(file, {1, 1, PNG_COLOR_TYPE_RGB, 8, false, {9, 8, 7}, {}, {}, {}});
-  TBitmap32 b(40, 30);
+  Bitmap32 b(40, 30);
   b.clear(0xFFFFFFFF);
   loadPngImage(b, file);
   EXPECT_EQ(b.getWidth(), 1);
@@ -139,7 +139,7 @@ TEST(PngLoading, UnreadableFilesNameTheFileAndLeaveTheBitmapAlone) {
       dir.write("signature-only.png", bytes.substr(0, 8)),
   };
   for (const std::string& file : files) {
-    TBitmap32 b(2, 2);
+    Bitmap32 b(2, 2);
     b.clear(0xFF112233);
     try {
       loadPngImage(b, file);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "untConversionTable.h"
-#include "untIDateTime.h"
-#include "untMyMath.h"
+#include "ConversionTable.h"
+#include "DateTime.h"
+#include "Numeric.h"
 
 using namespace candora;
 using candora::testing::TempDir;
@@ -26,52 +26,52 @@ protected:
         "9,CHFJPY,0.000,0.001,3,25\n10,USDCAD,0.00000,0.00001,5,18\n11,EURCAD,0.00000,0.00001,5,25\n"
         "12,AUDUSD,0.00000,0.00001,5,12\n13,AUDJPY,0.000,0.001,3,15\n14,NZDUSD,0.00000,0.00001,5,20\n"
         "15,NZDJPY,0.000,0.001,3,25\n";
-    pairList = std::make_unique<TPairList>(dir.write("pairinfo.txt", pairs));
-    pairListScope = std::make_unique<TPairListScope>(pairList.get());
+    pairList = std::make_unique<PairList>(dir.write("pairinfo.txt", pairs));
+    pairListScope = std::make_unique<PairListScope>(pairList.get());
   }
-  TConversionTable threeDays() {
+  ConversionTable threeDays() {
     const std::string text = row(day0, 110000, 160000) + row(day0 + 1440, 111000, -999999) +
                              row(day0 + 2880, 112000, 162000);
-    return TConversionTable(dir.write("conversionrate.txt", text));
+    return ConversionTable(dir.write("conversionrate.txt", text));
   }
 
   const int32_t day0 = minutesOf(2008, 3, 3);
   TempDir dir;
-  std::unique_ptr<TPairList> pairList;
-  std::unique_ptr<TPairListScope> pairListScope;  // installs pairList while the test runs
+  std::unique_ptr<PairList> pairList;
+  std::unique_ptr<PairListScope> pairListScope;  // installs pairList while the test runs
 };
 
 }  // namespace
 
 TEST_F(ConversionTest, YenPairsNeedNoTable) {
-  const TConversionTable empty(dir.file("absent.txt"));
+  const ConversionTable empty(dir.file("absent.txt"));
   EXPECT_EQ(empty.getCount(), 0);
-  for (uint8_t p : {TPair::USDJPY, TPair::EURJPY, TPair::NZDJPY})
-    EXPECT_EQ(empty.getYenRate(TPair(p), day0, 100000), 1.0);
-  EXPECT_EQ(threeDays().getYenRate(TPair(TPair::GBPJPY), day0 + 1440, 150000), 1.0);
+  for (uint8_t p : {Pair::USDJPY, Pair::EURJPY, Pair::NZDJPY})
+    EXPECT_EQ(empty.getYenRate(Pair(p), day0, 100000), 1.0);
+  EXPECT_EQ(threeDays().getYenRate(Pair(Pair::GBPJPY), day0 + 1440, 150000), 1.0);
 }
 
 TEST_F(ConversionTest, OtherPairsConvertThroughTheirBaseCurrency) {
-  const TConversionTable table = threeDays();
+  const ConversionTable table = threeDays();
   // A price difference is in the quote currency: EURUSD moves in dollars, worth EURJPY / EURUSD
   // yen each, which is the dollar's yen rate.
-  EXPECT_DOUBLE_EQ(table.getBaseYenRate(TPair(TPair::EURUSD), day0), 160.0);
-  EXPECT_DOUBLE_EQ(table.getYenRate(TPair(TPair::EURUSD), day0, 145455), 160.0 / 1.45455);
-  EXPECT_DOUBLE_EQ(table.getYenRate(TPair(TPair::EURUSD), day0, 160000), 100.0);
-  EXPECT_DOUBLE_EQ(table.getYenRate(TPair(TPair::USDCHF), day0 + 2880 + 5, 140000), 80.0);
-  EXPECT_DOUBLE_EQ(table.getYenRate(TPair(TPair::AUDUSD), day0, 72727), 80.0 / 0.72727);
-  EXPECT_DOUBLE_EQ(table.getYenRate(TPair(TPair::EURGBP), day0, 80000), 200.0);
+  EXPECT_DOUBLE_EQ(table.getBaseYenRate(Pair(Pair::EURUSD), day0), 160.0);
+  EXPECT_DOUBLE_EQ(table.getYenRate(Pair(Pair::EURUSD), day0, 145455), 160.0 / 1.45455);
+  EXPECT_DOUBLE_EQ(table.getYenRate(Pair(Pair::EURUSD), day0, 160000), 100.0);
+  EXPECT_DOUBLE_EQ(table.getYenRate(Pair(Pair::USDCHF), day0 + 2880 + 5, 140000), 80.0);
+  EXPECT_DOUBLE_EQ(table.getYenRate(Pair(Pair::AUDUSD), day0, 72727), 80.0 / 0.72727);
+  EXPECT_DOUBLE_EQ(table.getYenRate(Pair(Pair::EURGBP), day0, 80000), 200.0);
   // CAD has no yen column of its own and still converts through the pair's own price.
-  EXPECT_DOUBLE_EQ(table.getYenRate(TPair(TPair::USDCAD), day0, 125000), 88.0);
-  EXPECT_EQ(table.getYenRate(TPair(TPair::EURUSD), day0, MissingValue), 0.0);
+  EXPECT_DOUBLE_EQ(table.getYenRate(Pair(Pair::USDCAD), day0, 125000), 88.0);
+  EXPECT_EQ(table.getYenRate(Pair(Pair::EURUSD), day0, MissingValue), 0.0);
 }
 
 TEST_F(ConversionTest, DaysOutsideOrMissingUseTheColumnsValidEnds) {
-  const TConversionTable table = threeDays();
-  const TPair eurjpy(TPair::EURJPY), usdjpy(TPair::USDJPY);
+  const ConversionTable table = threeDays();
+  const Pair eurjpy(Pair::EURJPY), usdjpy(Pair::USDJPY);
   struct Row {
     int32_t time;
-    TPair pair;
+    Pair pair;
     int32_t rate;
   };
   const Row rows[] = {{day0 - 1, usdjpy, 110000},           // the day before the table: first valid
@@ -86,8 +86,8 @@ TEST_F(ConversionTest, DaysOutsideOrMissingUseTheColumnsValidEnds) {
                       {INT32_MAX, usdjpy, 112000}};
   for (const Row& r : rows) EXPECT_EQ(table.getRate(r.pair, r.time), r.rate) << formatIsoMinutes(r.time);
   // A column without any valid rate yields 0 everywhere.
-  EXPECT_EQ(table.getRate(TPair(TPair::NZDJPY), day0), 0);
-  EXPECT_EQ(table.getYenRate(TPair(TPair::NZDUSD), day0, 60000), 0.0);
+  EXPECT_EQ(table.getRate(Pair(Pair::NZDJPY), day0), 0);
+  EXPECT_EQ(table.getYenRate(Pair(Pair::NZDUSD), day0, 60000), 0.0);
   EXPECT_EQ(table.getFirstValidRates()[conversionSlotOf(eurjpy)], 160000);
   EXPECT_EQ(table.getLastValidRates()[conversionSlotOf(eurjpy)], 162000);
 }
@@ -103,7 +103,7 @@ TEST_F(ConversionTest, BadLinesNameTheFileAndLine) {
   for (const Row& r : rows) {
     const std::string file = dir.write("conversionrate.txt", r.text);
     try {
-      TConversionTable table(file);
+      ConversionTable table(file);
       ADD_FAILURE() << r.text;
     } catch (const std::exception& e) {
       EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
@@ -113,7 +113,7 @@ TEST_F(ConversionTest, BadLinesNameTheFileAndLine) {
 }
 
 TEST_F(ConversionTest, ExtraFieldsAreIgnored) {
-  const TConversionTable table(dir.write("conversionrate.txt", std::to_string(day0) + ",1,2,3,4,5,6,7,8\n"));
-  EXPECT_EQ(table.getRate(TPair(TPair::NZDJPY), day0), 6);
-  EXPECT_EQ(table.getRate(TPair(TPair::USDJPY), day0), 1);
+  const ConversionTable table(dir.write("conversionrate.txt", std::to_string(day0) + ",1,2,3,4,5,6,7,8\n"));
+  EXPECT_EQ(table.getRate(Pair(Pair::NZDJPY), day0), 6);
+  EXPECT_EQ(table.getRate(Pair(Pair::USDJPY), day0), 1);
 }

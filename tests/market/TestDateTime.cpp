@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "untIDateTime.h"
+#include "DateTime.h"
 
 using namespace candora;
 using candora::testing::MessageRecorder;
 
 TEST(DateTime, MinutesOfKnownDates) {
   struct Row {
-    TDateTime when;
+    DateTime when;
     int32_t minutes;
   };
   const Row rows[] = {{encodeDateTime(2000, 1, 1, 0, 1), 1},
@@ -37,18 +37,18 @@ TEST(DateTime, SerialsSurviveTheRoundTrip) {
 
 TEST(DateTime, BackwardsIntervalWarnsAndStillCounts) {
   MessageRecorder box;
-  EXPECT_EQ(myTimeBetween(encodeDateTime(2000, 1, 1, 0, 10), encodeDateTime(2000, 1, 1)), 9);
-  EXPECT_EQ(box.messages, std::vector<std::string>{"myTimeBetween の起点と終点の設定が不正です。"});
+  EXPECT_EQ(minutesBetween(encodeDateTime(2000, 1, 1, 0, 10), encodeDateTime(2000, 1, 1)), 9);
+  EXPECT_EQ(box.messages, std::vector<std::string>{"minutesBetween の起点と終点の設定が不正です。"});
 }
 
 TEST(DateTime, TextFormsAndDate) {
-  const TIDateTime leap(4293465);
+  const MinuteTime leap(4293465);
   EXPECT_EQ(leap.getToString(), "08/02/29 13:45");
   EXPECT_EQ(leap.getSerialString(), "4293465");
   EXPECT_EQ(leap.getDate(), encodeDateTime(2008, 2, 29));
-  EXPECT_EQ(TIDateTime(0).getToString(), "00/01/01 00:00");
+  EXPECT_EQ(MinuteTime(0).getToString(), "00/01/01 00:00");
 
-  TIDateTime parsed;
+  MinuteTime parsed;
   parsed.setSerialString("5785920");
   EXPECT_EQ(parsed.toDateTime(), 40544.0);
   EXPECT_THROW(parsed.setSerialString("12:00"), EConvertError);
@@ -57,7 +57,7 @@ TEST(DateTime, TextFormsAndDate) {
 }
 
 TEST(DateTime, DecodeRoundsToTheMillisecond) {
-  const TDateParts p = decodeDateTime(minutesToDateTime(minutesOf(2010, 12, 31, 23, 59)));
+  const DateParts p = decodeDateTime(minutesToDateTime(minutesOf(2010, 12, 31, 23, 59)));
   EXPECT_EQ(p.year, 2010);
   EXPECT_EQ(p.month, 12);
   EXPECT_EQ(p.day, 31);

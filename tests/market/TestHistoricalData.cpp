@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "untHistoricalData.h"
-#include "untHistoricalDataWriter.h"
-#include "untMyMath.h"
-#include "untPriceMask.h"
-#include "untRecordFile.h"
+#include "HistoricalData.h"
+#include "HistoricalDataWriter.h"
+#include "Numeric.h"
+#include "PriceMask.h"
+#include "RecordFile.h"
 
 #include <filesystem>
 #include <fstream>
@@ -15,12 +15,12 @@ using candora::testing::TempDir;
 
 namespace {
 
-const TTimeStep kHour(5);
-const TPair kUsdJpy(TPair::USDJPY);
+const TimeStep kHour(5);
+const Pair kUsdJpy(Pair::USDJPY);
 
 // Hourly bars from 2008-03-03 00:00, with bar k priced around 100000 + 10k.
-std::vector<THistoricalRecord> hourlyBars(int count, int32_t first = minutesOf(2008, 3, 3)) {
-  std::vector<THistoricalRecord> bars;
+std::vector<HistoricalRecord> hourlyBars(int count, int32_t first = minutesOf(2008, 3, 3)) {
+  std::vector<HistoricalRecord> bars;
   for (int k = 0; k < count; ++k) {
     const int32_t base = 100000 + 10 * k;
     bars.push_back({first + 60 * k, base - 5, base + 7, base, base + 3});
@@ -34,32 +34,32 @@ protected:
     std::filesystem::create_directories(dir.path() / "ohlc");
   }
 
-  std::string writeHourly(const std::vector<THistoricalRecord>& bars) {
+  std::string writeHourly(const std::vector<HistoricalRecord>& bars) {
     const std::string file = getHistoricalDataFileName(kUsdJpy, kHour);
     writeHistoricalDataFile(file, kUsdJpy, kHour, bars);
     return file;
   }
 
   TempDir dir;
-  TApplicationPathScope root{dir.path().string()};
+  ApplicationPathScope root{dir.path().string()};
 };
 
 }  // namespace
 
 TEST_F(PriceFileTest, FileNameCarriesPairAndSpanText) {
   EXPECT_EQ(getHistoricalDataFileName(kUsdJpy, kHour), dir.file("ohlc/USDJPY_1時間.hst"));
-  EXPECT_EQ(getHistoricalDataFileName(TPair(TPair::EURUSD), TTimeStep(4)), dir.file("ohlc/EURUSD_30分間.hst"));
+  EXPECT_EQ(getHistoricalDataFileName(Pair(Pair::EURUSD), TimeStep(4)), dir.file("ohlc/EURUSD_30分間.hst"));
 }
 
 TEST_F(PriceFileTest, LoadsAWindowFromTheBarContainingTheTime) {
   writeHourly(hourlyBars(100));
-  THistoricalData data;
+  HistoricalData data;
   data.load(kUsdJpy, kHour, minutesOf(2008, 3, 3, 10, 37), 30);
   ASSERT_EQ(data.getCount(), 30);
-  EXPECT_EQ(data.pair.getOrdinal(), TPair::USDJPY);
+  EXPECT_EQ(data.pair.getOrdinal(), Pair::USDJPY);
   EXPECT_EQ(data.timeStep.getOrdinal(), 5);
   for (int i = 0; i < 30; ++i) {
-    const THistoricalRecord& r = data.getRecord(i);
+    const HistoricalRecord& r = data.getRecord(i);
     ASSERT_EQ(r.time, minutesOf(2008, 3, 3, 10) + 60 * i);
     const int32_t base = 100000 + 10 * (10 + i);
     EXPECT_EQ(r.open, base);
@@ -73,7 +73,7 @@ TEST_F(PriceFileTest, LoadsAWindowFromTheBarContainingTheTime) {
 TEST_F(PriceFileTest, WindowsReachingPastTheFileAreFilledWithTheMarker) {
   writeHourly(hourlyBars(10));
   const int32_t first = minutesOf(2008, 3, 3);
-  THistoricalData data;
+  HistoricalData data;
   data.loadFile(getHistoricalDataFileName(kUsdJpy, kHour), first - 5 * 60, first + 3 * 60);
   ASSERT_EQ(data.getCount(), 8);
   for (int i = 0; i < 5; ++i) {
@@ -95,7 +95,7 @@ TEST_F(PriceFileTest, BarsOutsideTheRangeAreNeverRead) {
   const std::string file = writeHourly(hourlyBars(10));
   std::filesystem::resize_file(file, 16 * 20);
   const int32_t first = minutesOf(2008, 3, 3);
-  THistoricalData data;
+  HistoricalData data;
   data.loadFile(file, first + 10 * 60, first + 50 * 60);
   EXPECT_EQ(data.getCount(), 40);
   for (const auto& r : data.records()) EXPECT_EQ(r.high, MissingValue);
@@ -113,16 +113,16 @@ TEST_F(PriceFileTest, EmptySlotsStayMissingAndPricesAreUnmaskedPerField) {
   const std::string file = writeHourly(bars);
 
   // The stored bytes are masked: neither the plain price nor the same offset for every field.
-  TRecordFile raw(file);
+  RecordFile raw(file);
   unsigned char record[16];
   raw.readAt(16 * 21, record, sizeof record);
   const int32_t t1 = minutesOf(2008, 3, 3, 1);
-  EXPECT_EQ(readInt32LE(record), 100010 + priceTimeOffset(t1) + priceFieldOffset(TPriceField::Open));
-  EXPECT_EQ(readInt32LE(record + 12), 100013 + priceTimeOffset(t1) + priceFieldOffset(TPriceField::Close));
+  EXPECT_EQ(readInt32LE(record), 100010 + priceTimeOffset(t1) + priceFieldOffset(PriceField::Open));
+  EXPECT_EQ(readInt32LE(record + 12), 100013 + priceTimeOffset(t1) + priceFieldOffset(PriceField::Close));
   raw.readAt(16 * 22, record, sizeof record);
   for (int f = 0; f < 4; ++f) EXPECT_EQ(readInt32LE(record + 4 * f), MissingValue);
 
-  THistoricalData data;
+  HistoricalData data;
   data.load(kUsdJpy, kHour, minutesOf(2008, 3, 3), 6);
   EXPECT_EQ(data.getRecord(1).open, 100010);
   EXPECT_EQ(data.getRecord(2).open, MissingValue);
@@ -131,23 +131,23 @@ TEST_F(PriceFileTest, EmptySlotsStayMissingAndPricesAreUnmaskedPerField) {
 }
 
 TEST_F(PriceFileTest, MaskOffsetsDifferByTimeAndField) {
-  for (TPriceField f : {TPriceField::Open, TPriceField::High, TPriceField::Low, TPriceField::Close})
+  for (PriceField f : {PriceField::Open, PriceField::High, PriceField::Low, PriceField::Close})
     for (int32_t t = 0; t < 17; ++t) {
       EXPECT_EQ(unmaskPrice(maskPrice(1234, f, t), f, t), 1234);
       EXPECT_EQ(maskPrice(MissingValue, f, t), MissingValue);
       EXPECT_EQ(unmaskPrice(MissingValue, f, t), MissingValue);
     }
   EXPECT_NE(priceTimeOffset(0), priceTimeOffset(1));
-  EXPECT_NE(priceFieldOffset(TPriceField::Open), priceFieldOffset(TPriceField::Close));
+  EXPECT_NE(priceFieldOffset(PriceField::Open), priceFieldOffset(PriceField::Close));
   EXPECT_EQ(priceTimeOffset(-1), priceTimeOffset(16));
 }
 
 TEST_F(PriceFileTest, HeaderGovernsTheGrid) {
   // A file of 2-hour bars under a 1-hour name: times follow the file.
   const std::string file = getHistoricalDataFileName(kUsdJpy, kHour);
-  std::vector<THistoricalRecord> bars = {{minutesOf(2008, 3, 3), 1, 2, 1, 2}, {minutesOf(2008, 3, 3, 2), 1, 2, 1, 2}};
-  writeHistoricalDataFile(file, kUsdJpy, TTimeStep(6), bars);
-  THistoricalData data;
+  std::vector<HistoricalRecord> bars = {{minutesOf(2008, 3, 3), 1, 2, 1, 2}, {minutesOf(2008, 3, 3, 2), 1, 2, 1, 2}};
+  writeHistoricalDataFile(file, kUsdJpy, TimeStep(6), bars);
+  HistoricalData data;
   data.load(kUsdJpy, kHour, minutesOf(2008, 3, 3), 4);
   EXPECT_EQ(data.timeStep.getOrdinal(), 6);
   ASSERT_EQ(data.getCount(), 2);
@@ -155,7 +155,7 @@ TEST_F(PriceFileTest, HeaderGovernsTheGrid) {
 }
 
 TEST_F(PriceFileTest, MissingOrShortFilesRaiseErrorsNamingTheFile) {
-  THistoricalData data;
+  HistoricalData data;
   try {
     data.load(kUsdJpy, kHour, minutesOf(2008, 3, 3), 5);
     FAIL();
@@ -183,7 +183,7 @@ TEST_F(PriceFileTest, MinMaxSkipsMissingBars) {
   auto bars = hourlyBars(4);
   bars.erase(bars.begin() + 1);
   writeHourly(bars);
-  THistoricalData data;
+  HistoricalData data;
   data.load(kUsdJpy, kHour, minutesOf(2008, 3, 3) - 120, 8);
   int32_t low = 0, high = 0;
   data.getMinMax(low, high, 0, data.getCount() - 1);

@@ -9,14 +9,14 @@
 #include <optional>
 
 #include "TestSupport.h"
-#include "untHistoricalData.h"
-#include "untHistoricalDataWriter.h"
-#include "untIDateTime.h"
-#include "untMyMath.h"
-#include "untPriceMask.h"
-#include "untRecordFile.h"
-#include "untValueList.h"
-#include "untValueListWriter.h"
+#include "HistoricalData.h"
+#include "HistoricalDataWriter.h"
+#include "DateTime.h"
+#include "Numeric.h"
+#include "PriceMask.h"
+#include "RecordFile.h"
+#include "ValueList.h"
+#include "ValueListWriter.h"
 
 using namespace candora;
 using candora::testing::TempDir;
@@ -30,7 +30,7 @@ constexpr int kWindowBars = 3;
 std::string priceFile(int32_t step, int32_t first, int32_t last, int bars, int32_t stored) {
   std::string bytes(static_cast<std::size_t>(16 * (20 + bars)), '\0');
   auto* p = reinterpret_cast<unsigned char*>(bytes.data());
-  writeInt32LE(p, TPair::USDJPY);
+  writeInt32LE(p, Pair::USDJPY);
   writeInt32LE(p + 16, step);
   writeInt32LE(p + 32, first);
   writeInt32LE(p + 48, last);
@@ -58,7 +58,7 @@ struct HostileFile {
   const char* what;
   std::string bytes;
   bool isPriceFile;
-  TPriceField field;  // of a price file, the field looked at
+  PriceField field;  // of a price file, the field looked at
   // Either the error the load must raise (a part of its text) or the window it must yield:
   // kWindowBars hourly slots from kWindowStart, with `value` in the first one.
   const char* error;
@@ -70,7 +70,7 @@ struct HostileFile {
 TEST(HostileFiles, ReadAsErrorsNamingTheFileOrAsMissingValuesNeverAsWrappedNumbers) {
   const int32_t hour = 60, t0 = kWindowStart;
   const int32_t early = onWindowGrid(INT32_MIN + hour);
-  const auto open = TPriceField::Open, close = TPriceField::Close;
+  const auto open = PriceField::Open, close = PriceField::Close;
   const HostileFile files[] = {
       {"price header with an unknown time step", priceFile(200, t0, t0, 1, 100000), true, close, "time step 200", {}},
       {"price file at the first serials", priceFile(5, early, early + hour, 2, 100000), true, close, nullptr,
@@ -90,14 +90,14 @@ TEST(HostileFiles, ReadAsErrorsNamingTheFileOrAsMissingValuesNeverAsWrappedNumbe
     std::vector<std::pair<int32_t, float>> loaded;
     try {
       if (f.isPriceFile) {
-        THistoricalData data;
+        HistoricalData data;
         data.loadFile(file, t0, t0 + kWindowBars * hour);
-        for (const THistoricalRecord& r : data.records())
-          loaded.emplace_back(r.time, static_cast<float>(f.field == TPriceField::Open ? r.open : r.close));
+        for (const HistoricalRecord& r : data.records())
+          loaded.emplace_back(r.time, static_cast<float>(f.field == PriceField::Open ? r.open : r.close));
       } else {
-        TValueList list;
+        ValueList list;
         list.loadFile(file, t0, t0 + kWindowBars * hour);
-        for (const TValueRecord& r : list.records()) loaded.emplace_back(r.time, r.value);
+        for (const ValueRecord& r : list.records()) loaded.emplace_back(r.time, r.value);
       }
     } catch (const std::exception& e) {
       if (!f.error) {
@@ -123,11 +123,11 @@ TEST(HostileFiles, ReadAsErrorsNamingTheFileOrAsMissingValuesNeverAsWrappedNumbe
 
 TEST(HostileFiles, WritersRefuseWhatTheirReadersCouldNotGiveBack) {
   TempDir dir;
-  TValueListHeader header;
-  header.timeStep = TTimeStep(5);
+  ValueListHeader header;
+  header.timeStep = TimeStep(5);
   header.firstTime = header.lastTime = INT32_MIN;
   EXPECT_THROW(writeValueListFile(dir.file("v.vll"), header, {1.0f}), EConvertError);
-  const std::vector<THistoricalRecord> bars = {{kWindowStart, 100, INT32_MAX - 1, 100, 100}};
-  EXPECT_THROW(writeHistoricalDataFile(dir.file("p.hst"), TPair(TPair::USDJPY), TTimeStep(5), bars), EConvertError);
+  const std::vector<HistoricalRecord> bars = {{kWindowStart, 100, INT32_MAX - 1, 100, 100}};
+  EXPECT_THROW(writeHistoricalDataFile(dir.file("p.hst"), Pair(Pair::USDJPY), TimeStep(5), bars), EConvertError);
   EXPECT_FALSE(std::filesystem::exists(dir.file("p.hst")));
 }

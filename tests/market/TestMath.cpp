@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "untMyMath.h"
+#include "Numeric.h"
 
 using namespace candora;
 
@@ -36,7 +36,7 @@ TEST(Numbers, ZeroTestAndRounding) {
 
 class RandomTest : public ::testing::Test {
 protected:
-  TRandomSourceScope restoresTheDefault{RandomSource{}};
+  RandomSourceScope restoresTheDefault{RandomSource{}};
 };
 
 TEST_F(RandomTest, RangeIsInclusiveAtBothEnds) {

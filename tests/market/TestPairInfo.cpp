@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "untPairInfo.h"
+#include "PairInfo.h"
 
 using namespace candora;
 using candora::testing::TempDir;
@@ -12,8 +12,8 @@ namespace {
 std::string pairRows() {
   std::string text;
   for (int i = 0; i < 16; ++i) {
-    const bool yen = TPair(static_cast<uint8_t>(i)).getQuoteCurrency() == "JPY";
-    text += std::to_string(i) + "," + TPair(static_cast<uint8_t>(i)).getToString() + "," +
+    const bool yen = Pair(static_cast<uint8_t>(i)).getQuoteCurrency() == "JPY";
+    text += std::to_string(i) + "," + Pair(static_cast<uint8_t>(i)).getToString() + "," +
             (yen ? "0.000,0.001,3," : "0.00000,0.00001,5,") + std::to_string(10 + i) + "\r\n";
   }
   return text;
@@ -27,15 +27,15 @@ protected:
 }  // namespace
 
 TEST_F(PairInfoTest, RatesBecomePricesAndTexts) {
-  TPairList list(dir.write("pairinfo.txt", pairRows()));
-  const TPairListScope installed(&list);
-  const TPair usdjpy(TPair::USDJPY);
+  PairList list(dir.write("pairinfo.txt", pairRows()));
+  const PairListScope installed(&list);
+  const Pair usdjpy(Pair::USDJPY);
   EXPECT_EQ(list.getCount(), 16);
   EXPECT_EQ(usdjpy.rateToString(92345), "92.345");
   EXPECT_DOUBLE_EQ(usdjpy.rateToPrice(92345), 92.345);
   EXPECT_EQ(usdjpy.getSpread(), 13);
   EXPECT_EQ(usdjpy.getRateFormat(), "0.000");
-  EXPECT_EQ(TPair(TPair::EURUSD).rateToString(135790), "1.35790");
+  EXPECT_EQ(Pair(Pair::EURUSD).rateToString(135790), "1.35790");
 }
 
 TEST_F(PairInfoTest, RowsMatchPairsByPositionAndFieldsAreTrimmed) {
@@ -45,20 +45,20 @@ TEST_F(PairInfoTest, RowsMatchPairsByPositionAndFieldsAreTrimmed) {
       "1,x,0.0,0.1,1,1\n"
       "2,x,0.0,0.1,1,2\n"
       " 9 ,  ABCDEF , 0.00 ,  0.01 , 2 ,  0 \n";
-  TPairList list(dir.write("pairinfo.txt", text));
-  const TPairListScope installed(&list);
-  EXPECT_EQ(TPair(TPair::EURUSD).getSpread(), 0);
-  EXPECT_EQ(TPair(TPair::EURUSD).rateToString(92345), "92.345");
-  EXPECT_EQ(TPair(TPair::USDJPY).rateToString(12345), "123.45");
-  EXPECT_EQ(TPair(TPair::USDJPY).getSpread(), 0);
-  EXPECT_THROW(TPair(TPair::EURGBP).getSpread(), EListError);
+  PairList list(dir.write("pairinfo.txt", text));
+  const PairListScope installed(&list);
+  EXPECT_EQ(Pair(Pair::EURUSD).getSpread(), 0);
+  EXPECT_EQ(Pair(Pair::EURUSD).rateToString(92345), "92.345");
+  EXPECT_EQ(Pair(Pair::USDJPY).rateToString(12345), "123.45");
+  EXPECT_EQ(Pair(Pair::USDJPY).getSpread(), 0);
+  EXPECT_THROW(Pair(Pair::EURGBP).getSpread(), EListError);
 }
 
 TEST_F(PairInfoTest, MissingFileLeavesTheListEmpty) {
-  TPairList list(dir.file("nothing.txt"));
-  const TPairListScope installed(&list);
+  PairList list(dir.file("nothing.txt"));
+  const PairListScope installed(&list);
   EXPECT_EQ(list.getCount(), 0);
-  EXPECT_THROW(TPair(TPair::USDJPY).getRateFactor(), EListError);
+  EXPECT_THROW(Pair(Pair::USDJPY).getRateFactor(), EListError);
 }
 
 TEST_F(PairInfoTest, BadLinesNameTheFileAndLine) {
@@ -79,7 +79,7 @@ TEST_F(PairInfoTest, BadLinesNameTheFileAndLine) {
   for (const Row& r : rows) {
     const std::string file = dir.write("pairinfo.txt", r.text);
     try {
-      TPairList list(file);
+      PairList list(file);
       ADD_FAILURE() << r.text;
     } catch (const std::exception& e) {
       const std::string message = e.what();
@@ -90,11 +90,11 @@ TEST_F(PairInfoTest, BadLinesNameTheFileAndLine) {
 }
 
 TEST_F(PairInfoTest, ShippedFileDescribesAllPairs) {
-  TPairList list(std::string(CANDORA_SOURCE_DIR) + "/data/etc/pairinfo.txt");
-  const TPairListScope installed(&list);
+  PairList list(std::string(CANDORA_SOURCE_DIR) + "/data/etc/pairinfo.txt");
+  const PairListScope installed(&list);
   ASSERT_EQ(list.getCount(), 16);
   for (uint8_t i = 0; i < 16; ++i) {
-    const TPair pair(i);
+    const Pair pair(i);
     SCOPED_TRACE(pair.getToString());
     EXPECT_EQ(list.getRecord(i).name, pair.getToString());
     const bool yen = pair.getQuoteCurrency() == "JPY";

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "TestSupport.h"
-#include "untNivraUtil.h"
-#include "untNumberFormat.h"
+#include "Support.h"
+#include "NumberFormat.h"
 
 using namespace candora;
 using candora::testing::MessageRecorder;
@@ -96,10 +96,10 @@ TEST(Folders, FilesLieBelowTheApplicationFolder) {
 TEST(Folders, AScopedDataRootIsPutBackHoweverItsScopeEnds) {
   const std::string before = getApplicationPath();
   try {
-    const TApplicationPathScope root("/opt/candora");
+    const ApplicationPathScope root("/opt/candora");
     EXPECT_EQ(getOhlcPath(), "/opt/candora/ohlc/");
     {
-      const TApplicationPathScope inner("/srv/data");
+      const ApplicationPathScope inner("/srv/data");
       EXPECT_EQ(getOhlcPath(), "/srv/data/ohlc/");
     }
     EXPECT_EQ(getOhlcPath(), "/opt/candora/ohlc/");
@@ -111,8 +111,8 @@ TEST(Folders, AScopedDataRootIsPutBackHoweverItsScopeEnds) {
 
 TEST(Messages, ErrorReportsArePrefixedAndNeverThrow) {
   MessageRecorder box;
-  showErrorMessage("TPair.getToString");
-  EXPECT_EQ(box.messages, std::vector<std::string>{"Error: TPair.getToString"});
+  showErrorMessage("Pair.getToString");
+  EXPECT_EQ(box.messages, std::vector<std::string>{"Error: Pair.getToString"});
   const MessageHandler previous = setMessageHandler([](const std::string&) { throw std::runtime_error("boom"); });
   EXPECT_NO_THROW(showErrorMessage("anything"));
   setMessageHandler(previous);

@@ -6,28 +6,28 @@
 #include <limits>
 
 #include "TestSupport.h"
-#include "untIDateTime.h"
-#include "untMyMath.h"
-#include "untNivraUtil.h"
-#include "untRecordFile.h"
-#include "untValueList.h"
-#include "untValueListWriter.h"
+#include "DateTime.h"
+#include "Numeric.h"
+#include "Support.h"
+#include "RecordFile.h"
+#include "ValueList.h"
+#include "ValueListWriter.h"
 
 using namespace candora;
 using candora::testing::TempDir;
 
 namespace {
 
-const TPair kUsdJpy(TPair::USDJPY);
-const TTimeStep kHour(5);
-const TCalcPeriod kTwentyBars(2);
+const Pair kUsdJpy(Pair::USDJPY);
+const TimeStep kHour(5);
+const CalcPeriod kTwentyBars(2);
 const int32_t kFirst = minutesOf(2008, 3, 3);
 
-TValueListHeader headerOf(uint8_t type, int32_t first, std::size_t count) {
-  TValueListHeader h;
+ValueListHeader headerOf(uint8_t type, int32_t first, std::size_t count) {
+  ValueListHeader h;
   h.pair = kUsdJpy;
   h.timeStep = kHour;
-  h.valueType = TCalcValueType(type);
+  h.valueType = CalcValueType(type);
   h.period = kTwentyBars;
   h.firstTime = first;
   h.lastTime = first + static_cast<int32_t>(count - 1) * 60;
@@ -42,21 +42,21 @@ protected:
 
   // Writes the hourly file of one value type of USDJPY "20 Bar" starting at kFirst.
   std::string write(uint8_t type, const std::vector<float>& values, int32_t first = kFirst) {
-    const std::string file = getValueListFileName(kUsdJpy, kHour, TCalcValueType(type), kTwentyBars);
+    const std::string file = getValueListFileName(kUsdJpy, kHour, CalcValueType(type), kTwentyBars);
     writeValueListFile(file, headerOf(type, first, values.size()), values);
     return file;
   }
 
   std::vector<float> lineValues(uint8_t line, int32_t time, int32_t count) {
-    TValueList list;
-    list.loadLine(kUsdJpy, kHour, TLineType(line), kTwentyBars, time, count);
+    ValueList list;
+    list.loadLine(kUsdJpy, kHour, LineType(line), kTwentyBars, time, count);
     std::vector<float> values;
-    for (const TValueRecord& r : list.records()) values.push_back(r.value);
+    for (const ValueRecord& r : list.records()) values.push_back(r.value);
     return values;
   }
 
   TempDir dir;
-  TApplicationPathScope root{dir.path().string()};
+  ApplicationPathScope root{dir.path().string()};
 };
 
 }  // namespace
@@ -72,7 +72,7 @@ TEST_F(ValueListTest, FileNamesCarryThePeriodOnlyForKindsThatTakeOne) {
       {3, 5, 3, 0, "3_5_3_0.vll"}, {0, 13, 5, 15, "0_13_5_15.vll"}, {15, 0, 6, 9, "15_0_6_9.vll"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(getValueListFileName(TPair(c.pair), TTimeStep(c.step), TCalcValueType(c.type), TCalcPeriod(c.period)),
+    EXPECT_EQ(getValueListFileName(Pair(c.pair), TimeStep(c.step), CalcValueType(c.type), CalcPeriod(c.period)),
               folder + c.name);
 }
 
@@ -95,7 +95,7 @@ TEST_F(ValueListTest, WriterLayoutIsWhatTheReaderExpects) {
   EXPECT_EQ(floatAt(21), MissingFloat);
   EXPECT_EQ(floatAt(22), -2.25f);
 
-  const TValueListHeader h = readValueListHeader(file);
+  const ValueListHeader h = readValueListHeader(file);
   EXPECT_EQ(h.pair.getOrdinal(), 3);
   EXPECT_EQ(h.timeStep.getOrdinal(), 5);
   EXPECT_EQ(h.valueType.getOrdinal(), 4);
@@ -106,7 +106,7 @@ TEST_F(ValueListTest, WriterLayoutIsWhatTheReaderExpects) {
 
 TEST_F(ValueListTest, WindowsReachingPastTheFileAreFilledWithTheMarker) {
   const std::string file = write(0, {100.0f, 101.0f, 102.0f});
-  TValueList list;
+  ValueList list;
   list.loadFile(file, kFirst - 2 * 60, kFirst + 5 * 60);
   ASSERT_EQ(list.getCount(), 7);
   EXPECT_EQ(list.timeStep.getOrdinal(), 5);
@@ -126,8 +126,8 @@ TEST_F(ValueListTest, LinesAreComposedFromCloseAverageExtremesAndDeviation) {
   write(3, {0.5f});
   write(5, {-2.0f});
   write(6, {3.0f});
-  const float expected[TLineType::kCount] = {101.0f, 100.0f, 98.0f, 103.0f, 100.5f, 101.0f, 101.5f, 99.5f, 99.0f, 98.5f};
-  for (uint8_t line = 0; line < TLineType::kCount; ++line) {
+  const float expected[LineType::kCount] = {101.0f, 100.0f, 98.0f, 103.0f, 100.5f, 101.0f, 101.5f, 99.5f, 99.0f, 98.5f};
+  for (uint8_t line = 0; line < LineType::kCount; ++line) {
     const std::vector<float> values = lineValues(line, kFirst + 17, 1);
     ASSERT_EQ(values.size(), 1u);
     EXPECT_FLOAT_EQ(values[0], expected[line]) << "line type " << int(line);
@@ -139,9 +139,9 @@ TEST_F(ValueListTest, EachLineReadsOnlyTheFilesItNeeds) {
   // Only the close exists: the close line loads, the others fail on their first further file and
   // leave the plain close values behind.
   EXPECT_EQ(lineValues(0, kFirst, 2), (std::vector<float>{101.0f, 102.0f}));
-  for (uint8_t line = 1; line < TLineType::kCount; ++line) {
-    TValueList list;
-    EXPECT_THROW(list.loadLine(kUsdJpy, kHour, TLineType(line), kTwentyBars, kFirst, 2), EInOutError);
+  for (uint8_t line = 1; line < LineType::kCount; ++line) {
+    ValueList list;
+    EXPECT_THROW(list.loadLine(kUsdJpy, kHour, LineType(line), kTwentyBars, kFirst, 2), EInOutError);
     ASSERT_EQ(list.getCount(), 2);
     EXPECT_EQ(list.getRecord(1).value, 102.0f);
   }
@@ -150,9 +150,9 @@ TEST_F(ValueListTest, EachLineReadsOnlyTheFilesItNeeds) {
   write(5, {-1.0f, -1.0f});
   write(6, {1.0f, 1.0f});
   for (uint8_t line = 1; line <= 3; ++line) EXPECT_NO_THROW(lineValues(line, kFirst, 2));
-  for (uint8_t line = 4; line < TLineType::kCount; ++line) {
-    TValueList list;
-    EXPECT_THROW(list.loadLine(kUsdJpy, kHour, TLineType(line), kTwentyBars, kFirst, 2), EInOutError);
+  for (uint8_t line = 4; line < LineType::kCount; ++line) {
+    ValueList list;
+    EXPECT_THROW(list.loadLine(kUsdJpy, kHour, LineType(line), kTwentyBars, kFirst, 2), EInOutError);
   }
 }
 
@@ -161,7 +161,7 @@ TEST_F(ValueListTest, AnyMissingPartBlanksTheComposedValue) {
   write(0, {101.0f, 102.0f, 103.0f});
   write(4, {1.0f, MissingFloat, 1.0f});
   write(3, {MissingFloat, 0.5f, 0.5f});
-  for (uint8_t line = 4; line < TLineType::kCount; ++line) {
+  for (uint8_t line = 4; line < LineType::kCount; ++line) {
     const std::vector<float> values = lineValues(line, kFirst, 3);
     EXPECT_EQ(values[0], MissingFloat) << "line type " << int(line);
     EXPECT_EQ(values[1], MissingFloat) << "line type " << int(line);
@@ -183,8 +183,8 @@ TEST_F(ValueListTest, AnEmptyWindowYieldsAnEmptyList) {
 
 TEST_F(ValueListTest, MinMaxSkipsMissingValuesAndValuesNearTheMarker) {
   write(0, {MissingFloat, -999950.0f, 5.0f, -3.0f, 7.5f, MissingFloat});
-  TValueList list;
-  list.loadFile(getValueListFileName(kUsdJpy, kHour, TCalcValueType(0), kTwentyBars), kFirst, kFirst + 6 * 60);
+  ValueList list;
+  list.loadFile(getValueListFileName(kUsdJpy, kHour, CalcValueType(0), kTwentyBars), kFirst, kFirst + 6 * 60);
   float low = 0, high = 0;
   list.getMinMax(low, high, 0, 5);
   EXPECT_EQ(low, -3.0f);
@@ -204,7 +204,7 @@ TEST_F(ValueListTest, DamagedFilesAreReportedWithTheirName) {
   const std::string file = write(0, {101.0f, 102.0f, 103.0f});
   // Shorter than its header promises: the first absent value fails, earlier ones were read.
   std::filesystem::resize_file(file, 4 * (20 + 2));
-  TValueList list;
+  ValueList list;
   EXPECT_THROW(list.loadFile(file, kFirst, kFirst + 3 * 60), EInOutError);
   EXPECT_EQ(list.getCount(), 2);
 
@@ -238,7 +238,7 @@ TEST_F(ValueListTest, DamagedFilesAreReportedWithTheirName) {
 TEST_F(ValueListTest, WriterRefusesWhatTheReaderCouldNotReadBack) {
   const std::string file = dir.file("valueList/x.vll");
   EXPECT_THROW(writeValueListFile(file, headerOf(0, kFirst, 3), {1.0f, 2.0f}), EConvertError);
-  TValueListHeader offGrid = headerOf(0, kFirst, 2);
+  ValueListHeader offGrid = headerOf(0, kFirst, 2);
   offGrid.lastTime += 1;
   EXPECT_THROW(writeValueListFile(file, offGrid, {1.0f, 2.0f}), EConvertError);
   // 2032: the serial no longer survives a float.

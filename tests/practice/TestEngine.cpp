@@ -3,13 +3,13 @@
 #include <filesystem>
 
 #include "TestSupport.h"
-#include "untConversionTable.h"
-#include "untHistoricalData.h"
-#include "untHistoricalDataWriter.h"
-#include "untMyMath.h"
-#include "untPairInfo.h"
-#include "untStopWatch.h"
-#include "untTest.h"
+#include "ConversionTable.h"
+#include "HistoricalData.h"
+#include "HistoricalDataWriter.h"
+#include "Numeric.h"
+#include "PairInfo.h"
+#include "StopWatch.h"
+#include "PracticeEngine.h"
 
 using namespace candora;
 using candora::testing::MessageRecorder;
@@ -17,16 +17,16 @@ using candora::testing::TempDir;
 
 namespace {
 
-const TPair kUsdJpy(TPair::USDJPY);
-const TTimeStep kHour(5);
+const Pair kUsdJpy(Pair::USDJPY);
+const TimeStep kHour(5);
 
 // Every call the engine makes on its windows, in order, as text.
-class RecordingView : public ITestView {
+class RecordingView : public PracticeView {
 public:
-  void showQuestion(const TTestResult&, int n) override { add("question " + std::to_string(n)); }
-  void showPrompt(const TTestResult&, int n) override { add("prompt " + std::to_string(n)); }
-  void showAnswer(const TTestResult&, int n) override { add("answer " + std::to_string(n)); }
-  void showResult(const TTestResult&, int n, TSoundKind sound) override {
+  void showQuestion(const PracticeTest&, int n) override { add("question " + std::to_string(n)); }
+  void showPrompt(const PracticeTest&, int n) override { add("prompt " + std::to_string(n)); }
+  void showAnswer(const PracticeTest&, int n) override { add("answer " + std::to_string(n)); }
+  void showResult(const PracticeTest&, int n, SoundKind sound) override {
     static const char* names[] = {"stay", "correct", "wrong"};
     add("result " + std::to_string(n) + " " + names[static_cast<int>(sound)]);
   }
@@ -49,12 +49,12 @@ int32_t sawClose(int32_t t) { return 100000 + ((t / 60) % 50) * 10; }
 
 // The uniform draw that makes the generator pick chart start t.
 double drawOf(int32_t t) {
-  return (static_cast<double>(t - TTest::kEarliestStart) + 0.5) /
-         static_cast<double>(TTest::kLatestStart - TTest::kEarliestStart + 1);
+  return (static_cast<double>(t - PracticeEngine::kEarliestStart) + 0.5) /
+         static_cast<double>(PracticeEngine::kLatestStart - PracticeEngine::kEarliestStart + 1);
 }
 
-std::vector<THistoricalRecord> hourlyBars(int32_t from, int32_t to, const std::function<int32_t(int32_t)>& close) {
-  std::vector<THistoricalRecord> bars;
+std::vector<HistoricalRecord> hourlyBars(int32_t from, int32_t to, const std::function<int32_t(int32_t)>& close) {
+  std::vector<HistoricalRecord> bars;
   for (int32_t t = from; t <= to; t += 60) {
     const int32_t c = close(t);
     bars.push_back({t, c - 20, c + 20, c - 5, c});
@@ -67,21 +67,21 @@ protected:
   void SetUp() override {
     std::filesystem::create_directories(dir.path() / "ohlc");
     std::filesystem::create_directories(dir.path() / "user");
-    table = std::make_unique<TConversionTable>(dir.file("etc/none.txt"));
+    table = std::make_unique<ConversionTable>(dir.file("etc/none.txt"));
   }
 
-  void writePrices(const std::vector<THistoricalRecord>& bars) {
+  void writePrices(const std::vector<HistoricalRecord>& bars) {
     writeHistoricalDataFile(getHistoricalDataFileName(kUsdJpy, kHour), kUsdJpy, kHour, bars);
   }
 
   // The saw-tooth over the whole draw range and a little beyond.
   void writeSawPrices() {
-    writePrices(hourlyBars(TTest::kEarliestStart - 24 * 60, TTest::kLatestStart + 10 * 24 * 60, sawClose));
+    writePrices(hourlyBars(PracticeEngine::kEarliestStart - 24 * 60, PracticeEngine::kLatestStart + 10 * 24 * 60, sawClose));
   }
 
   void openHistory() {
-    history = std::make_unique<TNivraResult>(*table, getScoreFileName(), TSaveAtClose::No);
-    engine = std::make_unique<TTest>(*history, view);
+    history = std::make_unique<ScoreHistory>(*table, getScoreFileName(), SaveAtClose::No);
+    engine = std::make_unique<PracticeEngine>(*history, view);
     engine->setClock([] { return encodeDateTime(2026, 12, 11, 9, 30, 15, 500); });
   }
 
@@ -97,15 +97,15 @@ protected:
   // Program-wide state, put back when the test ends however it ends; members end in reverse order,
   // so the engine and history below go before the state they use.
   TempDir dir;
-  TApplicationPathScope root{dir.path().string()};
-  const TPairList pairs{std::string(CANDORA_SOURCE_DIR) + "/data/etc/pairinfo.txt"};
-  TPairListScope pairListScope{&pairs};
-  TRandomSourceScope randomScope{RandomSource{}};
+  ApplicationPathScope root{dir.path().string()};
+  const PairList pairs{std::string(CANDORA_SOURCE_DIR) + "/data/etc/pairinfo.txt"};
+  PairListScope pairListScope{&pairs};
+  RandomSourceScope randomScope{RandomSource{}};
   uint32_t tick = 1000;
-  TTickSourceScope tickScope{[this] { return tick; }};
-  std::unique_ptr<TConversionTable> table;
-  std::unique_ptr<TNivraResult> history;
-  std::unique_ptr<TTest> engine;
+  TickSourceScope tickScope{[this] { return tick; }};
+  std::unique_ptr<ConversionTable> table;
+  std::unique_ptr<ScoreHistory> history;
+  std::unique_ptr<PracticeEngine> engine;
   RecordingView view;
   int draws = 0;
 };
@@ -120,19 +120,19 @@ TEST_F(EngineTest, SessionsShowTwentyBarsAndExitNBarsLater) {
     int session, barsAfter;
   };
   for (const Row r : {Row{1, 10}, Row{5, 10}, Row{6, 20}, Row{16, 40}, Row{20, 40}}) {
-    const TSessionRecord s = TTest::makeSession(kUsdJpy, kHour, r.session);
+    const SessionRecord s = PracticeEngine::makeSession(kUsdJpy, kHour, r.session);
     SCOPED_TRACE(r.session);
     EXPECT_EQ(s.getBarsAfter(), r.barsAfter);
     EXPECT_EQ(s.sessionNo, r.session);
     EXPECT_EQ(s.chartStartTime.getSerial(), floorToTimeStep(s.chartStartTime.getSerial(), kHour));
-    EXPECT_GE(s.chartStartTime.getSerial(), TTest::kEarliestStart);
-    EXPECT_LE(s.chartStartTime.getSerial(), TTest::kLatestStart);
+    EXPECT_GE(s.chartStartTime.getSerial(), PracticeEngine::kEarliestStart);
+    EXPECT_LE(s.chartStartTime.getSerial(), PracticeEngine::kLatestStart);
     EXPECT_EQ(s.entryTime.getSerial() - s.chartStartTime.getSerial(), 19 * 60);
     EXPECT_EQ(s.exitTime.getSerial() - s.entryTime.getSerial(), r.barsAfter * 60);
     EXPECT_EQ(s.entryRate, sawClose(s.entryTime.getSerial()));
     EXPECT_EQ(s.exitRate, sawClose(s.exitTime.getSerial()));
-    EXPECT_EQ(s.position.getOrdinal(), TPosition::Undefined);
-    EXPECT_EQ(s.pair.getOrdinal(), TPair::USDJPY);
+    EXPECT_EQ(s.position.getOrdinal(), Position::Undefined);
+    EXPECT_EQ(s.pair.getOrdinal(), Pair::USDJPY);
   }
 }
 
@@ -140,22 +140,22 @@ TEST_F(EngineTest, BothEndsOfTheDrawRangeAreReachable) {
   writeSawPrices();
   openHistory();
   fixRandom(0.0);
-  EXPECT_EQ(TTest::makeSession(kUsdJpy, kHour, 1).chartStartTime.getSerial(), TTest::kEarliestStart);
+  EXPECT_EQ(PracticeEngine::makeSession(kUsdJpy, kHour, 1).chartStartTime.getSerial(), PracticeEngine::kEarliestStart);
   fixRandom(0.99999999999);
-  EXPECT_EQ(TTest::makeSession(kUsdJpy, kHour, 1).chartStartTime.getSerial(), TTest::kLatestStart);
+  EXPECT_EQ(PracticeEngine::makeSession(kUsdJpy, kHour, 1).chartStartTime.getSerial(), PracticeEngine::kLatestStart);
 }
 
 TEST_F(EngineTest, ValidShareBoundaries) {
   // One fixed draw; a good candidate is taken at once, a poor one is redrawn until the budget of
   // 500 rejected candidates is spent.
-  const int32_t t0 = TTest::kEarliestStart + 1000 * 60;
+  const int32_t t0 = PracticeEngine::kEarliestStart + 1000 * 60;
   struct Row {
     int validQuestion, validAfter;  // of 20 and of 10 (session 1), end points always valid
     bool accepted;
   };
   for (const Row row : {Row{12, 6, true}, Row{20, 10, true}, Row{11, 10, false}, Row{20, 5, false}}) {
     SCOPED_TRACE(std::to_string(row.validQuestion) + "/20, " + std::to_string(row.validAfter) + "/10");
-    std::vector<THistoricalRecord> bars;
+    std::vector<HistoricalRecord> bars;
     for (int k = 0; k < 30; ++k) {
       const bool endPoint = k == 0 || k == 19 || k == 29;
       const bool valid = endPoint || (k < 20 ? k < row.validQuestion - 1 : k < 19 + row.validAfter);
@@ -164,18 +164,18 @@ TEST_F(EngineTest, ValidShareBoundaries) {
     writePrices(bars);
     openHistory();
     fixRandom(drawOf(t0));
-    const TSessionRecord s = TTest::makeSession(kUsdJpy, kHour, 1);
+    const SessionRecord s = PracticeEngine::makeSession(kUsdJpy, kHour, 1);
     EXPECT_EQ(s.chartStartTime.getSerial(), t0);
-    EXPECT_EQ(draws, row.accepted ? 1 : TTest::kCandidateBudget);
+    EXPECT_EQ(draws, row.accepted ? 1 : PracticeEngine::kCandidateBudget);
   }
 }
 
 TEST_F(EngineTest, EqualExitIsRejectedYetThe500thCandidateIsUsed) {
-  writePrices(hourlyBars(TTest::kEarliestStart, TTest::kLatestStart + 3000, [](int32_t) { return 100000; }));
+  writePrices(hourlyBars(PracticeEngine::kEarliestStart, PracticeEngine::kLatestStart + 3000, [](int32_t) { return 100000; }));
   openHistory();
   fixRandom(0.25);
-  const TSessionRecord s = TTest::makeSession(kUsdJpy, kHour, 7);
-  EXPECT_EQ(draws, TTest::kCandidateBudget);
+  const SessionRecord s = PracticeEngine::makeSession(kUsdJpy, kHour, 7);
+  EXPECT_EQ(draws, PracticeEngine::kCandidateBudget);
   EXPECT_EQ(s.entryRate, 100000);
   EXPECT_EQ(s.exitRate, s.entryRate);
 }
@@ -184,16 +184,16 @@ TEST_F(EngineTest, CandidatesWithoutEndPointsDoNotSpendTheBudget) {
   // Flat prices reject every candidate that has data; a hole of a week has none. Draws alternate
   // between the hole and the data: only the data draws count against the budget.
   const int32_t holeFrom = minutesOf(2009, 3, 2), holeTo = minutesOf(2009, 3, 9);
-  std::vector<THistoricalRecord> bars;
-  for (const auto& bar : hourlyBars(TTest::kEarliestStart, TTest::kLatestStart + 3000, [](int32_t) { return 5; }))
+  std::vector<HistoricalRecord> bars;
+  for (const auto& bar : hourlyBars(PracticeEngine::kEarliestStart, PracticeEngine::kLatestStart + 3000, [](int32_t) { return 5; }))
     if (bar.time < holeFrom || bar.time >= holeTo) bars.push_back(bar);
   writePrices(bars);
   openHistory();
   int calls = 0;
   const double inHole = drawOf(holeFrom + 24 * 60), inData = drawOf(minutesOf(2008, 1, 7));
   setRandomSource([&] { return calls++ % 2 == 0 ? inHole : inData; });
-  const TSessionRecord s = TTest::makeSession(kUsdJpy, kHour, 1);
-  EXPECT_EQ(calls, 2 * TTest::kCandidateBudget);
+  const SessionRecord s = PracticeEngine::makeSession(kUsdJpy, kHour, 1);
+  EXPECT_EQ(calls, 2 * PracticeEngine::kCandidateBudget);
   EXPECT_EQ(s.chartStartTime.getSerial(), minutesOf(2008, 1, 7));
 }
 
@@ -206,27 +206,27 @@ TEST_F(EngineTest, WholeTestWalksThroughEveryState) {
   engine->startTest(kUsdJpy, kHour);
   EXPECT_EQ(view.take(), (std::vector<std::string>{"question 1", "prompt 1", "page 1"}));
   EXPECT_EQ(history->getResults().getCount(), 1);
-  const TTestResult& test = *history->getCurrentTestResult();
+  const PracticeTest& test = *history->getCurrentTestResult();
   EXPECT_EQ(test.testDateTime, encodeDateTime(2026, 12, 11, 9, 30, 15, 500));
 
-  const uint8_t answers[] = {TPosition::Long, TPosition::Short, TPosition::Stay};
+  const uint8_t answers[] = {Position::Long, Position::Short, Position::Stay};
   for (int n = 1; n <= 20; ++n) {
     SCOPED_TRACE(n);
-    ASSERT_EQ(engine->getState(), TTestState::stQuestion);
+    ASSERT_EQ(engine->getState(), PracticeState::Question);
     EXPECT_EQ(engine->getSessionNo(), n);
     tick += 700;  // the prompt and the chart
     engine->redraw();
     EXPECT_EQ(view.take(), std::vector<std::string>{"question " + std::to_string(n)});
     tick += 800 + n;
 
-    const TPosition position(answers[n % 3]);
+    const Position position(answers[n % 3]);
     engine->selectPosition(position);
-    const TSessionRecord& s = test.getSession(n);
+    const SessionRecord& s = test.getSession(n);
     EXPECT_EQ(s.answerMillis, 1500 + n);
     EXPECT_EQ(s.position, position);
     const bool rose = s.exitRate > s.entryRate;
-    const char* sound = position.getOrdinal() == TPosition::Stay ? "stay"
-                        : (position.getOrdinal() == TPosition::Long) == rose ? "correct"
+    const char* sound = position.getOrdinal() == Position::Stay ? "stay"
+                        : (position.getOrdinal() == Position::Long) == rose ? "correct"
                                                                               : "wrong";
     EXPECT_EQ(view.take(), (std::vector<std::string>{"answer " + std::to_string(n),
                                                      "result " + std::to_string(n) + " " + sound, "page 2"}));
@@ -241,8 +241,8 @@ TEST_F(EngineTest, WholeTestWalksThroughEveryState) {
   }
   EXPECT_EQ(view.take(), (std::vector<std::string>{"page 0", "show score", "hide chart", "hide dialog",
                                                    "disable extra"}));
-  EXPECT_EQ(engine->getState(), TTestState::stStart);
-  EXPECT_TRUE(test.getIsComplete());
+  EXPECT_EQ(engine->getState(), PracticeState::Start);
+  EXPECT_TRUE(test.isComplete());
   EXPECT_EQ(history->testCount, 1);
   engine->redraw();
   EXPECT_TRUE(view.take().empty());
@@ -253,12 +253,12 @@ TEST_F(EngineTest, EveryAnswerIsOnDiskAtOnce) {
   openHistory();
   engine->startTest(kUsdJpy, kHour);
   auto answeredOnDisk = [this] {
-    const TNivraResult onDisk(*table, getScoreFileName(), TSaveAtClose::No);
+    const ScoreHistory onDisk(*table, getScoreFileName(), SaveAtClose::No);
     return onDisk.getCurrentTestResult() ? onDisk.getCurrentTestResult()->getAnsweredCount() : -1;
   };
   EXPECT_EQ(answeredOnDisk(), 0);
   for (int n = 1; n <= 3; ++n) {
-    engine->selectPosition(TPosition(TPosition::Long));
+    engine->selectPosition(Position(Position::Long));
     EXPECT_EQ(answeredOnDisk(), n);
     engine->nextSession();
   }
@@ -271,10 +271,10 @@ TEST_F(EngineTest, FailedSaveIsReportedOnceAndTheTestGoesOn) {
   std::filesystem::create_directories(dir.path() / "user" / "score.txt");  // a folder in the way
   MessageRecorder box;
   engine->startTest(kUsdJpy, kHour);
-  engine->selectPosition(TPosition(TPosition::Short));
+  engine->selectPosition(Position(Position::Short));
   ASSERT_EQ(box.messages.size(), 1u);
   EXPECT_NE(box.messages[0].find("score.txt"), std::string::npos) << box.messages[0];
-  EXPECT_EQ(engine->getState(), TTestState::stAnswer);
+  EXPECT_EQ(engine->getState(), PracticeState::Answer);
   EXPECT_EQ(history->getCurrentTestResult()->getAnsweredCount(), 1);
 }
 
@@ -283,7 +283,7 @@ TEST_F(EngineTest, ResumesAtTheFirstUnansweredSession) {
   openHistory();
   engine->startTest(kUsdJpy, kHour);
   for (int n = 1; n <= 7; ++n) {
-    engine->selectPosition(TPosition(TPosition::Stay));
+    engine->selectPosition(Position(Position::Stay));
     engine->nextSession();
   }
   engine->startTest(kUsdJpy, kHour);  // a second test, never answered
@@ -295,7 +295,7 @@ TEST_F(EngineTest, ResumesAtTheFirstUnansweredSession) {
   view.take();
   engine->resumeTest();
   EXPECT_EQ(engine->getSessionNo(), 1);
-  EXPECT_EQ(engine->getPair().getOrdinal(), TPair::USDJPY);
+  EXPECT_EQ(engine->getPair().getOrdinal(), Pair::USDJPY);
   EXPECT_EQ(view.take(), (std::vector<std::string>{"question 1", "prompt 1", "page 1"}));
 
   // Drop the unanswered test: the one with seven answers is current again.
@@ -309,14 +309,14 @@ TEST_F(EngineTest, ResumesAtTheFirstUnansweredSession) {
   openHistory();
   engine->resumeTest();
   EXPECT_EQ(engine->getSessionNo(), 8);
-  EXPECT_EQ(engine->getState(), TTestState::stQuestion);
+  EXPECT_EQ(engine->getState(), PracticeState::Question);
 }
 
 TEST_F(EngineTest, MissingPriceFileAddsNoTestAndKeepsTheEngineAtStart) {
   openHistory();
   EXPECT_THROW(engine->startTest(kUsdJpy, kHour), EInOutError);
   EXPECT_EQ(history->getResults().getCount(), 0);
-  EXPECT_EQ(engine->getState(), TTestState::stStart);
+  EXPECT_EQ(engine->getState(), PracticeState::Start);
   EXPECT_TRUE(view.take().empty());
   EXPECT_FALSE(std::filesystem::exists(getScoreFileName()));
 }
@@ -335,7 +335,7 @@ TEST_F(EngineTest, PriceFileWithoutChartsWithDataEndsWithAClearMessage) {
       EXPECT_NE(message.find(part), std::string::npos) << message;
   }
   EXPECT_EQ(history->getResults().getCount(), 0);
-  EXPECT_EQ(engine->getState(), TTestState::stStart);
+  EXPECT_EQ(engine->getState(), PracticeState::Start);
 }
 
 TEST_F(EngineTest, AFileOfOtherYearsGivesChartsWithinItsOwnSpan) {
@@ -344,15 +344,15 @@ TEST_F(EngineTest, AFileOfOtherYearsGivesChartsWithinItsOwnSpan) {
   openHistory();
   for (int round = 0; round < 3; ++round) {
     engine->startTest(kUsdJpy, kHour);
-    const TTestResult& test = *history->getCurrentTestResult();
+    const PracticeTest& test = *history->getCurrentTestResult();
     for (int n = 1; n <= kSessionCount; ++n) {
-      const TSessionRecord& s = test.getSession(n);
+      const SessionRecord& s = test.getSession(n);
       EXPECT_GE(s.chartStartTime.getSerial(), first) << "session " << n;
       EXPECT_LE(s.exitTime.getSerial(), last) << "session " << n;
       EXPECT_NE(s.entryRate, s.exitRate) << "session " << n;
     }
     for (int n = 1; n <= kSessionCount; ++n) {
-      engine->selectPosition(TPosition(TPosition::Stay));
+      engine->selectPosition(Position(Position::Stay));
       engine->nextSession();
     }
   }
@@ -370,5 +370,5 @@ TEST_F(EngineTest, AFileTooShortForTheLastSessionsStartsNoTestAndSaysWhy) {
       EXPECT_NE(message.find(part), std::string::npos) << message;
   }
   EXPECT_EQ(history->getResults().getCount(), 0);
-  EXPECT_EQ(engine->getState(), TTestState::stStart);
+  EXPECT_EQ(engine->getState(), PracticeState::Start);
 }

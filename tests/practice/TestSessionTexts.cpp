@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordsFixture.h"
-#include "untSessionTexts.h"
+#include "SessionTexts.h"
 
 using namespace candora;
 using namespace candora::testing;
@@ -14,8 +14,8 @@ TEST_F(SessionTextsTest, TheQuestionNamesTheBarsAfterAndTheirSpan) {
   const auto test = makeTest({});
   EXPECT_EQ(questionStatusLine(test->getSession(1)), "   10 Bar ( 10 時間 ) 後を予想しなさい。");
   EXPECT_EQ(questionText(test->getSession(20)), "40 Bar ( 40 時間 ) 後を予想しなさい。");
-  TSessionRecord fiveMinutes = test->getSession(7);
-  fiveMinutes.timeStep = TTimeStep(2);
+  SessionRecord fiveMinutes = test->getSession(7);
+  fiveMinutes.timeStep = TimeStep(2);
   EXPECT_EQ(questionText(fiveMinutes), "20 Bar ( " + std::to_string(20 * fiveMinutes.timeStep.getTimeValue()) + " " +
                                            fiveMinutes.timeStep.getTimeUnit().getToString2() + " ) 後を予想しなさい。");
   EXPECT_EQ(sessionCaption(test->getSession(7)), "Session 7");
@@ -25,7 +25,7 @@ TEST_F(SessionTextsTest, TheAnswerLinesShowProfitsRatesTimesAndTheTestSoFar) {
   // A winning Long of 1.250 yen, a losing Short of 0.5 yen and a Stay.
   auto test = makeTest({{kLong, 1250}, {kShort, 500}, {kStay, 700}});
   test->calculate(*table);
-  const TSessionRecord& win = test->getSession(1);
+  const SessionRecord& win = test->getSession(1);
   EXPECT_EQ(sessionResultLine(win, *table),
             "   [収支]  1250円 (1242円)  [約定]  98.750  " + win.entryTime.getToString() +
                 "    [決済]  100.000  " + win.exitTime.getToString() + "    ");

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <thread>
 
-#include "untStopWatch.h"
+#include "StopWatch.h"
 
 using namespace candora;
 
@@ -14,7 +14,7 @@ namespace {
 class StopWatchTest : public ::testing::Test {
 protected:
   uint32_t now = 0;
-  TTickSourceScope byHand{[this] { return now; }};
+  TickSourceScope byHand{[this] { return now; }};
 };
 
 }  // namespace
@@ -31,7 +31,7 @@ TEST_F(StopWatchTest, ElapsedIsModularAcrossTheWrap) {
       {0, 0xFFFFFFFFu, 0xFFFFFFFFu},        // the longest span one wrap allows
   };
   for (const Row& r : rows) {
-    TStopWatch watch;
+    StopWatch watch;
     now = r.start;
     watch.start();
     now = r.read;
@@ -41,7 +41,7 @@ TEST_F(StopWatchTest, ElapsedIsModularAcrossTheWrap) {
 
 TEST_F(StopWatchTest, StartAgainRestartsAndReadingDoesNotReset) {
   now = 100;
-  TStopWatch watch;  // counts from its making until first started
+  StopWatch watch;  // counts from its making until first started
   now = 250;
   EXPECT_EQ(watch.getElapsed(), 150u);
   watch.start();
@@ -59,7 +59,7 @@ TEST(TickCount, SteadyMillisecondsTruncatedTo32Bits) {
   const uint32_t tick = getTickCount();
   EXPECT_LE(static_cast<uint32_t>(tick - before), 50u);
 
-  TStopWatch watch;
+  StopWatch watch;
   std::this_thread::sleep_for(milliseconds(30));
   const uint32_t elapsed = watch.getElapsed();
   EXPECT_GE(elapsed, 30u);

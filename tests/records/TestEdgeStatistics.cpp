@@ -6,11 +6,11 @@
 #include <filesystem>
 
 #include "RecordsFixture.h"
-#include "untEdgeStatistics.h"
-#include "untHistoricalDataWriter.h"
-#include "untMyMath.h"
-#include "untNivraUtil.h"
-#include "untTotalResult.h"
+#include "EdgeStatistics.h"
+#include "HistoricalDataWriter.h"
+#include "Numeric.h"
+#include "Support.h"
+#include "ScoreHistory.h"
 
 using namespace candora;
 using namespace candora::testing;
@@ -20,7 +20,7 @@ namespace {
 // --- the figures against values worked out by hand ----------------------------------------------
 
 TEST(EdgeFigures, WilsonIntervalAndCoinFlipChanceOfKnownCounts) {
-  const TWilsonInterval sixtyOfHundred = wilsonInterval(60, 100);
+  const WilsonInterval sixtyOfHundred = wilsonInterval(60, 100);
   EXPECT_NEAR(sixtyOfHundred.low, 0.502, 0.0005);
   EXPECT_NEAR(sixtyOfHundred.high, 0.691, 0.0005);
   EXPECT_NEAR(coinFlipProbability(60, 100), 0.0284, 0.00005);
@@ -54,7 +54,7 @@ TEST(EdgeFigures, CallsNeededAtThePresentRate) {
 class EdgeTest : public RecordsTest {
 protected:
   // A complete USDJPY test: `wins` Long answers up 100, `losses` Long answers down 100, then Stay.
-  std::unique_ptr<TTestResult> calledTest(int wins, int losses) const {
+  std::unique_ptr<PracticeTest> calledTest(int wins, int losses) const {
     std::vector<Answer> answers;
     answers.insert(answers.end(), static_cast<std::size_t>(wins), Answer{kLong, 100});
     answers.insert(answers.end(), static_cast<std::size_t>(losses), Answer{kLong, -100});
@@ -62,17 +62,17 @@ protected:
     return makeTest(answers);
   }
 
-  TEdgeStatistics edgeOf(const TResultList& tests, const TQuestionClosesReader& reader = noBars) const {
+  EdgeStatistics edgeOf(const PracticeTestList& tests, const QuestionClosesReader& reader = noBars) const {
     return calculateEdgeStatistics(tests, *table, reader);
   }
 
-  static std::optional<TQuestionCloses> noBars(const TSessionRecord&) { return std::nullopt; }
+  static std::optional<QuestionCloses> noBars(const SessionRecord&) { return std::nullopt; }
 };
 
 TEST_F(EdgeTest, SixtyOfHundredShowsSkill) {
-  TResultList tests;
+  PracticeTestList tests;
   for (int i = 0; i < 5; ++i) tests.add(calledTest(12, 8));
-  const TEdgeStatistics edge = edgeOf(tests);
+  const EdgeStatistics edge = edgeOf(tests);
   EXPECT_EQ(edge.testCount, 5);
   EXPECT_EQ(edge.calls.winCount, 60);
   EXPECT_EQ(edge.calls.lossCount, 40);
@@ -80,57 +80,57 @@ TEST_F(EdgeTest, SixtyOfHundredShowsSkill) {
   EXPECT_DOUBLE_EQ(edge.calls.getRate(), 0.6);
   EXPECT_NEAR(edge.calls.getWilsonLow(), 0.502, 0.0005);
   EXPECT_NEAR(edge.calls.getCoinFlipProbability(), 0.0284, 0.00005);
-  EXPECT_EQ(edge.verdict, TEdgeVerdict::SkillShown);
+  EXPECT_EQ(edge.verdict, EdgeVerdict::SkillShown);
   EXPECT_EQ(edge.callsNeeded, std::nullopt);
   EXPECT_EQ(edge.getVerdictText(), "Skill shown: even the low end of the 95% interval, 50.2%, is above 50%.");
 }
 
 TEST_F(EdgeTest, SevenOfTenIsNotYetDistinguishableAndNamesTheCallsNeeded) {
-  TResultList tests;
+  PracticeTestList tests;
   tests.add(calledTest(7, 3));
-  const TEdgeStatistics edge = edgeOf(tests);
+  const EdgeStatistics edge = edgeOf(tests);
   EXPECT_EQ(edge.calls.stayCount, 10);
   EXPECT_EQ(edge.calls.getCallCount(), 10);
-  EXPECT_EQ(edge.verdict, TEdgeVerdict::NotYetDistinguishable);
+  EXPECT_EQ(edge.verdict, EdgeVerdict::NotYetDistinguishable);
   EXPECT_EQ(edge.callsNeeded, 15);
   EXPECT_EQ(edge.getVerdictText(),
             "Not yet distinguishable from chance: about 15 more calls at 70% would show it.");
 }
 
 TEST_F(EdgeTest, AtOrBelowHalfNoNumberOfCallsWouldShowSkill) {
-  TResultList tests;
+  PracticeTestList tests;
   tests.add(calledTest(4, 6));
-  const TEdgeStatistics edge = edgeOf(tests);
-  EXPECT_EQ(edge.verdict, TEdgeVerdict::NotYetDistinguishable);
+  const EdgeStatistics edge = edgeOf(tests);
+  EXPECT_EQ(edge.verdict, EdgeVerdict::NotYetDistinguishable);
   EXPECT_EQ(edge.callsNeeded, std::nullopt);
   EXPECT_EQ(edge.getVerdictText(),
             "Not yet distinguishable from chance: at 40% no number of further calls would show skill.");
 }
 
 TEST_F(EdgeTest, OnlyStayAnswersHaveNoCallRateAndSaySo) {
-  TResultList tests;
+  PracticeTestList tests;
   tests.add(makeTest(all({kStay, 100})));
   // An unfinished test's wins do not count.
   tests.add(makeTest(std::vector<Answer>(7, {kLong, 100})));
-  const TEdgeStatistics edge = edgeOf(tests);
+  const EdgeStatistics edge = edgeOf(tests);
   EXPECT_EQ(edge.testCount, 1);
-  EXPECT_FALSE(edge.calls.getHasRate());
+  EXPECT_FALSE(edge.calls.hasRate());
   EXPECT_EQ(edge.calls.stayCount, 20);
-  EXPECT_EQ(edge.verdict, TEdgeVerdict::NoCalls);
+  EXPECT_EQ(edge.verdict, EdgeVerdict::NoCalls);
   EXPECT_EQ(edge.getVerdictText(), "No call rate yet: no LONG or SHORT answer of a complete test was won or lost.");
   EXPECT_DOUBLE_EQ(edge.calls.getCoinFlipProbability(), 1.0);
-  for (const TSpeedThird& third : edge.speedThirds) EXPECT_FALSE(third.calls.getHasRate());
+  for (const SpeedThird& third : edge.speedThirds) EXPECT_FALSE(third.calls.hasRate());
   // The questions were still asked, so always-LONG has twenty winning calls on them.
-  EXPECT_EQ(edge.getBaseline(TEdgeStrategy::AlwaysLong).calls.winCount, 20);
+  EXPECT_EQ(edge.getBaseline(EdgeStrategy::AlwaysLong).calls.winCount, 20);
 }
 
 TEST_F(EdgeTest, EvenTradesAreLeftOutOfTheCallRate) {
   std::vector<Answer> answers(kSessionCount, Answer{kLong, 0});
   answers[0] = {kLong, 100};
   answers[1] = {kShort, 100};
-  TResultList tests;
+  PracticeTestList tests;
   tests.add(makeTest(answers));
-  const TEdgeStatistics edge = edgeOf(tests);
+  const EdgeStatistics edge = edgeOf(tests);
   EXPECT_EQ(edge.calls.winCount, 1);
   EXPECT_EQ(edge.calls.lossCount, 1);
   EXPECT_EQ(edge.calls.evenCount, 18);
@@ -147,41 +147,41 @@ TEST_F(EdgeTest, BaselinesAnswerTheSameQuestionsWithTheSameSpreadAndConversion) 
   answers.insert(answers.end(), 4, Answer{kShort, -100});
   answers.insert(answers.end(), 1, Answer{kShort, 0});
   answers.insert(answers.end(), 5, Answer{kStay, 0});
-  TResultList tests;
+  PracticeTestList tests;
   tests.add(makeTest(answers));
-  TNivraResult history(*table, dir.file("user/score.txt"), TSaveAtClose::No);
+  ScoreHistory history(*table, dir.file("user/score.txt"), SaveAtClose::No);
   history.addTestResult(makeTest(answers));
 
   // Momentum sees the first bars' closes rise on sessions 1–10, fall on 11–15, stay flat on 16,
   // and session 17's bars cannot be read.
-  const auto reader = [](const TSessionRecord& s) -> std::optional<TQuestionCloses> {
-    if (s.sessionNo <= 10) return TQuestionCloses{100, 200};
-    if (s.sessionNo <= 15) return TQuestionCloses{200, 100};
+  const auto reader = [](const SessionRecord& s) -> std::optional<QuestionCloses> {
+    if (s.sessionNo <= 10) return QuestionCloses{100, 200};
+    if (s.sessionNo <= 15) return QuestionCloses{200, 100};
     if (s.sessionNo == 17) return std::nullopt;
-    if (s.sessionNo == 18) return TQuestionCloses{MissingValue, 100};
-    return TQuestionCloses{150, 150};
+    if (s.sessionNo == 18) return QuestionCloses{MissingValue, 100};
+    return QuestionCloses{150, 150};
   };
-  const TEdgeStatistics edge = edgeOf(tests, reader);
+  const EdgeStatistics edge = edgeOf(tests, reader);
 
   // USDJPY: 0.001 yen per rate unit, a spread of 8 units, yen rate 1.
   struct Row {
-    TEdgeStrategy strategy;
+    EdgeStrategy strategy;
     int wins, losses, evens, stays, questions, skipped;
     double netYenPerUnit;
   };
   const Row expected[] = {
       // 8×(300−8) + 2×(−100−8) + 4×(100−8) + (0−8)
-      {TEdgeStrategy::User, 12, 2, 1, 5, 20, 0, (8 * 292 - 2 * 108 + 4 * 92 - 8) * 0.001},
+      {EdgeStrategy::User, 12, 2, 1, 5, 20, 0, (8 * 292 - 2 * 108 + 4 * 92 - 8) * 0.001},
       // 8×292 − 6×108 − 6×8
-      {TEdgeStrategy::AlwaysLong, 8, 6, 6, 0, 20, 0, (8 * 292 - 6 * 108 - 6 * 8) * 0.001},
+      {EdgeStrategy::AlwaysLong, 8, 6, 6, 0, 20, 0, (8 * 292 - 6 * 108 - 6 * 8) * 0.001},
       // −8×308 + 6×92 − 6×8
-      {TEdgeStrategy::AlwaysShort, 6, 8, 6, 0, 20, 0, (-8 * 308 + 6 * 92 - 6 * 8) * 0.001},
+      {EdgeStrategy::AlwaysShort, 6, 8, 6, 0, 20, 0, (-8 * 308 + 6 * 92 - 6 * 8) * 0.001},
       // Long on 1–10 (8 wins, 2 losses), Short on 11–15 (4 wins, 1 even), Stay on 16, 19, 20.
-      {TEdgeStrategy::Momentum, 12, 2, 1, 3, 18, 2, (8 * 292 - 2 * 108 + 4 * 92 - 8) * 0.001},
-      {TEdgeStrategy::Contrarian, 2, 12, 1, 3, 18, 2, (-8 * 308 + 2 * 92 - 4 * 108 - 8) * 0.001},
+      {EdgeStrategy::Momentum, 12, 2, 1, 3, 18, 2, (8 * 292 - 2 * 108 + 4 * 92 - 8) * 0.001},
+      {EdgeStrategy::Contrarian, 2, 12, 1, 3, 18, 2, (-8 * 308 + 2 * 92 - 4 * 108 - 8) * 0.001},
   };
   for (const Row& r : expected) {
-    const TBaselineRow& row = edge.getBaseline(r.strategy);
+    const BaselineRow& row = edge.getBaseline(r.strategy);
     const std::string name = getEdgeStrategyCaption(r.strategy);
     EXPECT_EQ(row.strategy, r.strategy) << name;
     EXPECT_EQ(row.calls.winCount, r.wins) << name;
@@ -193,8 +193,8 @@ TEST_F(EdgeTest, BaselinesAnswerTheSameQuestionsWithTheSameSpreadAndConversion) 
     EXPECT_NEAR(row.netTotal, r.netYenPerUnit, 1e-5) << name;
   }
   // The user's own row is the history's net total to the last bit, as the score board shows it.
-  EXPECT_EQ(edge.getBaseline(TEdgeStrategy::User).netTotal, history.netTotal);
-  EXPECT_EQ(edge.calls.winCount, edge.getBaseline(TEdgeStrategy::User).calls.winCount);
+  EXPECT_EQ(edge.getBaseline(EdgeStrategy::User).netTotal, history.netTotal);
+  EXPECT_EQ(edge.calls.winCount, edge.getBaseline(EdgeStrategy::User).calls.winCount);
 }
 
 TEST(EdgeRules, MomentumFollowsTheQuestionBarsAndContrarianOpposesThem) {
@@ -202,8 +202,8 @@ TEST(EdgeRules, MomentumFollowsTheQuestionBarsAndContrarianOpposesThem) {
     int32_t first, last;
     uint8_t momentum, contrarian;
   };
-  for (const Case c : {Case{100, 101, TPosition::Long, TPosition::Short}, Case{101, 100, TPosition::Short, TPosition::Long},
-                       Case{100, 100, TPosition::Stay, TPosition::Stay}}) {
+  for (const Case c : {Case{100, 101, Position::Long, Position::Short}, Case{101, 100, Position::Short, Position::Long},
+                       Case{100, 100, Position::Stay, Position::Stay}}) {
     EXPECT_EQ(momentumPosition({c.first, c.last}).getOrdinal(), c.momentum) << c.first << " " << c.last;
     EXPECT_EQ(contrarianPosition({c.first, c.last}).getOrdinal(), c.contrarian) << c.first << " " << c.last;
   }
@@ -225,43 +225,43 @@ protected:
   // Twenty hourly bars from the fixture's chart start, closing from `first` up by `step` each bar.
   void writeBars(int32_t first, int32_t step) const {
     const int32_t start = day125 + 600;
-    std::vector<THistoricalRecord> bars;
+    std::vector<HistoricalRecord> bars;
     for (int i = 0; i < 20; ++i) {
       const int32_t close = first + i * step;
       bars.push_back({start + i * 60, close - 50, close + 50, close, close});
     }
-    writeHistoricalDataFile(getHistoricalDataFileName(TPair(TPair::USDJPY), TTimeStep(5)), TPair(TPair::USDJPY),
-                            TTimeStep(5), bars);
+    writeHistoricalDataFile(getHistoricalDataFileName(Pair(Pair::USDJPY), TimeStep(5)), Pair(Pair::USDJPY),
+                            TimeStep(5), bars);
   }
 };
 
 TEST_F(EdgePriceFileTest, ReadsTheFirstAndLastQuestionClosesFromThePriceFile) {
   writeBars(100000, 10);
-  const TSessionRecord s = session(1, {kLong, 100});
+  const SessionRecord s = session(1, {kLong, 100});
   const auto closes = readQuestionClosesFromPriceFile(s);
   ASSERT_TRUE(closes.has_value());
   EXPECT_EQ(closes->first, 100000);
   EXPECT_EQ(closes->last, 100190);
 
   // A chart before the file's first bar, and a pair without any price file.
-  TSessionRecord early = s;
-  early.chartStartTime = TIDateTime(s.chartStartTime.getSerial() - 24 * 60);
+  SessionRecord early = s;
+  early.chartStartTime = MinuteTime(s.chartStartTime.getSerial() - 24 * 60);
   EXPECT_EQ(readQuestionClosesFromPriceFile(early), std::nullopt);
-  EXPECT_EQ(readQuestionClosesFromPriceFile(session(1, {kLong, 100}, TPair::EURJPY)), std::nullopt);
+  EXPECT_EQ(readQuestionClosesFromPriceFile(session(1, {kLong, 100}, Pair::EURJPY)), std::nullopt);
 }
 
 TEST_F(EdgePriceFileTest, QuestionsWithoutBarsAreSkippedAndCounted) {
   writeBars(100000, -10);  // falling: momentum goes Short
-  TResultList tests;
+  PracticeTestList tests;
   tests.add(makeTest(all({kLong, 100})));
-  tests.add(makeTest(all({kLong, 100}), TPair::EURJPY));  // no EURJPY price file
-  const TEdgeStatistics edge = calculateEdgeStatistics(tests, *table);
-  const TBaselineRow& momentum = edge.getBaseline(TEdgeStrategy::Momentum);
+  tests.add(makeTest(all({kLong, 100}), Pair::EURJPY));  // no EURJPY price file
+  const EdgeStatistics edge = calculateEdgeStatistics(tests, *table);
+  const BaselineRow& momentum = edge.getBaseline(EdgeStrategy::Momentum);
   EXPECT_EQ(momentum.questionCount, 20);
   EXPECT_EQ(momentum.skippedCount, 20);
   EXPECT_EQ(momentum.calls.lossCount, 20);
-  EXPECT_EQ(edge.getBaseline(TEdgeStrategy::Contrarian).calls.winCount, 20);
-  EXPECT_EQ(edge.getBaseline(TEdgeStrategy::AlwaysLong).questionCount, 40);
+  EXPECT_EQ(edge.getBaseline(EdgeStrategy::Contrarian).calls.winCount, 20);
+  EXPECT_EQ(edge.getBaseline(EdgeStrategy::AlwaysLong).questionCount, 40);
 }
 
 // --- speed ------------------------------------------------------------------------------------
@@ -288,7 +288,7 @@ TEST(EdgeSpeed, ThirdsCutEvenlyAndKeepTiedAnswerTimesTogether) {
       {"none", {}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
   };
   for (const Case& c : cases) {
-    std::vector<TTimedCall> calls;
+    std::vector<TimedCall> calls;
     for (std::size_t i = 0; i < c.millis.size(); ++i) calls.push_back({c.millis[i], i % 2 == 0});
     const auto thirds = splitIntoSpeedThirds(calls);
     int wins = 0;
@@ -309,9 +309,9 @@ TEST_F(EdgeTest, SpeedThirdsHoldTheCallsOfCompleteTestsOnly) {
   for (int k = 0; k < 6; ++k) answers[static_cast<std::size_t>(k)] = {kShort, -100};
   answers[6] = {kStay, 100};
   answers[7] = {kLong, 0};
-  TResultList tests;
+  PracticeTestList tests;
   tests.add(makeTest(answers));
-  const TEdgeStatistics edge = edgeOf(tests);
+  const EdgeStatistics edge = edgeOf(tests);
   // Eighteen calls: 1–6 s won, 9–14 s and 15–20 s lost.
   EXPECT_EQ(edge.speedThirds[0].calls.winCount, 6);
   EXPECT_DOUBLE_EQ(edge.speedThirds[0].slowestSeconds, 6.0);
@@ -326,12 +326,12 @@ TEST_F(EdgeTest, SpeedThirdsHoldTheCallsOfCompleteTestsOnly) {
 TEST_F(EdgeTest, ProgressIsEachCompleteTestWithATenTestMovingAverage) {
   // Test i (0..11) wins i of its twenty Long answers by equal moves: evaluation i/20. An unfinished
   // test sits between the fourth and the fifth.
-  TResultList tests;
+  PracticeTestList tests;
   for (int i = 0; i < 12; ++i) {
     if (i == 4) tests.add(makeTest({{kLong, 100}}));
     tests.add(calledTest(i, kSessionCount - i));
   }
-  const TEdgeStatistics edge = edgeOf(tests);
+  const EdgeStatistics edge = edgeOf(tests);
   ASSERT_EQ(edge.progress.size(), 12u);
   EXPECT_EQ(edge.progress[3].historyIndex, 3);
   EXPECT_EQ(edge.progress[4].historyIndex, 5);
@@ -347,11 +347,11 @@ TEST_F(EdgeTest, ProgressIsEachCompleteTestWithATenTestMovingAverage) {
 }
 
 TEST_F(EdgeTest, AnEmptyHistoryGivesNoFigures) {
-  const TEdgeStatistics edge = edgeOf(TResultList{});
+  const EdgeStatistics edge = edgeOf(PracticeTestList{});
   EXPECT_EQ(edge.testCount, 0);
-  EXPECT_EQ(edge.verdict, TEdgeVerdict::NoCalls);
+  EXPECT_EQ(edge.verdict, EdgeVerdict::NoCalls);
   EXPECT_TRUE(edge.progress.empty());
-  for (const TBaselineRow& row : edge.baselines) {
+  for (const BaselineRow& row : edge.baselines) {
     EXPECT_EQ(row.questionCount, 0);
     EXPECT_EQ(row.netTotal, 0.0f);
   }
@@ -362,23 +362,23 @@ TEST_F(EdgeTest, AnEmptyHistoryGivesNoFigures) {
 TEST_F(EdgeTest, TheCacheReadsEachQuestionOnceAndGivesWhatTheReaderGave) {
   auto test = calledTest(12, 8);
   for (int k = 1; k <= kSessionCount; ++k) {  // twenty questions from twenty places of the file
-    test->getSession(k).chartStartTime = TIDateTime(day125 + 60 * k);
-    test->getSession(k).entryTime = TIDateTime(day125 + 60 * k + 19 * 60);
+    test->getSession(k).chartStartTime = MinuteTime(day125 + 60 * k);
+    test->getSession(k).entryTime = MinuteTime(day125 + 60 * k + 19 * 60);
   }
-  TResultList tests;
+  PracticeTestList tests;
   tests.add(std::move(test));
   int reads = 0;
-  TQuestionClosesCache cache([&reads](const TSessionRecord& s) -> std::optional<TQuestionCloses> {
+  QuestionClosesCache cache([&reads](const SessionRecord& s) -> std::optional<QuestionCloses> {
     ++reads;
     if (s.sessionNo % 2) return std::nullopt;
-    return TQuestionCloses{100000, 100000 + s.sessionNo};
+    return QuestionCloses{100000, 100000 + s.sessionNo};
   });
-  const TEdgeStatistics first = edgeOf(tests, cache.asReader());
+  const EdgeStatistics first = edgeOf(tests, cache.asReader());
   const int readsForOneDrawing = reads;
-  const TEdgeStatistics again = edgeOf(tests, cache.asReader());
+  const EdgeStatistics again = edgeOf(tests, cache.asReader());
   EXPECT_EQ(readsForOneDrawing, kSessionCount);
   EXPECT_EQ(reads, readsForOneDrawing);
-  for (const TEdgeStrategy s : {TEdgeStrategy::Momentum, TEdgeStrategy::Contrarian}) {
+  for (const EdgeStrategy s : {EdgeStrategy::Momentum, EdgeStrategy::Contrarian}) {
     EXPECT_EQ(again.getBaseline(s).skippedCount, 10);
     EXPECT_EQ(again.getBaseline(s).calls.winCount, first.getBaseline(s).calls.winCount);
     EXPECT_EQ(again.getBaseline(s).netTotal, first.getBaseline(s).netTotal);

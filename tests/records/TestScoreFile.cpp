@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "RecordsFixture.h"
-#include "untScoreFile.h"
-#include "untTotalResult.h"
+#include "ScoreFile.h"
+#include "ScoreHistory.h"
 
 using namespace candora;
 using namespace candora::testing;
@@ -46,29 +46,29 @@ protected:
   // A line of a test: a winning USDJPY test of 2024-05-01 09:08:07.
   std::string goodLine() const { return formatScoreLine(*makeTest(all({kShort, -300}))); }
 
-  std::unique_ptr<TNivraResult> load(TSaveAtClose save = TSaveAtClose::No) const {
-    return std::make_unique<TNivraResult>(*table, scoreFile(), save);
+  std::unique_ptr<ScoreHistory> load(SaveAtClose save = SaveAtClose::No) const {
+    return std::make_unique<ScoreHistory>(*table, scoreFile(), save);
   }
 
   // Tests whose every stored field differs from its neighbours', the last one unfinished.
-  std::vector<std::unique_ptr<TTestResult>> variedTests() const {
-    std::vector<std::unique_ptr<TTestResult>> tests;
+  std::vector<std::unique_ptr<PracticeTest>> variedTests() const {
+    std::vector<std::unique_ptr<PracticeTest>> tests;
     const uint8_t steps[] = {0, 5, 9};
     for (int n = 0; n < 3; ++n) {
-      auto t = std::make_unique<TTestResult>();
-      t->pair = TPair(static_cast<uint8_t>(n == 1 ? 0 : 3 + n * 5));
-      t->timeStep = TTimeStep(steps[n]);
+      auto t = std::make_unique<PracticeTest>();
+      t->pair = Pair(static_cast<uint8_t>(n == 1 ? 0 : 3 + n * 5));
+      t->timeStep = TimeStep(steps[n]);
       t->testDateTime = encodeDateTime(2023 + n, 12 - n, 31 - n, 23 - n, 59 - n, 58 - n, 789);
       for (int k = 1; k <= kSessionCount; ++k) {
-        TSessionRecord& s = t->getSession(k);
-        s.pair = TPair(static_cast<uint8_t>((k + n) % 16));
-        s.timeStep = TTimeStep(static_cast<uint8_t>((k * 3 + n) % 14));
-        s.chartStartTime = TIDateTime(-100000 + k * 1000 + n);
-        s.entryTime = TIDateTime(5785920 + k * 60 + n);
-        s.exitTime = TIDateTime(2147483647 - k - n);
+        SessionRecord& s = t->getSession(k);
+        s.pair = Pair(static_cast<uint8_t>((k + n) % 16));
+        s.timeStep = TimeStep(static_cast<uint8_t>((k * 3 + n) % 14));
+        s.chartStartTime = MinuteTime(-100000 + k * 1000 + n);
+        s.entryTime = MinuteTime(5785920 + k * 60 + n);
+        s.exitTime = MinuteTime(2147483647 - k - n);
         s.entryRate = -2147483647 - 1 + k + n;
         s.exitRate = 123456 * k - n;
-        s.position = TPosition(static_cast<uint8_t>(n == 2 && k > 9 ? kUndefined : (k + n) % 3));
+        s.position = Position(static_cast<uint8_t>(n == 2 && k > 9 ? kUndefined : (k + n) % 3));
         s.answerMillis = k * 7919 + n;
       }
       tests.push_back(std::move(t));
@@ -81,22 +81,22 @@ TEST_F(ScoreFileTest, WriteThenReadKeepsEveryStoredField) {
   MessageRecorder messages;
   auto written = variedTests();
   {
-    TNivraResult h(*table, scoreFile());  // written when it goes
+    ScoreHistory h(*table, scoreFile());  // written when it goes
     for (auto& t : variedTests()) h.addTestResult(std::move(t));
   }
   auto loaded = load();
-  const TResultList& tests = loaded->getResults();
+  const PracticeTestList& tests = loaded->getResults();
   ASSERT_EQ(tests.getCount(), 3);
   for (int n = 0; n < 3; ++n) {
     SCOPED_TRACE(n);
-    const TTestResult& a = *written[static_cast<std::size_t>(n)];
-    const TTestResult& b = tests.getItem(n);
+    const PracticeTest& a = *written[static_cast<std::size_t>(n)];
+    const PracticeTest& b = tests.getItem(n);
     EXPECT_EQ(b.pair, a.pair);
     EXPECT_EQ(b.timeStep, a.timeStep);
     EXPECT_EQ(b.testDateTime, encodeDateTime(2023 + n, 12 - n, 31 - n, 23 - n, 59 - n, 58 - n));  // no fraction
     for (int k = 1; k <= kSessionCount; ++k) {
-      const TSessionRecord& x = a.getSession(k);
-      const TSessionRecord& y = b.getSession(k);
+      const SessionRecord& x = a.getSession(k);
+      const SessionRecord& y = b.getSession(k);
       EXPECT_EQ(y.sessionNo, k);
       EXPECT_EQ(y.pair, x.pair);
       EXPECT_EQ(y.timeStep, x.timeStep);
@@ -110,14 +110,14 @@ TEST_F(ScoreFileTest, WriteThenReadKeepsEveryStoredField) {
     }
   }
   // The last line holds the unfinished test: it is current and out of the statistics.
-  EXPECT_TRUE(loaded->getHasUnfinishedTest());
+  EXPECT_TRUE(loaded->hasUnfinishedTest());
   EXPECT_EQ(loaded->testCount, 2);
   EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(ScoreFileTest, LinesHave184FieldsInTheirOrderAndEndInCrLf) {
   {
-    TNivraResult h(*table, scoreFile());
+    ScoreHistory h(*table, scoreFile());
     auto t = makeTest({{kLong, 1000}, {kShort, -5}});
     t->getSession(1).entryRate = -42;
     h.addTestResult(std::move(t));
@@ -142,7 +142,7 @@ TEST_F(ScoreFileTest, LinesHave184FieldsInTheirOrderAndEndInCrLf) {
 }
 
 TEST_F(ScoreFileTest, EmptyHistoryIsWrittenAsAnEmptyFile) {
-  { TNivraResult h(*table, scoreFile()); }
+  { ScoreHistory h(*table, scoreFile()); }
   ASSERT_TRUE(std::filesystem::exists(scoreFile()));
   EXPECT_EQ(std::filesystem::file_size(scoreFile()), 0u);
   // Replacing leaves no temporary file behind.
@@ -173,8 +173,8 @@ TEST_F(ScoreFileTest, LineEndsAndByteOrderMarksAllRead) {
     dir.write("user/score.txt", content);
     auto h = load();
     ASSERT_EQ(h->getResults().getCount(), 2);
-    EXPECT_TRUE(h->getResults().getItem(0).getIsComplete());
-    EXPECT_EQ(h->getResults().getItem(0).getSession(20).position, TPosition(kShort));
+    EXPECT_TRUE(h->getResults().getItem(0).isComplete());
+    EXPECT_EQ(h->getResults().getItem(0).getSession(20).position, Position(kShort));
     EXPECT_EQ(h->getResults().getItem(1).getAnsweredCount(), 0);
     EXPECT_EQ(h->testCount, 1);
     EXPECT_TRUE(messages.messages.empty());
@@ -247,7 +247,7 @@ TEST_F(ScoreFileTest, DamagedFileIsKeptBesideItBeforeTheFirstSave) {
   dir.write("user/score.txt", original);
   MessageRecorder messages;
   {
-    TNivraResult h(*table, scoreFile());
+    ScoreHistory h(*table, scoreFile());
     h.setClock([] { return encodeDateTime(2024, 5, 1, 12, 34, 56, 999); });
     h.addTestResult(makeTest({}));
     h.saveToFile();
@@ -268,7 +268,7 @@ TEST_F(ScoreFileTest, KeptCopyNeverOverwritesAnEarlierOne) {
   dir.write("user/score.txt.bak-20240501-123456", "earlier copy");
   {
     MessageRecorder messages;
-    TNivraResult h(*table, scoreFile());
+    ScoreHistory h(*table, scoreFile());
     h.setClock([] { return encodeDateTime(2024, 5, 1, 12, 34, 56); });
   }
   EXPECT_EQ(readFile(scoreFile() + ".bak-20240501-123456"), "earlier copy");
@@ -278,7 +278,7 @@ TEST_F(ScoreFileTest, KeptCopyNeverOverwritesAnEarlierOne) {
 
 TEST_F(ScoreFileTest, CleanFileIsReplacedWithoutACopy) {
   dir.write("user/score.txt", goodLine() + "\r\n");
-  { TNivraResult h(*table, scoreFile()); }
+  { ScoreHistory h(*table, scoreFile()); }
   EXPECT_EQ(filesIn(dir.path() / "user"), std::vector<std::string>{"score.txt"});
   EXPECT_EQ(readFile(scoreFile()), goodLine() + "\r\n");
 }
@@ -288,7 +288,7 @@ TEST_F(ScoreFileTest, UnreadableFileIsReportedAndNeverReplaced) {
   dir.write("user/score.txt/inside.txt", "keep me");
   MessageRecorder messages;
   {
-    TNivraResult h(*table, scoreFile());
+    ScoreHistory h(*table, scoreFile());
     EXPECT_EQ(h.getResults().getCount(), 0);
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_NE(messages.messages[0].find("Cannot read \"" + scoreFile() + "\""), std::string::npos);
@@ -304,7 +304,7 @@ TEST_F(ScoreFileTest, FailedSaveNamesTheFile) {
   dir.write("user", "a file where the user folder should be");
   MessageRecorder messages;
   {
-    TNivraResult h(*table, scoreFile());
+    ScoreHistory h(*table, scoreFile());
     try {
       h.saveToFile();
       FAIL() << "the save should fail";
@@ -320,7 +320,7 @@ TEST_F(ScoreFileTest, FailedSaveNamesTheFile) {
 TEST_F(ScoreFileTest, LookingOnlyNeverWrites) {
   dir.write("user/score.txt", "broken\r\n");
   MessageRecorder messages;
-  { TNivraResult h(*table, scoreFile(), TSaveAtClose::No); }
+  { ScoreHistory h(*table, scoreFile(), SaveAtClose::No); }
   ASSERT_EQ(messages.messages.size(), 1u);
   EXPECT_EQ(messages.messages[0].find(".bak-"), std::string::npos);  // no copy is promised
   EXPECT_EQ(readFile(scoreFile()), "broken\r\n");

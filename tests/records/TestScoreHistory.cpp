@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordsFixture.h"
-#include "untTotalResult.h"
+#include "ScoreHistory.h"
 
 using namespace candora;
 using namespace candora::testing;
@@ -13,25 +13,25 @@ namespace {
 class HistoryTest : public RecordsTest {
 protected:
   // Wins 1.0 ×5, loses 0.5 ×5, wins 0.2 ×5, stays ×5: gross 3.5 of 8.5 traded, net 3.38.
-  std::unique_ptr<TTestResult> mixedTest(uint8_t pair = TPair::USDJPY, uint8_t step = 5) const {
+  std::unique_ptr<PracticeTest> mixedTest(uint8_t pair = Pair::USDJPY, uint8_t step = 5) const {
     std::vector<Answer> answers;
     for (const Answer a : {Answer{kLong, 1000}, Answer{kShort, 500}, Answer{kLong, 200}, Answer{kStay, 300}})
       answers.insert(answers.end(), 5, a);
     return makeTest(answers, pair, step);
   }
   // Wins 0.3 twenty times: gross 6.0, net 5.84.
-  std::unique_ptr<TTestResult> winningTest(uint8_t pair = TPair::USDJPY, uint8_t step = 5) const {
+  std::unique_ptr<PracticeTest> winningTest(uint8_t pair = Pair::USDJPY, uint8_t step = 5) const {
     return makeTest(all({kShort, -300}), pair, step);
   }
   // Seven big wins, then unanswered.
-  std::unique_ptr<TTestResult> unfinishedTest() const {
+  std::unique_ptr<PracticeTest> unfinishedTest() const {
     return makeTest(std::vector<Answer>(7, {kLong, 9000}));
   }
 
-  TNivraResult emptyHistory() { return TNivraResult(*table, dir.file("user/score.txt"), TSaveAtClose::No); }
+  ScoreHistory emptyHistory() { return ScoreHistory(*table, dir.file("user/score.txt"), SaveAtClose::No); }
 };
 
-void expectNoStatistics(const TNivraResult& h) {
+void expectNoStatistics(const ScoreHistory& h) {
   for (int32_t count : {h.testCount, h.answeredCount, h.grossWinCount, h.grossLossCount, h.grossEvenCount,
                         h.netWinCount, h.netLossCount, h.netEvenCount})
     EXPECT_EQ(count, 0);
@@ -42,45 +42,45 @@ void expectNoStatistics(const TNivraResult& h) {
   for (float value : h.barsAfterEvaluation) EXPECT_EQ(value, 0.0f);
   for (float factor : {h.grossProfitFactor, h.netProfitFactor, h.grossPayoffRatio, h.netPayoffRatio})
     EXPECT_EQ(factor, kUndividedFactor);
-  for (const TScoreRow& row : h.pairRows) EXPECT_EQ(row.total.testCount, 0);
+  for (const ScoreRow& row : h.pairRows) EXPECT_EQ(row.total.testCount, 0);
 }
 
 TEST_F(HistoryTest, EmptyHistoryHasNoStatisticsAndNoCurrentTest) {
-  TNivraResult h = emptyHistory();
+  ScoreHistory h = emptyHistory();
   EXPECT_EQ(h.getResults().getCount(), 0);
   EXPECT_EQ(h.getCurrentTestResult(), nullptr);
-  EXPECT_FALSE(h.getHasUnfinishedTest());
+  EXPECT_FALSE(h.hasUnfinishedTest());
   expectNoStatistics(h);
 }
 
 TEST_F(HistoryTest, UnfinishedTestIsCurrentButOutOfEveryStatistic) {
-  TNivraResult h = emptyHistory();
-  TTestResult& added = h.addTestResult(unfinishedTest());
+  ScoreHistory h = emptyHistory();
+  PracticeTest& added = h.addTestResult(unfinishedTest());
   EXPECT_EQ(h.getCurrentTestResult(), &added);
-  EXPECT_TRUE(h.getHasUnfinishedTest());
+  EXPECT_TRUE(h.hasUnfinishedTest());
   EXPECT_FLOAT_EQ(added.grossTotal, 63.0f);  // adding evaluates the test itself
   expectNoStatistics(h);
 }
 
 TEST_F(HistoryTest, AnsweringTheTwentiethSessionBringsTheTestIn) {
-  TNivraResult h = emptyHistory();
+  ScoreHistory h = emptyHistory();
   h.addTestResult(makeTest({}));
-  TTestResult& t = *h.getCurrentTestResult();
+  PracticeTest& t = *h.getCurrentTestResult();
   for (int k = 1; k <= kSessionCount; ++k) {
     EXPECT_EQ(h.testCount, 0) << "before session " << k;
-    t.getSession(k).position = TPosition(kShort);
+    t.getSession(k).position = Position(kShort);
     t.getSession(k).answerMillis = 500;
     t.calculate(*table);
     h.calculate();
   }
-  EXPECT_FALSE(h.getHasUnfinishedTest());
+  EXPECT_FALSE(h.hasUnfinishedTest());
   EXPECT_EQ(h.testCount, 1);
   EXPECT_EQ(h.answeredCount, 20);
   EXPECT_EQ(h.grossLossCount, 20);  // makeTest moves unanswered sessions up by 250
 }
 
 TEST_F(HistoryTest, TotalsPoolTheCompleteTests) {
-  TNivraResult h = emptyHistory();
+  ScoreHistory h = emptyHistory();
   h.addTestResult(mixedTest());
   h.addTestResult(unfinishedTest());
   h.addTestResult(winningTest());
@@ -121,9 +121,9 @@ TEST_F(HistoryTest, TotalsPoolTheCompleteTests) {
 }
 
 TEST_F(HistoryTest, NoLosingSessionGivesUndividedFactorsGrossAndNet) {
-  TNivraResult h = emptyHistory();
+  ScoreHistory h = emptyHistory();
   h.addTestResult(winningTest());
-  h.addTestResult(winningTest(TPair::EURJPY));
+  h.addTestResult(winningTest(Pair::EURJPY));
   EXPECT_EQ(h.grossLossSum, 0.0f);
   EXPECT_EQ(h.grossAverageLoss, 0.0f);
   for (float factor : {h.grossProfitFactor, h.netProfitFactor, h.grossPayoffRatio, h.netPayoffRatio})
@@ -133,27 +133,27 @@ TEST_F(HistoryTest, NoLosingSessionGivesUndividedFactorsGrossAndNet) {
 }
 
 TEST_F(HistoryTest, StayOnlyTestIsEvenAndAddsNoTradedMovement) {
-  TNivraResult h = emptyHistory();
+  ScoreHistory h = emptyHistory();
   h.addTestResult(makeTest(all({kStay, 800})));
   h.addTestResult(winningTest());
   EXPECT_EQ(h.testCount, 2);
   EXPECT_EQ(h.grossEvenCount, 20);
   EXPECT_EQ(h.netEvenCount, 20);
   EXPECT_FLOAT_EQ(h.evaluation, 1.0f);  // the stays add nothing to the traded total
-  const TScoreCell& cell = h.pairRows[TPair::USDJPY].timeScaleCells[3];
+  const ScoreCell& cell = h.pairRows[Pair::USDJPY].timeScaleCells[3];
   EXPECT_EQ(cell.testCount, 2);
   EXPECT_FLOAT_EQ(cell.getAverageEvaluation(), 0.5f);  // 0 and 1
 }
 
 TEST_F(HistoryTest, CellsRowTotalsAndAllPairsRow) {
-  TNivraResult h = emptyHistory();
+  ScoreHistory h = emptyHistory();
   h.addTestResult(mixedTest());                               // USDJPY 1 hour: 3.5, 12/17
   h.addTestResult(winningTest());                             // USDJPY 1 hour: 6.0, 1
-  h.addTestResult(makeTest(all({kLong, -300}), TPair::USDJPY, 9));  // USDJPY 1 day: −6.0, 0
-  h.addTestResult(winningTest(TPair::EURJPY, 5));             // EURJPY 1 hour: 6.0, 1
+  h.addTestResult(makeTest(all({kLong, -300}), Pair::USDJPY, 9));  // USDJPY 1 day: −6.0, 0
+  h.addTestResult(winningTest(Pair::EURJPY, 5));             // EURJPY 1 hour: 6.0, 1
   h.addTestResult(unfinishedTest());                          // USDJPY 1 hour, left out
 
-  const TScoreCell& hour = h.pairRows[TPair::USDJPY].timeScaleCells[3];
+  const ScoreCell& hour = h.pairRows[Pair::USDJPY].timeScaleCells[3];
   EXPECT_EQ(hour.testCount, 2);
   EXPECT_FLOAT_EQ(hour.sumGrossTotal, 9.5f);
   EXPECT_FLOAT_EQ(hour.sumEvaluation, 12.0f / 17.0f + 1.0f);
@@ -161,22 +161,22 @@ TEST_F(HistoryTest, CellsRowTotalsAndAllPairsRow) {
   EXPECT_FLOAT_EQ(hour.maxEvaluation, 1.0f);
   EXPECT_FLOAT_EQ(hour.getAverageEvaluation(), (12.0f / 17.0f + 1.0f) / 2.0f);
 
-  const TScoreCell& day = h.pairRows[TPair::USDJPY].timeScaleCells[5];
+  const ScoreCell& day = h.pairRows[Pair::USDJPY].timeScaleCells[5];
   EXPECT_EQ(day.testCount, 1);
   EXPECT_FLOAT_EQ(day.sumGrossTotal, -6.0f);
   EXPECT_EQ(day.maxGrossTotal, 0.0f);  // a cell of losing tests keeps its maximum at 0
   EXPECT_EQ(day.maxEvaluation, 0.0f);
 
-  const TScoreCell& usdTotal = h.pairRows[TPair::USDJPY].total;
+  const ScoreCell& usdTotal = h.pairRows[Pair::USDJPY].total;
   EXPECT_EQ(usdTotal.testCount, 3);
   EXPECT_FLOAT_EQ(usdTotal.sumGrossTotal, 3.5f);
   EXPECT_FLOAT_EQ(usdTotal.maxGrossTotal, 6.0f);
   EXPECT_FLOAT_EQ(usdTotal.maxEvaluation, 1.0f);
-  EXPECT_EQ(h.pairRows[TPair::EURJPY].total.testCount, 1);
-  EXPECT_EQ(h.pairRows[TPair::EURUSD].total.testCount, 0);
-  EXPECT_EQ(h.pairRows[TPair::EURUSD].total.getAverageEvaluation(), 0.0f);
+  EXPECT_EQ(h.pairRows[Pair::EURJPY].total.testCount, 1);
+  EXPECT_EQ(h.pairRows[Pair::EURUSD].total.testCount, 0);
+  EXPECT_EQ(h.pairRows[Pair::EURUSD].total.getAverageEvaluation(), 0.0f);
 
-  const TScoreCell& allHour = h.allPairsRow.timeScaleCells[3];
+  const ScoreCell& allHour = h.allPairsRow.timeScaleCells[3];
   EXPECT_EQ(allHour.testCount, 3);
   EXPECT_FLOAT_EQ(allHour.sumGrossTotal, 15.5f);
   EXPECT_FLOAT_EQ(allHour.maxGrossTotal, 6.0f);
@@ -188,15 +188,15 @@ TEST_F(HistoryTest, CellsRowTotalsAndAllPairsRow) {
 
 TEST_F(HistoryTest, TimeStepWithoutScoreColumnIsReportedAndCountedInTheFirst) {
   MessageRecorder messages;
-  TNivraResult h = emptyHistory();
-  h.addTestResult(winningTest(TPair::USDJPY, 1));
-  EXPECT_EQ(h.pairRows[TPair::USDJPY].timeScaleCells[0].testCount, 1);
+  ScoreHistory h = emptyHistory();
+  h.addTestResult(winningTest(Pair::USDJPY, 1));
+  EXPECT_EQ(h.pairRows[Pair::USDJPY].timeScaleCells[0].testCount, 1);
   ASSERT_FALSE(messages.messages.empty());
-  EXPECT_EQ(messages.messages.back(), "Error: timeStepSerialToNivraTimeStepSerial");
+  EXPECT_EQ(messages.messages.back(), "Error: scoreTimeScaleOfTimeStep");
 }
 
 TEST_F(HistoryTest, AddingNothingIsRefused) {
-  TNivraResult h = emptyHistory();
+  ScoreHistory h = emptyHistory();
   EXPECT_THROW(h.addTestResult(nullptr), EListError);
   EXPECT_EQ(h.getResults().getCount(), 0);
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordsFixture.h"
-#include "untTotalResult.h"
+#include "ScoreHistory.h"
 
 using namespace candora;
 using namespace candora::testing;
@@ -22,17 +22,17 @@ TEST_F(TradeTest, PointsFollowThePositionAndOnlyTradesPayTheSpread) {
                         {kShort, 100, -100, -108}, {kStay, 700, 0, 0},        {kUndefined, 700, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "position " << int(c.position) << " move " << c.move);
-    const TSessionRecord s = session(3, {c.position, c.move});
+    const SessionRecord s = session(3, {c.position, c.move});
     EXPECT_EQ(s.getGrossPoints(), c.gross);
     EXPECT_EQ(s.getNetPoints(), c.net);
     EXPECT_FLOAT_EQ(s.getGrossProfit(*table), c.gross * 0.001f);
     EXPECT_FLOAT_EQ(s.getNetProfit(*table), c.net * 0.001f);
-    EXPECT_EQ(s.getIsAnswered(), c.position != kUndefined);
+    EXPECT_EQ(s.isAnswered(), c.position != kUndefined);
   }
 }
 
 TEST_F(TradeTest, SessionKnowsItsBarsAfterAndRateTexts) {
-  TSessionRecord s = session(1, {kLong, 2345});
+  SessionRecord s = session(1, {kLong, 2345});
   for (const auto& [no, bars] : {std::pair{1, 10}, {5, 10}, {6, 20}, {15, 30}, {16, 40}, {20, 40}}) {
     s.sessionNo = no;
     EXPECT_EQ(s.getBarsAfter(), bars) << "session " << no;
@@ -43,12 +43,12 @@ TEST_F(TradeTest, SessionKnowsItsBarsAfterAndRateTexts) {
 
 TEST_F(TradeTest, OtherPairsConvertToYenAndDisplayHalvesGoToEven) {
   // EURUSD: 50 rate units × 0.00001 × 125 yen = 0.0625 yen per euro, 62.5 yen per 1,000.
-  const TSessionRecord small = session(1, {kLong, 50}, TPair::EURUSD);
+  const SessionRecord small = session(1, {kLong, 50}, Pair::EURUSD);
   EXPECT_EQ(small.getGrossProfit(*table), 0.0625f);
   EXPECT_EQ(moneyToDisplay(small.getGrossProfit(*table)), 62);
   EXPECT_EQ(moneyToDisplay(small.getNetProfit(*table)), 50);  // spread 10
 
-  const TSessionRecord larger = session(1, {kShort, -150}, TPair::EURUSD);
+  const SessionRecord larger = session(1, {kShort, -150}, Pair::EURUSD);
   EXPECT_EQ(larger.getGrossProfit(*table), 0.1875f);
   EXPECT_EQ(moneyToDisplay(larger.getGrossProfit(*table)), 188);
 }
@@ -69,7 +69,7 @@ TEST_F(TradeTest, FreshTestHasNothingToCountAndUndividedFactors) {
   auto t = makeTest({});
   t->calculate(*table);
   EXPECT_EQ(t->getAnsweredCount(), 0);
-  EXPECT_FALSE(t->getIsComplete());
+  EXPECT_FALSE(t->isComplete());
   for (int32_t count : {t->grossWinCount, t->grossLossCount, t->grossEvenCount, t->netWinCount, t->netLossCount,
                         t->netEvenCount})
     EXPECT_EQ(count, 0);
@@ -87,10 +87,10 @@ TEST_F(TradeTest, FreshTestHasNothingToCountAndUndividedFactors) {
 TEST_F(TradeTest, AnsweredCountFollowsTheLastAnsweredSession) {
   auto t = makeTest(std::vector<Answer>(7, {kStay, 100}));
   EXPECT_EQ(t->getAnsweredCount(), 7);
-  EXPECT_FALSE(t->getIsComplete());
-  for (int k = 8; k <= kSessionCount; ++k) t->getSession(k).position = TPosition(kShort);
+  EXPECT_FALSE(t->isComplete());
+  for (int k = 8; k <= kSessionCount; ++k) t->getSession(k).position = Position(kShort);
   EXPECT_EQ(t->getAnsweredCount(), 20);
-  EXPECT_TRUE(t->getIsComplete());
+  EXPECT_TRUE(t->isComplete());
   EXPECT_EQ(t->getSession(20).sessionNo, 20);
   EXPECT_THROW(t->getSession(0), EListError);
   EXPECT_THROW(t->getSession(21), EListError);
@@ -99,7 +99,7 @@ TEST_F(TradeTest, AnsweredCountFollowsTheLastAnsweredSession) {
 TEST_F(TradeTest, StayThroughoutIsEvenEverywhere) {
   auto t = makeTest(all({kStay, 700}));
   t->calculate(*table);
-  EXPECT_TRUE(t->getIsComplete());
+  EXPECT_TRUE(t->isComplete());
   EXPECT_EQ(t->grossEvenCount, 20);
   EXPECT_EQ(t->netEvenCount, 20);
   EXPECT_EQ(t->grossTotal, 0.0f);
@@ -133,10 +133,10 @@ TEST_F(TradeTest, OnlyWinsAndOnlyLosses) {
 TEST_F(TradeTest, CorrectAnswerSmallerThanTheSpreadIsAGrossWinAndANetLoss) {
   auto t = makeTest({{kLong, 5}});
   t->calculate(*table);
-  const TSessionRecord& s = t->getSession(1);
-  EXPECT_TRUE(s.getIsGrossWin(*table));
-  EXPECT_TRUE(s.getIsNetLoss(*table));
-  EXPECT_FALSE(s.getIsGrossLoss(*table) || s.getIsNetWin(*table));
+  const SessionRecord& s = t->getSession(1);
+  EXPECT_TRUE(s.isGrossWin(*table));
+  EXPECT_TRUE(s.isNetLoss(*table));
+  EXPECT_FALSE(s.isGrossLoss(*table) || s.isNetWin(*table));
   EXPECT_EQ(t->grossWinCount, 1);
   EXPECT_EQ(t->netLossCount, 1);
   EXPECT_EQ(t->evaluation, 1.0f);
@@ -148,10 +148,10 @@ TEST_F(TradeTest, CorrectAnswerSmallerThanTheSpreadIsAGrossWinAndANetLoss) {
 TEST_F(TradeTest, ProfitWithinTheZeroToleranceIsEvenYetCounted) {
   // EURUSD, 5 rate units on the day the yen factor is 1: a profit of 0.00005.
   auto t = makeTest({});
-  t->getSession(1) = session(1, {kLong, 5}, TPair::EURUSD, dayOne);
+  t->getSession(1) = session(1, {kLong, 5}, Pair::EURUSD, dayOne);
   t->calculate(*table);
   EXPECT_FLOAT_EQ(t->getSession(1).getGrossProfit(*table), 0.00005f);
-  EXPECT_TRUE(t->getSession(1).getIsGrossEven(*table));
+  EXPECT_TRUE(t->getSession(1).isGrossEven(*table));
   EXPECT_EQ(t->grossEvenCount, 1);
   EXPECT_EQ(t->grossWinCount + t->grossLossCount, 0);
   EXPECT_FLOAT_EQ(t->grossTotal, 0.00005f);

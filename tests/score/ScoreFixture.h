@@ -6,9 +6,9 @@
 
 #include "RecordsFixture.h"
 #include "ScorePictureCheck.h"
-#include "untBitmapManager.h"
-#include "untNumbering.h"
-#include "untScoreViews.h"
+#include "PictureStore.h"
+#include "DigitNumbers.h"
+#include "ScoreViews.h"
 
 namespace candora::testing {
 
@@ -18,8 +18,8 @@ constexpr int32_t kSmall = dsSmall, kMedium = dsMedium;
 class ScoreTest : public RecordsTest {
 protected:
   static void SetUpTestSuite() {
-    images_ = new TBitmapManager(CANDORA_IMAGE_DIR);
-    numbering_ = new TNumbering(std::string(CANDORA_IMAGE_DIR) + "/numbering.png");
+    images_ = new PictureStore(CANDORA_IMAGE_DIR);
+    numbering_ = new DigitNumbers(std::string(CANDORA_IMAGE_DIR) + "/numbering.png");
   }
   static void TearDownTestSuite() {
     delete images_;
@@ -30,22 +30,22 @@ protected:
 
   void SetUp() override {
     RecordsTest::SetUp();
-    history = std::make_unique<TNivraResult>(*table, dir.file("user/score.txt"), TSaveAtClose::No);
+    history = std::make_unique<ScoreHistory>(*table, dir.file("user/score.txt"), SaveAtClose::No);
   }
   void TearDown() override {
     history.reset();
     RecordsTest::TearDown();
   }
 
-  const TBitmapManager& images() const { return *images_; }
-  TScoreSheets sheets() const { return {*images_, *numbering_}; }
-  ExpectedPicture expect(const TBitmap32& sheet) const { return ExpectedPicture(sheet, *numbering_); }
+  const PictureStore& images() const { return *images_; }
+  ScoreSheets sheets() const { return {*images_, *numbering_}; }
+  ExpectedPicture expect(const Bitmap32& sheet) const { return ExpectedPicture(sheet, *numbering_); }
 
-  std::unique_ptr<TNivraResult> history;
+  std::unique_ptr<ScoreHistory> history;
 
 private:
-  static inline TBitmapManager* images_ = nullptr;
-  static inline TNumbering* numbering_ = nullptr;
+  static inline PictureStore* images_ = nullptr;
+  static inline DigitNumbers* numbering_ = nullptr;
 };
 
 }  // namespace candora::testing

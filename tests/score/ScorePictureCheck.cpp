@@ -7,7 +7,7 @@ namespace candora::testing {
 
 namespace {
 
-std::string hex(TColor32 c) {
+std::string hex(Color32 c) {
   char text[16];
   std::snprintf(text, sizeof text, "0x%08X", c);
   return text;
@@ -15,16 +15,16 @@ std::string hex(TColor32 c) {
 
 }  // namespace
 
-ExpectedPicture::ExpectedPicture(const TBitmap32& sheet, const TNumbering& numbering)
+ExpectedPicture::ExpectedPicture(const Bitmap32& sheet, const DigitNumbers& numbering)
     : bitmap_(sheet), numbering_(numbering) {}
 
 ExpectedPicture& ExpectedPicture::text(int32_t x, int32_t y, const std::string& text, int32_t row, int32_t size) {
-  const TDigitCellSize cell = kDigitCellSizes[std::size_t(size)];
+  const DigitCellSize cell = kDigitCellSizes[std::size_t(size)];
   const int32_t top = kDigitRowOffsets[std::size_t(row)] + cell.offset;
   for (std::size_t k = 0; k < text.size(); ++k) {
     const int32_t c = text[k] == '-' ? kMinusCell : text[k] - '0';
     numbering_.digitImage.drawTo(bitmap_, x + cell.width * int32_t(k), y,
-                                 TRect{c * cell.width, top, c * cell.width + cell.width - 1, top + cell.height - 1});
+                                 Rect{c * cell.width, top, c * cell.width + cell.width - 1, top + cell.height - 1});
   }
   return *this;
 }
@@ -34,18 +34,18 @@ ExpectedPicture& ExpectedPicture::textEndingAt(int32_t right, int32_t top, const
   return text(right - kDigitCellSizes[std::size_t(size)].width * int32_t(t.size()), top, t, row, size);
 }
 
-ExpectedPicture& ExpectedPicture::picture(int32_t x, int32_t y, const TBitmap32& picture) {
+ExpectedPicture& ExpectedPicture::picture(int32_t x, int32_t y, const Bitmap32& picture) {
   picture.drawTo(bitmap_, x, y);
   return *this;
 }
 
-ExpectedPicture& ExpectedPicture::bar(const TRect& rect, TColor32 color) {
+ExpectedPicture& ExpectedPicture::bar(const Rect& rect, Color32 color) {
   for (int32_t y = rect.top; y < rect.bottom; ++y)
     for (int32_t x = rect.left; x < rect.right; ++x) bitmap_.setPixel(x, y, blendSourceOver(color, bitmap_.getPixel(x, y)));
   return *this;
 }
 
-::testing::AssertionResult samePixels(const TBitmap32& actual, const TBitmap32& expected, TRect area) {
+::testing::AssertionResult samePixels(const Bitmap32& actual, const Bitmap32& expected, Rect area) {
   if (actual.getWidth() != expected.getWidth() || actual.getHeight() != expected.getHeight()) {
     return ::testing::AssertionFailure() << "size " << actual.getWidth() << "x" << actual.getHeight() << ", expected "
                                          << expected.getWidth() << "x" << expected.getHeight();

@@ -7,30 +7,30 @@
 
 #include <string>
 
-#include "untBitmap32.h"
-#include "untNumbering.h"
+#include "Bitmap32.h"
+#include "DigitNumbers.h"
 
 namespace candora::testing {
 
 class ExpectedPicture {
 public:
-  ExpectedPicture(const TBitmap32& sheet, const TNumbering& numbering);
+  ExpectedPicture(const Bitmap32& sheet, const DigitNumbers& numbering);
 
   // `text` of digits and "-", one cell of the digit sheet per character, top-left corner at (x, y).
   ExpectedPicture& text(int32_t x, int32_t y, const std::string& text, int32_t row, int32_t size);
   // The same, ending at `right`.
   ExpectedPicture& textEndingAt(int32_t right, int32_t top, const std::string& text, int32_t row, int32_t size);
-  ExpectedPicture& picture(int32_t x, int32_t y, const TBitmap32& picture);
-  ExpectedPicture& bar(const TRect& rect, TColor32 color);
+  ExpectedPicture& picture(int32_t x, int32_t y, const Bitmap32& picture);
+  ExpectedPicture& bar(const Rect& rect, Color32 color);
 
-  const TBitmap32& get() const { return bitmap_; }
+  const Bitmap32& get() const { return bitmap_; }
 
 private:
-  TBitmap32 bitmap_;
-  const TNumbering& numbering_;
+  Bitmap32 bitmap_;
+  const DigitNumbers& numbering_;
 };
 
 // Equal size and equal pixels inside `area` (the whole picture when empty).
-::testing::AssertionResult samePixels(const TBitmap32& actual, const TBitmap32& expected, TRect area = {});
+::testing::AssertionResult samePixels(const Bitmap32& actual, const Bitmap32& expected, Rect area = {});
 
 }  // namespace candora::testing

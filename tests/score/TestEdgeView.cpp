@@ -6,8 +6,8 @@
 
 #include "GuiApplication.h"
 #include "ScoreFixture.h"
-#include "untEdgeLayout.h"
-#include "untEdgeView.h"
+#include "EdgeLayout.h"
+#include "EdgeView.h"
 
 namespace candora::testing {
 namespace {
@@ -22,28 +22,28 @@ public:
 using EdgeViewTest = ScoreTest;
 
 // Every question's chart rose from its first bar to its last: momentum buys, contrarian sells.
-const TQuestionClosesReader kRisingCharts = [](const TSessionRecord&) -> std::optional<TQuestionCloses> {
-  return TQuestionCloses{100, 200};
+const QuestionClosesReader kRisingCharts = [](const SessionRecord&) -> std::optional<QuestionCloses> {
+  return QuestionCloses{100, 200};
 };
 
-std::map<std::string, std::string> textsByKey(const TEdgeDrawing& drawn) {
+std::map<std::string, std::string> textsByKey(const EdgeDrawing& drawn) {
   std::map<std::string, std::string> texts;
-  for (const TEdgeFigure& f : drawn.figures) texts[f.key] = f.text;
+  for (const EdgeFigure& f : drawn.figures) texts[f.key] = f.text;
   return texts;
 }
 
 TEST_F(EdgeViewTest, WithoutACompleteTestOnlyTheVerdictSaysWhy) {
-  TBitmap32 canvas;
-  const TEdgeDrawing empty = drawEdge(canvas, *history, sheets(), kRisingCharts);
+  Bitmap32 canvas;
+  const EdgeDrawing empty = drawEdge(canvas, *history, sheets(), kRisingCharts);
   history->addTestResult(makeTest(std::vector<Answer>(12, {kLong, 250})));  // twelve answers: not complete
-  const TEdgeDrawing unfinished = drawEdge(canvas, *history, sheets(), kRisingCharts);
+  const EdgeDrawing unfinished = drawEdge(canvas, *history, sheets(), kRisingCharts);
 
-  for (const TEdgeDrawing* drawn : {&empty, &unfinished}) {
+  for (const EdgeDrawing* drawn : {&empty, &unfinished}) {
     EXPECT_TRUE(drawn->figures.empty());
     EXPECT_TRUE(drawn->bars.empty());
     EXPECT_EQ(drawn->verdictText.rfind("No call rate yet", 0), 0u) << drawn->verdictText;
   }
-  const TBitmap32& sheet = images().edgeImage;
+  const Bitmap32& sheet = images().edgeImage;
   ASSERT_EQ(canvas.getWidth(), sheet.getWidth());
   // Everything but the verdict band is the sheet as it is.
   EXPECT_TRUE(samePixels(canvas, sheet, {0, 0, 768, edge_layout::kVerdictBand.top}));
@@ -53,9 +53,9 @@ TEST_F(EdgeViewTest, WithoutACompleteTestOnlyTheVerdictSaysWhy) {
 
 TEST_F(EdgeViewTest, OnlyStaysGiveNoRateAndMissingBarsLeaveTheRulesOut) {
   history->addTestResult(makeTest(all({kStay, 250})));
-  TBitmap32 canvas;
-  const TEdgeDrawing drawn = drawEdge(canvas, *history, sheets(), [](const TSessionRecord&) {
-    return std::optional<TQuestionCloses>();
+  Bitmap32 canvas;
+  const EdgeDrawing drawn = drawEdge(canvas, *history, sheets(), [](const SessionRecord&) {
+    return std::optional<QuestionCloses>();
   });
   const auto texts = textsByKey(drawn);
   // Counts, yes; a rate of nothing, no.
@@ -74,7 +74,7 @@ TEST_F(EdgeViewTest, OnlyStaysGiveNoRateAndMissingBarsLeaveTheRulesOut) {
     EXPECT_EQ(texts.at(std::string("speedThirds.") + third + ".calls.callCount"), "0");
     EXPECT_EQ(texts.count(std::string("speedThirds.") + third + ".calls.rate"), 0u);
   }
-  for (const TEdgeBar& bar : drawn.bars) EXPECT_EQ(bar.key.rfind("baselines.always", 0), 0u) << bar.key;
+  for (const EdgeBar& bar : drawn.bars) EXPECT_EQ(bar.key.rfind("baselines.always", 0), 0u) << bar.key;
   EXPECT_EQ(drawn.verdictText.rfind("No call rate yet", 0), 0u);
 }
 
@@ -89,8 +89,8 @@ protected:
     drawn = drawEdge(canvas, *history, sheets(), kRisingCharts);
   }
 
-  TBitmap32 canvas;
-  TEdgeDrawing drawn;
+  Bitmap32 canvas;
+  EdgeDrawing drawn;
 };
 
 TEST_F(KnownCallsTest, FiguresReadAsTheStatisticsSay) {
@@ -129,8 +129,8 @@ TEST_F(KnownCallsTest, FiguresReadAsTheStatisticsSay) {
 }
 
 TEST_F(KnownCallsTest, BarsEndAtTheirRatesAndWhiskersAtTheInterval) {
-  std::map<std::string, TRect> bars;
-  for (const TEdgeBar& b : drawn.bars) bars[b.key] = b.rect;
+  std::map<std::string, Rect> bars;
+  for (const EdgeBar& b : drawn.bars) bars[b.key] = b.rect;
   const auto& scale = edge_layout::kCallRateScale;
   EXPECT_EQ(bars.at("calls.rate").left, scale.left);
   EXPECT_EQ(bars.at("calls.rate").right, scale.xOf(0.6));
@@ -147,14 +147,14 @@ TEST_F(KnownCallsTest, BarsEndAtTheirRatesAndWhiskersAtTheInterval) {
 TEST_F(KnownCallsTest, EveryFigureLiesOnTheSheetApartFromTheOthers) {
   ASSERT_FALSE(drawn.figures.empty());
   for (std::size_t i = 0; i < drawn.figures.size(); ++i) {
-    const TRect& a = drawn.figures[i].box;
+    const Rect& a = drawn.figures[i].box;
     SCOPED_TRACE(drawn.figures[i].key);
     EXPECT_GE(a.left, 0);
     EXPECT_LE(a.right, edge_layout::kSheetWidth);
     EXPECT_GE(a.top, 0);
     EXPECT_LE(a.bottom, edge_layout::kSheetHeight);
     for (std::size_t j = i + 1; j < drawn.figures.size(); ++j) {
-      const TRect& b = drawn.figures[j].box;
+      const Rect& b = drawn.figures[j].box;
       const bool apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
       EXPECT_TRUE(apart) << "overlaps " << drawn.figures[j].key;
     }

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ScoreFixture.h"
-#include "untScoreBoard.h"
-#include "untScoreMenu.h"
+#include "ScoreBoard.h"
+#include "ScoreMenu.h"
 
 namespace candora::testing {
 namespace {
@@ -11,14 +11,14 @@ namespace {
 using BoardTest = ScoreTest;
 
 TEST_F(BoardTest, EmptyHistoryOrMissingSourcesChangeNothing) {
-  TScoreBoard board;
+  ScoreBoard board;
   EXPECT_FALSE(board.showView(svRating));  // nothing to draw from yet
   board.setSources(history.get(), &images(), nullptr);
   history->addTestResult(makeTest({}));
   EXPECT_FALSE(board.showView(svRating));
 
-  auto empty = std::make_unique<TNivraResult>(*table, dir.file("user/none.txt"), TSaveAtClose::No);
-  const TScoreSheets s = sheets();
+  auto empty = std::make_unique<ScoreHistory>(*table, dir.file("user/none.txt"), SaveAtClose::No);
+  const ScoreSheets s = sheets();
   board.setSources(empty.get(), &s.images, &s.numbering);
   for (int view = 0; view < kScoreViewCount; ++view) EXPECT_FALSE(board.showView(view));
   EXPECT_EQ(board.getSelectedView(), svTestResult);
@@ -26,15 +26,15 @@ TEST_F(BoardTest, EmptyHistoryOrMissingSourcesChangeNothing) {
 }
 
 TEST_F(BoardTest, ShowViewSelectsAndDrawsFromTheHistoryEachTime) {
-  TScoreBoard board;
-  const TScoreSheets s = sheets();
+  ScoreBoard board;
+  const ScoreSheets s = sheets();
   board.setSources(history.get(), &s.images, &s.numbering);
   EXPECT_EQ(board.getBarColor(), 0x6600FF00u);
   history->addTestResult(makeTest(all({kLong, 250})));
 
   ASSERT_TRUE(board.showView(svTotalResult));
   EXPECT_EQ(board.getSelectedView(), svTotalResult);
-  TBitmap32 expected;
+  Bitmap32 expected;
   drawTotalResult(expected, *history, s);
   EXPECT_TRUE(samePixels(board.getPicture(), expected));
 
@@ -66,20 +66,20 @@ TEST(ScoreMenu, EightItemsShareTheBarInOrderAboveTheNoteLine) {
   int previousRight = 0;
   for (int i = 0; i < kScoreViewCount; ++i) {
     SCOPED_TRACE(i);
-    const TRect r = TScoreMenuLayout::itemRect(i);
+    const Rect r = ScoreMenuLayout::itemRect(i);
     EXPECT_GT(r.left, previousRight - 1);
     EXPECT_GE(r.width(), 60);  // whether the caption fits is measured with the bar's font (windows test)
-    EXPECT_EQ(TScoreMenuLayout::itemAt((r.left + r.right) / 2, (r.top + r.bottom) / 2), i);
-    EXPECT_EQ(TScoreMenuLayout::itemAt(r.left, r.top), i);
-    EXPECT_EQ(TScoreMenuLayout::itemAt(r.right, r.top), -1);  // the gap to the next item
+    EXPECT_EQ(ScoreMenuLayout::itemAt((r.left + r.right) / 2, (r.top + r.bottom) / 2), i);
+    EXPECT_EQ(ScoreMenuLayout::itemAt(r.left, r.top), i);
+    EXPECT_EQ(ScoreMenuLayout::itemAt(r.right, r.top), -1);  // the gap to the next item
     previousRight = r.right;
   }
-  EXPECT_LE(previousRight, TScoreMenuLayout::kWidth);
-  EXPECT_GE(previousRight, TScoreMenuLayout::kWidth - 4);  // the items fill the bar
-  const TRect note = TScoreMenuLayout::noteRect();
-  EXPECT_GE(note.top, TScoreMenuLayout::itemRect(0).bottom);
-  EXPECT_LE(note.bottom, TScoreMenuLayout::kHeight);
-  EXPECT_EQ(TScoreMenuLayout::itemAt(300, note.top + 2), -1);
+  EXPECT_LE(previousRight, ScoreMenuLayout::kWidth);
+  EXPECT_GE(previousRight, ScoreMenuLayout::kWidth - 4);  // the items fill the bar
+  const Rect note = ScoreMenuLayout::noteRect();
+  EXPECT_GE(note.top, ScoreMenuLayout::itemRect(0).bottom);
+  EXPECT_LE(note.bottom, ScoreMenuLayout::kHeight);
+  EXPECT_EQ(ScoreMenuLayout::itemAt(300, note.top + 2), -1);
   EXPECT_EQ(noteItemOf(-1, 3), 3);
   EXPECT_EQ(noteItemOf(5, 3), 5);
 }

@@ -11,12 +11,12 @@ using ViewsTest = ScoreTest;
 
 TEST_F(ViewsTest, JustStartedTestShowsNumberOneZerosAndUndividedFactors) {
   history->addTestResult(makeTest({}));
-  TBitmap32 canvas;
+  Bitmap32 canvas;
   drawTestResult(canvas, *history, sheets());
 
-  TBitmap32 pairLabel, stepLabel;
-  images().getPairLabel(pairLabel, TPair(TPair::USDJPY));
-  images().getTimeStepLabel(stepLabel, TTimeStep(5));
+  Bitmap32 pairLabel, stepLabel;
+  images().getPairLabel(pairLabel, Pair(Pair::USDJPY));
+  images().getTimeStepLabel(stepLabel, TimeStep(5));
   ExpectedPicture today = expect(images().todayImage);
   today.picture(30, 86, pairLabel).picture(166, 86, stepLabel).text(204, 22, "000001", kNeutral, kSmall);
   today.textEndingAt(143, 153, "0", kGain, kSmall).textEndingAt(270, 153, "0", kGain, kSmall);
@@ -56,10 +56,10 @@ std::vector<Answer> mixedAnswers() {
 }
 
 TEST_F(ViewsTest, SessionProfitsLineUpInFourRowsOfFiveWithTheSignsColour) {
-  auto test = makeTest(mixedAnswers(), TPair::EURUSD);
-  for (int k = 1; k <= kSessionCount; ++k) test->getSession(k).exitTime = TIDateTime(dayOne + 720);
+  auto test = makeTest(mixedAnswers(), Pair::EURUSD);
+  for (int k = 1; k <= kSessionCount; ++k) test->getSession(k).exitTime = MinuteTime(dayOne + 720);
   history->addTestResult(std::move(test));
-  TBitmap32 canvas;
+  Bitmap32 canvas;
   drawTestResult(canvas, *history, sheets());
 
   struct Shown {
@@ -69,7 +69,7 @@ TEST_F(ViewsTest, SessionProfitsLineUpInFourRowsOfFiveWithTheSignsColour) {
   const Shown shown[5] = {{"250", kGain}, {"-250", kLoss}, {"0", kGain}, {"0", kLoss}, {"-120", kLoss}};
   ExpectedPicture today = expect(images().todayImage);
   today.text(204, 22, "000002", kNeutral, kSmall);  // the finished test is counted: the next is number 2
-  std::vector<TRect> slots;
+  std::vector<Rect> slots;
   for (int k = 1; k <= kSessionCount; ++k) {
     const int right = 388 + 88 * ((k - 1) % 5), top = 64 + 96 * ((k - 1) / 5);
     const Shown& s = shown[(k - 1) % 5];
@@ -77,12 +77,12 @@ TEST_F(ViewsTest, SessionProfitsLineUpInFourRowsOfFiveWithTheSignsColour) {
     slots.push_back({right - 80, top, right, top + 20});
   }
   EXPECT_TRUE(samePixels(canvas, today.get(), {204, 22, 204 + 6 * 13, 42}));
-  for (const TRect& slot : slots) EXPECT_TRUE(samePixels(canvas, today.get(), slot)) << slot.left << "," << slot.top;
+  for (const Rect& slot : slots) EXPECT_TRUE(samePixels(canvas, today.get(), slot)) << slot.left << "," << slot.top;
 }
 
 TEST_F(ViewsTest, UnansweredSessionsStayBlank) {
   history->addTestResult(makeTest({{kLong, 250}, {kShort, 250}, {kLong, 250}, {kShort, -500}, {kLong, 250}, {kLong, 250}}));
-  TBitmap32 canvas;
+  Bitmap32 canvas;
   drawTestResult(canvas, *history, sheets());
   ExpectedPicture today = expect(images().todayImage);
   today.text(204, 22, "000001", kNeutral, kSmall);
@@ -107,12 +107,12 @@ TEST_F(ViewsTest, RatingCellsTakeTheirColourFromTheSinglePrecisionAverage) {
   };
   ExpectedPicture table = expect(images().tableImage);
   for (const Cell& c : cells) {
-    TScoreCell& cell = history->pairRows[std::size_t(c.pair)].timeScaleCells[std::size_t(c.scale)];
+    ScoreCell& cell = history->pairRows[std::size_t(c.pair)].timeScaleCells[std::size_t(c.scale)];
     cell.testCount = c.tests;
     cell.sumEvaluation = c.sum;
     if (c.text) table.text(159 + 102 * c.scale, 44 + 22 * c.pair, c.text, c.row, kSmall);
   }
-  TBitmap32 canvas;
+  Bitmap32 canvas;
   drawRating(canvas, *history, sheets());
   EXPECT_TRUE(samePixels(canvas, table.get()));
 }
@@ -120,13 +120,13 @@ TEST_F(ViewsTest, RatingCellsTakeTheirColourFromTheSinglePrecisionAverage) {
 TEST_F(ViewsTest, BestTestTableLeavesCellsOfLosingTestsBlank) {
   history->addTestResult(makeTest(all({kShort, 250})));               // USDJPY 1 hour: every session lost
   history->addTestResult(makeTest(all({kLong, -100})));               // and again
-  history->addTestResult(makeTest(all({kLong, 250}), TPair::GBPJPY, 9));  // GBPJPY 1 day: 20 × 250
-  history->addTestResult(makeTest(all({kLong, 100}), TPair::GBPJPY, 9));  // a smaller one in the same cell
+  history->addTestResult(makeTest(all({kLong, 250}), Pair::GBPJPY, 9));  // GBPJPY 1 day: 20 × 250
+  history->addTestResult(makeTest(all({kLong, 100}), Pair::GBPJPY, 9));  // a smaller one in the same cell
   ASSERT_EQ(history->testCount, 4);
-  TBitmap32 canvas;
+  Bitmap32 canvas;
   drawMaxProfit(canvas, *history, sheets());
   const ExpectedPicture table =
-      expect(images().maxProfitImage).textEndingAt(219 + 102 * 5, 44 + 22 * TPair::GBPJPY, "5000", kNeutral, kSmall);
+      expect(images().maxProfitImage).textEndingAt(219 + 102 * 5, 44 + 22 * Pair::GBPJPY, "5000", kNeutral, kSmall);
   EXPECT_TRUE(samePixels(canvas, table.get()));
 }
 
@@ -135,7 +135,7 @@ TEST_F(ViewsTest, NumbersLongerThanTheirPaddingAreNotCut) {
   history->grossProfitFactor = 12.5f;
   history->netPayoffRatio = 0.05f;
   history->grossTotal = -1.5f;  // money of the totals view is neutral whatever its sign
-  TBitmap32 canvas;
+  Bitmap32 canvas;
   drawTotalResult(canvas, *history, sheets());
   const ExpectedPicture total = expect(images().totalImage)
                                     .text(330, 269, "1250", kNeutral, kMedium)
@@ -154,7 +154,7 @@ TEST(BarTop, EvaluationToPixels) {
 }
 
 TEST_F(ViewsTest, BarsStandOnTheBaseLineAsHighAsTheirEvaluation) {
-  const TColor32 green = kScoreBarColor;
+  const Color32 green = kScoreBarColor;
   history->pairRows[0].total = {2, 0, 0, 0, 1.0f};  // 0.5
   history->pairRows[1].total = {1, 0, 0, 0, 1.0f};  // 1
   history->pairRows[15].total = {4, 0, 0, 0, 2.8f};  // 0.7
@@ -163,9 +163,9 @@ TEST_F(ViewsTest, BarsStandOnTheBaseLineAsHighAsTheirEvaluation) {
   history->barsAfterEvaluation = {0.5f, 1.0f, 0.0f, 0.7f};
 
   struct View {
-    void (*draw)(TBitmap32&, const TNivraResult&, const TScoreSheets&, TColor32);
-    const TBitmap32* sheet;
-    std::vector<TRect> bars;
+    void (*draw)(Bitmap32&, const ScoreHistory&, const ScoreSheets&, Color32);
+    const Bitmap32* sheet;
+    std::vector<Rect> bars;
   };
   const View views[] = {
       {drawPair, &images().pairImage, {{90, 191, 119, 340}, {129, 42, 158, 340}, {675, 131, 704, 340}}},
@@ -174,13 +174,13 @@ TEST_F(ViewsTest, BarsStandOnTheBaseLineAsHighAsTheirEvaluation) {
   };
   for (const View& v : views) {
     SCOPED_TRACE(&v - views);
-    TBitmap32 canvas;
+    Bitmap32 canvas;
     v.draw(canvas, *history, sheets(), green);
     ExpectedPicture expected = expect(*v.sheet);
-    for (const TRect& r : v.bars) expected.bar(r, green);
+    for (const Rect& r : v.bars) expected.bar(r, green);
     EXPECT_TRUE(samePixels(canvas, expected.get()));
     // The first bar of each view has evaluation 0.5: its top row is 191, the row above is the sheet's.
-    const TRect first = v.bars.front();
+    const Rect first = v.bars.front();
     EXPECT_EQ(canvas.getPixel(first.left, 190), v.sheet->getPixel(first.left, 190));
     EXPECT_EQ(canvas.getPixel(first.left, 191), blendSourceOver(green, v.sheet->getPixel(first.left, 191)));
     EXPECT_EQ(canvas.getPixel(first.right, 250), v.sheet->getPixel(first.right, 250));

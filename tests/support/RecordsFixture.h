@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "untConversionTable.h"
-#include "untIDateTime.h"
-#include "untPairInfo.h"
-#include "untTotalResult.h"
+#include "ConversionTable.h"
+#include "DateTime.h"
+#include "PairInfo.h"
+#include "ScoreHistory.h"
 
 namespace candora::testing {
 
-constexpr uint8_t kLong = TPosition::Long, kShort = TPosition::Short, kStay = TPosition::Stay,
-                  kUndefined = TPosition::Undefined;
+constexpr uint8_t kLong = Position::Long, kShort = Position::Short, kStay = Position::Stay,
+                  kUndefined = Position::Undefined;
 
 // One answer: the position taken and how many rate units the price moved from entry to exit.
 struct Answer {
@@ -43,40 +43,40 @@ protected:
     // minutes, USDJPY, EURJPY, GBPJPY, CHFJPY, AUDJPY, NZDJPY
     const std::string rates = std::to_string(day125) + ",125000,125000,125000,125000,125000,125000\r\n" +
                               std::to_string(dayOne) + ",1000,1000,1000,1000,1000,1000\r\n";
-    pairList = std::make_unique<TPairList>(dir.write("etc/pairinfo.txt", pairs));
-    pairListScope = std::make_unique<TPairListScope>(pairList.get());
-    table = std::make_unique<TConversionTable>(dir.write("etc/conversionrate.txt", rates));
+    pairList = std::make_unique<PairList>(dir.write("etc/pairinfo.txt", pairs));
+    pairListScope = std::make_unique<PairListScope>(pairList.get());
+    table = std::make_unique<ConversionTable>(dir.write("etc/conversionrate.txt", rates));
   }
 
   // Session k of `pair`: exit at 100.000 (or 1.00000) on the 125 day, entry `move` units below it.
   // A non-yen pair's exit price of exactly one keeps its yen conversion exact.
-  TSessionRecord session(int k, Answer answer, uint8_t pair = TPair::USDJPY, int32_t exitDay = -1) const {
-    TSessionRecord s;
-    s.pair = TPair(pair);
-    s.timeStep = TTimeStep(5);
+  SessionRecord session(int k, Answer answer, uint8_t pair = Pair::USDJPY, int32_t exitDay = -1) const {
+    SessionRecord s;
+    s.pair = Pair(pair);
+    s.timeStep = TimeStep(5);
     s.sessionNo = k;
     s.entryRate = 100000 - answer.move;
     s.exitRate = 100000;
-    s.chartStartTime = TIDateTime(day125 + 600);
-    s.entryTime = TIDateTime(day125 + 600 + 19 * 60);
-    s.exitTime = TIDateTime((exitDay < 0 ? day125 : exitDay) + 720);
-    s.position = TPosition(answer.position);
+    s.chartStartTime = MinuteTime(day125 + 600);
+    s.entryTime = MinuteTime(day125 + 600 + 19 * 60);
+    s.exitTime = MinuteTime((exitDay < 0 ? day125 : exitDay) + 720);
+    s.position = Position(answer.position);
     s.answerMillis = 1000 * k;
     return s;
   }
 
   // A test whose first answers.size() sessions are answered as given; the rest are unanswered.
-  std::unique_ptr<TTestResult> makeTest(const std::vector<Answer>& answers, uint8_t pair = TPair::USDJPY,
+  std::unique_ptr<PracticeTest> makeTest(const std::vector<Answer>& answers, uint8_t pair = Pair::USDJPY,
                                         uint8_t timeStep = 5) const {
-    auto test = std::make_unique<TTestResult>();
-    test->pair = TPair(pair);
-    test->timeStep = TTimeStep(timeStep);
+    auto test = std::make_unique<PracticeTest>();
+    test->pair = Pair(pair);
+    test->timeStep = TimeStep(timeStep);
     test->testDateTime = encodeDateTime(2024, 5, 1, 9, 8, 7);
     for (int k = 1; k <= kSessionCount; ++k) {
       const std::size_t i = static_cast<std::size_t>(k - 1);
       const Answer a = i < answers.size() ? answers[i] : Answer{kUndefined, 250};
       test->getSession(k) = session(k, a, pair);
-      test->getSession(k).timeStep = TTimeStep(timeStep);
+      test->getSession(k).timeStep = TimeStep(timeStep);
     }
     return test;
   }
@@ -85,9 +85,9 @@ protected:
   static std::vector<Answer> all(Answer a) { return std::vector<Answer>(kSessionCount, a); }
 
   TempDir dir;
-  std::unique_ptr<TPairList> pairList;
-  std::unique_ptr<TPairListScope> pairListScope;  // installs pairList while the test runs
-  std::unique_ptr<TConversionTable> table;
+  std::unique_ptr<PairList> pairList;
+  std::unique_ptr<PairListScope> pairListScope;  // installs pairList while the test runs
+  std::unique_ptr<ConversionTable> table;
 };
 
 }  // namespace candora::testing

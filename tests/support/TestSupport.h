@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "untNivraUtil.h"
+#include "Support.h"
 
 namespace candora::testing {
 

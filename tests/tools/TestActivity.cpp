@@ -9,7 +9,7 @@
 #include "DayShocks.h"
 #include "MarketCalendar.h"
 #include "RatesTable.h"
-#include "untIDateTime.h"
+#include "DateTime.h"
 
 using namespace candora;
 using namespace candora::data;
@@ -19,7 +19,7 @@ namespace {
 int64_t dayOf(int year, int month, int day) { return minutesOf(year, month, day) / kMinutesPerDay; }
 
 // Expected weight of a profile over UTC hours [from, to) of a day.
-double hours(const TDayActivity& a, int from, int to) {
+double hours(const DayActivity& a, int from, int to) {
   double sum = 0;
   for (int m = from * 60; m < to * 60; ++m) sum += a.expected[static_cast<std::size_t>(m)];
   return sum;
@@ -30,7 +30,7 @@ double hours(const TDayActivity& a, int from, int to) {
 TEST(MarketCalendar, EachCentreKeepsItsOwnSummerTime) {
   struct Case {
     int year, month, day;
-    TZoneOffsets z;
+    ZoneOffsets z;
   };
   const Case cases[] = {
       // Mid-January: northern winter, southern summer.
@@ -50,7 +50,7 @@ TEST(MarketCalendar, EachCentreKeepsItsOwnSummerTime) {
       {2006, 3, 26, {-300, 60, 540, 600, 720}},
   };
   for (const Case& c : cases) {
-    const TZoneOffsets z = zoneOffsets(dayOf(c.year, c.month, c.day));
+    const ZoneOffsets z = zoneOffsets(dayOf(c.year, c.month, c.day));
     EXPECT_EQ(std::tie(z.newYork, z.london, z.tokyo, z.sydney, z.wellington),
               std::tie(c.z.newYork, c.z.london, c.z.tokyo, c.z.sydney, c.z.wellington))
         << c.year << "-" << c.month << "-" << c.day;
@@ -60,8 +60,8 @@ TEST(MarketCalendar, EachCentreKeepsItsOwnSummerTime) {
 TEST(ActivityProfile, EachCurrencyIsBusiestInTheSessionsWhereItTrades) {
   // Tuesday 2011-07-12: no payrolls, no meeting of any bank in the common calendar.
   const int64_t day = dayOf(2011, 7, 12);
-  const TDayActivity yen = dayActivity(legOf("JPY"), day), euro = dayActivity(legOf("EUR"), day);
-  const TDayActivity aussie = dayActivity(legOf("AUD"), day), loonie = dayActivity(legOf("CAD"), day);
+  const DayActivity yen = dayActivity(legOf("JPY"), day), euro = dayActivity(legOf("EUR"), day);
+  const DayActivity aussie = dayActivity(legOf("AUD"), day), loonie = dayActivity(legOf("CAD"), day);
   // Tokyo's morning (00–02 UTC) against the quiet end of New York (20–22 UTC) and against London's morning.
   EXPECT_GT(hours(yen, 0, 2), 4 * hours(yen, 20, 22));
   EXPECT_GT(hours(yen, 0, 2) / hours(yen, 7, 9), 3 * hours(euro, 0, 2) / hours(euro, 7, 9));
@@ -78,11 +78,11 @@ TEST(ActivityProfile, EachCurrencyIsBusiestInTheSessionsWhereItTrades) {
 TEST(ActivityProfile, ScheduledNewsComesAtItsLocalMinuteWhateverTheSeason) {
   // The payrolls: 8:30 in New York on the first Friday, 12:30 UTC in summer and 13:30 in winter.
   for (const auto& [date, utcMinute] : {std::pair{dayOf(2011, 7, 1), 12 * 60 + 30}, std::pair{dayOf(2011, 12, 2), 13 * 60 + 30}}) {
-    const TDayActivity dollar = dayActivity(kDollarProfile, date);
+    const DayActivity dollar = dayActivity(kDollarProfile, date);
     const auto at = static_cast<std::size_t>(utcMinute);
     EXPECT_GT(dollar.expected[at], 100 * dollar.expected[at - 1]) << utcMinute;
     bool listed = false;
-    for (const TNewsEvent& news : dollar.news) listed = listed || (news.minute == utcMinute && news.jumpVariance > 0);
+    for (const NewsEvent& news : dollar.news) listed = listed || (news.minute == utcMinute && news.jumpVariance > 0);
     EXPECT_TRUE(listed);
     // Its aftermath keeps the next minutes busier than the ones before.
     EXPECT_GT(dollar.expected[at + 5], 1.5 * dollar.expected[at - 5]);
@@ -90,7 +90,7 @@ TEST(ActivityProfile, ScheduledNewsComesAtItsLocalMinuteWhateverTheSeason) {
   // Tokyo's 8:50 data falls on the UTC day before (23:50), when it comes.
   int tokyoData = 0;
   for (int64_t d = dayOf(2011, 6, 5); d < dayOf(2011, 6, 5) + 28; ++d)
-    for (const TNewsEvent& news : dayActivity(legOf("JPY"), d).news) tokyoData += news.minute == 23 * 60 + 50;
+    for (const NewsEvent& news : dayActivity(legOf("JPY"), d).news) tokyoData += news.minute == 23 * 60 + 50;
   EXPECT_GT(tokyoData, 3);
   EXPECT_LT(tokyoData, 17);
   double share = 0;
@@ -111,8 +111,8 @@ TEST(DayShocks, JumpsAndBusySpellsReshapeTheMovementWithoutAddingToIt) {
   double expected = 0, realized = 0, second = 0, fourth = 0;
   int minutes = 0;
   for (int64_t day = dayOf(2009, 1, 5); day < dayOf(2011, 1, 3); ++day) {
-    const TDayActivity activity = dayActivity(kDollarProfile, day);
-    const TDayShocks shocks = dayShocks(11, kDollarProfile, day, activity);
+    const DayActivity activity = dayActivity(kDollarProfile, day);
+    const DayShocks shocks = dayShocks(11, kDollarProfile, day, activity);
     for (std::size_t m = 0; m < shocks.move.size(); ++m) {
       if (activity.jumpRate[m] == 0) continue;
       const double z = shocks.move[m] / std::sqrt(static_cast<double>(activity.expected[m]));
@@ -128,7 +128,7 @@ TEST(DayShocks, JumpsAndBusySpellsReshapeTheMovementWithoutAddingToIt) {
 
   // A day is the same whenever it is drawn, and differs with the seed.
   const int64_t day = dayOf(2010, 3, 10);
-  const TDayActivity activity = dayActivity(legOf("GBP"), day);
+  const DayActivity activity = dayActivity(legOf("GBP"), day);
   EXPECT_EQ(dayShocks(5, legOf("GBP"), day, activity).move, dayShocks(5, legOf("GBP"), day, activity).move);
   EXPECT_NE(dayShocks(5, legOf("GBP"), day, activity).move, dayShocks(6, legOf("GBP"), day, activity).move);
 }

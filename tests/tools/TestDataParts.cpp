@@ -13,7 +13,7 @@
 #include "MarketCalendar.h"
 #include "PriceFiles.h"
 #include "TextFields.h"
-#include "untIDateTime.h"
+#include "DateTime.h"
 
 using namespace candora;
 using namespace candora::data;
@@ -21,17 +21,17 @@ using namespace candora::data;
 TEST(DataRandom, FollowsTheReferenceXoshiroSequence) {
   // Reference outputs of xoshiro256** seeded through splitmix64: a seed must give the same sample
   // data everywhere, so the sequence itself is the contract.
-  TRandom zero(0);
+  Random zero(0);
   EXPECT_EQ(zero.next(), 0x99ec5f36cb75f2b4ULL);
   EXPECT_EQ(zero.next(), 0xbf6e1f784956452aULL);
-  TRandom one(1);
+  Random one(1);
   EXPECT_EQ(one.next(), 0xb3f2af6d0fc710c5ULL);
   EXPECT_EQ(one.next(), 0x853b559647364ceaULL);
   EXPECT_EQ(one.next(), 0x92f89756082a4514ULL);
 }
 
 TEST(DataRandom, NormalDeviatesHaveUnitVarianceAndStreamsDiffer) {
-  TRandom random(42);
+  Random random(42);
   double sum = 0, squares = 0, fourth = 0;
   constexpr int n = 200000;
   for (int i = 0; i < n; ++i) {
@@ -44,8 +44,8 @@ TEST(DataRandom, NormalDeviatesHaveUnitVarianceAndStreamsDiffer) {
   EXPECT_NEAR(squares / n, 1.0, 0.015);
   EXPECT_NEAR(fourth / n, 3.0, 0.1);  // normal tails, not uniform ones
 
-  TRandom a = TRandom::forStream(7, 1, 100), b = TRandom::forStream(7, 1, 100);
-  TRandom c = TRandom::forStream(7, 1, 101), d = TRandom::forStream(7, 2, 100);
+  Random a = Random::forStream(7, 1, 100), b = Random::forStream(7, 1, 100);
+  Random c = Random::forStream(7, 1, 101), d = Random::forStream(7, 2, 100);
   const uint64_t first = a.next();
   EXPECT_EQ(first, b.next());
   EXPECT_NE(first, c.next());
@@ -92,9 +92,9 @@ TEST(CsvBars, TheThreeCommonLayoutsGiveTheSameBar) {
       "  2008-03-05T10:00 , 106.123 , 106.200 , 106.050 , 106.180 ",
   };
   for (const char* line : lines) {
-    TParsedBar bar;
+    ParsedBar bar;
     std::string problem;
-    ASSERT_EQ(parseBarLine(line, bar, problem), TLineParse::Bar) << line << ": " << problem;
+    ASSERT_EQ(parseBarLine(line, bar, problem), LineParse::Bar) << line << ": " << problem;
     EXPECT_EQ(bar.time, minutesOf(2008, 3, 5, 10, 0)) << line;
     EXPECT_DOUBLE_EQ(bar.open, 106.123);
     EXPECT_DOUBLE_EQ(bar.high, 106.2);
@@ -119,14 +119,14 @@ TEST(CsvBars, MalformedLinesSayWhatIsWrong) {
       {"garbage", "not a date"},
   };
   for (const Case& c : cases) {
-    TParsedBar bar;
+    ParsedBar bar;
     std::string problem;
-    EXPECT_EQ(parseBarLine(c.line, bar, problem), TLineParse::Malformed) << c.line;
+    EXPECT_EQ(parseBarLine(c.line, bar, problem), LineParse::Malformed) << c.line;
     EXPECT_NE(problem.find(c.problemPart), std::string::npos) << c.line << ": " << problem;
   }
-  TParsedBar bar;
+  ParsedBar bar;
   std::string problem;
-  EXPECT_EQ(parseBarLine(" \r", bar, problem), TLineParse::Blank);
+  EXPECT_EQ(parseBarLine(" \r", bar, problem), LineParse::Blank);
 }
 
 TEST(CsvBars, IsoTimesWithFractionsAndZonesLandOnTheirUtcMinute) {
@@ -177,11 +177,11 @@ TEST(CsvBars, AHeaderNamingTheColumnsPlacesThemInAnyOrder) {
       {"Timestamp\tOpen\tHigh\tLow\tClose\tTick_Volume", "2019-11-08 12:00:00+00:00\t109.398\t109.477\t109.328\t109.368\t9"},
   };
   for (const Case& c : cases) {
-    const std::optional<TCsvColumns> columns = columnsFromHeader(c.header);
+    const std::optional<CsvColumns> columns = columnsFromHeader(c.header);
     ASSERT_TRUE(columns) << c.header;
-    TParsedBar bar;
+    ParsedBar bar;
     std::string problem;
-    ASSERT_EQ(parseBarLine(c.line, *columns, bar, problem), TLineParse::Bar) << c.line << ": " << problem;
+    ASSERT_EQ(parseBarLine(c.line, *columns, bar, problem), LineParse::Bar) << c.line << ": " << problem;
     EXPECT_EQ(bar.time, minutesOf(2019, 11, 8, 12)) << c.header;
     EXPECT_DOUBLE_EQ(bar.open, 109.398) << c.header;
     EXPECT_DOUBLE_EQ(bar.high, 109.477) << c.header;
@@ -191,18 +191,18 @@ TEST(CsvBars, AHeaderNamingTheColumnsPlacesThemInAnyOrder) {
   // Headers that do not name a time and all four prices leave the lines to be read by their order.
   for (const char* header : {"Date,Time,Open,High,Low,Volume", "Open,High,Low,Close", "2008.03.05,10:00,1,1,1,1", ""})
     EXPECT_FALSE(columnsFromHeader(header)) << header;
-  TParsedBar bar;
+  ParsedBar bar;
   std::string problem;
-  EXPECT_EQ(parseBarLine("0,716", *columnsFromHeader(cases[0].header), bar, problem), TLineParse::Malformed);
+  EXPECT_EQ(parseBarLine("0,716", *columnsFromHeader(cases[0].header), bar, problem), LineParse::Malformed);
   EXPECT_NE(problem.find("2 fields where the header names 8"), std::string::npos) << problem;
 }
 
 TEST(BarAggregator, TakesFirstOpenExtremesAndLastCloseOnTheAnchoredGrid) {
   // Four 30-minute bars from 2008-03-05 09:30 into 1-hour bars: 09:00 gets one, 10:00 two, 11:00 one.
   const int32_t t = minutesOf(2008, 3, 5, 9, 30);
-  const std::vector<THistoricalRecord> bars = {
+  const std::vector<HistoricalRecord> bars = {
       {t, 95, 120, 100, 110}, {t + 30, 90, 130, 110, 105}, {t + 60, 80, 140, 105, 85}, {t + 90, 70, 90, 85, 75}};
-  const std::vector<THistoricalRecord> hours = aggregateBars(bars, TTimeStep(5));
+  const std::vector<HistoricalRecord> hours = aggregateBars(bars, TimeStep(5));
   ASSERT_EQ(hours.size(), 3u);
   EXPECT_EQ(hours[1].time, minutesOf(2008, 3, 5, 10));
   EXPECT_EQ(hours[1].open, 110);
@@ -210,7 +210,7 @@ TEST(BarAggregator, TakesFirstOpenExtremesAndLastCloseOnTheAnchoredGrid) {
   EXPECT_EQ(hours[1].low, 80);
   EXPECT_EQ(hours[1].close, 85);
   // 7-day bars start on Mondays, as 2007-01-01 was one; 2008-03-05 is a Wednesday.
-  const std::vector<THistoricalRecord> weeks = aggregateBars(bars, TTimeStep(11));
+  const std::vector<HistoricalRecord> weeks = aggregateBars(bars, TimeStep(11));
   ASSERT_EQ(weeks.size(), 1u);
   EXPECT_EQ(weeks[0].time, minutesOf(2008, 3, 3));
   EXPECT_EQ(weeks[0].low, 70);
@@ -219,7 +219,7 @@ TEST(BarAggregator, TakesFirstOpenExtremesAndLastCloseOnTheAnchoredGrid) {
 
 TEST(Importer, InputResolutionIsTheFinestStepTheTimesAllow) {
   const auto barsAt = [](std::initializer_list<int32_t> times) {
-    std::vector<THistoricalRecord> bars;
+    std::vector<HistoricalRecord> bars;
     for (const int32_t t : times) bars.push_back({t, 1, 1, 1, 1});
     return bars;
   };
@@ -233,7 +233,7 @@ TEST(Importer, InputResolutionIsTheFinestStepTheTimesAllow) {
 TEST(DataFileNames, AreRecognisedOnlyWhenEveryPartIsValid) {
   const auto price = parsePriceFileName("USDJPY_1時間.hst");
   ASSERT_TRUE(price);
-  EXPECT_EQ(price->pair.getOrdinal(), TPair::USDJPY);
+  EXPECT_EQ(price->pair.getOrdinal(), Pair::USDJPY);
   EXPECT_EQ(price->step.getOrdinal(), 5);
   for (const char* bad : {"USDJPY_1時間足.hst", "usdjpy_1時間.hst", "USDJPY_1時間.hst.tmp-abc", "XXXYYY_1日間.hst"})
     EXPECT_FALSE(parsePriceFileName(bad)) << bad;
@@ -249,14 +249,14 @@ TEST(DataFileNames, AreRecognisedOnlyWhenEveryPartIsValid) {
 }
 
 TEST(CommandLine, OptionsSwitchesAndNames) {
-  const TArguments a({"file.hst", "--from", "2008-03-05", "--count=3", "--all"}, {"from", "count"}, {"all"});
+  const Arguments a({"file.hst", "--from", "2008-03-05", "--count=3", "--all"}, {"from", "count"}, {"all"});
   EXPECT_EQ(a.positional(), std::vector<std::string>{"file.hst"});
   EXPECT_EQ(a.value("from"), "2008-03-05");
   EXPECT_EQ(a.value("count"), "3");
   EXPECT_TRUE(a.has("all"));
-  EXPECT_THROW(TArguments({"--nope"}, {"from"}, {}), EUsageError);
-  EXPECT_THROW(TArguments({"--from"}, {"from"}, {}), EUsageError);
-  EXPECT_THROW(TArguments({"--from", "a", "--from", "b"}, {"from"}, {}), EUsageError);
+  EXPECT_THROW(Arguments({"--nope"}, {"from"}, {}), EUsageError);
+  EXPECT_THROW(Arguments({"--from"}, {"from"}, {}), EUsageError);
+  EXPECT_THROW(Arguments({"--from", "a", "--from", "b"}, {"from"}, {}), EUsageError);
   EXPECT_THROW(a.required("missing"), EUsageError);
 
   EXPECT_EQ(parseStepName("1時間足").getOrdinal(), 5);
@@ -265,7 +265,7 @@ TEST(CommandLine, OptionsSwitchesAndNames) {
   EXPECT_THROW(parseStepName("14"), EUsageError);
   EXPECT_EQ(parseStepList("9,5,1時間").size(), 2u);
   EXPECT_EQ(parseStepList("all").size(), 14u);
-  EXPECT_EQ(parsePairName("usdjpy").getOrdinal(), TPair::USDJPY);
+  EXPECT_EQ(parsePairName("usdjpy").getOrdinal(), Pair::USDJPY);
   EXPECT_THROW(parsePairName("USDXYZ"), EUsageError);
   EXPECT_EQ(parsePairList("all").size(), 16u);
 

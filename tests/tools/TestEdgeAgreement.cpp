@@ -14,10 +14,10 @@
 
 #include "GuiApplication.h"
 #include "RecordsFixture.h"
-#include "untBitmapManager.h"
-#include "untEdgeView.h"
-#include "untNumbering.h"
-#include "untScoreJson.h"
+#include "PictureStore.h"
+#include "EdgeView.h"
+#include "DigitNumbers.h"
+#include "ScoreJson.h"
 
 using namespace candora;
 using namespace candora::testing;
@@ -73,16 +73,16 @@ protected:
 
   void SetUp() override {
     RecordsTest::SetUp();
-    images = std::make_unique<TBitmapManager>(CANDORA_IMAGE_DIR);
-    numbering = std::make_unique<TNumbering>(std::string(CANDORA_IMAGE_DIR) + "/numbering.png");
+    images = std::make_unique<PictureStore>(CANDORA_IMAGE_DIR);
+    numbering = std::make_unique<DigitNumbers>(std::string(CANDORA_IMAGE_DIR) + "/numbering.png");
   }
 
-  std::unique_ptr<TBitmapManager> images;
-  std::unique_ptr<TNumbering> numbering;
+  std::unique_ptr<PictureStore> images;
+  std::unique_ptr<DigitNumbers> numbering;
 };
 
 TEST_F(EdgeAgreementTest, EveryFigureTheViewDrawsIsTheJsonFigure) {
-  TNivraResult h(*table, dir.file("user/score.txt"), TSaveAtClose::No);
+  ScoreHistory h(*table, dir.file("user/score.txt"), SaveAtClose::No);
   // Fourteen complete tests of mixed answers, times and pairs, and an unfinished one.
   for (int i = 0; i < 14; ++i) {
     std::vector<Answer> answers;
@@ -90,15 +90,15 @@ TEST_F(EdgeAgreementTest, EveryFigureTheViewDrawsIsTheJsonFigure) {
       const uint8_t position = (k + i) % 6 == 5 ? kStay : (k * 3 + i) % 5 < 2 ? kShort : kLong;
       answers.push_back({position, (k * 7 + i * 3) % 11 * 40 - 190});
     }
-    auto test = makeTest(answers, i % 3 == 0 ? TPair::EURJPY : TPair::USDJPY);
+    auto test = makeTest(answers, i % 3 == 0 ? Pair::EURJPY : Pair::USDJPY);
     for (int k = 1; k <= kSessionCount; ++k) test->getSession(k).answerMillis = 700 + (k * 1543 + i * 977) % 9000;
     h.addTestResult(std::move(test));
   }
   h.addTestResult(makeTest(std::vector<Answer>(7, {kLong, 9000})));
   // Rising charts for odd sessions, falling for even ones, and no bars for session 20.
-  const TQuestionClosesReader reader = [](const TSessionRecord& s) -> std::optional<TQuestionCloses> {
+  const QuestionClosesReader reader = [](const SessionRecord& s) -> std::optional<QuestionCloses> {
     if (s.sessionNo == 20) return std::nullopt;
-    return s.sessionNo % 2 == 1 ? TQuestionCloses{100, 200} : TQuestionCloses{200, 100};
+    return s.sessionNo % 2 == 1 ? QuestionCloses{100, 200} : QuestionCloses{200, 100};
   };
 
   QJsonParseError error{};
@@ -108,11 +108,11 @@ TEST_F(EdgeAgreementTest, EveryFigureTheViewDrawsIsTheJsonFigure) {
   ASSERT_EQ(error.error, QJsonParseError::NoError);
   const QJsonObject edge = doc.object()["edge"].toObject();
 
-  TBitmap32 canvas;
-  const TEdgeDrawing drawn = drawEdge(canvas, h, TScoreSheets{*images, *numbering}, reader);
+  Bitmap32 canvas;
+  const EdgeDrawing drawn = drawEdge(canvas, h, ScoreSheets{*images, *numbering}, reader);
 
   std::set<std::string> keys;
-  for (const TEdgeFigure& f : drawn.figures) {
+  for (const EdgeFigure& f : drawn.figures) {
     SCOPED_TRACE(f.key);
     keys.insert(f.key);
     const QJsonValue v = valueAt(edge, f.key);
@@ -124,7 +124,7 @@ TEST_F(EdgeAgreementTest, EveryFigureTheViewDrawsIsTheJsonFigure) {
       EXPECT_EQ(v.toDouble(), f.value);
     EXPECT_EQ(f.text, asTheViewWrites(f.key, v));
   }
-  for (const TEdgeBar& b : drawn.bars) EXPECT_EQ(valueAt(edge, b.key).toDouble(), b.value) << b.key;
+  for (const EdgeBar& b : drawn.bars) EXPECT_EQ(valueAt(edge, b.key).toDouble(), b.value) << b.key;
   EXPECT_EQ(drawn.verdictText, edge["verdictText"].toString().toStdString());
 
   // Nothing the issue asks for is left off the view.

@@ -11,11 +11,11 @@
 #include <functional>
 
 #include "ToolRunner.h"
-#include "untIDateTime.h"
-#include "untMyMath.h"
-#include "untPairInfo.h"
-#include "untPriceMask.h"
-#include "untRecordFile.h"
+#include "DateTime.h"
+#include "Numeric.h"
+#include "PairInfo.h"
+#include "PriceMask.h"
+#include "RecordFile.h"
 
 using namespace candora;
 using candora::testing::runTool;
@@ -37,11 +37,11 @@ std::string priceFile(int32_t step, int32_t first, int32_t last, int64_t slots, 
                       bool mask = true, int64_t firstBarSlot = 0) {
   std::string bytes(static_cast<std::size_t>(16 * (20 + slots)), '\0');
   auto* p = reinterpret_cast<unsigned char*>(bytes.data());
-  writeInt32LE(p, TPair::USDJPY);
+  writeInt32LE(p, Pair::USDJPY);
   writeInt32LE(p + 16, step);
   writeInt32LE(p + 32, first);
   writeInt32LE(p + 48, last);
-  const int32_t minutes = TTimeStep(static_cast<uint8_t>(step)).getMinute();
+  const int32_t minutes = TimeStep(static_cast<uint8_t>(step)).getMinute();
   for (int64_t s = 0; s < slots; ++s) {
     unsigned char* rec = p + 16 * (20 + s);
     const int64_t k = s - firstBarSlot;
@@ -51,11 +51,11 @@ std::string priceFile(int32_t step, int32_t first, int32_t last, int64_t slots, 
     }
     const StoredBar& b = bars[static_cast<std::size_t>(k)];
     const auto t = static_cast<int32_t>(first + s * minutes);
-    const auto stored = [&](int32_t v, TPriceField f) { return mask ? maskPrice(v, f, t) : v; };
-    writeInt32LE(rec, stored(b.open, TPriceField::Open));
-    writeInt32LE(rec + 4, stored(b.high, TPriceField::High));
-    writeInt32LE(rec + 8, stored(b.low, TPriceField::Low));
-    writeInt32LE(rec + 12, stored(b.close, TPriceField::Close));
+    const auto stored = [&](int32_t v, PriceField f) { return mask ? maskPrice(v, f, t) : v; };
+    writeInt32LE(rec, stored(b.open, PriceField::Open));
+    writeInt32LE(rec + 4, stored(b.high, PriceField::High));
+    writeInt32LE(rec + 8, stored(b.low, PriceField::Low));
+    writeInt32LE(rec + 12, stored(b.close, PriceField::Close));
   }
   return bytes;
 }

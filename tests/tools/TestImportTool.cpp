@@ -8,10 +8,10 @@
 #include <fstream>
 
 #include "ToolRunner.h"
-#include "untIDateTime.h"
-#include "untMyMath.h"
-#include "untNivraUtil.h"
-#include "untValueList.h"
+#include "DateTime.h"
+#include "Numeric.h"
+#include "Support.h"
+#include "ValueList.h"
 
 using namespace candora;
 using candora::testing::linesOf;
@@ -68,12 +68,12 @@ protected:
   std::string data() const { return dir.file("data"); }
 
   std::vector<float> values(uint8_t type, uint8_t period, int32_t from, int count) {
-    const TApplicationPathScope root(data());
-    TValueList list;
-    list.loadFile(getValueListFileName(TPair(TPair::USDJPY), TTimeStep(9), TCalcValueType(type), TCalcPeriod(period)),
+    const ApplicationPathScope root(data());
+    ValueList list;
+    list.loadFile(getValueListFileName(Pair(Pair::USDJPY), TimeStep(9), CalcValueType(type), CalcPeriod(period)),
                   from, from + count * 1440);
     std::vector<float> result;
-    for (const TValueRecord& r : list.records()) result.push_back(r.value);
+    for (const ValueRecord& r : list.records()) result.push_back(r.value);
     return result;
   }
 

@@ -7,7 +7,7 @@
 
 #include "Realism.h"
 #include "ToolRunner.h"
-#include "untIDateTime.h"
+#include "DateTime.h"
 
 
 using namespace candora;
@@ -20,13 +20,13 @@ namespace {
 
 // Hourly bars from 09:00 whose closes alternate 100000, 101000, …; each opens at the close before
 // it, reaches 10 above its body and 20 below it. `skip` leaves that hour's slot empty.
-std::vector<THistoricalRecord> alternatingHours(int32_t day, int hours, int skip = -1) {
-  std::vector<THistoricalRecord> bars;
+std::vector<HistoricalRecord> alternatingHours(int32_t day, int hours, int skip = -1) {
+  std::vector<HistoricalRecord> bars;
   int32_t previousClose = 101000;
   for (int h = 0; h < hours; ++h) {
     const int32_t close = h % 2 == 0 ? 100000 : 101000;
     if (h != skip) {
-      THistoricalRecord r;
+      HistoricalRecord r;
       r.time = day + (9 + h) * 60;
       r.open = previousClose;
       r.close = close;
@@ -44,7 +44,7 @@ std::vector<THistoricalRecord> alternatingHours(int32_t day, int hours, int skip
 TEST(Realism, AlternatingHoursHaveThinTailsPerfectReversalAndTheirOwnRangeOverBody) {
   const int32_t day = minutesOf(2017, 5, 3);
   const double a = std::log(1.01) * 1e4;  // each move, in basis points
-  const TRealism r = measureRealism(alternatingHours(day, 9), day, day + 1440);
+  const Realism r = measureRealism(alternatingHours(day, 9), day, day + 1440);
   EXPECT_EQ(r.bars, 9u);
   ASSERT_EQ(r.returns, 8u);  // the first bar has no hour before it
   EXPECT_NEAR(r.sdBp, a * std::sqrt(8.0 / 7.0), 1e-9);  // four +a, four −a, mean 0
@@ -58,7 +58,7 @@ TEST(Realism, AlternatingHoursHaveThinTailsPerfectReversalAndTheirOwnRangeOverBo
   EXPECT_NEAR(r.sdByHourBp[12], 0.0, 1e-12);  // one return: no spread
 
   // An empty hour breaks the chain: neither move across it counts, nor the pair around it.
-  const TRealism gap = measureRealism(alternatingHours(day, 9, 4), day, day + 1440);
+  const Realism gap = measureRealism(alternatingHours(day, 9, 4), day, day + 1440);
   EXPECT_EQ(gap.bars, 8u);
   EXPECT_EQ(gap.returns, 6u);
   EXPECT_EQ(gap.returnsByHour[13], 0u);
@@ -66,7 +66,7 @@ TEST(Realism, AlternatingHoursHaveThinTailsPerfectReversalAndTheirOwnRangeOverBo
   EXPECT_NEAR(gap.lag1Autocorrelation, -1.0, 1e-9);
 
   // Only bars starting within the range count.
-  const TRealism part = measureRealism(alternatingHours(day, 9), day + 11 * 60, day + 14 * 60);
+  const Realism part = measureRealism(alternatingHours(day, 9), day + 11 * 60, day + 14 * 60);
   EXPECT_EQ(part.bars, 3u);
   EXPECT_EQ(part.returns, 2u);
 }
@@ -86,7 +86,7 @@ TEST(Realism, ProfileCorrelationComparesShapesNotSizes) {
 TEST(RealismCommand, PrintsTheStatisticsOfAnHourlyFileAndRefusesLongerBars) {
   TempDir dir;
   std::string csv;
-  for (const THistoricalRecord& bar : alternatingHours(minutesOf(2017, 5, 3), 9)) {
+  for (const HistoricalRecord& bar : alternatingHours(minutesOf(2017, 5, 3), 9)) {
     const std::string time = formatIsoMinutes(bar.time);
     csv += time + "," + std::to_string(bar.open / 1000.0) + "," + std::to_string(bar.high / 1000.0) + "," +
            std::to_string(bar.low / 1000.0) + "," + std::to_string(bar.close / 1000.0) + "\n";

@@ -14,8 +14,8 @@
 #include "RatesTable.h"
 #include "Realism.h"
 #include "ToolRunner.h"
-#include "untIDateTime.h"
-#include "untNivraUtil.h"
+#include "DateTime.h"
+#include "Support.h"
 
 using namespace candora;
 using namespace candora::data;
@@ -71,7 +71,7 @@ protected:
 TEST_F(SampleTest, DefaultSampleOpensEveryFixingHourAtThePublishedRate) {
   const ToolRun run = sample(dir.file("default"));
   ASSERT_EQ(run.status, 0) << run.err;
-  const TPriceFile hours = readWholePriceFile(dir.file("default/ohlc/USDJPY_1時間.hst"));
+  const PriceFile hours = readWholePriceFile(dir.file("default/ohlc/USDJPY_1時間.hst"));
   EXPECT_EQ(hours.header.firstTime, minutesOf(2005, 1, 2, 22));  // the first Sunday evening
   EXPECT_EQ(hours.header.lastTime, minutesOf(2011, 12, 30, 21));  // the last Friday's last hour
 
@@ -79,7 +79,7 @@ TEST_F(SampleTest, DefaultSampleOpensEveryFixingHourAtThePublishedRate) {
   for (const auto& [date, rate] : publishedRates("DEXJPUS")) {
     if (date < "2005-01-01" || date > "2011-12-31") continue;
     const int32_t t = fixingOf(date);
-    const THistoricalRecord& bar = hours.series.slots.at(static_cast<std::size_t>((t - hours.header.firstTime) / 60));
+    const HistoricalRecord& bar = hours.series.slots.at(static_cast<std::size_t>((t - hours.header.firstTime) / 60));
     ASSERT_EQ(bar.time, t);
     EXPECT_NEAR(bar.open, rate * 1000, 1.0) << date;
     ++checked;
@@ -87,7 +87,7 @@ TEST_F(SampleTest, DefaultSampleOpensEveryFixingHourAtThePublishedRate) {
   EXPECT_GT(checked, 1700);
 
   // No bar in the weekend closure; every bar a candle.
-  for (const THistoricalRecord& bar : hours.series.slots) {
+  for (const HistoricalRecord& bar : hours.series.slots) {
     if (bar.close == -999999) continue;
     ASSERT_TRUE(isMarketOpen(bar.time)) << formatIsoMinutes(bar.time);
     ASSERT_LE(bar.low, std::min(bar.open, bar.close));
@@ -103,12 +103,12 @@ TEST_F(SampleTest, CrossRatesPassThroughTheProductOfTheirLegs) {
       sample(dir.file("cross"), {"--pairs", "EURJPY,EURUSD", "--steps", "1時間", "--from", "2008-01-01", "--to", "2008-03-31"});
   ASSERT_EQ(run.status, 0) << run.err;
   const auto yen = publishedRates("DEXJPUS"), euro = publishedRates("DEXUSEU");
-  const TPriceFile eurjpy = readWholePriceFile(dir.file("cross/ohlc/EURJPY_1時間.hst"));
-  const TPriceFile eurusd = readWholePriceFile(dir.file("cross/ohlc/EURUSD_1時間.hst"));
+  const PriceFile eurjpy = readWholePriceFile(dir.file("cross/ohlc/EURJPY_1時間.hst"));
+  const PriceFile eurusd = readWholePriceFile(dir.file("cross/ohlc/EURUSD_1時間.hst"));
   int checked = 0;
   for (const auto& [date, rate] : euro) {
     if (date < "2008-01-02" || date > "2008-03-31" || !yen.contains(date)) continue;
-    const auto slot = [&](const TPriceFile& f) {
+    const auto slot = [&](const PriceFile& f) {
       return f.series.slots.at(static_cast<std::size_t>((fixingOf(date) - f.header.firstTime) / 60));
     };
     EXPECT_NEAR(slot(eurusd).open, rate * 100000, 1.0) << date;
@@ -141,11 +141,11 @@ TEST_F(SampleTest, ASeedAlwaysGivesTheSameFilesAndARangeTheSameMovement) {
   EXPECT_NE(fileBytes(dir.file("a") + hours), fileBytes(dir.file("c") + hours));
 
   // February is the same minute for minute whichever range it was built in.
-  const TPriceFile a = readWholePriceFile(dir.file("a") + hours), d = readWholePriceFile(dir.file("d") + hours);
+  const PriceFile a = readWholePriceFile(dir.file("a") + hours), d = readWholePriceFile(dir.file("d") + hours);
   int compared = 0;
-  for (const THistoricalRecord& bar : a.series.slots) {
+  for (const HistoricalRecord& bar : a.series.slots) {
     if (bar.time < minutesOf(2007, 2, 1) || bar.close == -999999) continue;
-    const THistoricalRecord& other = d.series.slots.at(static_cast<std::size_t>((bar.time - d.header.firstTime) / 60));
+    const HistoricalRecord& other = d.series.slots.at(static_cast<std::size_t>((bar.time - d.header.firstTime) / 60));
     ASSERT_EQ(std::tie(bar.open, bar.high, bar.low, bar.close), std::tie(other.open, other.high, other.low, other.close))
         << formatIsoMinutes(bar.time);
     ++compared;
@@ -158,19 +158,19 @@ TEST_F(SampleTest, AGeneratedYearHasFatTailsAndTheYenIsBusyInTokyo) {
                                                 "--to", "2010-12-31"});
   ASSERT_EQ(run.status, 0) << run.err;
   const auto realism = [&](const char* pair) {
-    const TPriceFile file = readWholePriceFile(dir.file("year/ohlc/") + pair + "_1時間.hst");
+    const PriceFile file = readWholePriceFile(dir.file("year/ohlc/") + pair + "_1時間.hst");
     return measureRealism(file.series.slots, minutesOf(2010, 1, 1), minutesOf(2011, 1, 1));
   };
-  const TRealism yen = realism("USDJPY"), euro = realism("EURUSD");
+  const Realism yen = realism("USDJPY"), euro = realism("EURUSD");
   ASSERT_GT(yen.returns, 6000u);
-  for (const TRealism& r : {yen, euro}) {
+  for (const Realism& r : {yen, euro}) {
     EXPECT_GT(r.excessKurtosis, 5.0);
     EXPECT_LT(std::fabs(r.lag1Autocorrelation), 0.1);
     EXPECT_GT(r.rangeOverBody, 1.8);
     EXPECT_LT(r.rangeOverBody, 2.3);
   }
   // Mean deviation over UTC hours [from, to).
-  const auto hours = [](const TRealism& r, int from, int to) {
+  const auto hours = [](const Realism& r, int from, int to) {
     double sum = 0;
     for (int h = from; h < to; ++h) sum += r.sdByHourBp[static_cast<std::size_t>(h)];
     return sum / (to - from);
@@ -184,16 +184,16 @@ TEST_F(SampleTest, AGeneratedYearHasFatTailsAndTheYenIsBusyInTokyo) {
 
 TEST(BridgePath, MovementFollowsTheActivityProfileAndTheRealDailyVariance) {
   std::ostringstream quiet;
-  TDataReport report(quiet);
-  const TRatesTable table = readRatesTable(CANDORA_RATES_CSV, report);
-  const std::vector<TFixing> fixings = legFixings(table, legOf("JPY"));
+  DataReport report(quiet);
+  const RatesTable table = readRatesTable(CANDORA_RATES_CSV, report);
+  const std::vector<Fixing> fixings = legFixings(table, legOf("JPY"));
   const int32_t start = minutesOf(2007, 1, 1), end = minutesOf(2009, 1, 1);
-  TBridgeSettings settings;
+  BridgeSettings settings;
   settings.seed = 3;
-  const TLegPath path = buildLegPath(fixings, legOf("JPY"), start, end, settings);
+  const LegPath path = buildLegPath(fixings, legOf("JPY"), start, end, settings);
 
   // Through every fixing in the range, exactly.
-  for (const TFixing& f : fixings)
+  for (const Fixing& f : fixings)
     if (f.minute >= start && f.minute <= end) {
       ASSERT_EQ(path.at(f.minute), f.logValue);
     }

@@ -7,9 +7,9 @@
 #include <QJsonObject>
 
 #include "RecordsFixture.h"
-#include "untEdgeStatistics.h"
-#include "untScoreJson.h"
-#include "untTotalResult.h"
+#include "EdgeStatistics.h"
+#include "ScoreJson.h"
+#include "ScoreHistory.h"
 
 using namespace candora;
 using namespace candora::testing;
@@ -32,7 +32,7 @@ protected:
   }
 
   // Every figure of a call rate, the reals to the last bit; null where there is no call.
-  static void expectCallRate(const QJsonObject& json, const TCallRate& calls, const std::string& where) {
+  static void expectCallRate(const QJsonObject& json, const CallRate& calls, const std::string& where) {
     EXPECT_EQ(json["winCount"].toInt(), calls.winCount) << where;
     EXPECT_EQ(json["lossCount"].toInt(), calls.lossCount) << where;
     EXPECT_EQ(json["evenCount"].toInt(), calls.evenCount) << where;
@@ -43,7 +43,7 @@ protected:
                                                       {"wilsonHigh", calls.getWilsonHigh()},
                                                       {"coinFlipProbability", calls.getCoinFlipProbability()}};
     for (const auto& [name, figure] : figures) {
-      if (calls.getHasRate())
+      if (calls.hasRate())
         EXPECT_EQ(json[name].toDouble(-1.0), figure) << where << " " << name;
       else
         EXPECT_TRUE(json[name].isNull()) << where << " " << name;
@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(JsonTest, HistoryStatisticsTablesAndTestsUnderTheirNames) {
-  TNivraResult h(*table, dir.file("user/score.txt"), TSaveAtClose::No);
+  ScoreHistory h(*table, dir.file("user/score.txt"), SaveAtClose::No);
   std::vector<Answer> answers;
   for (const Answer a : {Answer{kLong, 1000}, Answer{kShort, 500}, Answer{kLong, 200}, Answer{kStay, 300}})
     answers.insert(answers.end(), 5, a);
@@ -84,18 +84,18 @@ TEST_F(JsonTest, HistoryStatisticsTablesAndTestsUnderTheirNames) {
   const QJsonArray rows = json["pairRows"].toArray();
   ASSERT_EQ(rows.size(), 16);
   for (const QJsonValue& row : rows) EXPECT_EQ(row.toObject()["timeScaleCells"].toArray().size(), 6);
-  const QJsonObject cell = rows[TPair::USDJPY].toObject()["timeScaleCells"].toArray()[3].toObject();
+  const QJsonObject cell = rows[Pair::USDJPY].toObject()["timeScaleCells"].toArray()[3].toObject();
   EXPECT_EQ(cell["testCount"].toInt(), 1);
-  EXPECT_EQ(single(cell["maxGrossTotal"]), h.pairRows[TPair::USDJPY].timeScaleCells[3].maxGrossTotal);
-  EXPECT_EQ(single(cell["averageEvaluation"]), h.pairRows[TPair::USDJPY].timeScaleCells[3].getAverageEvaluation());
-  EXPECT_EQ(rows[TPair::USDJPY].toObject()["total"].toObject()["testCount"].toInt(), 1);
+  EXPECT_EQ(single(cell["maxGrossTotal"]), h.pairRows[Pair::USDJPY].timeScaleCells[3].maxGrossTotal);
+  EXPECT_EQ(single(cell["averageEvaluation"]), h.pairRows[Pair::USDJPY].timeScaleCells[3].getAverageEvaluation());
+  EXPECT_EQ(rows[Pair::USDJPY].toObject()["total"].toObject()["testCount"].toInt(), 1);
   EXPECT_EQ(json["allPairsRow"].toObject()["timeScaleCells"].toArray()[3].toObject()["testCount"].toInt(), 1);
 
   const QJsonArray tests = json["tests"].toArray();
   ASSERT_EQ(tests.size(), 2);
   const QJsonObject first = tests[0].toObject();
   EXPECT_EQ(first["testDateTime"].toString(), "2024-05-01T09:08:07");
-  EXPECT_EQ(first["pair"].toInt(), TPair::USDJPY);
+  EXPECT_EQ(first["pair"].toInt(), Pair::USDJPY);
   EXPECT_EQ(first["timeStep"].toInt(), 5);
   EXPECT_TRUE(first["isComplete"].toBool());
   EXPECT_EQ(single(first["evaluation"]), h.getResults().getItem(0).evaluation);
@@ -122,7 +122,7 @@ TEST_F(JsonTest, HistoryStatisticsTablesAndTestsUnderTheirNames) {
 }
 
 TEST_F(JsonTest, EmptyHistoryAndCompactForm) {
-  TNivraResult h(*table, dir.file("user/score.txt"), TSaveAtClose::No);
+  ScoreHistory h(*table, dir.file("user/score.txt"), SaveAtClose::No);
   const std::string text = scoreHistoryToJson(h, {.indent = 0, .includeTests = true});
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
   const QJsonObject json = parse(text);
@@ -135,7 +135,7 @@ TEST_F(JsonTest, EmptyHistoryAndCompactForm) {
 }
 
 TEST_F(JsonTest, EdgeFiguresAgreeWithTheStatistics) {
-  TNivraResult h(*table, dir.file("user/score.txt"), TSaveAtClose::No);
+  ScoreHistory h(*table, dir.file("user/score.txt"), SaveAtClose::No);
   // Twelve complete tests of mixed answers, then an unfinished one.
   for (int i = 0; i < 12; ++i) {
     std::vector<Answer> answers;
@@ -147,11 +147,11 @@ TEST_F(JsonTest, EdgeFiguresAgreeWithTheStatistics) {
   }
   h.addTestResult(makeTest(std::vector<Answer>(7, {kLong, 9000})));
   // Rising bars for odd sessions, falling for even ones, none for session 20.
-  const TQuestionClosesReader reader = [](const TSessionRecord& s) -> std::optional<TQuestionCloses> {
+  const QuestionClosesReader reader = [](const SessionRecord& s) -> std::optional<QuestionCloses> {
     if (s.sessionNo == 20) return std::nullopt;
-    return s.sessionNo % 2 == 1 ? TQuestionCloses{100, 200} : TQuestionCloses{200, 100};
+    return s.sessionNo % 2 == 1 ? QuestionCloses{100, 200} : QuestionCloses{200, 100};
   };
-  const TEdgeStatistics edge = calculateEdgeStatistics(h.getResults(), *table, reader);
+  const EdgeStatistics edge = calculateEdgeStatistics(h.getResults(), *table, reader);
   const QJsonObject json = parse(scoreHistoryToJson(h, {.indent = 2, .includeTests = false, .readCloses = reader}));
   const QJsonObject e = json["edge"].toObject();
 
@@ -169,7 +169,7 @@ TEST_F(JsonTest, EdgeFiguresAgreeWithTheStatistics) {
   ASSERT_EQ(baselines.size(), kEdgeStrategyCount);
   for (int i = 0; i < kEdgeStrategyCount; ++i) {
     const QJsonObject row = baselines[i].toObject();
-    const TBaselineRow& expected = edge.baselines[static_cast<std::size_t>(i)];
+    const BaselineRow& expected = edge.baselines[static_cast<std::size_t>(i)];
     const std::string name = getEdgeStrategyKey(expected.strategy);
     EXPECT_EQ(row["strategy"].toString().toStdString(), name);
     EXPECT_EQ(row["caption"].toString().toStdString(), getEdgeStrategyCaption(expected.strategy));
@@ -185,7 +185,7 @@ TEST_F(JsonTest, EdgeFiguresAgreeWithTheStatistics) {
   ASSERT_EQ(thirds.size(), 3);
   for (int t = 0; t < 3; ++t) {
     const QJsonObject third = thirds[t].toObject();
-    const TSpeedThird& expected = edge.speedThirds[static_cast<std::size_t>(t)];
+    const SpeedThird& expected = edge.speedThirds[static_cast<std::size_t>(t)];
     EXPECT_EQ(third["fastestSeconds"].toDouble(), expected.fastestSeconds) << t;
     EXPECT_EQ(third["slowestSeconds"].toDouble(), expected.slowestSeconds) << t;
     expectCallRate(third["calls"].toObject(), expected.calls, "third " + std::to_string(t));
@@ -195,7 +195,7 @@ TEST_F(JsonTest, EdgeFiguresAgreeWithTheStatistics) {
   ASSERT_EQ(progress.size(), 12);
   for (int i = 0; i < 12; ++i) {
     const QJsonObject point = progress[i].toObject();
-    const TProgressPoint& expected = edge.progress[static_cast<std::size_t>(i)];
+    const ProgressPoint& expected = edge.progress[static_cast<std::size_t>(i)];
     EXPECT_EQ(point["historyIndex"].toInt(), expected.historyIndex);
     EXPECT_EQ(point["testDateTime"].toString(), "2024-05-01T09:08:07");
     EXPECT_EQ(single(point["evaluation"]), expected.evaluation);
@@ -205,7 +205,7 @@ TEST_F(JsonTest, EdgeFiguresAgreeWithTheStatistics) {
 }
 
 TEST_F(JsonTest, EdgeOfAnEmptyHistoryHasNoRates) {
-  TNivraResult h(*table, dir.file("user/score.txt"), TSaveAtClose::No);
+  ScoreHistory h(*table, dir.file("user/score.txt"), SaveAtClose::No);
   const QJsonObject e = parse(scoreHistoryToJson(h))["edge"].toObject();
   EXPECT_EQ(e["testCount"].toInt(), 0);
   EXPECT_EQ(e["verdict"].toString(), "noCalls");

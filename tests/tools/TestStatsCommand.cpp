@@ -12,11 +12,11 @@
 #include <sstream>
 
 #include "RecordsFixture.h"
-#include "untEdgeStatistics.h"
-#include "untHistoricalDataWriter.h"
-#include "untNivraUtil.h"
-#include "untScoreFile.h"
-#include "untTotalResult.h"
+#include "EdgeStatistics.h"
+#include "HistoricalDataWriter.h"
+#include "Support.h"
+#include "ScoreFile.h"
+#include "ScoreHistory.h"
 
 using namespace candora;
 using namespace candora::testing;
@@ -56,8 +56,8 @@ protected:
 
   // A history of a finished EURUSD test, a finished USDJPY test and an unfinished one.
   std::string writeHistory() const {
-    TResultList tests;
-    tests.add(makeTest(all({kLong, 40}), TPair::EURUSD));
+    PracticeTestList tests;
+    tests.add(makeTest(all({kLong, 40}), Pair::EURUSD));
     tests.add(makeTest(all({kShort, -300})));
     tests.add(makeTest({{kLong, 100}}));
     return dir.write("user/score.txt", formatScoreFile(tests));
@@ -66,17 +66,17 @@ protected:
 
 TEST_F(StatsCommandTest, PrintsTheStatisticsOfTheHistoryWithoutTouchingIt) {
   const std::string file = writeHistory();
-  const std::string before = formatScoreFile(TNivraResult(*table, file, TSaveAtClose::No).getResults());
+  const std::string before = formatScoreFile(ScoreHistory(*table, file, SaveAtClose::No).getResults());
   const ToolRun r = run(file + " --data " + dir.path().string());
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
 
-  TNivraResult expected(*table, file, TSaveAtClose::No);
+  ScoreHistory expected(*table, file, SaveAtClose::No);
   const QJsonObject json = parse(r.out);
   EXPECT_EQ(json["testCount"].toInt(), 2);
   EXPECT_EQ(static_cast<float>(json["grossTotal"].toDouble()), expected.grossTotal);
   EXPECT_EQ(static_cast<float>(json["netProfitFactor"].toDouble()), expected.netProfitFactor);
-  EXPECT_EQ(json["pairRows"].toArray()[TPair::EURUSD].toObject()["total"].toObject()["testCount"].toInt(), 1);
+  EXPECT_EQ(json["pairRows"].toArray()[Pair::EURUSD].toObject()["total"].toObject()["testCount"].toInt(), 1);
   const QJsonArray tests = json["tests"].toArray();
   ASSERT_EQ(tests.size(), 3);
   // 40 rate units × 0.00001 × 125 yen.
@@ -95,13 +95,13 @@ TEST_F(StatsCommandTest, EdgeBaselinesReadTheQuestionBarsFromTheDataFolder) {
   // Twenty rising hourly USDJPY bars under the fixture's question; EURUSD has no price file.
   setApplicationPath(dir.path().string());
   std::filesystem::create_directories(dir.path() / "ohlc");
-  std::vector<THistoricalRecord> bars;
+  std::vector<HistoricalRecord> bars;
   for (int i = 0; i < 20; ++i)
     bars.push_back({day125 + 600 + i * 60, 99900 + i, 100100 + i, 100000 + i, 100000 + i});
-  writeHistoricalDataFile(getHistoricalDataFileName(TPair(TPair::USDJPY), TTimeStep(5)), TPair(TPair::USDJPY),
-                          TTimeStep(5), bars);
-  TNivraResult history(*table, file, TSaveAtClose::No);
-  const TEdgeStatistics expected = calculateEdgeStatistics(history.getResults(), *table);
+  writeHistoricalDataFile(getHistoricalDataFileName(Pair(Pair::USDJPY), TimeStep(5)), Pair(Pair::USDJPY),
+                          TimeStep(5), bars);
+  ScoreHistory history(*table, file, SaveAtClose::No);
+  const EdgeStatistics expected = calculateEdgeStatistics(history.getResults(), *table);
   setApplicationPath("");
 
   const ToolRun r = run(file + " --data " + dir.path().string());
@@ -114,7 +114,7 @@ TEST_F(StatsCommandTest, EdgeBaselinesReadTheQuestionBarsFromTheDataFolder) {
   // Rising bars: momentum buys where the user sold and the price fell.
   EXPECT_EQ(momentum["calls"].toObject()["lossCount"].toInt(), 20);
   EXPECT_EQ(static_cast<float>(momentum["netTotal"].toDouble()),
-            expected.getBaseline(TEdgeStrategy::Momentum).netTotal);
+            expected.getBaseline(EdgeStrategy::Momentum).netTotal);
   EXPECT_EQ(edge["calls"].toObject()["winCount"].toInt(), expected.calls.winCount);
   EXPECT_EQ(edge["verdictText"].toString().toStdString(), expected.getVerdictText());
 }

@@ -14,16 +14,16 @@
 #include <memory>
 #include <random>
 
-#include "untBitmapManager.h"
-#include "untConversionTable.h"
-#include "untMyMath.h"
-#include "untNumbering.h"
-#include "untPairInfo.h"
-#include "untScoreForm.h"
-#include "untScoreMenu.h"
-#include "untScoreMenuBar.h"
-#include "untStopWatch.h"
-#include "untTest.h"
+#include "PictureStore.h"
+#include "ConversionTable.h"
+#include "Numeric.h"
+#include "DigitNumbers.h"
+#include "PairInfo.h"
+#include "ScoreWindow.h"
+#include "ScoreMenu.h"
+#include "ScoreMenuBar.h"
+#include "StopWatch.h"
+#include "PracticeEngine.h"
 
 using namespace candora;
 
@@ -31,25 +31,25 @@ namespace {
 
 
 // A user who passes now and then and reads a little more than half of the charts right.
-TPosition answerFor(const TSessionRecord& s, std::mt19937& random, double skill) {
+Position answerFor(const SessionRecord& s, std::mt19937& random, double skill) {
   std::uniform_real_distribution<double> u(0.0, 1.0);
-  if (u(random) < 0.1) return TPosition(TPosition::Stay);
+  if (u(random) < 0.1) return Position(Position::Stay);
   const bool rises = s.exitRate > s.entryRate;
   const bool right = u(random) < skill;
-  return TPosition(rises == right ? TPosition::Long : TPosition::Short);
+  return Position(rises == right ? Position::Long : Position::Short);
 }
 
-void playSessions(TTest& engine, TNivraResult& history, int sessions, std::mt19937& random, double skill,
+void playSessions(PracticeEngine& engine, ScoreHistory& history, int sessions, std::mt19937& random, double skill,
                   uint32_t& tick) {
   for (int n = 0; n < sessions; ++n) {
-    const TSessionRecord& s = history.getCurrentTestResult()->getSession(engine.getSessionNo());
+    const SessionRecord& s = history.getCurrentTestResult()->getSession(engine.getSessionNo());
     tick += 2000 + random() % 9000;
     engine.selectPosition(answerFor(s, random, skill));
     engine.nextSession();
   }
 }
 
-bool save(TfrmScore& form, const QDir& folder, const QString& name) {
+bool save(ScoreWindow& form, const QDir& folder, const QString& name) {
   const QString path = folder.filePath(name);
   if (form.grab().save(path, "PNG")) return true;
   std::fprintf(stderr, "cannot write %s\n", path.toLocal8Bit().constData());
@@ -74,30 +74,30 @@ int main(int argc, char* argv[]) {
 
   const std::filesystem::path work = std::filesystem::temp_directory_path() / "candora-score-shots";
   std::filesystem::create_directories(work);
-  TPairList pairs(getPairInfoFileName());
+  PairList pairs(getPairInfoFileName());
   setPairList(&pairs);
-  const TConversionTable table;
+  const ConversionTable table;
   // A fresh history every run; the engine keeps it on disk after each answer.
   std::filesystem::remove(work / "score.txt");
-  TNivraResult history(table, (work / "score.txt").string(), TSaveAtClose::No);
+  ScoreHistory history(table, (work / "score.txt").string(), SaveAtClose::No);
 
   std::mt19937 random(20261212);
   setRandomSource([&random] { return std::uniform_real_distribution<double>(0.0, 1.0)(random); });
   uint32_t tick = 1000;
   setTickSource([&tick] { return tick; });
 
-  TSilentTestView view;
-  TTest engine(history, view);
-  const TBitmapManager images(getImagePath());
-  const TNumbering numbering(getImagePath() + "numbering.png");
-  TfrmScore form;
+  SilentPracticeView view;
+  PracticeEngine engine(history, view);
+  const PictureStore images(getImagePath());
+  const DigitNumbers numbering(getImagePath() + "numbering.png");
+  ScoreWindow form;
   form.setScoreSources(&history, &images, &numbering);
   form.show();
   bool ok = true;
   // The sample holds USDJPY; three of its steps are score time scales: 1 hour, 6 hours, 1 day.
   const uint8_t steps[] = {5, 5, 5, 7, 5, 9, 5, 7};
   for (int t = 0; t < 30; ++t) {
-    engine.startTest(TPair(TPair::USDJPY), TTimeStep(steps[t % 8]));
+    engine.startTest(Pair(Pair::USDJPY), TimeStep(steps[t % 8]));
     const double skill = 0.5 + 0.01 * t;
     playSessions(engine, history, 7, random, skill, tick);
     // The Edge view before any test is complete (captions only), and after the first three.
@@ -122,7 +122,7 @@ int main(int argc, char* argv[]) {
   // The mouse over "Pair" while the latest test is shown: its item lights up and the note line tells
   // what it would show.
   form.showView(0);
-  const TRect pairItem = TScoreMenuLayout::itemRect(4);
+  const Rect pairItem = ScoreMenuLayout::itemRect(4);
   QMouseEvent move(QEvent::MouseMove, QPointF(pairItem.left + 20, 12), QPointF(pairItem.left + 20, 12), Qt::NoButton,
                    Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(form.menuBar(), &move);
@@ -131,7 +131,7 @@ int main(int argc, char* argv[]) {
   QApplication::sendEvent(form.menuBar(), &leave);
 
   // A thirty-first test, seven answers in.
-  engine.startTest(TPair(TPair::USDJPY), TTimeStep(5));
+  engine.startTest(Pair(Pair::USDJPY), TimeStep(5));
   playSessions(engine, history, 7, random, 0.6, tick);
   form.showView(0);
   ok = save(form, out, QStringLiteral("0-test-result-in-progress.png")) && ok;

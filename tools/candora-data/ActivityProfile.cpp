@@ -11,38 +11,38 @@ namespace candora::data {
 
 namespace {
 
-enum TCentre { Wellington, Sydney, Tokyo, London, Frankfurt, NewYork, kCentreCount };
+enum Centre { Wellington, Sydney, Tokyo, London, Frankfurt, NewYork, kCentreCount };
 
 // How busy a centre's market is by local hour, its busiest hour 1: the morning rush after the
 // open, the lunch lull (deep in Tokyo), a second wind, and the evening when the desks go home.
-using THourShape = std::array<double, 24>;
-constexpr THourShape kAustralasia = {0.02, 0.02, 0.02, 0.02, 0.02, 0.03, 0.10, 0.40, 0.80, 1.00, 1.00, 0.90,
+using HourShape = std::array<double, 24>;
+constexpr HourShape kAustralasia = {0.02, 0.02, 0.02, 0.02, 0.02, 0.03, 0.10, 0.40, 0.80, 1.00, 1.00, 0.90,
                                      0.70, 0.65, 0.70, 0.60, 0.45, 0.25, 0.10, 0.05, 0.03, 0.02, 0.02, 0.02};
-constexpr THourShape kTokyoHours = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.03, 0.15, 0.60, 0.90, 1.00, 0.55,
+constexpr HourShape kTokyoHours = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.03, 0.15, 0.60, 0.90, 1.00, 0.55,
                                     0.30, 0.35, 0.45, 0.55, 0.50, 0.35, 0.15, 0.05, 0.02, 0.02, 0.02, 0.02};
-constexpr THourShape kEuropeHours = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.15, 0.80, 1.00, 0.95, 0.85, 0.85,
+constexpr HourShape kEuropeHours = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.15, 0.80, 1.00, 0.95, 0.85, 0.85,
                                      0.70, 0.80, 0.90, 0.85, 0.60, 0.30, 0.12, 0.05, 0.02, 0.02, 0.02, 0.02};
-constexpr THourShape kNewYorkHours = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.05, 0.35, 0.90, 1.00, 0.95, 0.80,
+constexpr HourShape kNewYorkHours = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.05, 0.35, 0.90, 1.00, 0.95, 0.80,
                                       0.65, 0.60, 0.70, 0.60, 0.12, 0.06, 0.04, 0.02, 0.02, 0.02, 0.02, 0.02};
 
-enum class TDays { Weekdays, FirstFriday, Meetings };
+enum class Days { Weekdays, FirstFriday, Meetings };
 
 // A release at a local time: on a share of weekdays, on the first Friday of each month, or on the
 // eight meeting days a year of a central bank. Sizes are shares of an ordinary day's variance.
-struct TRelease {
-  TCentre centre;
+struct Release {
+  Centre centre;
   int hour, minute;
-  TDays days;
+  Days days;
   double chance;       // of a release on a weekday (Weekdays); else every such day
   int weekday;         // of the meetings, 0 Sunday … 6 Saturday
   int meetingShift;    // days after the common meeting calendar, so banks meet apart
   double jump, aftermath, decayMinutes;
 };
 
-struct TCurrencyHabits {
+struct CurrencyHabits {
   double floor;                                  // round-the-clock trading
   std::array<double, kCentreCount> sessions;     // how much each centre's hours move the currency
-  std::vector<TRelease> releases;
+  std::vector<Release> releases;
 };
 
 constexpr double kUnscheduledShare = 0.25;     // of a day's variance that comes as unscheduled jumps
@@ -50,51 +50,51 @@ constexpr double kUnscheduledPerDay = 0.5;     // how many
 // The whole weekend moves the price about as much as one quiet hour.
 constexpr double kClosedWeight = 0.30 * 60 / (2.0 * kMinutesPerDay);
 
-const std::array<TCurrencyHabits, kProfileCount>& currencyHabits() {
-  using R = TRelease;
-  static const std::array<TCurrencyHabits, kProfileCount> habits = {{
+const std::array<CurrencyHabits, kProfileCount>& currencyHabits() {
+  using R = Release;
+  static const std::array<CurrencyHabits, kProfileCount> habits = {{
       // JPY: Tokyo above all, its morning data at 8:50 and the Bank of Japan around noon.
       {0.03, {0.0, 0.10, 1.00, 0.55, 0.0, 0.50},
-       {R{Tokyo, 8, 50, TDays::Weekdays, 0.4, 0, 0, 0.010, 0.010, 15},
-        R{Tokyo, 12, 0, TDays::Meetings, 1, 2, -5, 0.080, 0.100, 40}}},
+       {R{Tokyo, 8, 50, Days::Weekdays, 0.4, 0, 0, 0.010, 0.010, 15},
+        R{Tokyo, 12, 0, Days::Meetings, 1, 2, -5, 0.080, 0.100, 40}}},
       // EUR: the European hours, the data at 10:00 and the ECB decision at 13:45 in Frankfurt,
       // busy through the press conference after it.
       {0.03, {0.0, 0.03, 0.25, 1.00, 0.0, 0.45},
-       {R{Frankfurt, 10, 0, TDays::Weekdays, 0.4, 0, 0, 0.008, 0.010, 15},
-        R{Frankfurt, 13, 45, TDays::Meetings, 1, 4, 7, 0.150, 0.600, 60}}},
+       {R{Frankfurt, 10, 0, Days::Weekdays, 0.4, 0, 0, 0.008, 0.010, 15},
+        R{Frankfurt, 13, 45, Days::Meetings, 1, 4, 7, 0.150, 0.600, 60}}},
       // GBP: London, its data at 9:30 and the Bank of England at noon.
       {0.03, {0.0, 0.02, 0.20, 1.00, 0.0, 0.50},
-       {R{London, 9, 30, TDays::Weekdays, 0.5, 0, 0, 0.015, 0.015, 15},
-        R{London, 12, 0, TDays::Meetings, 1, 4, 1, 0.100, 0.100, 30}}},
+       {R{London, 9, 30, Days::Weekdays, 0.5, 0, 0, 0.015, 0.015, 15},
+        R{London, 12, 0, Days::Meetings, 1, 4, 1, 0.100, 0.100, 30}}},
       // CHF: the European hours, Zurich's data and decisions at 9:30.
       {0.03, {0.0, 0.02, 0.15, 1.00, 0.0, 0.45},
-       {R{Frankfurt, 9, 30, TDays::Weekdays, 0.2, 0, 0, 0.010, 0.010, 15},
-        R{Frankfurt, 9, 30, TDays::Meetings, 1, 4, 10, 0.100, 0.050, 30}}},
+       {R{Frankfurt, 9, 30, Days::Weekdays, 0.2, 0, 0, 0.010, 0.010, 15},
+        R{Frankfurt, 9, 30, Days::Meetings, 1, 4, 10, 0.100, 0.050, 30}}},
       // AUD: Sydney and Tokyo; the data at 11:30 and the RBA at 14:30 Sydney time.
       {0.04, {0.15, 1.00, 0.80, 0.45, 0.0, 0.45},
-       {R{Sydney, 11, 30, TDays::Weekdays, 0.5, 0, 0, 0.020, 0.020, 15},
-        R{Sydney, 14, 30, TDays::Meetings, 1, 2, 3, 0.080, 0.060, 30}}},
+       {R{Sydney, 11, 30, Days::Weekdays, 0.5, 0, 0, 0.020, 0.020, 15},
+        R{Sydney, 14, 30, Days::Meetings, 1, 2, 3, 0.080, 0.060, 30}}},
       // NZD: Wellington opens the week, then Sydney and Tokyo.
       {0.04, {1.00, 0.35, 0.60, 0.40, 0.0, 0.40},
-       {R{Wellington, 10, 45, TDays::Weekdays, 0.3, 0, 0, 0.020, 0.020, 15},
-        R{Wellington, 9, 0, TDays::Meetings, 1, 3, -2, 0.100, 0.080, 30}}},
+       {R{Wellington, 10, 45, Days::Weekdays, 0.3, 0, 0, 0.020, 0.020, 15},
+        R{Wellington, 9, 0, Days::Meetings, 1, 3, -2, 0.100, 0.080, 30}}},
       // CAD: New York's hours and Canada's data at 8:30 beside the American.
       {0.03, {0.0, 0.0, 0.05, 0.40, 0.0, 1.00},
-       {R{NewYork, 8, 30, TDays::Weekdays, 0.5, 0, 0, 0.025, 0.020, 20},
-        R{NewYork, 10, 0, TDays::Meetings, 1, 3, 5, 0.080, 0.060, 30}}},
+       {R{NewYork, 8, 30, Days::Weekdays, 0.5, 0, 0, 0.025, 0.020, 20},
+        R{NewYork, 10, 0, Days::Meetings, 1, 3, 5, 0.080, 0.060, 30}}},
       // USD: New York and London; data at 8:30 (the payrolls on the first Friday) and 10:00, the
       // Fed's decision at 14:00, and the Asian data around 9:30 in Beijing.
       {0.03, {0.0, 0.05, 0.35, 0.70, 0.0, 1.00},
-       {R{NewYork, 8, 30, TDays::Weekdays, 0.6, 0, 0, 0.030, 0.030, 20},
-        R{NewYork, 8, 30, TDays::FirstFriday, 1, 0, 0, 0.200, 0.100, 30},
-        R{NewYork, 10, 0, TDays::Weekdays, 0.5, 0, 0, 0.040, 0.040, 15},
-        R{NewYork, 14, 0, TDays::Meetings, 1, 3, 0, 0.800, 1.000, 60},
-        R{Tokyo, 10, 30, TDays::Weekdays, 0.5, 0, 0, 0.010, 0.020, 30}}},
+       {R{NewYork, 8, 30, Days::Weekdays, 0.6, 0, 0, 0.030, 0.030, 20},
+        R{NewYork, 8, 30, Days::FirstFriday, 1, 0, 0, 0.200, 0.100, 30},
+        R{NewYork, 10, 0, Days::Weekdays, 0.5, 0, 0, 0.040, 0.040, 15},
+        R{NewYork, 14, 0, Days::Meetings, 1, 3, 0, 0.800, 1.000, 60},
+        R{Tokyo, 10, 30, Days::Weekdays, 0.5, 0, 0, 0.010, 0.020, 30}}},
   }};
   return habits;
 }
 
-const THourShape& shapeOf(TCentre centre) {
+const HourShape& shapeOf(Centre centre) {
   switch (centre) {
     case Wellington:
     case Sydney: return kAustralasia;
@@ -110,7 +110,7 @@ const std::array<std::array<float, kMinutesPerDay>, kCentreCount>& minuteShapes(
   static const auto shapes = [] {
     std::array<std::array<float, kMinutesPerDay>, kCentreCount> s{};
     for (int c = 0; c < kCentreCount; ++c) {
-      const THourShape& hours = shapeOf(static_cast<TCentre>(c));
+      const HourShape& hours = shapeOf(static_cast<Centre>(c));
       for (int m = 0; m < kMinutesPerDay; ++m) {
         const double hour = (m + 0.5) / 60.0 - 0.5;
         const auto h0 = static_cast<int>(std::floor(hour));
@@ -125,7 +125,7 @@ const std::array<std::array<float, kMinutesPerDay>, kCentreCount>& minuteShapes(
   return shapes;
 }
 
-int offsetOf(TCentre centre, const TZoneOffsets& z) {
+int offsetOf(Centre centre, const ZoneOffsets& z) {
   switch (centre) {
     case Wellington: return z.wellington;
     case Sydney: return z.sydney;
@@ -138,7 +138,7 @@ int offsetOf(TCentre centre, const TZoneOffsets& z) {
 
 // Sum over a day of a profile's session mix: the same on every day, as each centre's hours
 // only shift around the clock.
-double mixPerDay(const TCurrencyHabits& habits) {
+double mixPerDay(const CurrencyHabits& habits) {
   double sum = habits.floor * kMinutesPerDay;
   for (int c = 0; c < kCentreCount; ++c)
     for (const float v : minuteShapes()[static_cast<std::size_t>(c)]) sum += habits.sessions[static_cast<std::size_t>(c)] * v;
@@ -147,10 +147,10 @@ double mixPerDay(const TCurrencyHabits& habits) {
 
 // The eight meeting days a year of a central bank: the given weekday nearest each date of a
 // common calendar, moved by the bank's shift.
-bool isMeetingDay(int64_t day, const TRelease& r) {
+bool isMeetingDay(int64_t day, const Release& r) {
   constexpr int kMeetings[] = {29, 75, 121, 166, 209, 262, 305, 348};  // days of the year
   if (weekdayOf(static_cast<int32_t>(day * kMinutesPerDay)) != r.weekday) return false;
-  const TDateParts date = decodeDateTime(minutesToDateTime(static_cast<int32_t>(day * kMinutesPerDay)));
+  const DateParts date = decodeDateTime(minutesToDateTime(static_cast<int32_t>(day * kMinutesPerDay)));
   const int64_t ofYear = day - floorDiv(minutesOf(date.year, 1, 1), kMinutesPerDay);
   for (const int m : kMeetings)
     if (std::abs(ofYear - (m + r.meetingShift)) <= 3) return true;
@@ -164,17 +164,17 @@ bool isWeekday(int64_t day) {
 
 // Whether a release happens on a local date; the draw is part of the calendar, the same for
 // every seed.
-bool releaseOn(int64_t day, const TRelease& r, uint64_t key) {
+bool releaseOn(int64_t day, const Release& r, uint64_t key) {
   if (!isWeekday(day)) return false;
   switch (r.days) {
-    case TDays::Weekdays: {
+    case Days::Weekdays: {
       uint64_t state = key;
       return static_cast<double>(splitMix64(state) >> 11) * 0x1.0p-53 < r.chance;
     }
-    case TDays::FirstFriday:
+    case Days::FirstFriday:
       return weekdayOf(static_cast<int32_t>(day * kMinutesPerDay)) == 5 &&
              decodeDateTime(minutesToDateTime(static_cast<int32_t>(day * kMinutesPerDay))).day <= 7;
-    case TDays::Meetings: return isMeetingDay(day, r);
+    case Days::Meetings: return isMeetingDay(day, r);
   }
   return false;
 }
@@ -195,10 +195,10 @@ double aftermathShare(int after, double decayMinutes) {
   return (1.0 - q) * std::pow(q, after - 1) / (1.0 - std::pow(q, reach));
 }
 
-TDayActivity dayActivity(int profile, int64_t day) {
-  const TCurrencyHabits& habits = currencyHabits()[static_cast<std::size_t>(profile)];
-  const TZoneOffsets zones = zoneOffsets(day);
-  TDayActivity a;
+DayActivity dayActivity(int profile, int64_t day) {
+  const CurrencyHabits& habits = currencyHabits()[static_cast<std::size_t>(profile)];
+  const ZoneOffsets zones = zoneOffsets(day);
+  DayActivity a;
   const double perMix = kMinutesPerDay / mixPerDay(habits);
   const double steady = (1.0 - kUnscheduledShare) * perMix;
   const double ratePerMix = kUnscheduledPerDay / mixPerDay(habits);
@@ -215,7 +215,7 @@ TDayActivity dayActivity(int profile, int64_t day) {
     for (int c = 0; c < kCentreCount; ++c) {
       const double w = habits.sessions[static_cast<std::size_t>(c)];
       if (w == 0) continue;
-      const int local = static_cast<int>(floorMod(m + offsetOf(static_cast<TCentre>(c), zones), kMinutesPerDay));
+      const int local = static_cast<int>(floorMod(m + offsetOf(static_cast<Centre>(c), zones), kMinutesPerDay));
       mix += w * minuteShapes()[static_cast<std::size_t>(c)][static_cast<std::size_t>(local)];
     }
     a.diffusion[i] = static_cast<float>(steady * mix);
@@ -225,7 +225,7 @@ TDayActivity dayActivity(int profile, int64_t day) {
 
   // Releases of the local dates around this UTC day whose minute or aftermath falls in it.
   for (std::size_t k = 0; k < habits.releases.size(); ++k) {
-    const TRelease& r = habits.releases[k];
+    const Release& r = habits.releases[k];
     for (int64_t localDay = day - 1; localDay <= day + 1; ++localDay) {
       const uint64_t key = (static_cast<uint64_t>(localDay) << 8) ^ (static_cast<uint64_t>(profile) << 4) ^ k;
       if (!releaseOn(localDay, r, key)) continue;
@@ -233,7 +233,7 @@ TDayActivity dayActivity(int profile, int64_t day) {
                          offsetOf(r.centre, zones);
       const int reach = minute + aftermathReach(r.decayMinutes);
       if (minute >= kMinutesPerDay || reach < 0 || !isMarketOpen(dayStart + minute)) continue;
-      const TNewsEvent event{minute, r.jump * kMinutesPerDay, r.aftermath * kMinutesPerDay, r.decayMinutes, key};
+      const NewsEvent event{minute, r.jump * kMinutesPerDay, r.aftermath * kMinutesPerDay, r.decayMinutes, key};
       a.news.push_back(event);
       if (minute >= 0) a.expected[static_cast<std::size_t>(minute)] += static_cast<float>(event.jumpVariance);
       forEachAftermathMinute(minute, event.decayMinutes, [&](int m, double share) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "RatesTable.h"
-#include "untIDateTime.h"
+#include "DateTime.h"
 
 namespace candora::data {
 
@@ -21,7 +21,7 @@ constexpr int kProfileCount = kLegCount + 1;
 
 // A scheduled release or announcement whose minute falls in (or whose aftermath reaches into) the
 // day. Its size is drawn when the day's movement is (DayShocks); these are the expectations.
-struct TNewsEvent {
+struct NewsEvent {
   int minute = 0;            // of the UTC day; negative when it came on the day before
   double jumpVariance = 0;   // of the jump at that minute
   double aftermath = 0;      // extra variance spread over the minutes after it
@@ -31,16 +31,16 @@ struct TNewsEvent {
 
 // Variances are minute weights: an average open minute of an ordinary day weighs 1, so an open
 // day without news weighs 1440.
-struct TDayActivity {
+struct DayActivity {
   std::array<float, kMinutesPerDay> diffusion{};  // steady movement, without the aftermath of news
   std::array<float, kMinutesPerDay> jumpRate{};   // chance of unscheduled news at that minute
   double jumpVariance = 0;                         // of one unscheduled jump
-  std::vector<TNewsEvent> news;
+  std::vector<NewsEvent> news;
   std::array<float, kMinutesPerDay> expected{};   // all together: the expected variance of each minute
 };
 
 // `day` counts days from 2000-01-01 (UTC).
-TDayActivity dayActivity(int profile, int64_t day);
+DayActivity dayActivity(int profile, int64_t day);
 
 // The weight of the movement a minute's aftermath adds, for an event `after` minutes earlier
 // (0 at the event's own minute); sums to 1 over all later minutes.

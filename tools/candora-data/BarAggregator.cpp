@@ -4,15 +4,15 @@
 
 namespace candora::data {
 
-std::vector<THistoricalRecord> TBarAggregator::finish() {
+std::vector<HistoricalRecord> BarAggregator::finish() {
   if (open_) bars_.push_back(current_);
   open_ = false;
   return std::exchange(bars_, {});
 }
 
-std::vector<THistoricalRecord> aggregateBars(const std::vector<THistoricalRecord>& bars, TTimeStep step) {
-  TBarAggregator aggregator(step);
-  for (const THistoricalRecord& bar : bars) aggregator.add(bar);
+std::vector<HistoricalRecord> aggregateBars(const std::vector<HistoricalRecord>& bars, TimeStep step) {
+  BarAggregator aggregator(step);
+  for (const HistoricalRecord& bar : bars) aggregator.add(bar);
   return aggregator.finish();
 }
 

@@ -6,17 +6,17 @@
 #include <cstdint>
 #include <vector>
 
-#include "untHistoricalData.h"
-#include "untMarketRecords.h"
+#include "HistoricalData.h"
+#include "Vocabulary.h"
 
 namespace candora::data {
 
-class TBarAggregator {
+class BarAggregator {
 public:
-  explicit TBarAggregator(TTimeStep step) : step_(step), minutes_(step.getMinute()) {}
+  explicit BarAggregator(TimeStep step) : step_(step), minutes_(step.getMinute()) {}
 
   // Sub-bars must come in increasing time order.
-  void add(const THistoricalRecord& bar) {
+  void add(const HistoricalRecord& bar) {
     int32_t offset = (bar.time - kGridOrigin) % minutes_;
     if (offset < 0) offset += minutes_;
     const int32_t slot = bar.time - offset;
@@ -33,17 +33,17 @@ public:
   }
 
   // The finished bars, the one still open included; the aggregator starts over.
-  std::vector<THistoricalRecord> finish();
-  TTimeStep step() const { return step_; }
+  std::vector<HistoricalRecord> finish();
+  TimeStep step() const { return step_; }
 
 private:
-  TTimeStep step_;
+  TimeStep step_;
   int32_t minutes_;
   bool open_ = false;
-  THistoricalRecord current_;
-  std::vector<THistoricalRecord> bars_;
+  HistoricalRecord current_;
+  std::vector<HistoricalRecord> bars_;
 };
 
-std::vector<THistoricalRecord> aggregateBars(const std::vector<THistoricalRecord>& bars, TTimeStep step);
+std::vector<HistoricalRecord> aggregateBars(const std::vector<HistoricalRecord>& bars, TimeStep step);
 
 }  // namespace candora::data

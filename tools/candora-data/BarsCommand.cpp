@@ -8,9 +8,9 @@
 #include "DataFolder.h"
 #include "Listing.h"
 #include "PriceFiles.h"
-#include "untIDateTime.h"
-#include "untMyMath.h"
-#include "untPairInfo.h"
+#include "DateTime.h"
+#include "Numeric.h"
+#include "PairInfo.h"
 
 namespace candora::data {
 
@@ -28,39 +28,39 @@ constexpr const char* kUsage =
     "  --raw        print prices as integer rate units\n";
 
 // The pair information of the file's own data folder, else the one beside the tool.
-std::unique_ptr<TPairList> pairInfoFor(const std::filesystem::path& file) {
+std::unique_ptr<PairList> pairInfoFor(const std::filesystem::path& file) {
   const std::filesystem::path candidates[] = {file.parent_path().parent_path() / "etc" / "pairinfo.txt",
                                               std::filesystem::path(toolFolder()) / "etc" / "pairinfo.txt"};
   for (const auto& candidate : candidates) {
     if (!std::filesystem::exists(candidate)) continue;
-    auto list = std::make_unique<TPairList>(candidate.string());
-    if (list->getCount() >= TPair::kCount) return list;
+    auto list = std::make_unique<PairList>(candidate.string());
+    if (list->getCount() >= Pair::kCount) return list;
   }
   return nullptr;
 }
 
 int bars(const std::vector<std::string>& args) {
-  const TArguments a(args, {"from", "count"}, {"all", "raw"});
+  const Arguments a(args, {"from", "count"}, {"all", "raw"});
   if (a.positional().size() != 1) throw EUsageError("give exactly one price file");
-  const TListing listing = TListing::fromArguments(a);
+  const Listing listing = Listing::fromArguments(a);
   const std::string fileName = a.positional().front();
-  const TPriceFile file = readWholePriceFile(fileName);
+  const PriceFile file = readWholePriceFile(fileName);
 
-  std::unique_ptr<TPairList> pairInfo;
+  std::unique_ptr<PairList> pairInfo;
   if (!a.has("raw")) {
     pairInfo = pairInfoFor(fileName);
     if (!pairInfo)
       std::cerr << "candora-data bars: no pair information found beside the data; printing rate units\n";
   }
-  const TPairListScope pairListScope(pairInfo.get());
-  const TPair pair = file.header.pair;
-  const bool asPrice = pairInfo && pair.getOrdinal() < TPair::kCount;
+  const PairListScope pairListScope(pairInfo.get());
+  const Pair pair = file.header.pair;
+  const bool asPrice = pairInfo && pair.getOrdinal() < Pair::kCount;
   const auto price = [&](int32_t rate) { return asPrice ? pair.rateToString(rate) : std::to_string(rate); };
 
-  TRowWriter out;
+  RowWriter out;
   out.add("time,open,high,low,close");
   int64_t printed = 0;
-  for (const THistoricalRecord& r : file.series.slots) {
+  for (const HistoricalRecord& r : file.series.slots) {
     if (printed >= listing.count) break;
     if (r.time < listing.from) continue;
     const bool whole = isValidValue(r.open) && isValidValue(r.high) && isValidValue(r.low) && isValidValue(r.close);

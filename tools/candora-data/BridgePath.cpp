@@ -8,7 +8,7 @@
 #include "ActivityProfile.h"
 #include "DayShocks.h"
 #include "MarketCalendar.h"
-#include "untIDateTime.h"
+#include "DateTime.h"
 
 namespace candora::data {
 
@@ -19,18 +19,18 @@ constexpr double kLeastDailyVariance = 1e-8;
 
 // One profile's activity and movement, a day at a time; the stretches between fixings ask for
 // their days in time order, so holding the last day serves them all.
-class TProfileDays {
+class ProfileDays {
 public:
-  TProfileDays(uint64_t seed, int profile) : seed_(seed), profile_(profile) {}
+  ProfileDays(uint64_t seed, int profile) : seed_(seed), profile_(profile) {}
 
-  const TDayActivity& activity(int64_t day) {
+  const DayActivity& activity(int64_t day) {
     if (day != activityDay_) {
       activity_ = dayActivity(profile_, day);
       activityDay_ = day;
     }
     return activity_;
   }
-  const TDayShocks& shocks(int64_t day) {
+  const DayShocks& shocks(int64_t day) {
     if (day != shocksDay_) {
       shocks_ = dayShocks(seed_, profile_, day, activity(day));
       shocksDay_ = day;
@@ -42,16 +42,16 @@ private:
   uint64_t seed_;
   int profile_;
   int64_t activityDay_ = std::numeric_limits<int64_t>::min(), shocksDay_ = std::numeric_limits<int64_t>::min();
-  TDayActivity activity_;
-  TDayShocks shocks_;
+  DayActivity activity_;
+  DayShocks shocks_;
 };
 
-struct TLegDays {
-  TLegDays(uint64_t seed, int leg) : dollar(seed, kDollarProfile), own(seed, leg) {}
-  TProfileDays dollar, own;
+struct LegDays {
+  LegDays(uint64_t seed, int leg) : dollar(seed, kDollarProfile), own(seed, leg) {}
+  ProfileDays dollar, own;
 };
 
-double weightOf(TLegDays& days, int32_t minute, double shared) {
+double weightOf(LegDays& days, int32_t minute, double shared) {
   const int64_t day = floorDiv(minute, kMinutesPerDay);
   const auto m = static_cast<std::size_t>(floorMod(minute, kMinutesPerDay));
   return shared * days.dollar.activity(day).expected[m] + (1.0 - shared) * days.own.activity(day).expected[m];
@@ -59,8 +59,8 @@ double weightOf(TLegDays& days, int32_t minute, double shared) {
 
 // Daily variance for each stretch between fixings from `first` on: the mean of the squared moves,
 // each scaled to one day of expected activity, over the stretch and those just before it.
-std::vector<double> dailyVariances(const std::vector<TFixing>& fixings, std::size_t first, std::size_t last,
-                                   TLegDays& days, const TBridgeSettings& settings) {
+std::vector<double> dailyVariances(const std::vector<Fixing>& fixings, std::size_t first, std::size_t last,
+                                   LegDays& days, const BridgeSettings& settings) {
   const auto window = static_cast<std::size_t>(settings.varianceWindow);
   const std::size_t from = first >= window - 1 ? first - (window - 1) : 0;
   std::vector<double> scaled;
@@ -84,9 +84,9 @@ std::vector<double> dailyVariances(const std::vector<TFixing>& fixings, std::siz
 
 }  // namespace
 
-std::vector<TFixing> legFixings(const TRatesTable& table, int leg) {
-  std::vector<TFixing> fixings;
-  for (const TRateRow& row : table.rows) {
+std::vector<Fixing> legFixings(const RatesTable& table, int leg) {
+  std::vector<Fixing> fixings;
+  for (const RateRow& row : table.rows) {
     const double value = row.logUsdValue[static_cast<std::size_t>(leg)];
     if (std::isnan(value)) continue;
     fixings.push_back({fixingMinute(row.year, row.month, row.day), value});
@@ -94,9 +94,9 @@ std::vector<TFixing> legFixings(const TRatesTable& table, int leg) {
   return fixings;
 }
 
-TLegPath buildLegPath(const std::vector<TFixing>& fixings, int leg, int32_t start, int32_t end,
-                      const TBridgeSettings& settings) {
-  TLegPath path;
+LegPath buildLegPath(const std::vector<Fixing>& fixings, int leg, int32_t start, int32_t end,
+                      const BridgeSettings& settings) {
+  LegPath path;
   path.start = start;
   path.logValue.assign(static_cast<std::size_t>(end - start) + 1, std::numeric_limits<double>::quiet_NaN());
   path.dollarDeviation.assign(static_cast<std::size_t>(end - start), 0.0f);
@@ -112,7 +112,7 @@ TLegPath buildLegPath(const std::vector<TFixing>& fixings, int leg, int32_t star
   }
   if (first > last) return path;
 
-  TLegDays days(settings.seed, leg);
+  LegDays days(settings.seed, leg);
   const std::vector<double> variances = dailyVariances(fixings, first, last, days, settings);
   const double dollarShare = std::sqrt(settings.sharedShare), ownShare = std::sqrt(1.0 - settings.sharedShare);
   std::vector<double> walk, clock;
@@ -128,8 +128,8 @@ TLegPath buildLegPath(const std::vector<TFixing>& fixings, int leg, int32_t star
       const int32_t t = a + static_cast<int32_t>(k);
       const int64_t day = floorDiv(t, kMinutesPerDay);
       const auto m = static_cast<std::size_t>(floorMod(t, kMinutesPerDay));
-      const TDayShocks& dollar = days.dollar.shocks(day);
-      const TDayShocks& own = days.own.shocks(day);
+      const DayShocks& dollar = days.dollar.shocks(day);
+      const DayShocks& own = days.own.shocks(day);
       walk[k + 1] = walk[k] + scale * (dollarShare * dollar.move[m] + ownShare * own.move[m]);
       clock[k + 1] = clock[k] + perWeight * weightOf(days, t, settings.sharedShare);
       if (t >= start && t < end) {

@@ -14,21 +14,21 @@
 
 namespace candora::data {
 
-struct TFixing {
-  int32_t minute = 0;     // TIDateTime of the fixing
+struct Fixing {
+  int32_t minute = 0;     // MinuteTime of the fixing
   double logValue = 0.0;  // log of the US dollars one unit of the currency buys
 };
 
 // The fixings of one leg, in time order, skipping days without a rate.
-std::vector<TFixing> legFixings(const TRatesTable& table, int leg);
+std::vector<Fixing> legFixings(const RatesTable& table, int leg);
 
-struct TBridgeSettings {
+struct BridgeSettings {
   uint64_t seed = 0;
   double sharedShare = 0.5;   // share of each minute's variance that follows the dollar, common to all legs
   int varianceWindow = 20;    // number of recent day-to-day moves the variance is measured over
 };
 
-struct TLegPath {
+struct LegPath {
   int32_t start = 0;                  // minute of logValue[0]
   std::vector<double> logValue;       // at minute boundaries start … end; NaN outside the fixings
   // Of the steady part of the move from minute t to t + 1, for t in start … end − 1: the standard
@@ -46,7 +46,7 @@ private:
 
 // The path over [start, end]. The randomness of each day depends only on the seed, the leg and the
 // day, so a narrower range yields the same movement where it overlaps.
-TLegPath buildLegPath(const std::vector<TFixing>& fixings, int leg, int32_t start, int32_t end,
-                      const TBridgeSettings& settings);
+LegPath buildLegPath(const std::vector<Fixing>& fixings, int leg, int32_t start, int32_t end,
+                      const BridgeSettings& settings);
 
 }  // namespace candora::data

@@ -20,11 +20,11 @@ constexpr const char* kUsage =
     "and a list of the problems when something is wrong.\n";
 
 int check(const std::vector<std::string>& args) {
-  const TArguments a(args, {}, {});
+  const Arguments a(args, {}, {});
   if (a.positional().size() != 1) throw EUsageError("give exactly one data folder");
   std::ostringstream problems;
-  TDataReport report(std::cout, problems, 50);
-  const TCheckSummary s = checkDataFolder(a.positional().front(), report);
+  DataReport report(std::cout, problems, 50);
+  const CheckSummary s = checkDataFolder(a.positional().front(), report);
   const int status = finishReport(report);
   std::cout << "checked " << s.priceFiles << " price files and " << s.valueFiles << " indicator files: ";
   if (report.problemCount() == 0) {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "untMarketRecords.h"
-#include "untPairInfo.h"
+#include "Vocabulary.h"
+#include "PairInfo.h"
 
 namespace candora::data {
 
@@ -21,10 +21,10 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-class TArguments {
+class Arguments {
 public:
   // Throws EUsageError for an unknown option, an option without its value or a repeated one.
-  TArguments(const std::vector<std::string>& args, const std::set<std::string>& valueOptions,
+  Arguments(const std::vector<std::string>& args, const std::set<std::string>& valueOptions,
              const std::set<std::string>& switches);
 
   bool has(const std::string& name) const { return values_.contains(name) || switches_.contains(name); }
@@ -39,11 +39,11 @@ private:
 };
 
 // "USDJPY" (any case); "USDJPY,EURJPY"; "all".
-TPair parsePairName(const std::string& text);
-std::vector<TPair> parsePairList(const std::string& text);
+Pair parsePairName(const std::string& text);
+std::vector<Pair> parsePairList(const std::string& text);
 // A step by ordinal ("5"), span text ("1時間", "1日間"), candle text ("1時間足") or plain length
 // ("1日", "30分"); lists and "all" likewise.
-TTimeStep parseStepName(const std::string& text);
-std::vector<TTimeStep> parseStepList(const std::string& text);
+TimeStep parseStepName(const std::string& text);
+std::vector<TimeStep> parseStepList(const std::string& text);
 
 }  // namespace candora::data

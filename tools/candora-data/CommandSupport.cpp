@@ -27,7 +27,7 @@ int runCommand(const char* name, const char* usage, const std::vector<std::strin
   return kExitUsage;
 }
 
-int finishReport(TDataReport& report) {
+int finishReport(DataReport& report) {
   report.summarizeHidden();
   return report.problemCount() > 0 ? kExitProblems : kExitSuccess;
 }

@@ -15,7 +15,7 @@ int runCommand(const char* name, const char* usage, const std::vector<std::strin
                const std::function<int()>& body);
 
 // 1 when the report holds problems, else 0; prints how many problems were hidden by the limit.
-class TDataReport;
-int finishReport(TDataReport& report);
+class DataReport;
+int finishReport(DataReport& report);
 
 }  // namespace candora::data

@@ -11,16 +11,16 @@ constexpr int kExitSuccess = 0;
 constexpr int kExitProblems = 1;
 constexpr int kExitUsage = 2;
 
-using TCommandFunction = int (*)(const std::vector<std::string>& args);
+using CommandFunction = int (*)(const std::vector<std::string>& args);
 
-struct TCommand {
+struct Command {
   const char* name;
   const char* summary;  // one line for the overview
-  TCommandFunction run;
+  CommandFunction run;
 };
 
 // In the order the overview lists them.
-const std::vector<TCommand>& commandTable();
+const std::vector<Command>& commandTable();
 
 int runImport(const std::vector<std::string>& args);
 int runIndicators(const std::vector<std::string>& args);

@@ -8,11 +8,11 @@
 
 #include "MarketCalendar.h"
 #include "PriceFiles.h"
-#include "untAtomicFile.h"
-#include "untConversionTable.h"
-#include "untIDateTime.h"
-#include "untMyMath.h"
-#include "untNivraUtil.h"
+#include "AtomicFile.h"
+#include "ConversionTable.h"
+#include "DateTime.h"
+#include "Numeric.h"
+#include "Support.h"
 
 namespace candora::data {
 
@@ -21,21 +21,21 @@ namespace {
 // Daily first; then the hourly bars; then the other steps that divide a day, coarse before fine.
 constexpr uint8_t kStepPreference[] = {9, 5, 6, 7, 8, 4, 3, 2, 1, 0};
 
-using TDailyRates = std::map<int32_t, int32_t>;  // day number → close of its last bar
+using DailyRates = std::map<int32_t, int32_t>;  // day number → close of its last bar
 
 // The first and last day whose 00:00 a serial can carry: the table's rows are stored as serials.
 constexpr int32_t kFirstDay = static_cast<int32_t>(-(int64_t{1} << 31) / kMinutesPerDay);
 constexpr int32_t kLastDay = static_cast<int32_t>(((int64_t{1} << 31) - 1) / kMinutesPerDay);
 
-bool dailyRatesOf(TPair pair, TDailyRates& rates, std::string& source, std::vector<std::string>& unreadable,
-                  TDataReport& report) {
+bool dailyRatesOf(Pair pair, DailyRates& rates, std::string& source, std::vector<std::string>& unreadable,
+                  DataReport& report) {
   for (const uint8_t ordinal : kStepPreference) {
-    const std::string fileName = getHistoricalDataFileName(pair, TTimeStep(ordinal));
+    const std::string fileName = getHistoricalDataFileName(pair, TimeStep(ordinal));
     if (!std::filesystem::exists(fileName)) continue;
     try {
-      const TPriceFile file = readWholePriceFile(fileName);
-      TDailyRates found;
-      for (const THistoricalRecord& r : file.series.slots) {
+      const PriceFile file = readWholePriceFile(fileName);
+      DailyRates found;
+      for (const HistoricalRecord& r : file.series.slots) {
         if (!isValidValue(r.close)) continue;
         const auto day = static_cast<int32_t>(floorDiv(r.time, kMinutesPerDay));
         if (day < kFirstDay || day > kLastDay)
@@ -56,25 +56,25 @@ bool dailyRatesOf(TPair pair, TDailyRates& rates, std::string& source, std::vect
 
 // The dollar pair of a yen cross's base currency, and whether the dollar is its quote (EURUSD) or
 // its base (USDCHF).
-struct TDollarLeg {
+struct DollarLeg {
   uint8_t cross;
   uint8_t dollarPair;
   bool dollarQuoted;
 };
-constexpr TDollarLeg kDollarLegs[] = {{TPair::EURJPY, TPair::EURUSD, true},
-                                      {TPair::GBPJPY, TPair::GBPUSD, true},
-                                      {TPair::CHFJPY, TPair::USDCHF, false},
-                                      {TPair::AUDJPY, TPair::AUDUSD, true},
-                                      {TPair::NZDJPY, TPair::NZDUSD, true}};
+constexpr DollarLeg kDollarLegs[] = {{Pair::EURJPY, Pair::EURUSD, true},
+                                      {Pair::GBPJPY, Pair::GBPUSD, true},
+                                      {Pair::CHFJPY, Pair::USDCHF, false},
+                                      {Pair::AUDJPY, Pair::AUDUSD, true},
+                                      {Pair::NZDJPY, Pair::NZDUSD, true}};
 
 // A yen cross without a price file of its own, from its dollar pair and USDJPY on the same day, as
 // the market itself prices it. Lets a folder of USDJPY and, say, imported EURUSD value EURUSD
 // trades in yen. Needs the pair information (the rate units) installed.
-bool deriveCross(const TDollarLeg& leg, const TDailyRates& usdJpy, TDailyRates& cross, std::string& source,
-                 std::vector<std::string>& unreadable, TDataReport& report) {
-  TDailyRates dollar;
-  if (!dailyRatesOf(TPair(leg.dollarPair), dollar, source, unreadable, report)) return false;
-  const TPair crossPair(leg.cross), dollarPair(leg.dollarPair), usdJpyPair(TPair::USDJPY);
+bool deriveCross(const DollarLeg& leg, const DailyRates& usdJpy, DailyRates& cross, std::string& source,
+                 std::vector<std::string>& unreadable, DataReport& report) {
+  DailyRates dollar;
+  if (!dailyRatesOf(Pair(leg.dollarPair), dollar, source, unreadable, report)) return false;
+  const Pair crossPair(leg.cross), dollarPair(leg.dollarPair), usdJpyPair(Pair::USDJPY);
   for (const auto& [day, rate] : dollar) {
     const auto yen = usdJpy.find(day);
     if (yen == usdJpy.end() || rate <= 0) continue;
@@ -87,13 +87,13 @@ bool deriveCross(const TDollarLeg& leg, const TDailyRates& usdJpy, TDailyRates& 
 
 }  // namespace
 
-TConversionSummary buildConversionTable(TDataReport& report) {
-  std::array<TDailyRates, kYenPairCount> columns;
-  TConversionSummary summary;
+ConversionSummary buildConversionTable(DataReport& report) {
+  std::array<DailyRates, kYenPairCount> columns;
+  ConversionSummary summary;
   int32_t firstDay = std::numeric_limits<int32_t>::max(), lastDay = std::numeric_limits<int32_t>::min();
   for (std::size_t c = 0; c < kYenPairCount; ++c) {
     std::string source;
-    if (!dailyRatesOf(TPair(kConversionFileColumns[c]), columns[c], source, summary.unreadable, report) ||
+    if (!dailyRatesOf(Pair(kConversionFileColumns[c]), columns[c], source, summary.unreadable, report) ||
         columns[c].empty())
       continue;
     summary.sources.push_back(source);
@@ -102,7 +102,7 @@ TConversionSummary buildConversionTable(TDataReport& report) {
   }
   if (summary.sources.empty()) return summary;
   if (!columns[0].empty()) {
-    for (const TDollarLeg& leg : kDollarLegs) {
+    for (const DollarLeg& leg : kDollarLegs) {
       const auto c = static_cast<std::size_t>(
           std::find(kConversionFileColumns.begin(), kConversionFileColumns.end(), leg.cross) -
           kConversionFileColumns.begin());
@@ -116,7 +116,7 @@ TConversionSummary buildConversionTable(TDataReport& report) {
   text.reserve(static_cast<std::size_t>(lastDay - firstDay + 1) * 48);
   for (int32_t day = firstDay; day <= lastDay; ++day) {
     text += std::to_string(static_cast<int64_t>(day) * kMinutesPerDay);
-    for (const TDailyRates& column : columns) {
+    for (const DailyRates& column : columns) {
       const auto it = column.find(day);
       text += ',';
       text += std::to_string(it == column.end() ? MissingValue : it->second);

@@ -11,7 +11,7 @@
 
 namespace candora::data {
 
-struct TConversionSummary {
+struct ConversionSummary {
   int rows = 0;
   int32_t firstDay = 0, lastDay = 0;
   std::vector<std::string> sources;     // the price files used, one per yen pair found
@@ -23,6 +23,6 @@ struct TConversionSummary {
 // nothing and returns no rows when no yen pair has a usable price file. A price file whose bars lie
 // on days the table cannot carry (before the first day a serial counts) is unreadable for it. Throws EInOutError when the
 // file cannot be written.
-TConversionSummary buildConversionTable(TDataReport& report);
+ConversionSummary buildConversionTable(DataReport& report);
 
 }  // namespace candora::data

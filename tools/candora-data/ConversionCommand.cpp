@@ -7,8 +7,8 @@
 #include "ConversionBuilder.h"
 #include "DataFolder.h"
 #include "DataReport.h"
-#include "untIDateTime.h"
-#include "untNivraUtil.h"
+#include "DateTime.h"
+#include "Support.h"
 
 namespace candora::data {
 
@@ -24,15 +24,15 @@ constexpr const char* kUsage =
     "from USDJPY and its dollar pair (EURJPY from EURUSD, CHFJPY from USDCHF ...) where those are.\n";
 
 int conversion(const std::vector<std::string>& args) {
-  const TArguments a(args, {"data"}, {});
+  const Arguments a(args, {"data"}, {});
   if (!a.positional().empty()) throw EUsageError("unexpected argument '" + a.positional().front() + "'");
   const std::string folder = a.required("data");
   if (!std::filesystem::is_directory(folder)) throw EInOutError("\"" + folder + "\" is not a folder");
   // The data root, and the pair information that gives the rate units of the yen crosses made
   // from dollar pairs.
-  const TDataFolder data(folder, "");
-  TDataReport report(std::cerr);
-  const TConversionSummary s = buildConversionTable(report);
+  const DataFolder data(folder, "");
+  DataReport report(std::cerr);
+  const ConversionSummary s = buildConversionTable(report);
   if (s.rows == 0 && !s.unreadable.empty()) {
     std::string names;
     for (const std::string& file : s.unreadable) names += (names.empty() ? "\"" : ", \"") + file + "\"";

@@ -9,9 +9,9 @@
 
 #include "Progress.h"
 #include "TextFields.h"
-#include "untIDateTime.h"
-#include "untMyMath.h"
-#include "untNivraUtil.h"
+#include "DateTime.h"
+#include "Numeric.h"
+#include "Support.h"
 
 namespace candora::data {
 
@@ -33,14 +33,14 @@ char separatorOf(std::string_view line) {
   return '\t';
 }
 
-struct TSourceBar {
-  THistoricalRecord bar;
+struct SourceBar {
+  HistoricalRecord bar;
   std::size_t line;
 };
 
-TLineParse malformed(std::string& problem, std::string text) {
+LineParse malformed(std::string& problem, std::string text) {
   problem = std::move(text);
-  return TLineParse::Malformed;
+  return LineParse::Malformed;
 }
 
 bool failTime(std::string& problem, std::string text) {
@@ -55,7 +55,7 @@ std::string_view unquoted(std::string_view field) {
   return field;
 }
 
-TLineParse parsePrices(const std::vector<std::string>& fields, const std::size_t (&at)[4], TParsedBar& bar,
+LineParse parsePrices(const std::vector<std::string>& fields, const std::size_t (&at)[4], ParsedBar& bar,
                        std::string& problem) {
   double values[4];
   for (std::size_t k = 0; k < 4; ++k) {
@@ -66,10 +66,10 @@ TLineParse parsePrices(const std::vector<std::string>& fields, const std::size_t
   bar.high = values[1];
   bar.low = values[2];
   bar.close = values[3];
-  return TLineParse::Bar;
+  return LineParse::Bar;
 }
 
-struct TClock {
+struct Clock {
   int minuteOfDay = 0;
   int offsetMinutes = 0;  // east of UTC
 };
@@ -99,7 +99,7 @@ bool onlyDigits(std::string_view text) {
 }
 
 // HH:MM[:SS[.fff…]][zone] and the compact forms of parseTimeOfDay.
-bool parseClock(std::string_view text, TClock& clock, std::string& problem) {
+bool parseClock(std::string_view text, Clock& clock, std::string& problem) {
   const std::size_t zoneAt = text.find_first_of("Zz+-");
   const std::string_view zone = zoneAt == std::string_view::npos ? std::string_view() : trimmed(text.substr(zoneAt));
   std::string_view clockText = trimmed(text.substr(0, zoneAt));
@@ -121,29 +121,29 @@ bool parseClock(std::string_view text, TClock& clock, std::string& problem) {
 }
 
 // The header names this reader knows.
-struct TColumnName {
-  enum TKind { Date, Time, DateTime, Open, High, Low, Close, kCount };
+struct ColumnName {
+  enum Kind { Date, Time, DateTime, Open, High, Low, Close, kCount };
 };
 
-std::optional<TColumnName::TKind> columnKind(std::string_view header) {
+std::optional<ColumnName::Kind> columnKind(std::string_view header) {
   std::string name;
   for (const char c : header) {
     if (c == '<' || c == '>' || c == '"' || c == '\'' || c == ' ' || c == '_' || c == '\t' || c == '\r') continue;
     name += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   }
-  struct TKnown {
+  struct Known {
     const char* name;
-    TColumnName::TKind kind;
+    ColumnName::Kind kind;
   };
-  static constexpr TKnown known[] = {
-      {"date", TColumnName::Date},          {"day", TColumnName::Date},         {"dtyyyymmdd", TColumnName::Date},
-      {"time", TColumnName::Time},
-      {"datetime", TColumnName::DateTime},  {"timestamp", TColumnName::DateTime}, {"gmttime", TColumnName::DateTime},
-      {"utctime", TColumnName::DateTime},   {"open", TColumnName::Open},        {"o", TColumnName::Open},
-      {"high", TColumnName::High},          {"h", TColumnName::High},           {"low", TColumnName::Low},
-      {"l", TColumnName::Low},              {"close", TColumnName::Close},      {"c", TColumnName::Close},
+  static constexpr Known known[] = {
+      {"date", ColumnName::Date},          {"day", ColumnName::Date},         {"dtyyyymmdd", ColumnName::Date},
+      {"time", ColumnName::Time},
+      {"datetime", ColumnName::DateTime},  {"timestamp", ColumnName::DateTime}, {"gmttime", ColumnName::DateTime},
+      {"utctime", ColumnName::DateTime},   {"open", ColumnName::Open},        {"o", ColumnName::Open},
+      {"high", ColumnName::High},          {"h", ColumnName::High},           {"low", ColumnName::Low},
+      {"l", ColumnName::Low},              {"close", ColumnName::Close},      {"c", ColumnName::Close},
   };
-  for (const TKnown& k : known)
+  for (const Known& k : known)
     if (name == k.name) return k.kind;
   return std::nullopt;
 }
@@ -156,7 +156,7 @@ bool toRate(double price, double unitsPerPrice, int32_t& rate) {
 }
 
 // Converts to rate units and checks that the candle is a candle.
-bool toRecord(const TParsedBar& parsed, double unitsPerPrice, THistoricalRecord& r, std::string& problem) {
+bool toRecord(const ParsedBar& parsed, double unitsPerPrice, HistoricalRecord& r, std::string& problem) {
   r.time = parsed.time;
   if (!toRate(parsed.open, unitsPerPrice, r.open) || !toRate(parsed.high, unitsPerPrice, r.high) ||
       !toRate(parsed.low, unitsPerPrice, r.low) || !toRate(parsed.close, unitsPerPrice, r.close)) {
@@ -170,13 +170,13 @@ bool toRecord(const TParsedBar& parsed, double unitsPerPrice, THistoricalRecord&
   return true;
 }
 
-void sortAndDeduplicate(std::vector<TSourceBar>& source, const std::string& fileName, TDataReport& report,
-                        TCsvImport& result) {
+void sortAndDeduplicate(std::vector<SourceBar>& source, const std::string& fileName, DataReport& report,
+                        CsvImport& result) {
   std::stable_sort(source.begin(), source.end(),
-                   [](const TSourceBar& a, const TSourceBar& b) { return a.bar.time < b.bar.time; });
+                   [](const SourceBar& a, const SourceBar& b) { return a.bar.time < b.bar.time; });
   result.bars.reserve(source.size());
   std::size_t keptLine = 0;
-  for (const TSourceBar& s : source) {
+  for (const SourceBar& s : source) {
     if (!result.bars.empty() && result.bars.back().time == s.bar.time) {
       ++result.duplicates;
       report.problem("repeated times", fileLine(fileName, s.line) + ": " + formatIsoMinutes(s.bar.time) +
@@ -206,7 +206,7 @@ bool parseBarTime(std::string_view dateText, std::string_view timeText, int32_t&
   if (year < kFirstSupportedYear || year > kLastSupportedYear)
     return failTime(problem, "the year " + std::to_string(year) + " is outside " + std::to_string(kFirstSupportedYear) +
                                  "–" + std::to_string(kLastSupportedYear));
-  TClock clock;
+  Clock clock;
   if (!timeText.empty() && !parseClock(timeText, clock, problem)) return false;
   minutes = minutesOf(year, month, day) + clock.minuteOfDay - clock.offsetMinutes;
   if (minutes < minutesOf(kFirstSupportedYear, 1, 1) || minutes >= minutesOf(kLastSupportedYear + 1, 1, 1))
@@ -215,9 +215,9 @@ bool parseBarTime(std::string_view dateText, std::string_view timeText, int32_t&
   return true;
 }
 
-TLineParse parseBarLine(std::string_view line, TParsedBar& bar, std::string& problem) {
+LineParse parseBarLine(std::string_view line, ParsedBar& bar, std::string& problem) {
   line = trimmed(line);
-  if (line.empty()) return TLineParse::Blank;
+  if (line.empty()) return LineParse::Blank;
   const std::vector<std::string> fields = splitFields(line, separatorOf(line));
 
   // The time is either in the first field after a blank or a T, or in a field of its own.
@@ -228,44 +228,44 @@ TLineParse parseBarLine(std::string_view line, TParsedBar& bar, std::string& pro
     timeField = fields[1];
     prices = 2;
   }
-  if (!parseBarTime(first, timeField, bar.time, problem)) return TLineParse::Malformed;
+  if (!parseBarTime(first, timeField, bar.time, problem)) return LineParse::Malformed;
   if (fields.size() < prices + 4) return malformed(problem, "expected open, high, low and close after the time");
   const std::size_t at[4] = {prices, prices + 1, prices + 2, prices + 3};
   return parsePrices(fields, at, bar, problem);
 }
 
-std::optional<TCsvColumns> columnsFromHeader(std::string_view line) {
+std::optional<CsvColumns> columnsFromHeader(std::string_view line) {
   line = trimmed(line);
   if (line.empty()) return std::nullopt;
-  TCsvColumns columns;
+  CsvColumns columns;
   columns.separator = separatorOf(line);
   const std::vector<std::string> names = splitFields(line, columns.separator);
   columns.count = names.size();
-  std::optional<std::size_t> found[TColumnName::kCount];
+  std::optional<std::size_t> found[ColumnName::kCount];
   for (std::size_t i = 0; i < names.size(); ++i) {
-    const std::optional<TColumnName::TKind> kind = columnKind(names[i]);
+    const std::optional<ColumnName::Kind> kind = columnKind(names[i]);
     if (kind && !found[*kind]) found[*kind] = i;
   }
-  for (const auto price : {TColumnName::Open, TColumnName::High, TColumnName::Low, TColumnName::Close})
+  for (const auto price : {ColumnName::Open, ColumnName::High, ColumnName::Low, ColumnName::Close})
     if (!found[price]) return std::nullopt;
-  if (found[TColumnName::Date]) {
-    columns.date = *found[TColumnName::Date];
-    columns.time = found[TColumnName::Time] ? found[TColumnName::Time] : found[TColumnName::DateTime];
-  } else if (found[TColumnName::DateTime] || found[TColumnName::Time]) {
-    columns.date = found[TColumnName::DateTime] ? *found[TColumnName::DateTime] : *found[TColumnName::Time];
+  if (found[ColumnName::Date]) {
+    columns.date = *found[ColumnName::Date];
+    columns.time = found[ColumnName::Time] ? found[ColumnName::Time] : found[ColumnName::DateTime];
+  } else if (found[ColumnName::DateTime] || found[ColumnName::Time]) {
+    columns.date = found[ColumnName::DateTime] ? *found[ColumnName::DateTime] : *found[ColumnName::Time];
   } else {
     return std::nullopt;
   }
-  columns.open = *found[TColumnName::Open];
-  columns.high = *found[TColumnName::High];
-  columns.low = *found[TColumnName::Low];
-  columns.close = *found[TColumnName::Close];
+  columns.open = *found[ColumnName::Open];
+  columns.high = *found[ColumnName::High];
+  columns.low = *found[ColumnName::Low];
+  columns.close = *found[ColumnName::Close];
   return columns;
 }
 
-TLineParse parseBarLine(std::string_view line, const TCsvColumns& columns, TParsedBar& bar, std::string& problem) {
+LineParse parseBarLine(std::string_view line, const CsvColumns& columns, ParsedBar& bar, std::string& problem) {
   line = trimmed(line);
-  if (line.empty()) return TLineParse::Blank;
+  if (line.empty()) return LineParse::Blank;
   const std::vector<std::string> fields = splitFields(line, columns.separator);
   const std::size_t needed =
       1 + std::max({columns.date, columns.time.value_or(0), columns.open, columns.high, columns.low, columns.close});
@@ -278,25 +278,25 @@ TLineParse parseBarLine(std::string_view line, const TCsvColumns& columns, TPars
   const bool timeHasDate = timeField.size() >= 10 && timeField.find_first_of(".-/") == 4;
   const bool ok = timeHasDate ? parseBarTime(timeField, {}, bar.time, problem)
                               : parseBarTime(dateField, timeField, bar.time, problem);
-  if (!ok) return TLineParse::Malformed;
+  if (!ok) return LineParse::Malformed;
   const std::size_t at[4] = {columns.open, columns.high, columns.low, columns.close};
   return parsePrices(fields, at, bar, problem);
 }
 
-TCsvImport readCsvBars(const std::string& fileName, double unitsPerPrice, TDataReport& report) {
+CsvImport readCsvBars(const std::string& fileName, double unitsPerPrice, DataReport& report) {
   std::ifstream in(fileName, std::ios::binary);
   if (!in) throw EInOutError("Cannot open \"" + fileName + "\": " + std::strerror(errno));
-  TCsvImport result;
+  CsvImport result;
   std::error_code sizeError;
   const auto size = std::filesystem::file_size(fileName, sizeError);
-  TProgress progress("  reading " + std::filesystem::path(fileName).filename().string(),
+  Progress progress("  reading " + std::filesystem::path(fileName).filename().string(),
                      sizeError ? 1 : static_cast<int64_t>(size));
   int64_t bytesRead = 0;
-  std::vector<TSourceBar> source;
+  std::vector<SourceBar> source;
   std::string line, problem;
   std::size_t lineNo = 0;
   bool seenContent = false;
-  std::optional<TCsvColumns> columns;
+  std::optional<CsvColumns> columns;
   int32_t previousTime = 0;
   std::size_t previousLine = 0;
   while (std::getline(in, line)) {
@@ -311,12 +311,12 @@ TCsvImport readCsvBars(const std::string& fileName, double unitsPerPrice, TDataR
         continue;
       }
     }
-    TParsedBar parsed;
-    const TLineParse kind = columns ? parseBarLine(line, *columns, parsed, problem) : parseBarLine(line, parsed, problem);
-    if (kind == TLineParse::Blank) continue;
+    ParsedBar parsed;
+    const LineParse kind = columns ? parseBarLine(line, *columns, parsed, problem) : parseBarLine(line, parsed, problem);
+    if (kind == LineParse::Blank) continue;
     const bool firstContent = !seenContent;
     seenContent = true;
-    if (kind == TLineParse::Malformed) {
+    if (kind == LineParse::Malformed) {
       // A first line that does not start with a digit is a header, though not one naming the columns
       // this reader needs; the lines are then read by their order.
       const std::string_view t = trimmed(line);
@@ -327,7 +327,7 @@ TCsvImport readCsvBars(const std::string& fileName, double unitsPerPrice, TDataR
       continue;
     }
     ++result.dataLines;
-    THistoricalRecord record;
+    HistoricalRecord record;
     if (!toRecord(parsed, unitsPerPrice, record, problem)) {
       ++result.malformed;
       report.problem("malformed lines", fileLine(fileName, lineNo) + ": " + problem + "; the line is skipped");

@@ -19,22 +19,22 @@
 #include <vector>
 
 #include "DataReport.h"
-#include "untHistoricalData.h"
+#include "HistoricalData.h"
 
 namespace candora::data {
 
-struct TParsedBar {
-  int32_t time = 0;  // TIDateTime
+struct ParsedBar {
+  int32_t time = 0;  // MinuteTime
   double open = 0, high = 0, low = 0, close = 0;
 };
 
-enum class TLineParse { Bar, Blank, Malformed };
+enum class LineParse { Bar, Blank, Malformed };
 
 // On Malformed, `problem` says what is wrong in words a user can act on.
-TLineParse parseBarLine(std::string_view line, TParsedBar& bar, std::string& problem);
+LineParse parseBarLine(std::string_view line, ParsedBar& bar, std::string& problem);
 
 // Where a header puts the fields of a bar. Indexes count from 0.
-struct TCsvColumns {
+struct CsvColumns {
   char separator = ',';
   std::size_t date = 0;                  // the date, or the date and time together
   std::optional<std::size_t> time;       // the time of day, when it has a column of its own
@@ -45,17 +45,17 @@ struct TCsvColumns {
 // The columns a header line names, or nothing when it does not name a time (`time`, `datetime`,
 // `timestamp` or `date`, with or without a separate `time`) and all of open, high, low and close.
 // Names are matched in any case and without <>, quotes, blanks or underscores; o/h/l/c serve too.
-std::optional<TCsvColumns> columnsFromHeader(std::string_view line);
+std::optional<CsvColumns> columnsFromHeader(std::string_view line);
 // A data line of a file with that header.
-TLineParse parseBarLine(std::string_view line, const TCsvColumns& columns, TParsedBar& bar, std::string& problem);
+LineParse parseBarLine(std::string_view line, const CsvColumns& columns, ParsedBar& bar, std::string& problem);
 
 // A bar's time from its date text and time text (empty when the date text holds both, split by a
 // T or a blank). Accepts the date forms of parseAnyDate, the times of parseTimeOfDay, fractional
 // seconds (which must be zero) and a zone suffix Z, ±HH:MM, ±HHMM or ±HH, converted to UTC.
 bool parseBarTime(std::string_view dateText, std::string_view timeText, int32_t& minutes, std::string& problem);
 
-struct TCsvImport {
-  std::vector<THistoricalRecord> bars;  // in time order, one per time, prices in rate units
+struct CsvImport {
+  std::vector<HistoricalRecord> bars;  // in time order, one per time, prices in rate units
   std::size_t dataLines = 0;            // lines that were neither blank nor the header
   std::size_t malformed = 0;
   std::size_t outOfOrder = 0;
@@ -66,6 +66,6 @@ struct TCsvImport {
 // Malformed lines are reported with their line number and skipped; lines whose time goes backwards
 // are reported and the bars sorted; a repeated time is reported and the later line skipped.
 // Throws EInOutError when the file cannot be read.
-TCsvImport readCsvBars(const std::string& fileName, double unitsPerPrice, TDataReport& report);
+CsvImport readCsvBars(const std::string& fileName, double unitsPerPrice, DataReport& report);
 
 }  // namespace candora::data

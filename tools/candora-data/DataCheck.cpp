@@ -10,13 +10,13 @@
 
 #include "PriceFiles.h"
 #include "Progress.h"
-#include "untConversionTable.h"
-#include "untIDateTime.h"
-#include "untMyMath.h"
-#include "untNivraUtil.h"
-#include "untPairInfo.h"
-#include "untValueFile.h"
-#include "untValueList.h"
+#include "ConversionTable.h"
+#include "DateTime.h"
+#include "Numeric.h"
+#include "Support.h"
+#include "PairInfo.h"
+#include "ValueFile.h"
+#include "ValueList.h"
 
 namespace candora::data {
 
@@ -27,7 +27,7 @@ namespace {
 // Longer than a weekend with a holiday on either side: worth pointing out.
 constexpr int32_t kNotableGap = 4 * kMinutesPerDay;
 
-struct TRange {
+struct Range {
   int32_t firstTime, lastTime;
 };
 
@@ -49,13 +49,13 @@ std::string days(int64_t minutes) {
   return text;
 }
 
-void describeCoverage(const std::string& name, const TPriceFile& file, TDataReport& report) {
+void describeCoverage(const std::string& name, const PriceFile& file, DataReport& report) {
   const int32_t m = file.header.timeStep.getMinute();
   std::size_t withData = 0, badCandles = 0, notableGaps = 0;
   int32_t firstBad = 0, previousBar = 0, longestGapFrom = 0;
   int64_t longestGap = 0;  // a gap may span more minutes than a serial counts
   bool seenBar = false;
-  for (const THistoricalRecord& r : file.series.slots) {
+  for (const HistoricalRecord& r : file.series.slots) {
     const bool any = isValidValue(r.open) || isValidValue(r.high) || isValidValue(r.low) || isValidValue(r.close);
     if (!any) continue;
     const bool whole = isValidValue(r.open) && isValidValue(r.high) && isValidValue(r.low) && isValidValue(r.close);
@@ -89,10 +89,10 @@ void describeCoverage(const std::string& name, const TPriceFile& file, TDataRepo
                                       "close, or the low above them), the first at " + formatIsoMinutes(firstBad));
 }
 
-void checkPriceFiles(const fs::path& folder, std::map<std::pair<int, int>, TRange>& ranges, TCheckSummary& summary,
-                     TDataReport& report) {
+void checkPriceFiles(const fs::path& folder, std::map<std::pair<int, int>, Range>& ranges, CheckSummary& summary,
+                     DataReport& report) {
   const std::vector<fs::path> files = filesIn(folder / "ohlc");
-  TProgress progress("checking price files", static_cast<int64_t>(files.size()));
+  Progress progress("checking price files", static_cast<int64_t>(files.size()));
   for (const fs::path& path : files) {
     progress.step(summary.priceFiles);
     const std::string name = "ohlc/" + path.filename().string();
@@ -106,7 +106,7 @@ void checkPriceFiles(const fs::path& folder, std::map<std::pair<int, int>, TRang
       continue;
     }
     ++summary.priceFiles;
-    TPriceFile file;
+    PriceFile file;
     try {
       file = readWholePriceFile(path.string());
     } catch (const std::exception& e) {
@@ -128,10 +128,10 @@ void checkPriceFiles(const fs::path& folder, std::map<std::pair<int, int>, TRang
   }
 }
 
-void checkValueFile(const fs::path& path, const TValueFileName& parsed,
-                    const std::map<std::pair<int, int>, TRange>& ranges, TDataReport& report) {
+void checkValueFile(const fs::path& path, const ValueFileName& parsed,
+                    const std::map<std::pair<int, int>, Range>& ranges, DataReport& report) {
   const std::string name = "valueList/" + path.filename().string();
-  TValueListHeader h;
+  ValueListHeader h;
   try {
     h = readValueListHeader(path.string());
   } catch (const std::exception& e) {
@@ -169,7 +169,7 @@ void checkValueFile(const fs::path& path, const TValueFileName& parsed,
                                                       formatIsoMinutes(h.lastTime) + ", its price file " +
                                                       formatIsoMinutes(range->second.firstTime) + " .. " +
                                                       formatIsoMinutes(range->second.lastTime));
-  TValueFileContent file;
+  ValueFileContent file;
   try {
     file = readValueFile(path.string());
   } catch (const std::exception& e) {
@@ -181,11 +181,11 @@ void checkValueFile(const fs::path& path, const TValueFileName& parsed,
     report.problem("damaged values", name + ": " + std::to_string(damaged) + " values are not numbers");
 }
 
-void checkValueFiles(const fs::path& folder, const std::map<std::pair<int, int>, TRange>& ranges,
-                     TCheckSummary& summary, TDataReport& report) {
+void checkValueFiles(const fs::path& folder, const std::map<std::pair<int, int>, Range>& ranges,
+                     CheckSummary& summary, DataReport& report) {
   const std::vector<fs::path> files = filesIn(folder / "valueList");
   std::set<std::string> present;
-  TProgress progress("checking indicator files", static_cast<int64_t>(files.size()));
+  Progress progress("checking indicator files", static_cast<int64_t>(files.size()));
   for (const fs::path& path : files) {
     progress.step(summary.valueFiles);
     const std::string name = "valueList/" + path.filename().string();
@@ -204,11 +204,11 @@ void checkValueFiles(const fs::path& folder, const std::map<std::pair<int, int>,
   }
   // Every price file needs all its indicator files, or the chart fails when one is chosen.
   for (const auto& [key, range] : ranges) {
-    const TPair pair(static_cast<uint8_t>(key.first));
-    const TTimeStep step(static_cast<uint8_t>(key.second));
+    const Pair pair(static_cast<uint8_t>(key.first));
+    const TimeStep step(static_cast<uint8_t>(key.second));
     std::size_t missing = 0;
     std::string example;
-    for (const TIndicatorKind& kind : indicatorKinds()) {
+    for (const IndicatorKind& kind : indicatorKinds()) {
       const std::string file = fs::path(getValueListFileName(pair, step, kind.valueType, kind.period)).filename().string();
       if (present.contains(file)) continue;
       if (missing++ == 0) example = file;
@@ -222,16 +222,16 @@ void checkValueFiles(const fs::path& folder, const std::map<std::pair<int, int>,
   }
 }
 
-void checkEtc(const fs::path& folder, TDataReport& report) {
+void checkEtc(const fs::path& folder, DataReport& report) {
   const fs::path pairInfo = folder / "etc" / "pairinfo.txt";
   if (!fs::exists(pairInfo)) {
     report.problem("missing files", "etc/pairinfo.txt: missing");
   } else {
     try {
-      const TPairList list(pairInfo.string());
-      if (list.getCount() < TPair::kCount)
+      const PairList list(pairInfo.string());
+      if (list.getCount() < Pair::kCount)
         report.problem("pair information", "etc/pairinfo.txt: " + std::to_string(list.getCount()) +
-                                               " pairs where " + std::to_string(TPair::kCount) + " are needed");
+                                               " pairs where " + std::to_string(Pair::kCount) + " are needed");
     } catch (const std::exception& e) {
       report.problem("pair information", e.what());
     }
@@ -243,7 +243,7 @@ void checkEtc(const fs::path& folder, TDataReport& report) {
     return;
   }
   try {
-    const TConversionTable table(conversion.string());
+    const ConversionTable table(conversion.string());
     if (table.getCount() == 0) {
       report.problem("conversion table", "etc/conversionrate.txt: holds no rows");
       return;
@@ -268,12 +268,12 @@ void checkEtc(const fs::path& folder, TDataReport& report) {
 
 }  // namespace
 
-TCheckSummary checkDataFolder(const std::string& folder, TDataReport& report) {
+CheckSummary checkDataFolder(const std::string& folder, DataReport& report) {
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) throw EInOutError("\"" + folder + "\" is not a folder");
-  const TApplicationPathScope root(folder);
-  TCheckSummary summary;
-  std::map<std::pair<int, int>, TRange> ranges;
+  const ApplicationPathScope root(folder);
+  CheckSummary summary;
+  std::map<std::pair<int, int>, Range> ranges;
   checkPriceFiles(folder, ranges, summary, report);
   if (summary.priceFiles == 0) report.problem("missing files", "ohlc/: holds no price files");
   checkValueFiles(folder, ranges, summary, report);

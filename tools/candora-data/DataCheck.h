@@ -9,13 +9,13 @@
 
 namespace candora::data {
 
-struct TCheckSummary {
+struct CheckSummary {
   int priceFiles = 0;
   int valueFiles = 0;
 };
 
 // Notes describe each price file; problems go to report.problem. Throws EInOutError when `folder`
 // is not a folder.
-TCheckSummary checkDataFolder(const std::string& folder, TDataReport& report);
+CheckSummary checkDataFolder(const std::string& folder, DataReport& report);
 
 }  // namespace candora::data

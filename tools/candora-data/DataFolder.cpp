@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "untNivraUtil.h"
+#include "Support.h"
 
 namespace candora::data {
 
@@ -27,7 +27,7 @@ const std::string& createdFolder(const std::string& folder) {
 
 }  // namespace
 
-TDataFolder::TDataFolder(const std::string& folder, const std::string& pairInfoSource) : root_(createdFolder(folder)) {
+DataFolder::DataFolder(const std::string& folder, const std::string& pairInfoSource) : root_(createdFolder(folder)) {
   std::error_code ec;
   const std::string target = getPairInfoFileName();
   if (!std::filesystem::exists(target)) {
@@ -41,16 +41,16 @@ TDataFolder::TDataFolder(const std::string& folder, const std::string& pairInfoS
     std::filesystem::copy_file(source, target, ec);
     if (ec) throw EInOutError("Cannot copy \"" + source + "\" to \"" + target + "\": " + ec.message());
   }
-  pairList_ = std::make_unique<TPairList>(target);
-  if (pairList_->getCount() < TPair::kCount)
+  pairList_ = std::make_unique<PairList>(target);
+  if (pairList_->getCount() < Pair::kCount)
     throw EConvertError("\"" + target + "\" holds " + std::to_string(pairList_->getCount()) + " pairs, not " +
-                        std::to_string(TPair::kCount));
+                        std::to_string(Pair::kCount));
   // Every price is divided by its pair's factor; a zero there would turn every rate into garbage.
-  for (int p = 0; p < TPair::kCount; ++p)
+  for (int p = 0; p < Pair::kCount; ++p)
     if (!(pairList_->getRecord(p).rateFactor > 0))
       throw EConvertError(fileLine(target, static_cast<std::size_t>(p) + 1) + ": the rate factor of " +
-                          TPair(static_cast<uint8_t>(p)).getToString() + " is not a positive number");
-  pairListScope_ = std::make_unique<TPairListScope>(pairList_.get());
+                          Pair(static_cast<uint8_t>(p)).getToString() + " is not a positive number");
+  pairListScope_ = std::make_unique<PairListScope>(pairList_.get());
 }
 
 }  // namespace candora::data

@@ -6,22 +6,22 @@
 #include <memory>
 #include <string>
 
-#include "untPairInfo.h"
+#include "PairInfo.h"
 
 namespace candora::data {
 
-class TDataFolder {
+class DataFolder {
 public:
   // Throws EInOutError when the folder cannot be made or there is no pair information to copy, and
   // EConvertError when the pair information lacks pairs.
-  TDataFolder(const std::string& folder, const std::string& pairInfoSource);
-  TDataFolder(const TDataFolder&) = delete;
-  TDataFolder& operator=(const TDataFolder&) = delete;
+  DataFolder(const std::string& folder, const std::string& pairInfoSource);
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
 
 private:
-  TApplicationPathScope root_;
-  std::unique_ptr<TPairList> pairList_;
-  std::unique_ptr<TPairListScope> pairListScope_;
+  ApplicationPathScope root_;
+  std::unique_ptr<PairList> pairList_;
+  std::unique_ptr<PairListScope> pairListScope_;
 };
 
 // The folder the running tool lives in; its etc/pairinfo.txt is the fallback pair information.

@@ -15,21 +15,21 @@ uint64_t splitMix64(uint64_t& state) {
   return z ^ (z >> 31);
 }
 
-TRandom::TRandom(uint64_t seed) {
+Random::Random(uint64_t seed) {
   uint64_t state = seed;
   for (uint64_t& word : s_) word = splitMix64(state);
 }
 
-TRandom TRandom::forStream(uint64_t seed, uint64_t purpose, int64_t key) {
+Random Random::forStream(uint64_t seed, uint64_t purpose, int64_t key) {
   uint64_t state = seed;
   uint64_t mixed = splitMix64(state);
   state = mixed ^ (purpose * 0xd1b54a32d192ed03ULL);
   mixed = splitMix64(state);
   state = mixed ^ static_cast<uint64_t>(key);
-  return TRandom(splitMix64(state));
+  return Random(splitMix64(state));
 }
 
-uint64_t TRandom::next() {
+uint64_t Random::next() {
   const uint64_t result = rotl(s_[1] * 5, 7) * 9;
   const uint64_t t = s_[1] << 17;
   s_[2] ^= s_[0];
@@ -41,9 +41,9 @@ uint64_t TRandom::next() {
   return result;
 }
 
-double TRandom::nextUnit() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+double Random::nextUnit() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
 
-double TRandom::nextNormal() {
+double Random::nextNormal() {
   if (hasSpare_) {
     hasSpare_ = false;
     return spare_;

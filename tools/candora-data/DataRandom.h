@@ -9,12 +9,12 @@ namespace candora::data {
 
 uint64_t splitMix64(uint64_t& state);
 
-class TRandom {
+class Random {
 public:
-  explicit TRandom(uint64_t seed);
+  explicit Random(uint64_t seed);
   // An independent stream for one purpose and one key (a leg and a day, say). Streams keyed this
   // way let one part of the sample be rebuilt without drawing everything before it.
-  static TRandom forStream(uint64_t seed, uint64_t purpose, int64_t key);
+  static Random forStream(uint64_t seed, uint64_t purpose, int64_t key);
 
   uint64_t next();
   double nextUnit();    // uniform on [0, 1), 53 bits

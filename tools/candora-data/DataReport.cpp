@@ -2,19 +2,19 @@
 
 namespace candora::data {
 
-void TDataReport::problem(const std::string& kind, const std::string& text) {
+void DataReport::problem(const std::string& kind, const std::string& text) {
   ++total_;
   if (++byKind_[kind] <= limit_) problems_ << text << '\n';
 }
 
-void TDataReport::note(const std::string& text) { out_ << text << '\n'; }
+void DataReport::note(const std::string& text) { out_ << text << '\n'; }
 
-void TDataReport::summarizeHidden() {
+void DataReport::summarizeHidden() {
   for (const auto& [kind, count] : byKind_)
     if (count > limit_) problems_ << "... and " << count - limit_ << " more: " << kind << '\n';
 }
 
-std::size_t TDataReport::problemCount(const std::string& kind) const {
+std::size_t DataReport::problemCount(const std::string& kind) const {
   const auto it = byKind_.find(kind);
   return it == byKind_.end() ? 0 : it->second;
 }

@@ -10,12 +10,12 @@
 
 namespace candora::data {
 
-class TDataReport {
+class DataReport {
 public:
-  explicit TDataReport(std::ostream& out, std::size_t limitPerKind = 20)
+  explicit DataReport(std::ostream& out, std::size_t limitPerKind = 20)
       : out_(out), problems_(out), limit_(limitPerKind) {}
   // Notes and problems to different streams, for a report that lists the problems at its end.
-  TDataReport(std::ostream& notes, std::ostream& problems, std::size_t limitPerKind)
+  DataReport(std::ostream& notes, std::ostream& problems, std::size_t limitPerKind)
       : out_(notes), problems_(problems), limit_(limitPerKind) {}
 
   // `kind` groups problems for the limit and the summary, e.g. "malformed line".

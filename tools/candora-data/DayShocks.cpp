@@ -37,7 +37,7 @@ void giveBack(std::array<double, kMinutesPerDay>& drift, int at, double jump) {
                          [&](int m, double share) { drift[static_cast<std::size_t>(m)] -= kGiveBack * jump * share; });
 }
 
-double lognormalSize(TRandom& random) {
+double lognormalSize(Random& random) {
   return std::exp(kNewsSizeSpread * random.nextNormal() - kNewsSizeSpread * kNewsSizeSpread);
 }
 
@@ -48,7 +48,7 @@ std::array<double, kMinutesPerDay> spells(uint64_t seed, int profile, int64_t da
   std::array<double, kMinutesPerDay> x{};
   double level = 0;
   for (int64_t d = day - 1; d <= day; ++d) {
-    TRandom random = TRandom::forStream(seed, kSpellPurpose + static_cast<uint64_t>(profile), d);
+    Random random = Random::forStream(seed, kSpellPurpose + static_cast<uint64_t>(profile), d);
     for (double& v : x) {
       level = keep * level + step * random.nextNormal();
       v = level;
@@ -61,22 +61,22 @@ double dayMood(uint64_t seed, int profile, int64_t day) {
   const double step = std::sqrt(kDayMoodVariance * (1.0 - kDayMoodPersistence * kDayMoodPersistence));
   double level = 0, weight = 1;
   for (int k = 0; k <= kDayMoodMemory; ++k, weight *= kDayMoodPersistence)
-    level += weight * step * TRandom::forStream(seed, kDayMoodPurpose + static_cast<uint64_t>(profile), day - k).nextNormal();
+    level += weight * step * Random::forStream(seed, kDayMoodPurpose + static_cast<uint64_t>(profile), day - k).nextNormal();
   return level;
 }
 
 }  // namespace
 
-TDayShocks dayShocks(uint64_t seed, int profile, int64_t day, const TDayActivity& activity) {
-  TDayShocks shocks;
+DayShocks dayShocks(uint64_t seed, int profile, int64_t day, const DayActivity& activity) {
+  DayShocks shocks;
   std::array<double, kMinutesPerDay> variance{};
   for (std::size_t m = 0; m < variance.size(); ++m) variance[m] = activity.diffusion[m];
 
   // News: a jump at its minute and an aftermath in proportion to its square. `jumps` holds the
   // jumps and what they give back.
   std::array<double, kMinutesPerDay> jumps{};
-  for (const TNewsEvent& news : activity.news) {
-    TRandom random = TRandom::forStream(seed, kNewsPurpose + static_cast<uint64_t>(profile), static_cast<int64_t>(news.key));
+  for (const NewsEvent& news : activity.news) {
+    Random random = Random::forStream(seed, kNewsPurpose + static_cast<uint64_t>(profile), static_cast<int64_t>(news.key));
     const double size = lognormalSize(random);
     const double jump = std::sqrt(news.jumpVariance) * size * random.nextNormal();
     if (news.minute >= 0) jumps[static_cast<std::size_t>(news.minute)] += jump;
@@ -89,8 +89,8 @@ TDayShocks dayShocks(uint64_t seed, int profile, int64_t day, const TDayActivity
   const std::array<double, kMinutesPerDay> spell = spells(seed, profile, day);
   const double mood = dayMood(seed, profile, day);
   const double meanCorrection = (kSpellVariance + kDayMoodVariance) / 2;
-  TRandom steady = TRandom::forStream(seed, kSteadyPurpose + static_cast<uint64_t>(profile), day);
-  TRandom unscheduled = TRandom::forStream(seed, kJumpPurpose + static_cast<uint64_t>(profile), day);
+  Random steady = Random::forStream(seed, kSteadyPurpose + static_cast<uint64_t>(profile), day);
+  Random unscheduled = Random::forStream(seed, kJumpPurpose + static_cast<uint64_t>(profile), day);
   for (std::size_t m = 0; m < variance.size(); ++m) {
     const bool open = activity.jumpRate[m] > 0;
     const double busy = open ? std::exp(spell[m] + mood - meanCorrection) : 1.0;

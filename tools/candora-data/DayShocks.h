@@ -12,12 +12,12 @@
 
 namespace candora::data {
 
-struct TDayShocks {
+struct DayShocks {
   std::array<double, kMinutesPerDay> move{};      // the minute's move; mean square: the expected weight
   std::array<float, kMinutesPerDay> diffusion{};  // the variance its steady part was drawn with
 };
 
 // Depends on nothing but the seed, the profile and the day: any day can be drawn on its own.
-TDayShocks dayShocks(uint64_t seed, int profile, int64_t day, const TDayActivity& activity);
+DayShocks dayShocks(uint64_t seed, int profile, int64_t day, const DayActivity& activity);
 
 }  // namespace candora::data

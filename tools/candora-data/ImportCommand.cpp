@@ -47,9 +47,9 @@ constexpr const char* kUsage =
     "Run `candora-data conversion --data DIR` after importing yen pairs.\n";
 
 int import(const std::vector<std::string>& args) {
-  const TArguments a(args, {"pair", "input", "out", "steps", "pairinfo"}, {"allow-large-gaps"});
+  const Arguments a(args, {"pair", "input", "out", "steps", "pairinfo"}, {"allow-large-gaps"});
   if (!a.positional().empty()) throw EUsageError("unexpected argument '" + a.positional().front() + "'");
-  TImportOptions options;
+  ImportOptions options;
   options.pair = parsePairName(a.required("pair"));
   options.inputFile = a.required("input");
   options.outDir = a.required("out");
@@ -58,8 +58,8 @@ int import(const std::vector<std::string>& args) {
   const std::string steps = a.value("steps").value_or("all");
   if (steps != "all") options.steps = parseStepList(steps);
 
-  TDataReport report(std::cerr);
-  const TImportSummary s = importBars(options, report);
+  DataReport report(std::cerr);
+  const ImportSummary s = importBars(options, report);
   const int status = finishReport(report);
   std::cerr << options.pair.getToString() << ": " << s.bars << " bars read from " << options.inputFile;
   if (s.malformed > 0) std::cerr << "; skipped " << s.malformed << " malformed lines of " << s.dataLines;

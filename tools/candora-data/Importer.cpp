@@ -10,19 +10,19 @@
 #include "DataFolder.h"
 #include "PriceFiles.h"
 #include "Progress.h"
-#include "untMarketRecords.h"
-#include "untIDateTime.h"
-#include "untNivraUtil.h"
-#include "untPriceFile.h"
-#include "untValueFile.h"
+#include "Vocabulary.h"
+#include "DateTime.h"
+#include "Support.h"
+#include "PriceFile.h"
+#include "ValueFile.h"
 
 namespace candora::data {
 
-int32_t inputResolution(const std::vector<THistoricalRecord>& bars) {
+int32_t inputResolution(const std::vector<HistoricalRecord>& bars) {
   // Thirty days is the longest step; distances beyond it say nothing about the bar length.
   constexpr int32_t kLongestStep = 30 * 1440;
   int32_t g = 0;
-  for (const THistoricalRecord& bar : bars) {
+  for (const HistoricalRecord& bar : bars) {
     int32_t offset = (bar.time - kGridOrigin) % kLongestStep;
     if (offset < 0) offset += kLongestStep;
     g = std::gcd(g, offset);
@@ -43,7 +43,7 @@ std::string megabytes(int64_t bytes) {
 }
 
 // Refuses the first gap whose empty slots would take more than the options allow.
-void checkGaps(const std::vector<THistoricalRecord>& bars, TTimeStep step, const TImportOptions& options) {
+void checkGaps(const std::vector<HistoricalRecord>& bars, TimeStep step, const ImportOptions& options) {
   if (options.allowLargeGaps) return;
   const int64_t minutes = step.getMinute();
   for (std::size_t k = 1; k < bars.size(); ++k) {
@@ -60,30 +60,30 @@ void checkGaps(const std::vector<THistoricalRecord>& bars, TTimeStep step, const
 
 }  // namespace
 
-int64_t outputBytesFor(const std::vector<THistoricalRecord>& bars, TTimeStep step) {
+int64_t outputBytesFor(const std::vector<HistoricalRecord>& bars, TimeStep step) {
   if (bars.empty()) return 0;
   const int64_t slots = (static_cast<int64_t>(bars.back().time) - bars.front().time) / step.getMinute() + 1;
   return priceFileSizeFor(slots) + static_cast<int64_t>(indicatorKinds().size()) * valueFileSizeFor(slots);
 }
 
-TImportSummary importBars(const TImportOptions& options, TDataReport& report) {
-  const TDataFolder folder(options.outDir, options.pairInfoFile);
+ImportSummary importBars(const ImportOptions& options, DataReport& report) {
+  const DataFolder folder(options.outDir, options.pairInfoFile);
   const double unitsPerPrice = std::round(1.0 / options.pair.getRateFactor());
-  const TCsvImport csv = readCsvBars(options.inputFile, unitsPerPrice, report);
+  const CsvImport csv = readCsvBars(options.inputFile, unitsPerPrice, report);
   if (csv.bars.empty())
     throw EConvertError("\"" + options.inputFile + "\" holds no bar that could be read (" +
                         std::to_string(csv.dataLines) + " data lines)");
 
-  TImportSummary summary;
+  ImportSummary summary;
   summary.bars = csv.bars.size();
   summary.dataLines = csv.dataLines;
   summary.malformed = csv.malformed;
   summary.outOfOrder = csv.outOfOrder;
   summary.duplicates = csv.duplicates;
   summary.inputMinutes = inputResolution(csv.bars);
-  std::vector<TTimeStep> steps;
-  for (uint8_t s = 0; s < TTimeStep::kCount; ++s) {
-    const TTimeStep step(s);
+  std::vector<TimeStep> steps;
+  for (uint8_t s = 0; s < TimeStep::kCount; ++s) {
+    const TimeStep step(s);
     const bool requested =
         options.steps.empty() || std::find(options.steps.begin(), options.steps.end(), step) != options.steps.end();
     if (!requested) continue;
@@ -97,9 +97,9 @@ TImportSummary importBars(const TImportOptions& options, TDataReport& report) {
   }
 
   // Everything is measured before the first byte is written.
-  std::vector<std::vector<THistoricalRecord>> barsOfStep;
+  std::vector<std::vector<HistoricalRecord>> barsOfStep;
   int64_t total = 0;
-  for (const TTimeStep step : steps) {
+  for (const TimeStep step : steps) {
     barsOfStep.push_back(aggregateBars(csv.bars, step));
     checkGaps(barsOfStep.back(), step, options);
     total += outputBytesFor(barsOfStep.back(), step);
@@ -108,9 +108,9 @@ TImportSummary importBars(const TImportOptions& options, TDataReport& report) {
               megabytes(total) + ", into " + options.outDir);
 
   for (std::size_t i = 0; i < steps.size(); ++i) {
-    const TTimeStep step = steps[i];
-    const std::vector<THistoricalRecord>& bars = barsOfStep[i];
-    TProgress progress("  " + options.pair.getToString() + " " + step.getToCandleString(),
+    const TimeStep step = steps[i];
+    const std::vector<HistoricalRecord>& bars = barsOfStep[i];
+    Progress progress("  " + options.pair.getToString() + " " + step.getToCandleString(),
                        1 + static_cast<int64_t>(indicatorKinds().size()));
     summary.indicatorFiles +=
         writePriceAndIndicatorFiles(options.pair, step, bars, [&progress](int n) { progress.step(n); }) - 1;

@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "DataReport.h"
-#include "untHistoricalData.h"
-#include "untMarketRecords.h"
-#include "untPairInfo.h"
+#include "HistoricalData.h"
+#include "Vocabulary.h"
+#include "PairInfo.h"
 
 namespace candora::data {
 
-struct TImportOptions {
-  TPair pair;
+struct ImportOptions {
+  Pair pair;
   std::string inputFile;
   std::string outDir;
   std::string pairInfoFile;      // copied into outDir/etc when that has none
-  std::vector<TTimeStep> steps;  // empty: every step the input's bars can fill
+  std::vector<TimeStep> steps;  // empty: every step the input's bars can fill
   // A gap between two bars is written as empty slots of every file of its step; a gap whose empty
   // slots would take more than this is refused unless allowLargeGaps, since two lines of a CSV
   // file ten years apart would otherwise fill the disk with nothing.
@@ -27,25 +27,25 @@ struct TImportOptions {
   static constexpr int64_t kDefaultLargestGapBytes = int64_t{256} << 20;
 };
 
-struct TImportSummary {
+struct ImportSummary {
   std::size_t bars = 0;  // distinct bars read
   std::size_t dataLines = 0, malformed = 0, outOfOrder = 0, duplicates = 0;
   int32_t inputMinutes = 0;  // the finest step the input's bar times allow
-  std::vector<TTimeStep> written;
+  std::vector<TimeStep> written;
   int indicatorFiles = 0;
 };
 
 // The finest bar length the times allow: the greatest common divisor of their distances from the
 // grid origin. A step can be made from the bars only if its length is a multiple of this.
-int32_t inputResolution(const std::vector<THistoricalRecord>& bars);
+int32_t inputResolution(const std::vector<HistoricalRecord>& bars);
 
 // The bytes the price file of `bars` and its indicator files take on disk.
-int64_t outputBytesFor(const std::vector<THistoricalRecord>& bars, TTimeStep step);
+int64_t outputBytesFor(const std::vector<HistoricalRecord>& bars, TimeStep step);
 
 // Problems in the input go to `report` (and leave the rest of the import intact); the size of what
 // will be written is noted there before anything is written. Throws EInOutError / EConvertError
 // when the input cannot be read at all or holds no bar, when a gap is larger than the options
 // allow, or when the files cannot be written.
-TImportSummary importBars(const TImportOptions& options, TDataReport& report);
+ImportSummary importBars(const ImportOptions& options, DataReport& report);
 
 }  // namespace candora::data

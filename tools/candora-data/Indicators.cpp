@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "untIDateTime.h"
-#include "untMyMath.h"
+#include "DateTime.h"
+#include "Numeric.h"
 
 namespace candora::data {
 
@@ -15,16 +15,16 @@ __extension__ using Int128 = __int128;
 constexpr int kBarPeriods = 6;
 
 // The bars that hold data, packed, with the slot each came from.
-struct TPacked {
+struct Packed {
   std::vector<int32_t> slot, time, close, high, low;
 };
 
-TPacked pack(const TPriceSeries& series) {
-  TPacked p;
+Packed pack(const PriceSeries& series) {
+  Packed p;
   const int32_t minutes = series.step.getMinute();
   for (auto* v : {&p.slot, &p.time, &p.close, &p.high, &p.low}) v->reserve(series.slots.size());
   for (std::size_t s = 0; s < series.slots.size(); ++s) {
-    const THistoricalRecord& r = series.slots[s];
+    const HistoricalRecord& r = series.slots[s];
     if (!isValidValue(r.close) || !isValidValue(r.high) || !isValidValue(r.low)) continue;
     p.slot.push_back(static_cast<int32_t>(s));
     p.time.push_back(static_cast<int32_t>(series.firstTime + static_cast<int64_t>(s) * minutes));
@@ -38,9 +38,9 @@ TPacked pack(const TPriceSeries& series) {
 // A queue of packed indices whose values decrease (for maxima) or increase (for minima) from the
 // front; every index enters and leaves once, so a whole pass costs O(bars). Its storage is kept
 // from pass to pass: clearing it for each of the 22 windows would cost more than the pass.
-class TMonotonicQueue {
+class MonotonicQueue {
 public:
-  explicit TMonotonicQueue(std::size_t capacity) : items_(new TItem[capacity]) {}
+  explicit MonotonicQueue(std::size_t capacity) : items_(new Item[capacity]) {}
   void clear() { head_ = tail_ = 0; }
   // The value travels with its index, so the comparisons never wait for a second memory load.
   template <class Better>
@@ -54,18 +54,18 @@ public:
   int32_t frontValue() const { return items_[head_].value; }
 
 private:
-  struct TItem {
+  struct Item {
     int32_t value, index;
   };
-  std::unique_ptr<TItem[]> items_;
+  std::unique_ptr<Item[]> items_;
   std::size_t head_ = 0, tail_ = 0;
 };
 
-void closes(const TPacked& p, std::vector<float>& out) {
+void closes(const Packed& p, std::vector<float>& out) {
   for (std::size_t j = 0; j < p.slot.size(); ++j) out[static_cast<std::size_t>(p.slot[j])] = static_cast<float>(p.close[j]);
 }
 
-void averageAndDeviation(const TPacked& p, int32_t n, std::vector<float>& minusAverage, std::vector<float>& deviation) {
+void averageAndDeviation(const Packed& p, int32_t n, std::vector<float>& minusAverage, std::vector<float>& deviation) {
   int64_t sum = 0;
   Int128 sumOfSquares = 0;
   const std::size_t count = p.slot.size();
@@ -93,7 +93,7 @@ void averageAndDeviation(const TPacked& p, int32_t n, std::vector<float>& minusA
 // Close minus the highest high and minus the lowest low over a window that starts at the packed
 // index firstOf(j) for the bar at j; firstOf returns -1 while the window is not yet full.
 template <class FirstOf>
-void extremes(const TPacked& p, FirstOf firstOf, TMonotonicQueue& highs, TMonotonicQueue& lows,
+void extremes(const Packed& p, FirstOf firstOf, MonotonicQueue& highs, MonotonicQueue& lows,
               std::vector<float>& minusMaximum, std::vector<float>& minusMinimum) {
   const std::size_t count = p.slot.size();
   highs.clear();
@@ -118,22 +118,22 @@ void extremes(const TPacked& p, FirstOf firstOf, TMonotonicQueue& highs, TMonoto
 
 }  // namespace
 
-std::vector<TIndicatorKind> indicatorKinds() {
-  std::vector<TIndicatorKind> kinds;
-  kinds.push_back({TCalcValueType(TCalcValueType::Close), TCalcPeriod(0)});
+std::vector<IndicatorKind> indicatorKinds() {
+  std::vector<IndicatorKind> kinds;
+  kinds.push_back({CalcValueType(CalcValueType::Close), CalcPeriod(0)});
   for (uint8_t period = 0; period < kBarPeriods; ++period) {
-    kinds.push_back({TCalcValueType(TCalcValueType::StdDev), TCalcPeriod(period)});
-    kinds.push_back({TCalcValueType(TCalcValueType::CloseMinusAverage), TCalcPeriod(period)});
+    kinds.push_back({CalcValueType(CalcValueType::StdDev), CalcPeriod(period)});
+    kinds.push_back({CalcValueType(CalcValueType::CloseMinusAverage), CalcPeriod(period)});
   }
-  for (uint8_t period = 0; period < TCalcPeriod::kCount; ++period) {
-    kinds.push_back({TCalcValueType(TCalcValueType::CloseMinusMaximum), TCalcPeriod(period)});
-    kinds.push_back({TCalcValueType(TCalcValueType::CloseMinusMinimum), TCalcPeriod(period)});
+  for (uint8_t period = 0; period < CalcPeriod::kCount; ++period) {
+    kinds.push_back({CalcValueType(CalcValueType::CloseMinusMaximum), CalcPeriod(period)});
+    kinds.push_back({CalcValueType(CalcValueType::CloseMinusMinimum), CalcPeriod(period)});
   }
   return kinds;
 }
 
-TPriceSeries seriesFromBars(TTimeStep step, const std::vector<THistoricalRecord>& bars) {
-  TPriceSeries series;
+PriceSeries seriesFromBars(TimeStep step, const std::vector<HistoricalRecord>& bars) {
+  PriceSeries series;
   series.step = step;
   if (bars.empty()) return series;
   const int32_t minutes = step.getMinute();
@@ -147,30 +147,30 @@ TPriceSeries seriesFromBars(TTimeStep step, const std::vector<THistoricalRecord>
     const auto t = static_cast<int32_t>(series.firstTime + static_cast<int64_t>(s) * minutes);
     series.slots[s] = {t, MissingValue, MissingValue, MissingValue, MissingValue};
   }
-  for (const THistoricalRecord& bar : bars) series.slots[slotOf(bar.time)] = bar;
+  for (const HistoricalRecord& bar : bars) series.slots[slotOf(bar.time)] = bar;
   return series;
 }
 
-void computeIndicators(const TPriceSeries& series, const TIndicatorSink& sink) {
-  const TPacked p = pack(series);
+void computeIndicators(const PriceSeries& series, const IndicatorSink& sink) {
+  const Packed p = pack(series);
   std::vector<float> first(series.slots.size(), MissingFloat), second(series.slots.size(), MissingFloat);
 
   closes(p, first);
-  sink({TCalcValueType(TCalcValueType::Close), TCalcPeriod(0)}, first);
+  sink({CalcValueType(CalcValueType::Close), CalcPeriod(0)}, first);
 
   for (uint8_t ordinal = 0; ordinal < kBarPeriods; ++ordinal) {
-    const TCalcPeriod period(ordinal);
+    const CalcPeriod period(ordinal);
     averageAndDeviation(p, period.getPeriodValue(), second, first);
-    sink({TCalcValueType(TCalcValueType::StdDev), period}, first);
-    sink({TCalcValueType(TCalcValueType::CloseMinusAverage), period}, second);
+    sink({CalcValueType(CalcValueType::StdDev), period}, first);
+    sink({CalcValueType(CalcValueType::CloseMinusAverage), period}, second);
   }
 
   const int32_t minutes = series.step.getMinute();
-  TMonotonicQueue highs(p.slot.size()), lows(p.slot.size());
-  for (uint8_t ordinal = 0; ordinal < TCalcPeriod::kCount; ++ordinal) {
-    const TCalcPeriod period(ordinal);
+  MonotonicQueue highs(p.slot.size()), lows(p.slot.size());
+  for (uint8_t ordinal = 0; ordinal < CalcPeriod::kCount; ++ordinal) {
+    const CalcPeriod period(ordinal);
     const int32_t n = period.getPeriodValue();
-    if (period.getIsBarPeriod()) {
+    if (period.isBarPeriod()) {
       extremes(p, [n](int32_t j) { return j + 1 >= n ? j + 1 - n : -1; }, highs, lows, first, second);
     } else {
       // The window holds the slots that start after t − span; it is full once its earliest slot
@@ -188,8 +188,8 @@ void computeIndicators(const TPriceSeries& series, const TIndicatorSink& sink) {
           },
           highs, lows, first, second);
     }
-    sink({TCalcValueType(TCalcValueType::CloseMinusMaximum), period}, first);
-    sink({TCalcValueType(TCalcValueType::CloseMinusMinimum), period}, second);
+    sink({CalcValueType(CalcValueType::CloseMinusMaximum), period}, first);
+    sink({CalcValueType(CalcValueType::CloseMinusMinimum), period}, second);
   }
 }
 

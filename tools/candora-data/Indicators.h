@@ -12,32 +12,32 @@
 #include <functional>
 #include <vector>
 
-#include "untHistoricalData.h"
-#include "untMarketRecords.h"
+#include "HistoricalData.h"
+#include "Vocabulary.h"
 
 namespace candora::data {
 
-struct TIndicatorKind {
-  TCalcValueType valueType;
-  TCalcPeriod period;  // ordinal 0 for the close, which takes none
+struct IndicatorKind {
+  CalcValueType valueType;
+  CalcPeriod period;  // ordinal 0 for the close, which takes none
 };
 
 // The 45 kinds written for every price file, in the order computeIndicators delivers them.
-std::vector<TIndicatorKind> indicatorKinds();
+std::vector<IndicatorKind> indicatorKinds();
 
 // One record per grid slot of `step` from firstTime on; empty slots hold the marker.
-struct TPriceSeries {
-  TTimeStep step;
+struct PriceSeries {
+  TimeStep step;
   int32_t firstTime = 0;
-  std::vector<THistoricalRecord> slots;
+  std::vector<HistoricalRecord> slots;
 };
 
 // Places bars (in time order, on the grid) into their slots.
-TPriceSeries seriesFromBars(TTimeStep step, const std::vector<THistoricalRecord>& bars);
+PriceSeries seriesFromBars(TimeStep step, const std::vector<HistoricalRecord>& bars);
 
 // Receives each kind's values, one per slot; the buffer is reused after the call returns.
-using TIndicatorSink = std::function<void(const TIndicatorKind& kind, const std::vector<float>& values)>;
+using IndicatorSink = std::function<void(const IndicatorKind& kind, const std::vector<float>& values)>;
 
-void computeIndicators(const TPriceSeries& series, const TIndicatorSink& sink);
+void computeIndicators(const PriceSeries& series, const IndicatorSink& sink);
 
 }  // namespace candora::data

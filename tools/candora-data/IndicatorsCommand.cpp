@@ -9,7 +9,7 @@
 #include "DataReport.h"
 #include "PriceFiles.h"
 #include "Progress.h"
-#include "untNivraUtil.h"
+#include "Support.h"
 
 namespace candora::data {
 
@@ -27,15 +27,15 @@ constexpr const char* kUsage =
     "  --step N     only this time step, by number (0-13) or name (1時間, 1時間足, 1日)\n";
 
 int indicators(const std::vector<std::string>& args) {
-  const TArguments a(args, {"data", "pair", "step"}, {});
+  const Arguments a(args, {"data", "pair", "step"}, {});
   if (!a.positional().empty()) throw EUsageError("unexpected argument '" + a.positional().front() + "'");
   const std::string folder = a.required("data");
-  std::optional<TPair> onlyPair;
-  std::optional<TTimeStep> onlyStep;
+  std::optional<Pair> onlyPair;
+  std::optional<TimeStep> onlyStep;
   if (a.value("pair")) onlyPair = parsePairName(*a.value("pair"));
   if (a.value("step")) onlyStep = parseStepName(*a.value("step"));
   if (!std::filesystem::is_directory(folder)) throw EInOutError("\"" + folder + "\" is not a folder");
-  const TApplicationPathScope root(folder);
+  const ApplicationPathScope root(folder);
 
   std::vector<std::filesystem::path> files;
   std::error_code ec;
@@ -49,10 +49,10 @@ int indicators(const std::vector<std::string>& args) {
                       " in \"" + getOhlcPath() + "\"");
   std::sort(files.begin(), files.end());
 
-  TDataReport report(std::cerr);
+  DataReport report(std::cerr);
   int written = 0;
   for (const auto& path : files) {
-    TPriceFile file;
+    PriceFile file;
     try {
       file = readWholePriceFile(path.string());
     } catch (const std::exception& e) {
@@ -66,7 +66,7 @@ int indicators(const std::vector<std::string>& args) {
                                                           file.header.timeStep.getToCandleString() + "; skipped");
       continue;
     }
-    TProgress progress("  " + path.filename().string(), static_cast<int64_t>(indicatorKinds().size()));
+    Progress progress("  " + path.filename().string(), static_cast<int64_t>(indicatorKinds().size()));
     written += writeIndicatorFiles(file, [&progress](int n) { progress.step(n); });
   }
   const int status = finishReport(report);

@@ -4,8 +4,8 @@
 
 namespace candora::data {
 
-TListing TListing::fromArguments(const TArguments& a) {
-  TListing listing;
+Listing Listing::fromArguments(const Arguments& a) {
+  Listing listing;
   if (const auto from = a.value("from")) {
     if (!parseDateTimeArgument(*from, listing.from))
       throw EUsageError("--from '" + *from + "' is not a time YYYY-MM-DDTHH:MM (or a date YYYY-MM-DD)");

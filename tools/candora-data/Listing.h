@@ -10,19 +10,19 @@
 
 namespace candora::data {
 
-struct TListing {
+struct Listing {
   int32_t from = std::numeric_limits<int32_t>::min();
   int64_t count = std::numeric_limits<int64_t>::max();  // rows to print
   bool all = false;                                     // print empty slots too
 
   // Reads --from YYYY-MM-DDTHH:MM, --count N and --all; throws EUsageError for bad values.
-  static TListing fromArguments(const TArguments& a);
+  static Listing fromArguments(const Arguments& a);
 };
 
 // Collects output and writes it in large pieces: millions of rows would crawl through iostreams.
-class TRowWriter {
+class RowWriter {
 public:
-  ~TRowWriter() { flush(); }
+  ~RowWriter() { flush(); }
   void add(const std::string& row) {
     buffer_ += row;
     buffer_ += '\n';

@@ -1,6 +1,6 @@
 #include "MarketCalendar.h"
 
-#include "untIDateTime.h"
+#include "DateTime.h"
 
 namespace candora::data {
 
@@ -54,11 +54,11 @@ int32_t fixingMinute(int year, int month, int day) {
   return minutesOf(year, month, day, isUsDaylightSaving(year, month, day) ? 16 : 17);
 }
 
-TZoneOffsets zoneOffsets(int64_t day) {
-  const TDateParts date = decodeDateTime(minutesToDateTime(static_cast<int32_t>(day * kMinutesPerDay)));
+ZoneOffsets zoneOffsets(int64_t day) {
+  const DateParts date = decodeDateTime(minutesToDateTime(static_cast<int32_t>(day * kMinutesPerDay)));
   const int y = date.year;
   const auto between = [day](int64_t from, int64_t to) { return day >= from && day < to; };
-  TZoneOffsets z;
+  ZoneOffsets z;
   z.newYork = isUsDaylightSaving(y, date.month, date.day) ? -240 : -300;
   z.london = between(sundayOfMonth(y, 3, 0), sundayOfMonth(y, 10, 0)) ? 60 : 0;
   // The southern summers span the new year: summer unless between their end and their start.

@@ -1,7 +1,7 @@
 #pragma once
 // When the currency market trades: the weekly closure, the New York noon fixing of the daily
 // reference rates, and the clocks of the trading centres whose hours shape each currency's day.
-// All minutes are TIDateTime serials in UTC.
+// All minutes are MinuteTime serials in UTC.
 
 #include <cstdint>
 
@@ -21,7 +21,7 @@ int32_t fixingMinute(int year, int month, int day);
 
 // How far the clocks of the trading centres run ahead of UTC, in minutes, on a UTC date. The
 // switches to and from summer time fall at night there, so one offset per UTC date serves.
-struct TZoneOffsets {
+struct ZoneOffsets {
   int newYork = -300;
   int london = 0;
   int tokyo = 540;
@@ -30,6 +30,6 @@ struct TZoneOffsets {
 };
 // `day` counts days from 2000-01-01. Rules of each country from 1999 on (Australia's and New
 // Zealand's longer summers from 2007–2008, the United States' from 2007).
-TZoneOffsets zoneOffsets(int64_t day);
+ZoneOffsets zoneOffsets(int64_t day);
 
 }  // namespace candora::data

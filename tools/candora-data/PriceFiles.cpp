@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "TextFields.h"
-#include "untHistoricalDataWriter.h"
-#include "untNivraUtil.h"
-#include "untPriceFile.h"
-#include "untRecordFile.h"
-#include "untValueList.h"
-#include "untValueListWriter.h"
+#include "HistoricalDataWriter.h"
+#include "Support.h"
+#include "PriceFile.h"
+#include "RecordFile.h"
+#include "ValueList.h"
+#include "ValueListWriter.h"
 
 namespace candora::data {
 
@@ -32,9 +32,9 @@ bool parseOrdinal(const std::string& text, int count, uint8_t& ordinal) {
 
 }  // namespace
 
-TPriceFile readWholePriceFile(const std::string& fileName) {
-  TPriceFileContent content = readPriceFile(fileName);
-  TPriceFile file;
+PriceFile readWholePriceFile(const std::string& fileName) {
+  PriceFileContent content = readPriceFile(fileName);
+  PriceFile file;
   file.header = content.header;
   file.series.step = content.header.timeStep;
   file.series.firstTime = content.header.firstTime;
@@ -42,7 +42,7 @@ TPriceFile readWholePriceFile(const std::string& fileName) {
   return file;
 }
 
-std::optional<TPriceFileName> parsePriceFileName(const std::string& name) {
+std::optional<PriceFileName> parsePriceFileName(const std::string& name) {
   const std::string suffix = ".hst";
   if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
     return std::nullopt;
@@ -50,38 +50,38 @@ std::optional<TPriceFileName> parsePriceFileName(const std::string& name) {
   if (underscore == std::string::npos) return std::nullopt;
   const std::string pairText = name.substr(0, underscore);
   const std::string spanText = name.substr(underscore + 1, name.size() - suffix.size() - underscore - 1);
-  for (uint8_t p = 0; p < TPair::kCount; ++p) {
-    if (TPair(p).getToString() != pairText) continue;
-    for (uint8_t s = 0; s < TTimeStep::kCount; ++s)
-      if (TTimeStep(s).getToString() == spanText) return TPriceFileName{TPair(p), TTimeStep(s)};
+  for (uint8_t p = 0; p < Pair::kCount; ++p) {
+    if (Pair(p).getToString() != pairText) continue;
+    for (uint8_t s = 0; s < TimeStep::kCount; ++s)
+      if (TimeStep(s).getToString() == spanText) return PriceFileName{Pair(p), TimeStep(s)};
   }
   return std::nullopt;
 }
 
-std::optional<TValueFileName> parseValueFileName(const std::string& name) {
+std::optional<ValueFileName> parseValueFileName(const std::string& name) {
   const std::string suffix = ".vll";
   if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
     return std::nullopt;
   const std::vector<std::string> parts = splitFields(name.substr(0, name.size() - suffix.size()), '_');
   if (parts.size() != 3 && parts.size() != 4) return std::nullopt;
   uint8_t pair = 0, step = 0, type = 0, period = 0;
-  if (!parseOrdinal(parts[0], TPair::kCount, pair) || !parseOrdinal(parts[1], TTimeStep::kCount, step) ||
-      !parseOrdinal(parts[2], TCalcValueType::kCount, type))
+  if (!parseOrdinal(parts[0], Pair::kCount, pair) || !parseOrdinal(parts[1], TimeStep::kCount, step) ||
+      !parseOrdinal(parts[2], CalcValueType::kCount, type))
     return std::nullopt;
-  const bool takesPeriod = TCalcValueType(type).getPeriodGroup() != 0;
+  const bool takesPeriod = CalcValueType(type).getPeriodGroup() != 0;
   if (takesPeriod != (parts.size() == 4)) return std::nullopt;
   if (takesPeriod) {
-    const int periods = TCalcValueType(type).getPeriodGroup() == 1 ? 6 : TCalcPeriod::kCount;
+    const int periods = CalcValueType(type).getPeriodGroup() == 1 ? 6 : CalcPeriod::kCount;
     if (!parseOrdinal(parts[3], periods, period)) return std::nullopt;
   }
-  return TValueFileName{TPair(pair), TTimeStep(step), TCalcValueType(type), TCalcPeriod(period)};
+  return ValueFileName{Pair(pair), TimeStep(step), CalcValueType(type), CalcPeriod(period)};
 }
 
-int writeIndicatorFiles(const TPriceFile& file, const TFileCallback& onFile) {
+int writeIndicatorFiles(const PriceFile& file, const FileCallback& onFile) {
   createFolder(getValueListPath());
   int written = 0;
-  computeIndicators(file.series, [&](const TIndicatorKind& kind, const std::vector<float>& values) {
-    TValueListHeader header;
+  computeIndicators(file.series, [&](const IndicatorKind& kind, const std::vector<float>& values) {
+    ValueListHeader header;
     header.pair = file.header.pair;
     header.timeStep = file.header.timeStep;
     header.valueType = kind.valueType;
@@ -96,11 +96,11 @@ int writeIndicatorFiles(const TPriceFile& file, const TFileCallback& onFile) {
   return written;
 }
 
-int writePriceAndIndicatorFiles(TPair pair, TTimeStep step, const std::vector<THistoricalRecord>& bars,
-                                const TFileCallback& onFile) {
+int writePriceAndIndicatorFiles(Pair pair, TimeStep step, const std::vector<HistoricalRecord>& bars,
+                                const FileCallback& onFile) {
   createFolder(getOhlcPath());
   writeHistoricalDataFile(getHistoricalDataFileName(pair, step), pair, step, bars);
-  TPriceFile file;
+  PriceFile file;
   file.header.pair = pair;
   file.header.timeStep = step;
   file.header.firstTime = bars.front().time;

@@ -9,43 +9,43 @@
 
 #include "DataReport.h"
 #include "Indicators.h"
-#include "untHistoricalData.h"
+#include "HistoricalData.h"
 
 namespace candora::data {
 
-struct TPriceFile {
-  TPriceFileHeader header;
-  TPriceSeries series;  // every slot from the header's first time to its last, unmasked
+struct PriceFile {
+  PriceFileHeader header;
+  PriceSeries series;  // every slot from the header's first time to its last, unmasked
 };
 
 // Throws EInOutError (missing, unreadable or shorter than its header promises) or EConvertError
 // (a header that describes no grid), naming the file.
-TPriceFile readWholePriceFile(const std::string& fileName);
+PriceFile readWholePriceFile(const std::string& fileName);
 
 // "USDJPY_1時間.hst" → pair and step; nothing for any other name.
-struct TPriceFileName {
-  TPair pair;
-  TTimeStep step;
+struct PriceFileName {
+  Pair pair;
+  TimeStep step;
 };
-std::optional<TPriceFileName> parsePriceFileName(const std::string& name);
+std::optional<PriceFileName> parsePriceFileName(const std::string& name);
 
 // "3_5_4_2.vll" → its ordinals, with the period present exactly when the value type takes one.
-struct TValueFileName {
-  TPair pair;
-  TTimeStep step;
-  TCalcValueType valueType;
-  TCalcPeriod period;
+struct ValueFileName {
+  Pair pair;
+  TimeStep step;
+  CalcValueType valueType;
+  CalcPeriod period;
 };
-std::optional<TValueFileName> parseValueFileName(const std::string& name);
+std::optional<ValueFileName> parseValueFileName(const std::string& name);
 
 // Called after each file written, with the count so far.
-using TFileCallback = std::function<void(int written)>;
+using FileCallback = std::function<void(int written)>;
 
 // Writes the price file of `bars` and all its indicator files into the current data root
 // (getOhlcPath, getValueListPath), creating the folders. Returns the number of files written.
-int writePriceAndIndicatorFiles(TPair pair, TTimeStep step, const std::vector<THistoricalRecord>& bars,
-                                const TFileCallback& onFile = {});
+int writePriceAndIndicatorFiles(Pair pair, TimeStep step, const std::vector<HistoricalRecord>& bars,
+                                const FileCallback& onFile = {});
 // (Re)computes the indicator files of an existing price file. Returns the number written.
-int writeIndicatorFiles(const TPriceFile& file, const TFileCallback& onFile = {});
+int writeIndicatorFiles(const PriceFile& file, const FileCallback& onFile = {});
 
 }  // namespace candora::data

@@ -20,19 +20,19 @@ constexpr int kBarWidth = 30;
 
 }  // namespace
 
-void TProgress::setAllowed(bool value) { allowed() = value; }
+void Progress::setAllowed(bool value) { allowed() = value; }
 
-TProgress::TProgress(std::string label, int64_t total)
+Progress::Progress(std::string label, int64_t total)
     : label_(std::move(label)), total_(std::max<int64_t>(total, 1)), enabled_(allowed()),
       start_(std::chrono::steady_clock::now()), lastDraw_(start_) {}
 
-TProgress::~TProgress() {
+Progress::~Progress() {
   if (!drawn_) return;
   if (lastDrawn_ < total_) draw(total_);
   std::fputc('\n', stderr);
 }
 
-void TProgress::draw(int64_t done) {
+void Progress::draw(int64_t done) {
   const auto now = std::chrono::steady_clock::now();
   if (now - start_ < kQuietTime || (drawn_ && now - lastDraw_ < kRedrawInterval && done < total_)) return;
   lastDraw_ = now;

@@ -8,12 +8,12 @@
 
 namespace candora::data {
 
-class TProgress {
+class Progress {
 public:
-  TProgress(std::string label, int64_t total);
-  ~TProgress();
-  TProgress(const TProgress&) = delete;
-  TProgress& operator=(const TProgress&) = delete;
+  Progress(std::string label, int64_t total);
+  ~Progress();
+  Progress(const Progress&) = delete;
+  Progress& operator=(const Progress&) = delete;
 
   // Cheap enough to call for every item: the clock is read only every few thousand calls.
   void update(int64_t done) {

@@ -6,13 +6,13 @@
 
 #include "MarketCalendar.h"
 #include "TextFields.h"
-#include "untIDateTime.h"
-#include "untNivraUtil.h"
+#include "DateTime.h"
+#include "Support.h"
 
 namespace candora::data {
 
-const std::array<TLegInfo, kLegCount>& legInfos() {
-  static const std::array<TLegInfo, kLegCount> legs = {{{"JPY", "DEXJPUS", true},
+const std::array<LegInfo, kLegCount>& legInfos() {
+  static const std::array<LegInfo, kLegCount> legs = {{{"JPY", "DEXJPUS", true},
                                                          {"EUR", "DEXUSEU", false},
                                                          {"GBP", "DEXUSUK", false},
                                                          {"CHF", "DEXSZUS", true},
@@ -28,7 +28,7 @@ int legOf(const std::string& currency) {
   return -1;
 }
 
-TRatesTable readRatesTable(const std::string& fileName, TDataReport& report) {
+RatesTable readRatesTable(const std::string& fileName, DataReport& report) {
   const std::vector<std::string> lines = readTextLines(fileName);
   if (lines.empty()) throw EConvertError("\"" + fileName + "\": the file is empty");
   const std::vector<std::string> header = splitFields(stripByteOrderMark(lines[0]), ',');
@@ -42,13 +42,13 @@ TRatesTable readRatesTable(const std::string& fileName, TDataReport& report) {
     columnOf[static_cast<std::size_t>(leg)] = found;
   }
 
-  TRatesTable table;
+  RatesTable table;
   int32_t previousDay = std::numeric_limits<int32_t>::min();
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::string line = trimText(lines[i]);
     if (line.empty()) continue;
     const std::vector<std::string> fields = splitFields(line, ',');
-    TRateRow row;
+    RateRow row;
     const auto bad = [&](const std::string& problem) {
       report.problem("bad rate row", fileLine(fileName, i + 1) + ": " + problem + "; the row is skipped");
     };

@@ -14,30 +14,30 @@ namespace candora::data {
 
 constexpr int kLegCount = 7;
 
-struct TLegInfo {
+struct LegInfo {
   const char* currency;  // "JPY"
   const char* column;    // the CSV column that quotes it, "DEXJPUS"
   bool perDollar;        // the column counts units of the currency per US dollar
 };
 
 // Leg order: JPY, EUR, GBP, CHF, AUD, NZD, CAD.
-const std::array<TLegInfo, kLegCount>& legInfos();
+const std::array<LegInfo, kLegCount>& legInfos();
 // Leg index of a currency, or -1 for USD (the unit every leg is measured in) and unknown codes.
 int legOf(const std::string& currency);
 
-struct TRateRow {
+struct RateRow {
   int year = 0, month = 0, day = 0;
   // Natural logarithm of the US dollars one unit of the leg's currency buys; NaN when not published.
   std::array<double, kLegCount> logUsdValue{};
 };
 
-struct TRatesTable {
-  std::vector<TRateRow> rows;  // in date order
+struct RatesTable {
+  std::vector<RateRow> rows;  // in date order
 };
 
 // Reads the CSV: a header naming the columns (at least `date` and the seven legs), then
 // `YYYY-MM-DD,rate,…` with empty cells (or ".") for days without a rate. Throws EInOutError for a
 // missing file, EConvertError when the header lacks a column; a bad row is reported and skipped.
-TRatesTable readRatesTable(const std::string& fileName, TDataReport& report);
+RatesTable readRatesTable(const std::string& fileName, DataReport& report);
 
 }  // namespace candora::data

@@ -5,18 +5,18 @@
 #include <cstdlib>
 
 #include "MarketCalendar.h"
-#include "untMyMath.h"
+#include "Numeric.h"
 
 namespace candora::data {
 
 namespace {
 
-bool whole(const THistoricalRecord& r) {
+bool whole(const HistoricalRecord& r) {
   return isValidValue(r.open) && isValidValue(r.high) && isValidValue(r.low) && isValidValue(r.close) && r.close > 0;
 }
 
 // Central moments by Welford's running update, so a long series loses no precision.
-struct TMoments {
+struct Moments {
   std::size_t n = 0;
   double mean = 0, m2 = 0, m3 = 0, m4 = 0;
 
@@ -36,19 +36,19 @@ struct TMoments {
 
 }  // namespace
 
-TRealism measureRealism(const std::vector<THistoricalRecord>& bars, int32_t from, int32_t to) {
-  TRealism result;
-  TMoments all;
-  std::array<TMoments, 24> byHour;
+Realism measureRealism(const std::vector<HistoricalRecord>& bars, int32_t from, int32_t to) {
+  Realism result;
+  Moments all;
+  std::array<Moments, 24> byHour;
   // Lag-1 pairs: sums for the correlation of each return with the next one.
   double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
   std::size_t pairs = 0;
   double rangeSum = 0, bodySum = 0;
 
-  const THistoricalRecord* previous = nullptr;
+  const HistoricalRecord* previous = nullptr;
   double previousReturn = 0;
   bool havePreviousReturn = false;
-  for (const THistoricalRecord& bar : bars) {
+  for (const HistoricalRecord& bar : bars) {
     if (bar.time < from || bar.time >= to || !whole(bar)) continue;
     ++result.bars;
     rangeSum += bar.high - bar.low;

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "untHistoricalData.h"
+#include "HistoricalData.h"
 
 namespace candora::data {
 
-struct TRealism {
+struct Realism {
   std::size_t bars = 0;     // hourly bars in the range
   std::size_t returns = 0;  // moves from one hour's close to the next hour's close
   double sdBp = 0;          // standard deviation of the hourly log returns, basis points
@@ -26,7 +26,7 @@ struct TRealism {
 
 // `bars` in time order, each on a whole hour (shorter bars gathered into hours first); only bars
 // starting in [from, to) count. A return needs the bar of the hour just before it.
-TRealism measureRealism(const std::vector<THistoricalRecord>& bars, int32_t from, int32_t to);
+Realism measureRealism(const std::vector<HistoricalRecord>& bars, int32_t from, int32_t to);
 
 // Pearson correlation of two hour-of-day profiles.
 double profileCorrelation(const std::array<double, 24>& a, const std::array<double, 24>& b);

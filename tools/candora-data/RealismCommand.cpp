@@ -12,9 +12,9 @@
 #include "PriceFiles.h"
 #include "Realism.h"
 #include "TextFields.h"
-#include "untIDateTime.h"
-#include "untMyMath.h"
-#include "untNivraUtil.h"
+#include "DateTime.h"
+#include "Numeric.h"
+#include "Support.h"
 
 namespace candora::data {
 
@@ -34,7 +34,7 @@ constexpr const char* kUsage =
     "  --to TIME    last day (or bar) counted, included (default the file's last)\n"
     "  --json       print the numbers as JSON instead\n";
 
-int32_t timeArgument(const TArguments& a, const std::string& name, int32_t fallback, bool wholeDay) {
+int32_t timeArgument(const Arguments& a, const std::string& name, int32_t fallback, bool wholeDay) {
   const auto text = a.value(name);
   if (!text) return fallback;
   int32_t minutes = 0;
@@ -43,15 +43,15 @@ int32_t timeArgument(const TArguments& a, const std::string& name, int32_t fallb
   return wholeDay ? minutes + (text->size() == 10 ? kMinutesPerDay : 1) : minutes;
 }
 
-std::vector<THistoricalRecord> hourlyBars(const TPriceFile& file, const std::string& fileName) {
+std::vector<HistoricalRecord> hourlyBars(const PriceFile& file, const std::string& fileName) {
   const int32_t minutes = file.header.timeStep.getMinute();
   if (minutes > 60 || 60 % minutes != 0)
     throw EConvertError("\"" + fileName + "\" holds " + file.header.timeStep.getToCandleString() +
                         " bars; realism needs bars of one hour or less");
-  std::vector<THistoricalRecord> bars;
-  for (const THistoricalRecord& r : file.series.slots)
+  std::vector<HistoricalRecord> bars;
+  for (const HistoricalRecord& r : file.series.slots)
     if (isValidValue(r.open) && isValidValue(r.high) && isValidValue(r.low) && isValidValue(r.close)) bars.push_back(r);
-  return minutes == 60 ? bars : aggregateBars(bars, TTimeStep(5));
+  return minutes == 60 ? bars : aggregateBars(bars, TimeStep(5));
 }
 
 std::string fixed(double value, int decimals) {
@@ -60,7 +60,7 @@ std::string fixed(double value, int decimals) {
   return text;
 }
 
-void printText(const TRealism& r, const std::string& title) {
+void printText(const Realism& r, const std::string& title) {
   std::cout << title << ": " << r.bars << " hourly bars, " << r.returns << " hourly returns\n"
             << "  hourly log-return SD       " << fixed(r.sdBp, 2) << " bp\n"
             << "  excess kurtosis            " << fixed(r.excessKurtosis, 2) << '\n'
@@ -79,7 +79,7 @@ void printText(const TRealism& r, const std::string& title) {
   }
 }
 
-void printJson(const TRealism& r) {
+void printJson(const Realism& r) {
   std::cout << "{\"bars\": " << r.bars << ", \"returns\": " << r.returns << ", \"sd_bp\": " << fixed(r.sdBp, 4)
             << ", \"excess_kurtosis\": " << fixed(r.excessKurtosis, 4)
             << ", \"largest_move_bp\": " << fixed(r.largestMoveBp, 2)
@@ -90,14 +90,14 @@ void printJson(const TRealism& r) {
 }
 
 int realism(const std::vector<std::string>& args) {
-  const TArguments a(args, {"from", "to"}, {"json"});
+  const Arguments a(args, {"from", "to"}, {"json"});
   if (a.positional().size() != 1) throw EUsageError("give exactly one price file");
   const int32_t from = timeArgument(a, "from", std::numeric_limits<int32_t>::min(), false);
   const int32_t to = timeArgument(a, "to", std::numeric_limits<int32_t>::max(), true);
   if (to <= from) throw EUsageError("--to lies before --from");
   const std::string fileName = a.positional().front();
-  const TPriceFile file = readWholePriceFile(fileName);
-  const TRealism r = measureRealism(hourlyBars(file, fileName), from, to);
+  const PriceFile file = readWholePriceFile(fileName);
+  const Realism r = measureRealism(hourlyBars(file, fileName), from, to);
   if (r.returns < 2) throw EConvertError("\"" + fileName + "\" has fewer than two hourly returns in that range");
   if (a.has("json"))
     printJson(r);

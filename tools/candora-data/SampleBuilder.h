@@ -9,28 +9,28 @@
 #include <vector>
 
 #include "DataReport.h"
-#include "untMarketRecords.h"
-#include "untPairInfo.h"
+#include "Vocabulary.h"
+#include "PairInfo.h"
 
 namespace candora::data {
 
 constexpr uint64_t kDefaultSampleSeed = 20070101;
 
-struct TSampleOptions {
+struct SampleOptions {
   std::string ratesFile;
   std::string outDir;
   std::string pairInfoFile;  // copied into outDir/etc when that has none
-  std::vector<TPair> pairs;
-  std::vector<TTimeStep> steps;
-  int32_t fromDay = 0;  // TIDateTime of 00:00 of the first day
-  int32_t toDay = 0;    // TIDateTime of 00:00 of the last day
+  std::vector<Pair> pairs;
+  std::vector<TimeStep> steps;
+  int32_t fromDay = 0;  // MinuteTime of 00:00 of the first day
+  int32_t toDay = 0;    // MinuteTime of 00:00 of the last day
   uint64_t seed = kDefaultSampleSeed;
 };
 
 // The defaults of `candora-data sample`: USDJPY, 1時間足 and longer, 2005-01-01 to 2011-12-31.
-TSampleOptions defaultSampleOptions();
+SampleOptions defaultSampleOptions();
 
-struct TSampleSummary {
+struct SampleSummary {
   int priceFiles = 0;
   int indicatorFiles = 0;
   int conversionRows = 0;
@@ -38,6 +38,6 @@ struct TSampleSummary {
 
 // Throws EInOutError / EConvertError for unusable input (rates or pair information missing, a range
 // with no rates) and for files that cannot be written; problems in single rows go to `report`.
-TSampleSummary buildSample(const TSampleOptions& options, TDataReport& report);
+SampleSummary buildSample(const SampleOptions& options, DataReport& report);
 
 }  // namespace candora::data

@@ -36,7 +36,7 @@ constexpr const char* kUsage =
     "  --pairinfo FILE  pair information to copy into DIR/etc when it has none (default: the one\n"
     "                   beside candora-data)\n";
 
-int32_t dayArgument(const TArguments& a, const std::string& name, int32_t fallback) {
+int32_t dayArgument(const Arguments& a, const std::string& name, int32_t fallback) {
   const auto text = a.value(name);
   if (!text) return fallback;
   int32_t minutes = 0;
@@ -47,9 +47,9 @@ int32_t dayArgument(const TArguments& a, const std::string& name, int32_t fallba
 }
 
 int sample(const std::vector<std::string>& args) {
-  const TArguments a(args, {"rates", "out", "pairs", "steps", "from", "to", "seed", "pairinfo"}, {});
+  const Arguments a(args, {"rates", "out", "pairs", "steps", "from", "to", "seed", "pairinfo"}, {});
   if (!a.positional().empty()) throw EUsageError("unexpected argument '" + a.positional().front() + "'");
-  TSampleOptions options = defaultSampleOptions();
+  SampleOptions options = defaultSampleOptions();
   options.ratesFile = a.required("rates");
   options.outDir = a.required("out");
   options.pairInfoFile = a.value("pairinfo").value_or("");
@@ -66,8 +66,8 @@ int sample(const std::vector<std::string>& args) {
   }
 
   const auto started = std::chrono::steady_clock::now();
-  TDataReport report(std::cerr);
-  const TSampleSummary s = buildSample(options, report);
+  DataReport report(std::cerr);
+  const SampleSummary s = buildSample(options, report);
   const int status = finishReport(report);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   char took[32];

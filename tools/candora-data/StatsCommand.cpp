@@ -6,11 +6,11 @@
 #include "CommandLine.h"
 #include "CommandSupport.h"
 #include "Commands.h"
-#include "untConversionTable.h"
-#include "untNivraUtil.h"
-#include "untPairInfo.h"
-#include "untScoreJson.h"
-#include "untTotalResult.h"
+#include "ConversionTable.h"
+#include "Support.h"
+#include "PairInfo.h"
+#include "ScoreJson.h"
+#include "ScoreHistory.h"
 
 namespace candora::data {
 
@@ -48,37 +48,37 @@ void requireReadableFile(const std::string& fileName, const std::string& what) {
   if (!std::ifstream(fileName)) throw EInOutError("Cannot read " + what + " \"" + fileName + "\"");
 }
 
-bool holdsPairsNotInYen(const TNivraResult& history) {
+bool holdsPairsNotInYen(const ScoreHistory& history) {
   for (const auto& test : history.getResults())
-    for (const TSessionRecord& s : test->sessions)
+    for (const SessionRecord& s : test->sessions)
       if (s.getGrossPoints() != 0 && s.pair.getQuoteCurrency() != "JPY") return true;
   return false;
 }
 
 int stats(const std::vector<std::string>& args) {
-  const TArguments a(args, {"data"}, {});
+  const Arguments a(args, {"data"}, {});
   if (a.positional().size() != 1) throw EUsageError("give exactly one score history file");
   const std::string fileName = a.positional().front();
   const std::optional<std::string> data = a.value("data");
   if (data && !std::filesystem::is_directory(*data))
     throw EInOutError("The data folder \"" + *data + "\" does not exist");
-  const TApplicationPathScope root(data.value_or(getApplicationPath()));
+  const ApplicationPathScope root(data.value_or(getApplicationPath()));
   requireReadableFile(fileName, "The score history");
   requireReadableFile(getPairInfoFileName(), "The pair information");
 
   int problems = 0;
-  const TMessageHandlerScope messages([&problems](const std::string& text) {
+  const MessageHandlerScope messages([&problems](const std::string& text) {
     ++problems;
     std::cerr << "candora-data stats: " << text << '\n';
   });
-  const TPairList pairs(getPairInfoFileName());
-  if (pairs.getCount() < TPair::kCount)
+  const PairList pairs(getPairInfoFileName());
+  if (pairs.getCount() < Pair::kCount)
     throw EConvertError("\"" + getPairInfoFileName() + "\" holds " + std::to_string(pairs.getCount()) +
-                        " pairs, not " + std::to_string(TPair::kCount));
-  const TPairListScope pairListScope(&pairs);
-  const TConversionTable table(getConversionRateFileName());
+                        " pairs, not " + std::to_string(Pair::kCount));
+  const PairListScope pairListScope(&pairs);
+  const ConversionTable table(getConversionRateFileName());
 
-  const TNivraResult history(table, fileName, TSaveAtClose::No);
+  const ScoreHistory history(table, fileName, SaveAtClose::No);
   // Without daily yen rates a profit in another currency would silently come out as 0 yen.
   if (table.getCount() == 0 && holdsPairsNotInYen(history))
     throw EInOutError("\"" + getConversionRateFileName() +

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "untIDateTime.h"
+#include "DateTime.h"
 
 namespace candora::data {
 

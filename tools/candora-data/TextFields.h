@@ -27,7 +27,7 @@ bool parseIsoDate(std::string_view text, int& year, int& month, int& day);
 bool parseAnyDate(std::string_view text, int& year, int& month, int& day);
 // HH:MM, HH:MM:SS, HHMM, HHMMSS.
 bool parseTimeOfDay(std::string_view text, int& hour, int& minute, int& second);
-// "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM" (a blank instead of the T also serves) as a TIDateTime, within
+// "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM" (a blank instead of the T also serves) as a MinuteTime, within
 // the supported years.
 bool parseDateTimeArgument(std::string_view text, int32_t& minutes);
 

@@ -5,10 +5,10 @@
 #include "CommandSupport.h"
 #include "Commands.h"
 #include "Listing.h"
-#include "untIDateTime.h"
-#include "untMyMath.h"
-#include "untNivraUtil.h"
-#include "untValueFile.h"
+#include "DateTime.h"
+#include "Numeric.h"
+#include "Support.h"
+#include "ValueFile.h"
 
 namespace candora::data {
 
@@ -31,15 +31,15 @@ std::string shortest(float value) {
 }
 
 int values(const std::vector<std::string>& args) {
-  const TArguments a(args, {"from", "count"}, {"all"});
+  const Arguments a(args, {"from", "count"}, {"all"});
   if (a.positional().size() != 1) throw EUsageError("give exactly one indicator file");
-  const TListing listing = TListing::fromArguments(a);
+  const Listing listing = Listing::fromArguments(a);
   const std::string fileName = a.positional().front();
-  const TValueFileContent file = readValueFile(fileName);
-  const TValueListHeader& h = file.header;
+  const ValueFileContent file = readValueFile(fileName);
+  const ValueListHeader& h = file.header;
   const std::vector<float>& values = file.values;
 
-  TRowWriter out;
+  RowWriter out;
   out.add("time,value");
   int64_t printed = 0;
   const int32_t minutes = h.timeStep.getMinute();

@@ -9,8 +9,8 @@
 
 namespace candora::data {
 
-const std::vector<TCommand>& commandTable() {
-  static const std::vector<TCommand> table = {
+const std::vector<Command>& commandTable() {
+  static const std::vector<Command> table = {
       {"import", "read bars from a CSV file into price and indicator files", runImport},
       {"indicators", "(re)compute the indicator files of a data folder", runIndicators},
       {"conversion", "build etc/conversionrate.txt from the yen pairs' bars", runConversion},
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     name = args.front();
     args = {"--help"};
   }
-  for (const TCommand& command : commandTable())
+  for (const Command& command : commandTable())
     if (name == command.name) return command.run(args);
   std::cerr << "candora-data: unknown command '" << name << "'\n\n";
   printOverview(std::cerr);

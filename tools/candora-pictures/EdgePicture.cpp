@@ -1,10 +1,10 @@
 // The Edge sheet: the captions, scales and units of the luck-or-skill view. The view writes its
-// figures and bars into the boxes of untEdgeLayout.h; everything here is placed around them.
+// figures and bars into the boxes of EdgeLayout.h; everything here is placed around them.
 #include <QFontMetricsF>
 
 #include "PictureKit.h"
 #include "Pictures.h"
-#include "untEdgeLayout.h"
+#include "EdgeLayout.h"
 
 namespace pictures {
 
@@ -12,7 +12,7 @@ namespace {
 
 using namespace candora::edge_layout;
 
-QRectF toRectF(const candora::TRect& r) { return QRectF(r.left, r.top, r.width(), r.height()); }
+QRectF toRectF(const candora::Rect& r) { return QRectF(r.left, r.top, r.width(), r.height()); }
 
 // Text ending at `right`, vertically centred on a figure row of the given height.
 void drawRightAligned(QPainter& p, qreal right, qreal top, qreal height, const QString& text, const QFont& font,
@@ -33,12 +33,12 @@ void drawSeparator(QPainter& p, qreal top, const QString& text) {
 
 // The lane a rate bar lies in, with faint lines at 0, 25, 75 and 100% and a stronger one at 50%,
 // the rate of a coin.
-void drawRateLane(QPainter& p, const TRateScale& scale, qreal top, qreal bottom) {
+void drawRateLane(QPainter& p, const RateScale& scale, qreal top, qreal bottom) {
   p.fillRect(QRectF(scale.left, top, scale.right - scale.left, bottom - top), QColor(0xFF, 0xFF, 0xFF, 10));
   for (const int percent : {0, 25, 75, 100}) drawVLine(p, scale.xOf(percent / 100.0), top, bottom, color::grid);
 }
 
-void drawCoinLine(QPainter& p, const TRateScale& scale, qreal top, qreal bottom) {
+void drawCoinLine(QPainter& p, const RateScale& scale, qreal top, qreal bottom) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QPen(QColor(0xC0, 0xC0, 0xC0, 200), 1, Qt::DashLine));

@@ -8,8 +8,8 @@
 
 #include "PictureKit.h"
 #include "Pictures.h"
-#include "untMarketRecords.h"
-#include "untPairInfo.h"
+#include "Vocabulary.h"
+#include "PairInfo.h"
 
 namespace pictures {
 
@@ -203,7 +203,7 @@ QString timeScaleEnglish(int nivraStep) {
 }
 
 QString timeScaleJapanese(int nivraStep) {
-  return QString::fromStdString(candora::TNivraTimeStep(uint8_t(nivraStep)).toTimeStep().getToCandleString());
+  return QString::fromStdString(candora::ScoreTimeScale(uint8_t(nivraStep)).toTimeStep().getToCandleString());
 }
 
 void drawPairTimeScaleGrid(QPainter& p, int tableLeft, const QString& title, const QString& caption,
@@ -221,7 +221,7 @@ void drawPairTimeScaleGrid(QPainter& p, int tableLeft, const QString& title, con
   for (int row = 0; row < 16; ++row) {
     const QRectF band(10, kTableTop + kRowHeight * row, right - 10, kRowHeight);
     if (row % 2 == 0) p.fillRect(band, QColor(0x17, 0x20, 0x2D));
-    const QString pair = QString::fromStdString(candora::TPair(uint8_t(row)).getToString());
+    const QString pair = QString::fromStdString(candora::Pair(uint8_t(row)).getToString());
     drawText(p, QRectF(20, band.top(), tableLeft - 24, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter, pair, headingFont(12),
              color::silver);
   }
@@ -323,10 +323,10 @@ QImage makePairBarsSheet() {
   preparePainter(p);
   fillBackground(p, image.rect());
   drawBarChartFrame(p, 90 + 39 * 15 + 29 + 10, QStringLiteral("Pair"), QString::fromUtf8("ペア別の平均評価"));
-  for (int i = 0; i < candora::TPair::kCount; ++i) {
+  for (int i = 0; i < candora::Pair::kCount; ++i) {
     const int left = 90 + 39 * i, right = 119 + 39 * i;
     drawBarLane(p, left, right);
-    candora::TPair pair(static_cast<uint8_t>(i));
+    candora::Pair pair(static_cast<uint8_t>(i));
     const QRectF below(left - 5, kBarBottom + 5, right - left + 10, 14);
     drawText(p, below, Qt::AlignCenter, QString::fromStdString(pair.getBaseCurrency()), headingFont(10), color::silver);
     drawText(p, below.translated(0, 14), Qt::AlignCenter, QString::fromStdString(pair.getQuoteCurrency()),

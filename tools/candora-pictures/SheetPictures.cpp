@@ -7,10 +7,10 @@
 
 #include "PictureKit.h"
 #include "Pictures.h"
-#include "untBitmapManager.h"
-#include "untMarketRecords.h"
-#include "untNumbering.h"
-#include "untPairInfo.h"
+#include "PictureStore.h"
+#include "Vocabulary.h"
+#include "DigitNumbers.h"
+#include "PairInfo.h"
 
 namespace pictures {
 
@@ -78,7 +78,7 @@ QImage makeDigitSheet() {
   preparePainter(p);
   for (std::size_t row = 0; row < 3; ++row) {
     for (std::size_t size = 0; size < 3; ++size) {
-      const candora::TDigitCellSize cell = kDigitCellSizes[size];
+      const candora::DigitCellSize cell = kDigitCellSizes[size];
       const GlyphBox gb = kGlyphBoxes[size];
       const qreal cellTop = candora::kDigitRowOffsets[row] + cell.offset;
       for (int c = 0; c < candora::kDigitCellCount; ++c) {
@@ -122,21 +122,21 @@ void paintLabel(QPainter& p, const QRectF& rect, const QString& text, const QFon
 
 QImage makeLabelSheet() {
   using namespace candora;
-  const int rows = TPair::kCount;
+  const int rows = Pair::kCount;
   QImage image = transparentImage(kTimeStepLabelLeft + kTimeStepLabelWidth - 1, kLabelRowHeight * rows);
   QPainter p(&image);
   preparePainter(p);
   // Each label fills the top 17 rows of its 18-pixel row, one pixel short of the next column.
   const int labelHeight = kLabelRowHeight - 1;
-  for (int k = 0; k < TPair::kCount; ++k) {
+  for (int k = 0; k < Pair::kCount; ++k) {
     const QRectF rect(kPairLabelLeft, kLabelRowHeight * k, kPairLabelWidth - 1, labelHeight);
     QFont font = headingFont(11);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
-    paintLabel(p, rect, QString::fromStdString(TPair(uint8_t(k)).getToString()), font);
+    paintLabel(p, rect, QString::fromStdString(Pair(uint8_t(k)).getToString()), font);
   }
-  for (int k = 0; k < TTimeStep::kCount; ++k) {
+  for (int k = 0; k < TimeStep::kCount; ++k) {
     const QRectF rect(kTimeStepLabelLeft, kLabelRowHeight * k, kTimeStepLabelWidth - 1, labelHeight);
-    paintLabel(p, rect, QString::fromStdString(TTimeStep(uint8_t(k)).getToCandleString()), japaneseFixedFont(12));
+    paintLabel(p, rect, QString::fromStdString(TimeStep(uint8_t(k)).getToCandleString()), japaneseFixedFont(12));
   }
   return image;
 }

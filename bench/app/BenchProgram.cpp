@@ -1,0 +1,79 @@
+// What the user waits for in the whole program: the windows at start-up, the first question after
+// START, and the result card after an answer. Run under a display (Xvfb) for figures that include
+// painting; headless runs fall back to the offscreen platform.
+
+#include <benchmark/benchmark.h>
+
+#include "ProgramHarness.h"
+#include "ChartWindow.h"
+
+namespace {
+
+using namespace candora;
+using namespace candora::testing;
+
+// Every window's pending paint done, as the user would see it.
+void paintNow(Program& program) {
+  QApplication::processEvents();
+  program.main.repaint();
+  if (program.main.chartForm()->isVisible()) program.main.chartForm()->repaint();
+}
+
+void answerToTheEnd(Program& program) {
+  while (program.main.getPage() != kPageStart) {
+    pressKey(&program.main, program.main.getPage() == kPageQuestion ? Qt::Key_S : Qt::Key_N);
+  }
+}
+
+void BM_StartUpToMainWindowShown(benchmark::State& state) {
+  ProgramFolder folder;
+  for (auto _ : state) {
+    auto program = std::make_unique<Program>();
+    paintNow(*program);
+    state.PauseTiming();
+    program.reset();
+    state.ResumeTiming();
+  }
+}
+
+void BM_StartToFirstQuestionDrawn(benchmark::State& state) {
+  ProgramFolder folder;
+  Program program;
+  for (auto _ : state) {
+    pressKey(&program.main, Qt::Key_Return);
+    paintNow(program);
+    state.PauseTiming();
+    if (program.main.getPage() != kPageQuestion) state.SkipWithError("START did not show a question");
+    answerToTheEnd(program);
+    state.ResumeTiming();
+  }
+}
+
+void BM_AnswerToResultCardShown(benchmark::State& state) {
+  ProgramFolder folder;
+  Program program;
+  pressKey(&program.main, Qt::Key_Return);
+  for (auto _ : state) {
+    pressKey(&program.main, Qt::Key_L);
+    paintNow(program);
+    state.PauseTiming();
+    if (!program.main.chartForm()->getChart().getOverlayVisible()) state.SkipWithError("no result card");
+    pressKey(&program.main, Qt::Key_N);
+    if (program.main.getPage() == kPageStart) pressKey(&program.main, Qt::Key_Return);
+    state.ResumeTiming();
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_StartUpToMainWindowShown)->Unit(benchmark::kMillisecond)->Iterations(12)->Repetitions(3);
+BENCHMARK(BM_StartToFirstQuestionDrawn)->Unit(benchmark::kMillisecond)->Iterations(12)->Repetitions(3);
+BENCHMARK(BM_AnswerToResultCardShown)->Unit(benchmark::kMillisecond)->Iterations(40)->Repetitions(3);
+
+int main(int argc, char** argv) {
+  auto app = makeApplication();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,147 @@
+// The chart's drawing costs: rebuilding a 60-bar answer chart with three bands from the bundled
+// sample at the window's default size, redrawing it full-HD after a resize, and composing the eight
+// layers of a full-HD view as the image view does at every repaint.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include <cstdlib>
+#include <memory>
+#include <random>
+
+#include "PictureStore.h"
+#include "CandleChart.h"
+#include "DateTime.h"
+#include "Support.h"
+#include "PairInfo.h"
+
+namespace {
+
+using namespace candora;
+
+// The bundled sample and pictures beside the built program, and an answer chart on them.
+struct SampleChart {
+  SampleChart() {
+    setApplicationPath(std::string(CANDORA_BIN_DIR) + "/");
+    pairs = std::make_unique<PairList>(getPairInfoFileName());
+    setPairList(pairs.get());
+    images = std::make_unique<PictureStore>();
+    setups.setCommaText("4,2,5,2,6,2");  // ±1, ±2 and ±3 SD bands over 20 bars: six lines
+    chart = std::make_unique<CandleChart>(stack, 845, 465);
+    chart->setPair(Pair(Pair::USDJPY));
+    chart->setTimeStep(TimeStep(5));
+    chart->setBarCount(60);
+    chart->setSetupList(&setups);
+    chart->setBackgroundImage(&images->questionImage);
+    chart->setMaskImage(&images->bgMaskImage);
+    // Weekday mornings spread over the sample's years.
+    std::mt19937 random(5);
+    for (int i = 0; i < 16; ++i) {
+      const int32_t day = minutesOf(2007, 1, 1) + int32_t(random() % 1400) * 1440;
+      starts.push_back(day + 9 * 60);
+    }
+  }
+
+  void answer(int32_t start) {
+    chart->setStartTime(start);
+    chart->clearLayers();
+    chart->rebuild();
+    chart->drawPriceLine(19, 19, 59, kMarkLineColor);
+    chart->drawPriceLine(59, 19, 59, kMarkLineColor);
+    chart->highlightBars(0, 19, kVeilColor);
+  }
+
+  std::unique_ptr<PairList> pairs;
+  std::unique_ptr<PictureStore> images;
+  LineChartSetupList setups;
+  LayerStack stack;
+  std::unique_ptr<CandleChart> chart;
+  std::vector<int32_t> starts;
+};
+
+SampleChart& sample() {
+  static SampleChart s;
+  return s;
+}
+
+void BM_RebuildAnswerChart(benchmark::State& state) {
+  SampleChart& s = sample();
+  s.chart->setSize(845, 465);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    s.chart->setStartTime(s.starts[next++ % s.starts.size()]);
+    s.chart->clearLayers();
+    s.chart->rebuild();
+    benchmark::DoNotOptimize(s.chart->getMaxPrice());
+  }
+}
+BENCHMARK(BM_RebuildAnswerChart)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void BM_RedrawFullHd(benchmark::State& state) {
+  SampleChart& s = sample();
+  s.chart->setSize(1920, 1080);
+  s.answer(s.starts[0]);
+  for (auto _ : state) {
+    s.chart->redraw();
+    benchmark::DoNotOptimize(s.chart->getLayer(ChartLayer::candle).getBitmap().getBits().data());
+  }
+}
+BENCHMARK(BM_RedrawFullHd)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The view's repaint: background colour, then the chart's eight layers (answer marks and the result
+// card included) into a 1920 × 1080 picture.
+void BM_CompositeFullHdChart(benchmark::State& state) {
+  SampleChart& s = sample();
+  s.chart->setSize(1920, 1080);
+  s.answer(s.starts[0]);
+  s.chart->showOverlay(s.images->correctImage, 0);
+  Bitmap32 view(1920, 1080);
+  for (auto _ : state) {
+    view.clear(0xFF000000);
+    s.stack.composite(view);
+    benchmark::DoNotOptimize(view.getBits().data());
+  }
+}
+BENCHMARK(BM_CompositeFullHdChart)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The worst case: eight full-HD layers, every pixel drawn, a quarter of them translucent.
+void BM_CompositeEightDenseLayers(benchmark::State& state) {
+  LayerStack stack;
+  std::mt19937 random(3);
+  for (int i = 0; i < 8; ++i) {
+    Bitmap32 b(1920, 1080);
+    b.setDrawMode(DrawMode::dmBlend);
+    for (int32_t y = 0; y < 1080; ++y) {
+      Color32* line = b.scanLine(y);
+      for (int32_t x = 0; x < 1920; ++x) {
+        const uint32_t r = random();
+        line[x] = ((r & 3) == 0 ? (r & 0xFF000000u) : (r & 1) ? 0xFF000000u : 0u) | (r & 0xFFFFFFu);
+      }
+    }
+    BitmapLayer& layer = stack.addLayer();
+    layer.swapBitmap(b);
+    layer.setLocation({0, 0, 1919, 1079});
+  }
+  Bitmap32 view(1920, 1080);
+  for (auto _ : state) {
+    view.clear(0xFF000000);
+    stack.composite(view);
+    benchmark::DoNotOptimize(view.getBits().data());
+  }
+}
+BENCHMARK(BM_CompositeEightDenseLayers)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Text is drawn through Qt, which needs an application object; no display is used.
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  int qtArgc = 1;
+  QGuiApplication app(qtArgc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,109 @@
+// Drawing each of the score board's eight views for a history of 10,000 complete tests of all
+// sixteen pairs and six time scales, on the program's own sheets. The goal is one frame: 16 ms.
+// The Edge view computes its statistics each time it is drawn, so its figure includes them; its
+// rule baselines read the question bars through a stand-in for the price files.
+
+#include <benchmark/benchmark.h>
+#include <QGuiApplication>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+
+#include "BenchHistory.h"
+#include "AtomicFile.h"
+#include "ConversionTable.h"
+#include "EdgeView.h"
+#include "DateTime.h"
+#include "PairInfo.h"
+#include "ScoreFile.h"
+#include "ScoreViews.h"
+#include "ScoreHistory.h"
+
+namespace {
+
+using namespace candora;
+
+constexpr int kTests = 10000;
+
+struct Board {
+  Board() : images(CANDORA_IMAGE_DIR), numbering(std::string(CANDORA_IMAGE_DIR) + "/numbering.png"), data(kTests) {}
+
+  PictureStore images;
+  DigitNumbers numbering;
+  bench::BenchHistory data;
+};
+
+Board& board() {
+  static Board b;
+  return b;
+}
+
+void BM_DrawView(benchmark::State& state) {
+  Board& b = board();
+  const int view = static_cast<int>(state.range(0));
+  const ScoreSheets sheets{b.images, b.numbering};
+  Bitmap32 canvas;
+  for (auto _ : state) {
+    drawScoreView(view, canvas, *b.data.history, sheets, kScoreBarColor);
+    benchmark::DoNotOptimize(canvas.getBits().data());
+  }
+  state.counters["tests"] = b.data.history->testCount;
+  state.SetLabel(std::to_string(b.data.history->testCount) + " tests");
+}
+
+BENCHMARK(BM_DrawView)
+    ->ArgName("view")
+    ->DenseRange(0, svBar)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// The question bars as the price files would give them, without the files: a chart rises or falls
+// by where its first bar lies, as varied as real ones.
+std::optional<QuestionCloses> fakeCloses(const SessionRecord& s) {
+  const int32_t t = s.chartStartTime.getSerial();
+  return QuestionCloses{s.entryRate, s.entryRate + (t % 7) - 3};
+}
+
+void BM_DrawEdge(benchmark::State& state) {
+  Board& b = board();
+  const ScoreSheets sheets{b.images, b.numbering};
+  Bitmap32 canvas;
+  for (auto _ : state) {
+    drawScoreView(svEdge, canvas, *b.data.history, sheets, kScoreBarColor, fakeCloses);
+    benchmark::DoNotOptimize(canvas.getBits().data());
+  }
+  state.SetLabel(std::to_string(b.data.history->testCount) + " tests, statistics and picture");
+}
+
+// The picture alone, from statistics computed once: what the drawing itself costs.
+void BM_DrawEdgePictureOnly(benchmark::State& state) {
+  Board& b = board();
+  const EdgeStatistics edge =
+      calculateEdgeStatistics(b.data.history->getResults(), b.data.history->getConversionTable(), fakeCloses);
+  Bitmap32 canvas;
+  for (auto _ : state) {
+    const EdgeDrawing drawn = drawEdgeStatistics(canvas, edge, b.images.edgeImage);
+    benchmark::DoNotOptimize(drawn.figures.data());
+  }
+  state.SetLabel(std::to_string(edge.testCount) + " tests, picture only");
+}
+
+BENCHMARK(BM_DrawEdge)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawEdgePictureOnly)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The Edge view writes text, which needs Qt's fonts.
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The keys of a drill: the hands stay on the keyboard. Each key belongs to one page of the main
+// window and does nothing on the others.
+
+namespace candora {
+
+enum class KeyCommand { None, Start, Long, Short, Stay, Next };
+
+// The command of a key (a Qt::Key value, no modifiers) on a page of the main window.
+KeyCommand keyCommandFor(int page, int key);
+
+}  // namespace candora

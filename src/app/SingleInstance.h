@@ -1,0 +1,45 @@
+#pragma once
+// One running copy of the program per user. The first copy holds a lock file and listens on a local
+// socket of the same name; a second copy finds the lock taken, asks the first copy through the
+// socket to bring its main window to the front, and ends. A lock left by a copy that crashed is
+// recognised by its dead process and taken over.
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+namespace candora {
+
+class SingleInstance : public QObject {
+  Q_OBJECT
+public:
+  // `name` is the program's ("candora"); tests give their own so they never meet a real copy.
+  explicit SingleInstance(const QString& name = QStringLiteral("candora"), QObject* parent = nullptr);
+  ~SingleInstance() override;
+
+  // True when this copy is now the one running copy; it keeps that until it is destroyed.
+  bool tryAcquire();
+  // From a second copy: asks the running copy to come to the front. False when it did not answer.
+  bool askRunningCopyToComeForward(int timeoutMs = 1000);
+
+  QString lockFileName() const;
+
+Q_SIGNALS:
+  // The running copy is asked to bring its main window to the front.
+  void raiseRequested();
+
+private:
+  void onNewConnection();
+
+  QString name_;
+  std::unique_ptr<QLockFile> lock_;
+  std::unique_ptr<QLocalServer> server_;
+};
+
+// The message and title a second copy shows before it ends.
+inline const char* const kAlreadyRunningText = "すでに起動されています。";
+inline const char* const kAlreadyRunningTitle = "二重起動のテスト";
+
+}  // namespace candora

@@ -1,0 +1,48 @@
+#include "SoundEffect.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "Numeric.h"
+#include "Support.h"
+#include "QtSoundPlayer.h"
+
+namespace candora {
+
+SoundEffect::SoundEffect() : SoundEffect(std::make_unique<QtSoundPlayer>()) {}
+
+SoundEffect::SoundEffect(std::unique_ptr<ISoundPlayer> player) : player_(std::move(player)) { loadSounds(); }
+
+SoundEffect::~SoundEffect() = default;
+
+void SoundEffect::loadSounds() {
+  std::string problems;
+  auto load = [&](WaveSound& sound, const char* name) {
+    try {
+      sound = WaveSound::fromFile(getSoundPath() + name);
+    } catch (const std::exception& e) {
+      problems += std::string("\n") + e.what();
+    }
+  };
+  load(stay_, "stay.wav");
+  load(correct_, "correct.wav");
+  load(wrong_, "wrong.wav");
+  // One message for all of them: the user learns what is wrong once and the program goes on.
+  if (!problems.empty()) showErrorMessage("Some answer sounds will stay silent." + problems);
+}
+
+const WaveSound& SoundEffect::getSound(SoundKind kind) const {
+  switch (kind) {
+    case SoundKind::Correct: return correct_;
+    case SoundKind::Wrong: return wrong_;
+    case SoundKind::Stay: break;
+  }
+  return stay_;
+}
+
+void SoundEffect::play(SoundKind kind) {
+  if (!isSoundEnabled_ || !player_) return;
+  player_->play(getSound(kind));
+}
+
+}  // namespace candora

@@ -1,0 +1,60 @@
+#pragma once
+// The three answer sounds. Each WAV file is read once when the object is made and kept whole in
+// memory; playing returns at once, and a new sound cuts off one still playing.
+//
+// Sounds are a courtesy, never a reason to stop: a missing or unplayable file is reported once when
+// the object is made and that sound stays silent; a machine without audio output is silent without
+// a word.
+
+#include <memory>
+
+#include "Vocabulary.h"
+#include "ResultSound.h"
+#include "WaveSound.h"
+
+namespace candora {
+
+// What actually makes the noise. The program's player uses the default audio output; tests put a
+// recorder here.
+class ISoundPlayer {
+public:
+  virtual ~ISoundPlayer() = default;
+  // Stops whatever is still playing, then starts `sound` (nothing, for an empty one) and returns
+  // at once. `sound` outlives the playback. Never throws and never reports.
+  virtual void play(const WaveSound& sound) = 0;
+};
+
+class SoundEffect {
+public:
+  // Reads stay.wav, correct.wav and wrong.wav, in that order, from the sound folder and plays them
+  // on the machine's default audio output.
+  SoundEffect();
+  explicit SoundEffect(std::unique_ptr<ISoundPlayer> player);
+  ~SoundEffect();
+  SoundEffect(const SoundEffect&) = delete;
+  SoundEffect& operator=(const SoundEffect&) = delete;
+
+  void playStay() { play(SoundKind::Stay); }
+  void playCorrect() { play(SoundKind::Correct); }
+  void playWrong() { play(SoundKind::Wrong); }
+  // Does nothing while sounds are switched off.
+  void play(SoundKind kind);
+
+  bool isSoundEnabled() const { return isSoundEnabled_; }
+  void setSoundEnabled(bool enabled) { isSoundEnabled_ = enabled; }
+
+  // Empty when its file could not be used.
+  const WaveSound& getSound(SoundKind kind) const;
+
+private:
+  void loadSounds();
+
+  WaveSound stay_;
+  WaveSound wrong_;
+  WaveSound correct_;
+  bool isSoundEnabled_ = true;
+  // Declared after the sounds so that it stops playing before their bytes are freed.
+  std::unique_ptr<ISoundPlayer> player_;
+};
+
+}  // namespace candora

@@ -1,0 +1,22 @@
+#include "StartupCheck.h"
+
+#include <filesystem>
+
+namespace candora {
+
+std::string findMissingData(const std::string& applicationPath) {
+  namespace fs = std::filesystem;
+  const char* needed[] = {"etc/pairinfo.txt", "etc/conversionrate.txt", "ohlc", "valueList", "image/numbering.png"};
+  std::string missing;
+  std::error_code ec;
+  for (const char* item : needed) {
+    if (!fs::exists(fs::path(applicationPath) / item, ec)) missing += std::string("\n  ") + item;
+  }
+  if (missing.empty()) return {};
+  return "Candora found no data to practise on in \"" + applicationPath + "\". Missing:" + missing +
+         "\n\nThe data folder lies beside the program. Build the program and its sample data with "
+         "\"make run\" in the project folder, or make the data with\n  candora-data sample --rates "
+         "data/rates/fred-h10-daily.csv --out \"" + applicationPath + "\"";
+}
+
+}  // namespace candora

@@ -1,0 +1,44 @@
+#include "LayerCanvas.h"
+
+#include <algorithm>
+
+#include "DrawingHelpers.h"
+
+namespace candora {
+
+void LayerCanvas::start(int32_t width, int32_t height) {
+  bitmap_.setDrawMode(DrawMode::dmBlend);
+  if (bitmap_.getWidth() == width && bitmap_.getHeight() == height && ink_.fits(bitmap_)) {
+    ink_.clearInk(bitmap_);
+    return;
+  }
+  bitmap_.setSize(width, height);
+  bitmap_.clear(0);
+  ink_.reset(width, height);
+}
+
+void LayerCanvas::drawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Color32 color, bool drawLastPixel) {
+  bitmap_.drawLine(x1, y1, x2, y2, color, drawLastPixel);
+  ink_.mark({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1});
+}
+
+void LayerCanvas::fillRect(const Rect& rect, Color32 color) {
+  bitmap_.fillRect(rect, color);
+  ink_.mark(rect);
+}
+
+void LayerCanvas::fillRectBlended(const Rect& rect, Color32 color) {
+  candora::fillRectBlended(bitmap_, rect, color);
+  ink_.mark(rect);
+}
+
+void LayerCanvas::renderText(int32_t x, int32_t y, const std::string& text, Color32 color) {
+  // Unsmoothed, like the result card: at 12 pixels the gothic's glyphs stay crisp and a decimal
+  // point does not smear into something that reads as a comma.
+  bitmap_.renderText(x, y, text, color, false);
+  // Glyphs may reach a little beyond their advance and line; a line height all round covers it.
+  const int32_t margin = bitmap_.textHeight(text);
+  ink_.mark({x - margin, y - margin, x + bitmap_.textWidth(text) + margin, y + 2 * margin});
+}
+
+}  // namespace candora

@@ -1,0 +1,66 @@
+#include "LineChartSetupList.h"
+
+#include <utility>
+
+#include "Support.h"
+
+namespace candora {
+
+std::string LineChartSetupRecord::getToString() const {
+  if (chartValueType.getOrdinal() == 0) return chartValueType.getToString();
+  return chartValueType.getToString() + " / " + calcPeriod.getToString();
+}
+
+Color32 getLineChartColor(int index) {
+  const Rgb rgb = ChartColor(uint8_t(index % ChartColor::kCount)).getColor();
+  return 0xFF000000u | rgb;
+}
+
+const LineChartSetupRecord& LineChartSetupList::getItem(int index) const {
+  if (index < 0 || index >= getCount())
+    throw EListError("Extra line chart index " + std::to_string(index) + " is out of bounds (" +
+                     std::to_string(getCount()) + " setups)");
+  return *items_[std::size_t(index)];
+}
+
+LineChartSetupRecord& LineChartSetupList::itemAt(int index) {
+  return const_cast<LineChartSetupRecord&>(std::as_const(*this).getItem(index));
+}
+
+void LineChartSetupList::add(ChartValueType chartValueType, CalcPeriod calcPeriod) {
+  items_.push_back(std::make_unique<LineChartSetupRecord>(LineChartSetupRecord{chartValueType, calcPeriod}));
+}
+
+void LineChartSetupList::setItem(int index, ChartValueType chartValueType, CalcPeriod calcPeriod) {
+  LineChartSetupRecord& item = itemAt(index);
+  item.chartValueType = chartValueType;
+  item.calcPeriod = calcPeriod;
+}
+
+void LineChartSetupList::deleteItem(int index) {
+  itemAt(index);  // checks the index
+  items_.erase(items_.begin() + index);
+}
+
+std::string LineChartSetupList::getCommaText() const {
+  std::string text;
+  for (const auto& item : items_) {
+    if (!text.empty()) text += ',';
+    text += item->chartValueType.getOrdinalString() + ',' + item->calcPeriod.getOrdinalString();
+  }
+  return text;
+}
+
+void LineChartSetupList::setCommaText(const std::string& text) {
+  clearAll();
+  const std::vector<std::string> items = splitCommaText(text);
+  const std::string where = "The extra line chart list \"" + text + "\"";
+  for (std::size_t k = 0; k + 1 < items.size(); k += 2) {
+    // Only the low byte is kept, as an ordinal is one byte wide.
+    const int kind = strToInt(items[k], where);
+    const int period = strToInt(items[k + 1], where);
+    add(ChartValueType(uint8_t(kind)), CalcPeriod(uint8_t(period)));
+  }
+}
+
+}  // namespace candora

@@ -1,0 +1,59 @@
+#pragma once
+// The extra line charts the user lays over the candles: one program-wide list of setups (a kind of
+// line and the period it is computed over), kept in the settings as a short comma text, edited in
+// the extra-chart dialog and read by the chart at every rebuild.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Bitmap32.h"
+#include "Vocabulary.h"
+
+namespace candora {
+
+struct LineChartSetupRecord {
+  ChartValueType chartValueType;
+  CalcPeriod calcPeriod;
+
+  // "終値" for the close, which has no period; otherwise kind and period, "最大値 / 30 日".
+  std::string getToString() const;
+};
+
+// The colour the setup at a list index is drawn and listed in, opaque: the fifteen line colours in
+// turn, so the 16th setup takes the colour of the 1st. Both lines of a band share it.
+Color32 getLineChartColor(int index);
+
+class LineChartSetupList {
+public:
+  LineChartSetupList() = default;
+  LineChartSetupList(const LineChartSetupList&) = delete;
+  LineChartSetupList& operator=(const LineChartSetupList&) = delete;
+
+  int getCount() const { return int(items_.size()); }
+  // The setup at a 0-based index; EListError outside the list.
+  const LineChartSetupRecord& getItem(int index) const;
+  void add(ChartValueType chartValueType, CalcPeriod calcPeriod);
+  void setItem(int index, ChartValueType chartValueType, CalcPeriod calcPeriod);
+  // Removes the setup; the ones after it move up and take the colours of their new places.
+  void deleteItem(int index);
+  void clearAll() { items_.clear(); }
+
+  // The ordinals of kind and period of every setup in order, comma separated: "1,2,5,2"; the
+  // empty list gives "". This is the value of the settings key lineChartSetupListString.
+  std::string getCommaText() const;
+  // Replaces the list with the setups of the text. Items are separated by commas or blanks and
+  // taken in pairs; a last item without partner (or the empty item after a trailing comma) is
+  // ignored. Ordinals are stored without a range check (the vocabulary reports them when they
+  // are used). An item that is not an integer throws EConvertError naming it; the setups before
+  // it stay in the list.
+  void setCommaText(const std::string& text);
+
+private:
+  LineChartSetupRecord& itemAt(int index);
+
+  std::vector<std::unique_ptr<LineChartSetupRecord>> items_;
+};
+
+}  // namespace candora

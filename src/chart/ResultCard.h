@@ -1,0 +1,21 @@
+#pragma once
+// The card shown over the answer chart for three seconds: correct, wrong or even at a glance, the
+// session's gross profit in yen, the trade, and how the test stands so far.
+
+#include "Bitmap32.h"
+#include "PictureStore.h"
+#include "ConversionTable.h"
+#include "ScoreHistory.h"
+
+namespace candora {
+
+class ResultCard : public Bitmap32 {
+public:
+  // The card of session sessionNo (1..20) of the test, on the correct, wrong or even picture of
+  // the image holder, whose size and transparency it takes. The test's statistics must be those
+  // of its latest calculate. EListError for a session number outside 1..20.
+  // Hand it to CandleChart::showOverlay(card, 3000); the chart keeps its own copy.
+  ResultCard(const PracticeTest& test, int sessionNo, const PictureStore& images, const ConversionTable& table);
+};
+
+}  // namespace candora

@@ -1,0 +1,147 @@
+#include "ConversionTable.h"
+
+#include <array>
+#include <filesystem>
+
+#include "DateTime.h"
+#include "Numeric.h"
+#include "Support.h"
+
+namespace candora {
+
+int conversionSlotOf(Pair pair) {
+  switch (pair.getOrdinal()) {
+    case Pair::NZDJPY: return 0;
+    case Pair::EURJPY: return 1;
+    case Pair::USDJPY: return 2;
+    case Pair::GBPJPY: return 3;
+    case Pair::CHFJPY: return 4;
+    case Pair::AUDJPY: return 5;
+    default: return -1;
+  }
+}
+
+namespace {
+
+// Which yen pair prices each pair's base currency, and whether its quote is the yen: worked out once
+// from the pairs' names, because every profit of every statistic asks.
+struct YenLegs {
+  std::array<int, Pair::kCount> baseYenPair{};  // the yen pair's ordinal, -1 when the base is the yen
+  std::array<bool, Pair::kCount> quoteIsYen{};
+};
+
+const YenLegs& yenLegs() {
+  static const YenLegs legs = [] {
+    YenLegs l;
+    for (int i = 0; i < Pair::kCount; ++i) {
+      const Pair pair(static_cast<uint8_t>(i));
+      l.quoteIsYen[std::size_t(i)] = pair.getQuoteCurrency() == "JPY";
+      l.baseYenPair[std::size_t(i)] = -1;
+      if (pair.getBaseCurrency() == "JPY") continue;
+      Pair yenPair;
+      yenPair.setStr(pair.getBaseCurrency() + "JPY");
+      l.baseYenPair[std::size_t(i)] = yenPair.getOrdinal();
+    }
+    return l;
+  }();
+  return legs;
+}
+
+}  // namespace
+
+ConversionTable::ConversionTable() : ConversionTable(getConversionRateFileName()) {}
+
+ConversionTable::ConversionTable(const std::string& fileName) { loadFromFile(fileName); }
+
+void ConversionTable::clear() {
+  records_.clear();
+  firstValidRates_.fill(0);
+  lastValidRates_.fill(0);
+}
+
+void ConversionTable::loadFromFile(const std::string& fileName) {
+  clear();
+  if (!std::filesystem::exists(fileName)) return;
+  const std::vector<std::string> lines = readTextLines(fileName);
+  records_.reserve(lines.size());
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const std::string where = fileLine(fileName, n + 1);
+    const std::vector<std::string> fields = splitCommaText(lines[n]);
+    if (fields.size() < 7)
+      throw EListError(where + ": " + std::to_string(fields.size()) + " fields, 7 expected");
+    ConversionTableRecord row;
+    row.time = strToInt(fields[0], where + " field 1");
+    for (int c = 0; c < kYenPairCount; ++c) {
+      const int slot = conversionSlotOf(Pair(kConversionFileColumns[static_cast<std::size_t>(c)]));
+      row.rates[static_cast<std::size_t>(slot)] = strToInt(fields[static_cast<std::size_t>(c) + 1],
+                                                           where + " field " + std::to_string(c + 2));
+    }
+    records_.push_back(row);
+  }
+  computeValidRates();
+}
+
+void ConversionTable::computeValidRates() {
+  for (std::size_t slot = 0; slot < kYenPairCount; ++slot) {
+    for (const auto& r : records_)
+      if (isValidValue(r.rates[slot])) {
+        firstValidRates_[slot] = r.rates[slot];
+        break;
+      }
+    for (auto it = records_.rbegin(); it != records_.rend(); ++it)
+      if (isValidValue(it->rates[slot])) {
+        lastValidRates_[slot] = it->rates[slot];
+        break;
+      }
+  }
+}
+
+const ConversionTableRecord& ConversionTable::getRecord(int index) const {
+  if (index < 0 || index >= getCount())
+    throw EListError("Conversion table row " + std::to_string(index) + " is outside its " +
+                     std::to_string(getCount()) + " rows");
+  return records_[static_cast<std::size_t>(index)];
+}
+
+int32_t ConversionTable::getDayIndex(int32_t time) const {
+  // Counted wide: a day start and the first row may lie further apart than a serial can count.
+  const int64_t dayStart = static_cast<int64_t>(time) - (((time % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay);
+  return static_cast<int32_t>((dayStart - getRecord(0).time) / kMinutesPerDay);
+}
+
+int32_t ConversionTable::getRate(Pair yenPair, int32_t time) const {
+  const int slot = conversionSlotOf(yenPair);
+  if (slot < 0) throw EListError("The conversion table has no column for " + yenPair.getToString());
+  const auto s = static_cast<std::size_t>(slot);
+  // Without rows there is nothing to look up; the first and last valid rates are then 0.
+  if (records_.empty()) return 0;
+  const int32_t d = getDayIndex(time);
+  if (d < 0) return firstValidRates_[s];
+  if (d >= getCount()) return lastValidRates_[s];
+  const int32_t rate = records_[static_cast<std::size_t>(d)].rates[s];
+  return isValidValue(rate) ? rate : lastValidRates_[s];
+}
+
+double ConversionTable::getBaseYenRate(Pair pair, int32_t time) const {
+  if (pair.getOrdinal() < Pair::kCount) {
+    const int yenPair = yenLegs().baseYenPair[pair.getOrdinal()];
+    if (yenPair < 0) return 1.0;
+    const Pair leg(static_cast<uint8_t>(yenPair));
+    return leg.rateToPrice(getRate(leg, time));
+  }
+  // Outside the vocabulary: the names report it as they always have.
+  if (pair.getBaseCurrency() == "JPY") return 1.0;
+  Pair yenPair;
+  yenPair.setStr(pair.getBaseCurrency() + "JPY");
+  return yenPair.rateToPrice(getRate(yenPair, time));
+}
+
+double ConversionTable::getYenRate(Pair pair, int32_t time, int32_t pairRate) const {
+  const bool quoteIsYen =
+      pair.getOrdinal() < Pair::kCount ? yenLegs().quoteIsYen[pair.getOrdinal()] : pair.getQuoteCurrency() == "JPY";
+  if (quoteIsYen) return 1.0;
+  if (!isValidValue(pairRate) || pairRate <= 0) return 0.0;
+  return getBaseYenRate(pair, time) / pair.rateToPrice(pairRate);
+}
+
+}  // namespace candora

@@ -1,0 +1,80 @@
+#include "HistoricalData.h"
+
+#include "Numeric.h"
+#include "Support.h"
+#include "RecordFile.h"
+#include "SlotWindow.h"
+
+namespace candora {
+
+namespace {
+
+PriceFileHeader readHeader(const RecordFile& file) {
+  unsigned char header[kPriceHeaderBytes];
+  file.readAt(0, header, sizeof header);
+  return decodePriceFileHeader(header, file.getFileName());
+}
+
+HistoricalRecord missingRecord(int32_t time) {
+  return {time, MissingValue, MissingValue, MissingValue, MissingValue};
+}
+
+}  // namespace
+
+std::string getHistoricalDataFileName(Pair pair, TimeStep step) {
+  return getOhlcPath() + pair.getToString() + "_" + step.getToString() + ".hst";
+}
+
+PriceFileHeader readPriceFileHeader(const std::string& fileName) { return readHeader(RecordFile(fileName)); }
+
+const HistoricalRecord& HistoricalData::getRecord(int index) const {
+  if (index < 0 || index >= getCount())
+    throw EListError("Bar index " + std::to_string(index) + " is outside the " + std::to_string(getCount()) +
+                     " loaded bars");
+  return records_[static_cast<std::size_t>(index)];
+}
+
+void HistoricalData::load(Pair pair_, TimeStep step, int32_t time, int32_t count) {
+  const int32_t startTime = floorToTimeStep(time, step);
+  loadFile(getHistoricalDataFileName(pair_, step), startTime, windowEndTime(startTime, step, count));
+}
+
+void HistoricalData::loadFile(const std::string& fileName, int32_t startTime, int32_t endTime) {
+  clear();
+  const RecordFile file(fileName);
+  const PriceFileHeader header = readHeader(file);
+  pair = header.pair;
+  timeStep = header.timeStep;
+  const SlotRange range{timeStep, header.firstTime, header.lastTime};
+  const WindowSlots window = windowSlots(range, startTime, endTime);
+  records_.reserve(static_cast<std::size_t>(window.count()));
+
+  const int64_t offset = priceFileSizeFor(window.firstStored);
+  std::vector<unsigned char> raw(static_cast<std::size_t>(window.storedCount() * kPriceRecordSize));
+  const std::size_t wholeRecords = file.readUpTo(offset, raw.data(), raw.size()) / kPriceRecordSize;
+  for (int64_t i = window.first; i < window.end; ++i) {
+    const int32_t t = slotTime(range, i);
+    if (!window.isStored(i)) {
+      records_.push_back(missingRecord(t));
+      continue;
+    }
+    const auto k = static_cast<std::size_t>(i - window.firstStored);
+    // The bars before the first one the file lacks stay loaded, as a read bar by bar would leave them.
+    if (k >= wholeRecords) file.throwBeyondEnd(offset + static_cast<int64_t>(k) * kPriceRecordSize);
+    records_.push_back(decodePriceRecord(raw.data() + k * kPriceRecordSize, t));
+  }
+}
+
+void HistoricalData::getMinMax(int32_t& low, int32_t& high, int fromIndex, int toIndex) const {
+  constexpr int32_t kNoMax = -10000000, kNoMin = 10000000;
+  int32_t runningMax = kNoMax, runningMin = kNoMin;
+  for (int i = fromIndex; i <= toIndex; ++i) {
+    const HistoricalRecord& r = getRecord(i);
+    if (isValidValue(r.high) && r.high > runningMax) runningMax = r.high;
+    if (isValidValue(r.low) && r.low < runningMin) runningMin = r.low;
+  }
+  high = runningMax == kNoMax ? MissingValue : runningMax;
+  low = runningMin == kNoMin ? MissingValue : runningMin;
+}
+
+}  // namespace candora

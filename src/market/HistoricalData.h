@@ -1,0 +1,44 @@
+#pragma once
+// Price bars of one pair and time step, loaded a window at a time from ohlc/PAIR_span.hst. A window
+// always yields one record per grid slot; slots outside the file or empty in it hold the marker.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "DateTime.h"
+#include "Vocabulary.h"
+#include "PairInfo.h"
+#include "PriceFile.h"
+
+namespace candora {
+
+std::string getHistoricalDataFileName(Pair pair, TimeStep step);  // ohlc/USDJPY_1時間.hst
+
+// Reads nothing but the header; throws EInOutError for a missing or short file and EConvertError
+// for an unknown time step.
+PriceFileHeader readPriceFileHeader(const std::string& fileName);
+
+class HistoricalData {
+public:
+  void clear() { records_.clear(); }
+  int getCount() const { return static_cast<int>(records_.size()); }
+  const HistoricalRecord& getRecord(int index) const;  // throws EListError outside the list
+  const std::vector<HistoricalRecord>& records() const { return records_; }
+
+  Pair pair;
+  TimeStep timeStep;
+
+  // The `count` bars that start at the bar containing `time`.
+  void load(Pair pair, TimeStep step, int32_t time, int32_t count);
+  // The bars whose start times run from startTime up to, not including, endTime: the slots inside
+  // the file's range come from one read.
+  void loadFile(const std::string& fileName, int32_t startTime, int32_t endTime);
+  // Lowest valid low and highest valid high of records fromIndex..toIndex; the marker when none.
+  void getMinMax(int32_t& low, int32_t& high, int fromIndex, int toIndex) const;
+
+private:
+  std::vector<HistoricalRecord> records_;
+};
+
+}  // namespace candora

@@ -1,0 +1,115 @@
+#include "PairInfo.h"
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <utility>
+
+#include "Support.h"
+#include "NumberFormat.h"
+
+namespace candora {
+
+namespace {
+
+const std::array<const char*, 16> kPairNames = {"EURUSD", "GBPUSD", "USDCHF", "USDJPY", "EURGBP", "EURCHF",
+                                                "EURJPY", "GBPCHF", "GBPJPY", "CHFJPY", "USDCAD", "EURCAD",
+                                                "AUDUSD", "AUDJPY", "NZDUSD", "NZDJPY"};
+
+const PairList* gPairList = nullptr;
+
+const PairRecord& rowOf(const Pair& pair) { return getPairList().getRecord(pair.getOrdinal()); }
+
+// The worth of one rate unit: every price is a multiple of it, so anything but a positive number
+// of sane size turns every price, profit and axis label into garbage.
+constexpr double kLargestRateFactor = 1e6;
+
+double rateFactorOf(const std::string& text, const std::string& where) {
+  const double factor = strToFloat(text, where);
+  if (!std::isfinite(factor) || factor <= 0 || factor > kLargestRateFactor)
+    throw EConvertError(where + ": the rate factor '" + text + "' is not a positive number up to 1000000");
+  return factor;
+}
+
+}  // namespace
+
+// --- Pair ------------------------------------------------------------------------------------
+std::string Pair::getToString() const {
+  if (ordinal_ >= kPairNames.size()) {
+    showErrorMessage("Pair.getToString");
+    return {};
+  }
+  return kPairNames[ordinal_];
+}
+
+bool Pair::setStr(const std::string& text) {
+  const std::string name = trimText(text);
+  for (std::size_t i = 0; i < kPairNames.size(); ++i) {
+    if (name == kPairNames[i]) {
+      ordinal_ = static_cast<uint8_t>(i);
+      return true;
+    }
+  }
+  showErrorMessage("Pair.setStr");
+  return false;
+}
+
+std::string Pair::getBaseCurrency() const { return getToString().substr(0, 3); }
+
+std::string Pair::getQuoteCurrency() const {
+  const std::string name = getToString();
+  return name.size() >= 6 ? name.substr(3, 3) : std::string();
+}
+
+double Pair::getRateFactor() const { return rowOf(*this).rateFactor; }
+int32_t Pair::getSpread() const { return rowOf(*this).spread; }
+std::string Pair::getRateFormat() const { return rowOf(*this).rateFormat; }
+double Pair::rateToPrice(int32_t rate) const { return getRateFactor() * rate; }
+
+std::string Pair::rateToString(int32_t rate) const {
+  const PairRecord& row = rowOf(*this);
+  return formatFloat(row.rateFormat, row.rateFactor * rate);
+}
+
+// --- PairList --------------------------------------------------------------------------------
+PairList::PairList() : PairList(getPairInfoFileName()) {}
+
+PairList::PairList(const std::string& fileName) { loadFromFile(fileName); }
+
+void PairList::loadFromFile(const std::string& fileName) {
+  clear();
+  fileName_ = fileName;
+  if (!std::filesystem::exists(fileName)) return;
+  const std::vector<std::string> lines = readTextLines(fileName);
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const std::string where = fileLine(fileName, n + 1);
+    std::vector<std::string> fields = splitCommaText(lines[n]);
+    if (fields.size() < 6)
+      throw EListError(where + ": " + std::to_string(fields.size()) + " fields, 6 expected");
+    for (auto& f : fields) f = trimText(f);
+    auto row = std::make_unique<PairRecord>();
+    row->number = strToInt(fields[0], where + " field 1");
+    row->name = fields[1];
+    row->rateFormat = fields[2];
+    row->rateFactor = rateFactorOf(fields[3], where + " field 4");
+    row->digits = strToInt(fields[4], where + " field 5");
+    row->spread = strToInt(fields[5], where + " field 6");
+    records_.push_back(std::move(row));
+  }
+}
+
+const PairRecord& PairList::getRecord(int index) const {
+  if (index < 0 || index >= getCount())
+    throw EListError("Pair information \"" + fileName_ + "\" has no row " + std::to_string(index + 1) + " (" +
+                     std::to_string(getCount()) + " rows)");
+  return *records_[static_cast<std::size_t>(index)];
+}
+
+const PairList* setPairList(const PairList* list) { return std::exchange(gPairList, list); }
+
+const PairList& getPairList() {
+  if (!gPairList) throw EListError("The pair information list is not loaded");
+  return *gPairList;
+}
+
+}  // namespace candora

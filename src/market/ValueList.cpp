@@ -1,0 +1,135 @@
+#include "ValueList.h"
+
+#include <cmath>
+
+#include "Numeric.h"
+#include "Support.h"
+#include "RecordFile.h"
+#include "SlotWindow.h"
+
+namespace candora {
+
+namespace {
+
+ValueListHeader readHeader(const RecordFile& file) {
+  unsigned char raw[kValueSize * kValueHeaderFieldsRead];
+  file.readAt(0, raw, sizeof raw);
+  return decodeValueFileHeader(raw, file.getFileName());
+}
+
+// How each drawable line is made from the close and up to two further files: close − A + factor × B.
+struct LineRecipe {
+  uint8_t typeA;  // 0: the close alone
+  bool usesDeviation;
+  int deviationFactor;
+};
+
+constexpr LineRecipe kLineRecipes[LineType::kCount] = {
+    {0, false, 0},
+    {CalcValueType::CloseMinusAverage, false, 0},
+    {CalcValueType::CloseMinusMinimum, false, 0},
+    {CalcValueType::CloseMinusMaximum, false, 0},
+    {CalcValueType::CloseMinusAverage, true, 1},
+    {CalcValueType::CloseMinusAverage, true, 2},
+    {CalcValueType::CloseMinusAverage, true, 3},
+    {CalcValueType::CloseMinusAverage, true, -1},
+    {CalcValueType::CloseMinusAverage, true, -2},
+    {CalcValueType::CloseMinusAverage, true, -3},
+};
+
+}  // namespace
+
+std::string getValueListFileName(Pair pair, TimeStep step, CalcValueType valueType, CalcPeriod period) {
+  std::string name = getValueListPath() + pair.getOrdinalString() + "_" + step.getOrdinalString() + "_" +
+                     valueType.getOrdinalString();
+  if (valueType.getPeriodGroup() != 0) name += "_" + period.getOrdinalString();
+  return name + ".vll";
+}
+
+ValueListHeader readValueListHeader(const std::string& fileName) { return readHeader(RecordFile(fileName)); }
+
+const ValueRecord& ValueList::getRecord(int index) const {
+  if (index < 0 || index >= getCount())
+    throw EListError("Value index " + std::to_string(index) + " is outside the " + std::to_string(getCount()) +
+                     " loaded values");
+  return records_[static_cast<std::size_t>(index)];
+}
+
+void ValueList::loadFile(const std::string& fileName, int32_t startTime, int32_t endTime) {
+  clear();
+  const RecordFile file(fileName);
+  const ValueListHeader header = readHeader(file);
+  timeStep = header.timeStep;
+  const SlotRange range{timeStep, header.firstTime, header.lastTime};
+  const WindowSlots window = windowSlots(range, startTime, endTime);
+  records_.reserve(static_cast<std::size_t>(window.count()));
+
+  const int64_t offset = valueFileSizeFor(window.firstStored);
+  std::vector<unsigned char> raw(static_cast<std::size_t>(window.storedCount() * kValueSize));
+  const std::size_t wholeValues = file.readUpTo(offset, raw.data(), raw.size()) / kValueSize;
+  for (int64_t i = window.first; i < window.end; ++i) {
+    const int32_t t = slotTime(range, i);
+    if (!window.isStored(i)) {
+      records_.push_back({MissingFloat, t});
+      continue;
+    }
+    const auto k = static_cast<std::size_t>(i - window.firstStored);
+    if (k >= wholeValues) file.throwBeyondEnd(offset + static_cast<int64_t>(k) * kValueSize);
+    const float value = valueAt(raw.data() + k * kValueSize);
+    // A damaged value (NaN, infinity) would poison every sum and scale it meets; show it as a gap.
+    records_.push_back({std::isfinite(value) ? value : MissingFloat, t});
+  }
+}
+
+void ValueList::loadLine(Pair pair, TimeStep step, LineType line, CalcPeriod period, int32_t time,
+                          int32_t count) {
+  const int32_t startTime = floorToTimeStep(time, step);
+  const int32_t endTime = windowEndTime(startTime, step, count);
+  loadFile(getValueListFileName(pair, step, CalcValueType(CalcValueType::Close), period), startTime, endTime);
+  if (line.getOrdinal() >= LineType::kCount) {
+    showErrorMessage("ValueList.loadLine");
+    return;
+  }
+  const LineRecipe& recipe = kLineRecipes[line.getOrdinal()];
+  if (recipe.typeA == 0) return;
+
+  ValueList a;
+  a.loadFile(getValueListFileName(pair, step, CalcValueType(recipe.typeA), period), startTime, endTime);
+  ValueList b;
+  if (recipe.usesDeviation)
+    b.loadFile(getValueListFileName(pair, step, CalcValueType(CalcValueType::StdDev), period), startTime, endTime);
+  // Files of one line share the close's grid; one whose header says otherwise cannot be paired up.
+  const auto checkGrid = [this, &step, &period, &pair](const ValueList& other, uint8_t type) {
+    if (other.records_.size() != records_.size())
+      throw EConvertError("\"" + getValueListFileName(pair, step, CalcValueType(type), period) +
+                          "\": its header's time step differs from the close file's");
+  };
+  checkGrid(a, recipe.typeA);
+  if (recipe.usesDeviation) checkGrid(b, CalcValueType::StdDev);
+
+  for (std::size_t i = 0; i < records_.size(); ++i) {
+    float value = subtractValues(records_[i].value, a.records_[i].value);
+    if (recipe.usesDeviation) {
+      // A missing deviation must blank the band even where the factor would scale it away.
+      const float deviation = b.records_[i].value;
+      value = isValidValue(deviation) ? addValues(value, static_cast<float>(recipe.deviationFactor) * deviation)
+                                      : MissingFloat;
+    }
+    records_[i].value = value;
+  }
+}
+
+void ValueList::getMinMax(float& low, float& high, int fromIndex, int toIndex) const {
+  constexpr float kNoMax = -10000000.0f, kNoMin = 10000000.0f;
+  float runningMax = kNoMax, runningMin = kNoMin;
+  for (int i = fromIndex; i <= toIndex; ++i) {
+    const float value = getRecord(i).value;
+    if (!isValidValue(value)) continue;
+    if (value > runningMax) runningMax = value;
+    if (value < runningMin) runningMin = value;
+  }
+  high = runningMax == kNoMax ? MissingFloat : runningMax;
+  low = runningMin == kNoMin ? MissingFloat : runningMin;
+}
+
+}  // namespace candora

@@ -1,0 +1,47 @@
+#pragma once
+// The image view: a widget that shows a layer stack composed bottom to top at scale 1, over its own
+// background colour, and hands mouse clicks to the layer they were pressed on. Everything it shows
+// lives in the stack, so whatever draws there can be tested without this widget.
+
+#include <functional>
+
+#include <QWidget>
+
+#include "Bitmap32.h"
+#include "BitmapLayer.h"
+
+namespace candora {
+
+class LayeredImageView : public QWidget {
+public:
+  explicit LayeredImageView(QWidget* parent = nullptr);
+
+  LayerStack& getLayers() { return layers_; }
+  const LayerStack& getLayers() const { return layers_; }
+
+  // What shows where no layer covers the view; opaque black unless set.
+  void setBackgroundColor(Color32 color);
+  Color32 getBackgroundColor() const { return backgroundColor_; }
+
+  // Called after every change of the view's size (the first showing included).
+  void setOnResize(std::function<void()> handler) { onResize_ = std::move(handler); }
+
+  // The picture the view shows at its current size.
+  Bitmap32 compose() const;
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+  void composeInto(Bitmap32& target) const;
+
+  LayerStack layers_;
+  Bitmap32 canvas_;
+  Color32 backgroundColor_ = 0xFF000000;
+  std::function<void()> onResize_;
+};
+
+}  // namespace candora

@@ -1,0 +1,111 @@
+#include "PracticeData.h"
+
+#include <filesystem>
+
+#include "HistoricalData.h"
+#include "Support.h"
+#include "PracticeEngine.h"
+#include "ValueList.h"
+
+namespace candora {
+
+namespace {
+
+// The size of a file, or -1 when there is none.
+int64_t sizeOf(const std::string& fileName) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(fileName, ec);
+  return ec ? -1 : static_cast<int64_t>(size);
+}
+
+bool hasUsablePriceFile(Pair pair, TimeStep step) {
+  const std::string fileName = getHistoricalDataFileName(pair, step);
+  const int64_t size = sizeOf(fileName);
+  if (size < int64_t(kPriceHeaderRecords) * kPriceRecordSize) return false;
+  PriceFileHeader header;
+  try {
+    header = readPriceFileHeader(fileName);
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (!(header.pair == pair) || !(header.timeStep == step) || header.lastTime < header.firstTime) return false;
+  const int64_t records = (int64_t(header.lastTime) - header.firstTime) / step.getMinute() + 1;
+  if (size < (int64_t(kPriceHeaderRecords) + records) * kPriceRecordSize) return false;
+  return PracticeEngine::chartStartRange(step, header.firstTime, header.lastTime).has_value();
+}
+
+// The indicator files the extra line charts read: the close, and the others for each period their
+// kind takes.
+bool hasIndicatorFiles(Pair pair, TimeStep step) {
+  const uint8_t types[] = {CalcValueType::Close, CalcValueType::StdDev, CalcValueType::CloseMinusAverage,
+                           CalcValueType::CloseMinusMaximum, CalcValueType::CloseMinusMinimum};
+  constexpr int64_t kHeaderBytes = int64_t(kValueHeaderFloats) * kValueSize;
+  for (const uint8_t t : types) {
+    const CalcValueType type(t);
+    const int group = type.getPeriodGroup();
+    const int periods = group == 0 ? 1 : group == 1 ? 6 : CalcPeriod::kCount;
+    for (int p = 0; p < periods; ++p) {
+      if (sizeOf(getValueListFileName(pair, step, type, CalcPeriod(uint8_t(p)))) < kHeaderBytes) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void PracticeOffer::add(Pair pair, ScoreTimeScale scale) {
+  if (pair.getOrdinal() < Pair::kCount && scale.getOrdinal() < ScoreTimeScale::kCount)
+    scales_[pair.getOrdinal()] |= uint8_t(1u << scale.getOrdinal());
+}
+
+bool PracticeOffer::has(Pair pair, ScoreTimeScale scale) const {
+  return pair.getOrdinal() < Pair::kCount && scale.getOrdinal() < ScoreTimeScale::kCount &&
+         (scales_[pair.getOrdinal()] >> scale.getOrdinal() & 1u) != 0;
+}
+
+bool PracticeOffer::hasPair(Pair pair) const {
+  return pair.getOrdinal() < Pair::kCount && scales_[pair.getOrdinal()] != 0;
+}
+
+bool PracticeOffer::isEmpty() const { return getPairs().empty(); }
+
+std::vector<Pair> PracticeOffer::getPairs() const {
+  std::vector<Pair> pairs;
+  for (uint8_t p = 0; p < Pair::kCount; ++p)
+    if (hasPair(Pair(p))) pairs.push_back(Pair(p));
+  return pairs;
+}
+
+std::vector<ScoreTimeScale> PracticeOffer::getScales(Pair pair) const {
+  std::vector<ScoreTimeScale> scales;
+  for (uint8_t s = 0; s < ScoreTimeScale::kCount; ++s)
+    if (has(pair, ScoreTimeScale(s))) scales.push_back(ScoreTimeScale(s));
+  return scales;
+}
+
+PracticeChoice PracticeOffer::resolve(int pairOrdinal, int scaleOrdinal) const {
+  const auto inRange = [](int value, int count) { return value >= 0 && value < count; };
+  if (inRange(pairOrdinal, Pair::kCount) && inRange(scaleOrdinal, ScoreTimeScale::kCount)) {
+    const PracticeChoice stored{Pair(uint8_t(pairOrdinal)), ScoreTimeScale(uint8_t(scaleOrdinal))};
+    if (has(stored.pair, stored.scale)) return stored;
+  }
+  if (has(kDefaultPracticeChoice.pair, kDefaultPracticeChoice.scale) || isEmpty()) return kDefaultPracticeChoice;
+  const Pair first = getPairs().front();
+  const ScoreTimeScale scale = has(first, kDefaultPracticeChoice.scale) ? kDefaultPracticeChoice.scale
+                                                                         : getScales(first).front();
+  return {first, scale};
+}
+
+bool hasPracticeData(Pair pair, TimeStep step) {
+  return hasUsablePriceFile(pair, step) && hasIndicatorFiles(pair, step);
+}
+
+PracticeOffer findPracticeData() {
+  PracticeOffer offer;
+  for (uint8_t p = 0; p < Pair::kCount; ++p)
+    for (uint8_t s = 0; s < ScoreTimeScale::kCount; ++s)
+      if (hasPracticeData(Pair(p), ScoreTimeScale(s).toTimeStep())) offer.add(Pair(p), ScoreTimeScale(s));
+  return offer;
+}
+
+}  // namespace candora

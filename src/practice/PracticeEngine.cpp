@@ -1,0 +1,200 @@
+#include "PracticeEngine.h"
+
+#include "HistoricalData.h"
+#include "Numeric.h"
+#include "Support.h"
+#include "ScoreFile.h"
+
+namespace candora {
+
+namespace {
+
+// Valid closes among bars [from, to] as a share of their number, in single precision.
+float validShare(const HistoricalData& bars, int from, int to) {
+  int valid = 0;
+  for (int i = from; i <= to; ++i)
+    if (isValidValue(bars.getRecord(i).close)) ++valid;
+  return static_cast<float>(valid) / static_cast<float>(to - from + 1);
+}
+
+bool hasEndPoints(const HistoricalData& bars, int entry, int exit) {
+  return isValidValue(bars.getRecord(0).close) && isValidValue(bars.getRecord(entry).close) &&
+         isValidValue(bars.getRecord(exit).close);
+}
+
+std::string noDataMessage(Pair pair, TimeStep step, const ChartStartRange& range) {
+  return "No chart with prices at its first, last and exit bar was found for " + pair.getToString() + " " +
+         step.getToCandleString() + " between " + formatIsoMinutes(range.earliest) + " and " +
+         formatIsoMinutes(range.latest) + " after " + std::to_string(PracticeEngine::kDrawLimit) +
+         " tries. The price file \"" + getHistoricalDataFileName(pair, step) +
+         "\" may hold too few bars between these times.";
+}
+
+std::string tooShortMessage(Pair pair, TimeStep step, const PriceFileHeader& header) {
+  return "The price file \"" + getHistoricalDataFileName(pair, step) + "\" holds " + pair.getToString() + " " +
+         step.getToCandleString() + " bars from " + formatIsoMinutes(header.firstTime) + " to " +
+         formatIsoMinutes(header.lastTime) + " only. A test needs " + std::to_string(PracticeEngine::kLongestChartBars) +
+         " bars in a row: the 20 of a question and the 40 after it.";
+}
+
+// The draw range of a new test, from the price file's header; throws before anything changes.
+ChartStartRange drawRangeOf(Pair pair, TimeStep step) {
+  const PriceFileHeader header = readPriceFileHeader(getHistoricalDataFileName(pair, step));
+  const auto range = PracticeEngine::chartStartRange(step, header.firstTime, header.lastTime);
+  if (!range) throw ENoChartData(tooShortMessage(pair, step, header));
+  return *range;
+}
+
+}  // namespace
+
+PracticeEngine::PracticeEngine(ScoreHistory& history, PracticeView& view)
+    : history_(history), view_(view), clock_(currentDateTime) {}
+
+std::optional<ChartStartRange> PracticeEngine::chartStartRange(TimeStep step, int32_t firstTime, int32_t lastTime) {
+  const int32_t minutes = step.getMinute();
+  if (minutes <= 0) return std::nullopt;
+  const int64_t tail = int64_t(kLongestChartBars - 1) * minutes;
+  if (firstTime <= kEarliestStart && int64_t(lastTime) >= int64_t(floorToTimeStep(kLatestStart, step)) + tail)
+    return ChartStartRange{kEarliestStart, kLatestStart};
+  const int64_t latest = int64_t(lastTime) - tail;
+  if (latest < firstTime) return std::nullopt;
+  return ChartStartRange{firstTime, static_cast<int32_t>(latest)};
+}
+
+SessionRecord PracticeEngine::makeSession(Pair pair, TimeStep step, int sessionNo, const ChartStartRange& range) {
+  const int barsAfter = sessionNoToBarsAfter(sessionNo);
+  const int entry = kQuestionBars - 1;
+  const int exit = entry + barsAfter;
+  HistoricalData bars;
+  int budget = kCandidateBudget;
+  for (int draws = 0;; ++draws) {
+    if (draws >= kDrawLimit) throw ENoChartData(noDataMessage(pair, step, range));
+    const int32_t t = floorToTimeStep(randomInRange(range.earliest, range.latest), step);
+    bars.load(pair, step, t, kQuestionBars + barsAfter);
+    if (!hasEndPoints(bars, entry, exit)) continue;
+    const bool good = validShare(bars, 0, entry) >= kMinValidShare &&
+                      validShare(bars, entry + 1, exit) >= kMinValidShare &&
+                      bars.getRecord(entry).close != bars.getRecord(exit).close;
+    if (good || --budget <= 0) break;
+  }
+
+  SessionRecord session;
+  session.pair = pair;
+  session.timeStep = step;
+  session.chartStartTime = MinuteTime(bars.getRecord(0).time);
+  session.entryTime = MinuteTime(bars.getRecord(entry).time);
+  session.entryRate = bars.getRecord(entry).close;
+  session.exitTime = MinuteTime(bars.getRecord(exit).time);
+  session.exitRate = bars.getRecord(exit).close;
+  session.position = Position(Position::Undefined);
+  session.answerMillis = 0;
+  session.sessionNo = sessionNo;
+  return session;
+}
+
+void PracticeEngine::startTest(Pair pair, TimeStep step) {
+  // Everything that can fail happens before the engine or the history change.
+  auto test = std::make_unique<PracticeTest>();
+  test->pair = pair;
+  test->timeStep = step;
+  test->testDateTime = clock_();
+  const ChartStartRange range = drawRangeOf(pair, step);
+  for (int k = 1; k <= kSessionCount; ++k) test->getSession(k) = makeSession(pair, step, k, range);
+  pair_ = pair;
+  timeStep_ = step;
+  history_.addTestResult(std::move(test));
+  saveHistory();
+  setSession(1);
+}
+
+void PracticeEngine::resumeTest() {
+  const PracticeTest* test = history_.getCurrentTestResult();
+  if (!test || test->isComplete()) return;
+  pair_ = test->pair;
+  timeStep_ = test->timeStep;
+  setSession(test->getAnsweredCount() + 1);
+}
+
+void PracticeEngine::setSession(int sessionNo) {
+  stopWatch.start();
+  sessionNo_ = sessionNo;
+  setState(PracticeState::Question);
+}
+
+void PracticeEngine::setState(PracticeState state) {
+  state_ = state;
+  switch (state) {
+    case PracticeState::Start:
+      view_.showPage(kPageStart);
+      break;
+    case PracticeState::Question:
+      view_.showQuestion(currentTest(), sessionNo_);
+      view_.showPrompt(currentTest(), sessionNo_);
+      view_.showPage(kPageQuestion);
+      break;
+    case PracticeState::Answer: {
+      PracticeTest& test = currentTest();
+      test.calculate(history_.getConversionTable());
+      history_.calculate();
+      view_.showAnswer(test, sessionNo_);
+      const SessionRecord& session = test.getSession(sessionNo_);
+      view_.showResult(test, sessionNo_,
+                       chooseSound(session.getGrossProfit(history_.getConversionTable()), session.position));
+      view_.showPage(kPageAnswer);
+      break;
+    }
+  }
+}
+
+void PracticeEngine::selectPosition(Position position) {
+  if (state_ != PracticeState::Question) return;
+  const uint32_t elapsed = stopWatch.getElapsed();
+  SessionRecord& session = currentTest().getSession(sessionNo_);
+  session.position = position;
+  session.answerMillis = static_cast<int32_t>(elapsed);
+  saveHistory();
+  setState(PracticeState::Answer);
+}
+
+void PracticeEngine::nextSession() {
+  if (state_ != PracticeState::Answer) return;
+  if (sessionNo_ < kSessionCount) {
+    setSession(sessionNo_ + 1);
+    return;
+  }
+  setState(PracticeState::Start);
+  history_.calculate();
+  view_.showScoreBoard();
+  view_.hideChartWindow();
+  view_.hideExtraChartDialog();
+  view_.setAdditionalChartEnabled(false);
+}
+
+void PracticeEngine::redraw() {
+  switch (state_) {
+    case PracticeState::Start: break;
+    case PracticeState::Question: view_.showQuestion(currentTest(), sessionNo_); break;
+    case PracticeState::Answer: view_.showAnswer(currentTest(), sessionNo_); break;
+  }
+}
+
+PracticeTest& PracticeEngine::currentTest() const {
+  PracticeTest* test = history_.getCurrentTestResult();
+  if (!test) throw EListError("There is no test in progress");
+  return *test;
+}
+
+void PracticeEngine::saveHistory() {
+  try {
+    history_.saveToFile();
+    saveFailureShown_ = false;
+  } catch (const std::exception& e) {
+    // The answers stay in memory and the next save tries again; say so once, not on every answer.
+    if (!saveFailureShown_)
+      showErrorMessage(std::string(e.what()) + "\nYour answers are kept and will be saved when the folder "
+                                               "can be written again.");
+    saveFailureShown_ = true;
+  }
+}
+
+}  // namespace candora

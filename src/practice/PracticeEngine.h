@@ -1,0 +1,139 @@
+#pragma once
+// The practice test: builds the twenty sessions of a new test from random windows of price
+// history, walks the user through question and answer, records each answer with its time, and
+// finishes the test. The test in progress is always the last test of the score history.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "DateTime.h"
+#include "Vocabulary.h"
+#include "PairInfo.h"
+#include "ResultSound.h"
+#include "StopWatch.h"
+#include "ScoreHistory.h"
+
+namespace candora {
+
+enum class PracticeState : uint8_t { Start = 0, Question = 1, Answer = 2 };
+
+// Pages of the main window.
+constexpr int kPageStart = 0;
+constexpr int kPageQuestion = 1;
+constexpr int kPageAnswer = 2;
+
+// Everything the engine asks of the windows. The program's windows implement it; tests record it.
+class PracticeView {
+public:
+  virtual ~PracticeView() = default;
+
+  // The session displays, each for the given session of the current test.
+  virtual void showQuestion(const PracticeTest& test, int sessionNo) = 0;  // question chart and text
+  virtual void showPrompt(const PracticeTest& test, int sessionNo) = 0;    // the question over the chart
+  virtual void showAnswer(const PracticeTest& test, int sessionNo) = 0;    // revealed chart and result lines
+  virtual void showResult(const PracticeTest& test, int sessionNo, SoundKind sound) = 0;  // sound and card
+
+  virtual void showPage(int page) = 0;
+  virtual void setAdditionalChartEnabled(bool enabled) = 0;
+  virtual void showScoreBoard() = 0;
+  virtual void hideChartWindow() = 0;
+  virtual void hideExtraChartDialog() = 0;
+};
+
+// Where the charts of a test may start, both ends included.
+struct ChartStartRange {
+  int32_t earliest = 0;
+  int32_t latest = 0;
+};
+
+// A view that shows nothing: for tools and benchmarks that drive the engine without windows.
+class SilentPracticeView : public PracticeView {
+public:
+  void showQuestion(const PracticeTest&, int) override {}
+  void showPrompt(const PracticeTest&, int) override {}
+  void showAnswer(const PracticeTest&, int) override {}
+  void showResult(const PracticeTest&, int, SoundKind) override {}
+  void showPage(int) override {}
+  void setAdditionalChartEnabled(bool) override {}
+  void showScoreBoard() override {}
+  void hideChartWindow() override {}
+  void hideExtraChartDialog() override {}
+};
+
+// No window with data for a new chart turned up within the generator's bound, or the price file is
+// too short to hold one.
+class ENoChartData : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+class PracticeEngine {
+public:
+  // Where chart starts are drawn from, both ends included (2007-01-01 00:00 and 2011-01-01 00:00).
+  static constexpr int32_t kEarliestStart = 3682080;
+  static constexpr int32_t kLatestStart = 5785920;
+  static constexpr int kQuestionBars = 20;
+  // The answer chart of the last five sessions: the question and 40 bars after it.
+  static constexpr int kLongestChartBars = 60;
+  static constexpr double kMinValidShare = 0.6;
+  // Candidates with data at their three end points that may be rejected before one is taken anyway.
+  static constexpr int kCandidateBudget = 500;
+  // Draws without data at the end points before the generator gives up on the price file.
+  static constexpr int kDrawLimit = 100000;
+
+  using Clock = std::function<DateTime()>;
+
+  PracticeEngine(ScoreHistory& history, PracticeView& view);
+
+  // Builds and begins a new test. A missing price file (EInOutError) or no usable chart in the file
+  // (ENoChartData) propagates; the history then has no new test and the engine stays as it was.
+  void startTest(Pair pair, TimeStep step);
+  // Continues the current test at its first unanswered session.
+  void resumeTest();
+  void selectPosition(Position position);
+  void nextSession();
+  // Draws the chart of the current state again, after the extra line charts changed.
+  void redraw();
+
+  // Where charts start in a price file whose bars run from firstTime to lastTime: 2007 to 2010 as
+  // always when the file holds those years and the longest answer chart after them; otherwise the
+  // file's own span, short of the longest answer chart at its end (imported data of other years).
+  // Nothing when the file cannot hold that chart at all.
+  static std::optional<ChartStartRange> chartStartRange(TimeStep step, int32_t firstTime, int32_t lastTime);
+
+  // One session for the pair and step from random windows of their price file, starting within
+  // `range` (2007 to 2010 unless given).
+  static SessionRecord makeSession(Pair pair, TimeStep step, int sessionNo,
+                                    const ChartStartRange& range = {kEarliestStart, kLatestStart});
+
+  PracticeState getState() const { return state_; }
+  int getSessionNo() const { return sessionNo_; }
+  Pair getPair() const { return pair_; }
+  TimeStep getTimeStep() const { return timeStep_; }
+
+  // The clock that dates a new test; local time unless replaced.
+  void setClock(Clock clock) { clock_ = std::move(clock); }
+
+  StopWatch stopWatch;
+
+private:
+  void setSession(int sessionNo);
+  void setState(PracticeState state);
+  PracticeTest& currentTest() const;
+  // The history is kept on disk after every change a user would hate to lose.
+  void saveHistory();
+
+  ScoreHistory& history_;
+  PracticeView& view_;
+  Clock clock_;
+  TimeStep timeStep_;
+  Pair pair_;
+  int sessionNo_ = 0;
+  PracticeState state_ = PracticeState::Start;
+  bool saveFailureShown_ = false;
+};
+
+}  // namespace candora

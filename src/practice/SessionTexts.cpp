@@ -1,0 +1,31 @@
+#include "SessionTexts.h"
+
+namespace candora {
+
+std::string questionText(const SessionRecord& session) {
+  const int n = session.getBarsAfter();
+  const std::string bars = std::to_string(n);
+  const std::string span = std::to_string(n * session.timeStep.getTimeValue());
+  return bars + " Bar ( " + span + " " + session.timeStep.getTimeUnit().getToString2() + " ) 後を予想しなさい。";
+}
+
+std::string questionStatusLine(const SessionRecord& session) { return "   " + questionText(session); }
+
+std::string sessionResultLine(const SessionRecord& session, const ConversionTable& table) {
+  return "   [収支]  " + std::to_string(moneyToDisplay(session.getGrossProfit(table))) + "円 (" +
+         std::to_string(moneyToDisplay(session.getNetProfit(table))) + "円)  [約定]  " +
+         session.getEntryRateString() + "  " + session.entryTime.getToString() + "    [決済]  " +
+         session.getExitRateString() + "  " + session.exitTime.getToString() + "    ";
+}
+
+std::string testResultLine(const PracticeTest& test) {
+  return "   [総収支]  " + std::to_string(moneyToDisplay(test.grossTotal)) + "円 (" +
+         std::to_string(moneyToDisplay(test.netTotal)) + "円)   [勝率]  " +
+         std::to_string(ratioToDisplay(test.grossWinRate)) + "％  " + std::to_string(test.grossWinCount) + "勝 " +
+         std::to_string(test.grossLossCount) + "敗 " + std::to_string(test.grossEvenCount) + "引分    [評価]  " +
+         std::to_string(ratioToDisplay(test.evaluation));
+}
+
+std::string sessionCaption(const SessionRecord& session) { return "Session " + std::to_string(session.sessionNo); }
+
+}  // namespace candora

@@ -1,0 +1,24 @@
+#pragma once
+// The words of a session as the windows show them: the question, the line of the session's trade
+// and the line of the whole test. Pure functions of the record, so every figure can be checked
+// without a window.
+
+#include <string>
+
+#include "ConversionTable.h"
+#include "ScoreHistory.h"
+
+namespace candora {
+
+// "10 Bar ( 10 時間 ) 後を予想しなさい。" for the session's bars-after count and time step.
+std::string questionText(const SessionRecord& session);
+// The chart window's top line while the question waits: the question after three blanks.
+std::string questionStatusLine(const SessionRecord& session);
+// The chart window's top line on the answer: profit gross and net, entry and exit.
+std::string sessionResultLine(const SessionRecord& session, const ConversionTable& table);
+// The chart window's bottom line on the answer: totals, win rate and counts, evaluation.
+std::string testResultLine(const PracticeTest& test);
+// The chart window's caption: "Session 7".
+std::string sessionCaption(const SessionRecord& session);
+
+}  // namespace candora

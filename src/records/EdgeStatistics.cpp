@@ -1,0 +1,339 @@
+#include "EdgeStatistics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+
+#include "HistoricalData.h"
+#include "Numeric.h"
+
+namespace candora {
+
+namespace {
+
+// The lower end of the Wilson interval for a rate p over n trials, n taken as a real number so
+// that the same formula answers "how many calls at this rate".
+double wilsonLowAt(double p, double n, double z) {
+  const double z2 = z * z;
+  const double denominator = 1.0 + z2 / n;
+  const double centre = (p + z2 / (2.0 * n)) / denominator;
+  const double half = z / denominator * std::sqrt(p * (1.0 - p) / n + z2 / (4.0 * n * n));
+  return centre - half;
+}
+
+// Whole percent, halves to even as every figure the user reads.
+std::string percentOf(double rate) { return std::to_string(std::llrint(rate * 100.0)) + "%"; }
+
+// One decimal, for an interval end that sits just beside 50%.
+std::string finePercentOf(double rate) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f%%", rate * 100.0);
+  return text;
+}
+
+bool isTrade(const SessionRecord& s) {
+  const uint8_t p = s.position.getOrdinal();
+  return p == Position::Long || p == Position::Short;
+}
+
+Position oppositeOf(Position position) {
+  switch (position.getOrdinal()) {
+    case Position::Long: return Position(Position::Short);
+    case Position::Short: return Position(Position::Long);
+    default: return position;
+  }
+}
+
+// Sums one row's net profits in single precision per test, then over the tests, as the history does.
+class RowBuilder {
+public:
+  explicit RowBuilder(EdgeStrategy strategy) { row_.strategy = strategy; }
+
+  void answer(const SessionRecord& question, Position position, const ConversionTable& table) {
+    SessionRecord s = question;
+    s.position = position;
+    row_.questionCount += 1;
+    row_.calls.addOutcome(s, table);
+    testNet_ += s.getNetProfit(table);
+  }
+  void skip() { row_.skippedCount += 1; }
+  void endTest() {
+    row_.netTotal += testNet_;
+    testNet_ = 0.0f;
+  }
+  const BaselineRow& row() const { return row_; }
+
+private:
+  BaselineRow row_;
+  float testNet_ = 0.0f;
+};
+
+std::optional<int32_t> closeAt(Pair pair, TimeStep step, int32_t time) {
+  HistoricalData bars;
+  bars.load(pair, step, time, 1);
+  if (bars.getCount() != 1 || !isValidValue(bars.getRecord(0).close)) return std::nullopt;
+  return bars.getRecord(0).close;
+}
+
+std::optional<QuestionCloses> validCloses(const QuestionClosesReader& readCloses, const SessionRecord& s) {
+  if (!readCloses) return std::nullopt;
+  const auto closes = readCloses(s);
+  if (!closes || !isValidValue(closes->first) || !isValidValue(closes->last)) return std::nullopt;
+  return closes;
+}
+
+EdgeVerdict verdictOf(const CallRate& calls) {
+  if (!calls.hasRate()) return EdgeVerdict::NoCalls;
+  return calls.getWilsonLow() > 0.5 ? EdgeVerdict::SkillShown : EdgeVerdict::NotYetDistinguishable;
+}
+
+std::vector<ProgressPoint> progressOf(const PracticeTestList& results, const ConversionTable& table) {
+  std::vector<ProgressPoint> points;
+  for (int i = 0; i < results.getCount(); ++i) {
+    PracticeTest test = results.getItem(i);
+    if (!test.isComplete()) continue;
+    test.calculate(table);
+    ProgressPoint point;
+    point.historyIndex = i;
+    point.testDateTime = test.testDateTime;
+    point.evaluation = test.evaluation;
+    points.push_back(point);
+  }
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const std::size_t first = i + 1 >= kEdgeMovingAverageTests ? i + 1 - kEdgeMovingAverageTests : 0;
+    double sum = 0.0;
+    for (std::size_t j = first; j <= i; ++j) sum += points[j].evaluation;
+    points[i].averagedCount = static_cast<int32_t>(i + 1 - first);
+    points[i].movingAverage = sum / points[i].averagedCount;
+  }
+  return points;
+}
+
+// A cut between thirds at `nominal` (never before `from`), moved on past the calls that share the
+// answer time of the call before it.
+std::size_t cutAt(const std::vector<TimedCall>& calls, std::size_t from, std::size_t nominal) {
+  std::size_t cut = std::clamp(nominal, from, calls.size());
+  while (cut > 0 && cut < calls.size() && calls[cut].answerMillis == calls[cut - 1].answerMillis) ++cut;
+  return cut;
+}
+
+SpeedThird thirdOf(const std::vector<TimedCall>& calls, std::size_t from, std::size_t to) {
+  SpeedThird third;
+  if (from >= to) return third;
+  third.fastestSeconds = calls[from].answerMillis / 1000.0;
+  third.slowestSeconds = calls[to - 1].answerMillis / 1000.0;
+  for (std::size_t i = from; i < to; ++i) (calls[i].isWin ? third.calls.winCount : third.calls.lossCount) += 1;
+  return third;
+}
+
+}  // namespace
+
+// --- call rates -------------------------------------------------------------------------------
+
+double CallRate::getRate() const {
+  return hasRate() ? static_cast<double>(winCount) / getCallCount() : 0.0;
+}
+
+double CallRate::getWilsonLow() const { return wilsonInterval(winCount, getCallCount()).low; }
+double CallRate::getWilsonHigh() const { return wilsonInterval(winCount, getCallCount()).high; }
+double CallRate::getCoinFlipProbability() const { return coinFlipProbability(winCount, getCallCount()); }
+
+void CallRate::addOutcome(const SessionRecord& session, const ConversionTable& table) {
+  if (!isTrade(session)) {
+    if (session.position.getOrdinal() == Position::Stay) stayCount += 1;
+    return;
+  }
+  if (session.isGrossWin(table))
+    winCount += 1;
+  else if (session.isGrossLoss(table))
+    lossCount += 1;
+  else
+    evenCount += 1;
+}
+
+WilsonInterval wilsonInterval(int64_t wins, int64_t trials, double z) {
+  if (trials <= 0) return {};
+  const double n = static_cast<double>(trials);
+  const double p = static_cast<double>(std::clamp<int64_t>(wins, 0, trials)) / n;
+  const double low = wilsonLowAt(p, n, z);
+  // The interval is symmetric about its centre.
+  const double centre = (p + z * z / (2.0 * n)) / (1.0 + z * z / n);
+  return {std::max(0.0, low), std::min(1.0, 2.0 * centre - low)};
+}
+
+namespace {
+
+// P(X >= k) for k above the middle, where the terms fall away: the first term in logarithms (the
+// coefficients overflow long before a thousand flips), each next one from the last by the ratio of
+// neighbouring binomial coefficients, until the rest cannot change the sum.
+double upperTailAboveMiddle(int64_t k, int64_t trials) {
+  const double n = static_cast<double>(trials);
+  const double kk = static_cast<double>(k);
+  double term = std::exp(std::lgamma(n + 1.0) - std::lgamma(kk + 1.0) - std::lgamma(n - kk + 1.0) + n * std::log(0.5));
+  double sum = 0.0;
+  for (int64_t i = k; i <= trials && term > 0.0; ++i) {
+    sum += term;
+    if (term < sum * 1e-17) break;
+    term *= static_cast<double>(trials - i) / static_cast<double>(i + 1);
+  }
+  return sum;
+}
+
+}  // namespace
+
+double coinFlipProbability(int64_t wins, int64_t trials) {
+  if (trials <= 0 || wins <= 0) return 1.0;
+  if (wins > trials) return 0.0;
+  // Below the middle the lower tail is the short one: P(X >= k) = 1 − P(X >= n − k + 1) by symmetry.
+  if (2 * wins <= trials) return std::clamp(1.0 - upperTailAboveMiddle(trials - wins + 1, trials), 0.0, 1.0);
+  return std::min(1.0, upperTailAboveMiddle(wins, trials));
+}
+
+std::optional<int64_t> callsNeededAtRate(double rate, int64_t trials, double z) {
+  if (!(rate > 0.5) || rate > 1.0) return std::nullopt;
+  // One half lies below the interval exactly when rate − ½ > z·½/√n.
+  const double threshold = std::pow(z / (2.0 * (rate - 0.5)), 2.0);
+  if (!(threshold < 1e15)) return std::nullopt;
+  auto total = static_cast<int64_t>(std::floor(threshold)) + 1;
+  // The closed form can be one off where it meets rounding; the interval itself decides.
+  while (total > 1 && wilsonLowAt(rate, static_cast<double>(total - 1), z) > 0.5) --total;
+  while (!(wilsonLowAt(rate, static_cast<double>(total), z) > 0.5)) ++total;
+  return std::max<int64_t>(0, total - trials);
+}
+
+// --- words ------------------------------------------------------------------------------------
+
+std::string getEdgeVerdictKey(EdgeVerdict verdict) {
+  switch (verdict) {
+    case EdgeVerdict::SkillShown: return "skillShown";
+    case EdgeVerdict::NotYetDistinguishable: return "notYetDistinguishable";
+    case EdgeVerdict::NoCalls: break;
+  }
+  return "noCalls";
+}
+
+std::string getEdgeStrategyKey(EdgeStrategy strategy) {
+  switch (strategy) {
+    case EdgeStrategy::User: return "you";
+    case EdgeStrategy::AlwaysLong: return "alwaysLong";
+    case EdgeStrategy::AlwaysShort: return "alwaysShort";
+    case EdgeStrategy::Momentum: return "momentum";
+    case EdgeStrategy::Contrarian: return "contrarian";
+  }
+  return "";
+}
+
+std::string getEdgeStrategyCaption(EdgeStrategy strategy) {
+  switch (strategy) {
+    case EdgeStrategy::User: return "You";
+    case EdgeStrategy::AlwaysLong: return "Always LONG";
+    case EdgeStrategy::AlwaysShort: return "Always SHORT";
+    case EdgeStrategy::Momentum: return "Momentum";
+    case EdgeStrategy::Contrarian: return "Contrarian";
+  }
+  return "";
+}
+
+std::string EdgeStatistics::getVerdictText() const {
+  switch (verdict) {
+    case EdgeVerdict::NoCalls:
+      return "No call rate yet: no LONG or SHORT answer of a complete test was won or lost.";
+    case EdgeVerdict::SkillShown:
+      return "Skill shown: even the low end of the 95% interval, " + finePercentOf(calls.getWilsonLow()) +
+             ", is above 50%.";
+    case EdgeVerdict::NotYetDistinguishable: break;
+  }
+  const std::string head = "Not yet distinguishable from chance";
+  if (!callsNeeded)
+    return head + ": at " + percentOf(calls.getRate()) + " no number of further calls would show skill.";
+  return head + ": about " + std::to_string(*callsNeeded) + " more calls at " + percentOf(calls.getRate()) +
+         " would show it.";
+}
+
+// --- question bars ----------------------------------------------------------------------------
+
+std::optional<QuestionCloses> readQuestionClosesFromPriceFile(const SessionRecord& session) {
+  try {
+    const auto first = closeAt(session.pair, session.timeStep, session.chartStartTime.getSerial());
+    const auto last = closeAt(session.pair, session.timeStep, session.entryTime.getSerial());
+    if (!first || !last) return std::nullopt;
+    return QuestionCloses{*first, *last};
+  } catch (const std::exception&) {
+    // A missing or damaged price file only leaves this question out of the rule baselines.
+    return std::nullopt;
+  }
+}
+
+std::optional<QuestionCloses> QuestionClosesCache::read(const SessionRecord& session) {
+  const Key key{session.pair.getOrdinal(), session.timeStep.getOrdinal(), session.chartStartTime.getSerial(),
+                 session.entryTime.getSerial()};
+  const auto found = known_.find(key);
+  if (found != known_.end()) return found->second;
+  return known_.emplace(key, reader_(session)).first->second;
+}
+
+Position momentumPosition(const QuestionCloses& closes) {
+  if (closes.last > closes.first) return Position(Position::Long);
+  if (closes.last < closes.first) return Position(Position::Short);
+  return Position(Position::Stay);
+}
+
+Position contrarianPosition(const QuestionCloses& closes) { return oppositeOf(momentumPosition(closes)); }
+
+// --- speed ------------------------------------------------------------------------------------
+
+std::array<SpeedThird, 3> splitIntoSpeedThirds(std::vector<TimedCall> calls) {
+  std::stable_sort(calls.begin(), calls.end(),
+                   [](const TimedCall& a, const TimedCall& b) { return a.answerMillis < b.answerMillis; });
+  const std::size_t n = calls.size(), base = n / 3, extra = n % 3;
+  const std::size_t nominal1 = base + (extra > 0 ? 1 : 0);
+  const std::size_t nominal2 = nominal1 + base + (extra > 1 ? 1 : 0);
+  const std::size_t cut1 = cutAt(calls, 0, nominal1);
+  const std::size_t cut2 = cutAt(calls, cut1, nominal2);
+  return {thirdOf(calls, 0, cut1), thirdOf(calls, cut1, cut2), thirdOf(calls, cut2, n)};
+}
+
+// --- everything -------------------------------------------------------------------------------
+
+EdgeStatistics calculateEdgeStatistics(const PracticeTestList& results, const ConversionTable& table,
+                                        const QuestionClosesReader& readCloses) {
+  EdgeStatistics edge;
+  std::array<RowBuilder, kEdgeStrategyCount> rows{
+      RowBuilder(EdgeStrategy::User), RowBuilder(EdgeStrategy::AlwaysLong),
+      RowBuilder(EdgeStrategy::AlwaysShort), RowBuilder(EdgeStrategy::Momentum),
+      RowBuilder(EdgeStrategy::Contrarian)};
+  auto row = [&rows](EdgeStrategy s) -> RowBuilder& { return rows[static_cast<std::size_t>(s)]; };
+  std::vector<TimedCall> timedCalls;
+
+  for (const auto& test : results) {
+    if (!test->isComplete()) continue;
+    edge.testCount += 1;
+    for (const SessionRecord& s : test->sessions) {
+      edge.questionCount += 1;
+      row(EdgeStrategy::User).answer(s, s.position, table);
+      if (isTrade(s) && !s.isGrossEven(table)) timedCalls.push_back({s.answerMillis, s.isGrossWin(table)});
+      row(EdgeStrategy::AlwaysLong).answer(s, Position(Position::Long), table);
+      row(EdgeStrategy::AlwaysShort).answer(s, Position(Position::Short), table);
+      if (const auto closes = validCloses(readCloses, s)) {
+        row(EdgeStrategy::Momentum).answer(s, momentumPosition(*closes), table);
+        row(EdgeStrategy::Contrarian).answer(s, contrarianPosition(*closes), table);
+      } else {
+        row(EdgeStrategy::Momentum).skip();
+        row(EdgeStrategy::Contrarian).skip();
+      }
+    }
+    for (RowBuilder& r : rows) r.endTest();
+  }
+
+  for (std::size_t i = 0; i < rows.size(); ++i) edge.baselines[i] = rows[i].row();
+  edge.calls = edge.getBaseline(EdgeStrategy::User).calls;
+  edge.verdict = verdictOf(edge.calls);
+  if (edge.verdict == EdgeVerdict::NotYetDistinguishable)
+    edge.callsNeeded = callsNeededAtRate(edge.calls.getRate(), edge.calls.getCallCount());
+  edge.speedThirds = splitIntoSpeedThirds(std::move(timedCalls));
+  edge.progress = progressOf(results, table);
+  return edge;
+}
+
+}  // namespace candora

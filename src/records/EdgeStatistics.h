@@ -1,0 +1,171 @@
+#pragma once
+// Luck or skill: whether the user's calls beat coin flips and simple rules on the very same
+// questions. Everything is computed from the complete tests of the history by one pure function;
+// the only outside data are the closes of each question's first and last bar, which come through
+// a reader that tests replace with known bars.
+//
+// A call is a Long or Short answer whose gross outcome was a win or a loss; evens and Stays say
+// nothing about the direction and are left out of every call rate.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <string>
+#include <vector>
+
+#include "ConversionTable.h"
+#include "ScoreHistory.h"
+
+namespace candora {
+
+// The 97.5% point of the normal distribution: two-sided 95% intervals.
+constexpr double kEdgeZ = 1.959963984540054;
+// Tests averaged by the progress line.
+constexpr int kEdgeMovingAverageTests = 10;
+
+// --- call rates -------------------------------------------------------------------------------
+struct CallRate {
+  int32_t winCount = 0;
+  int32_t lossCount = 0;
+  int32_t evenCount = 0;  // traded, but gross even
+  int32_t stayCount = 0;  // no trade
+
+  int32_t getCallCount() const { return winCount + lossCount; }
+  bool hasRate() const { return getCallCount() > 0; }
+  // wins / (wins + losses); 0 without calls.
+  double getRate() const;
+  // The 95% Wilson score interval of the rate; [0, 0] without calls.
+  double getWilsonLow() const;
+  double getWilsonHigh() const;
+  // The chance of at least winCount wins in getCallCount() fair coin flips; 1 without calls.
+  double getCoinFlipProbability() const;
+
+  void addOutcome(const SessionRecord& session, const ConversionTable& table);
+};
+
+struct WilsonInterval {
+  double low = 0.0;
+  double high = 0.0;
+};
+WilsonInterval wilsonInterval(int64_t wins, int64_t trials, double z = kEdgeZ);
+// P(X >= wins) for X binomial(trials, 1/2), exact up to rounding.
+double coinFlipProbability(int64_t wins, int64_t trials);
+// How many more calls at `rate` lift the interval's lower end above one half, counted from
+// `trials` calls; nullopt when the rate is at or below one half (no number of calls would).
+std::optional<int64_t> callsNeededAtRate(double rate, int64_t trials, double z = kEdgeZ);
+
+// --- the verdict ------------------------------------------------------------------------------
+enum class EdgeVerdict {
+  NoCalls,                // nothing to judge: no call of a complete test
+  SkillShown,             // the interval lies wholly above 50%
+  NotYetDistinguishable,  // 50% is still inside (or above) the interval
+};
+
+std::string getEdgeVerdictKey(EdgeVerdict verdict);  // "noCalls", "skillShown", "notYetDistinguishable"
+
+// --- baselines --------------------------------------------------------------------------------
+enum class EdgeStrategy { User, AlwaysLong, AlwaysShort, Momentum, Contrarian };
+constexpr int kEdgeStrategyCount = 5;
+
+std::string getEdgeStrategyKey(EdgeStrategy strategy);      // "you", "alwaysLong", ...
+std::string getEdgeStrategyCaption(EdgeStrategy strategy);  // "You", "Always LONG", ...
+
+struct BaselineRow {
+  EdgeStrategy strategy = EdgeStrategy::User;
+  int32_t questionCount = 0;  // questions the strategy answered
+  int32_t skippedCount = 0;   // questions left out because their bars could not be read
+  CallRate calls;
+  // Yen per unit of base currency, summed in single precision per test and then over the tests,
+  // as the history sums its own: the user's row equals ScoreHistory::netTotal.
+  float netTotal = 0.0f;
+};
+
+// --- speed ------------------------------------------------------------------------------------
+struct SpeedThird {
+  CallRate calls;                  // the calls of this third (no evens or Stays)
+  double fastestSeconds = 0.0;      // answer time range of the third; 0 when it is empty
+  double slowestSeconds = 0.0;
+};
+
+// --- progress ---------------------------------------------------------------------------------
+struct ProgressPoint {
+  int32_t historyIndex = 0;  // 0-based place of the test in the history
+  DateTime testDateTime = 0.0;
+  float evaluation = 0.0f;
+  // Mean evaluation of this test and up to nine before it; averagedCount says how many.
+  double movingAverage = 0.0;
+  int32_t averagedCount = 0;
+};
+
+// --- everything -------------------------------------------------------------------------------
+struct EdgeStatistics {
+  int32_t testCount = 0;  // complete tests
+  int32_t questionCount = 0;
+  CallRate calls;  // the user's
+  EdgeVerdict verdict = EdgeVerdict::NoCalls;
+  // More calls at the present rate that would show skill; only for a rate above 50% not yet shown.
+  std::optional<int64_t> callsNeeded;
+  std::array<BaselineRow, kEdgeStrategyCount> baselines{};  // in EdgeStrategy order, user first
+  std::array<SpeedThird, 3> speedThirds{};                   // fastest first
+  std::vector<ProgressPoint> progress;
+
+  const BaselineRow& getBaseline(EdgeStrategy strategy) const {
+    return baselines[static_cast<std::size_t>(strategy)];
+  }
+  // The verdict in one line for a trader.
+  std::string getVerdictText() const;
+};
+
+// --- the question bars ------------------------------------------------------------------------
+struct QuestionCloses {
+  int32_t first = 0;  // close of question bar 1
+  int32_t last = 0;   // close of question bar 20, the entry bar
+};
+
+// The closes of a session's first and last question bar, or nullopt when they cannot be read.
+using QuestionClosesReader = std::function<std::optional<QuestionCloses>(const SessionRecord&)>;
+
+// Reads them from the session's price file in the data folder (bars at chartStartTime and
+// entryTime). A missing or unreadable file, or a missing bar, gives nullopt; it never throws.
+std::optional<QuestionCloses> readQuestionClosesFromPriceFile(const SessionRecord& session);
+
+// Momentum's answer for a question: Long when the last close is above the first, Short when below,
+// Stay when equal. Contrarian answers the opposite.
+Position momentumPosition(const QuestionCloses& closes);
+Position contrarianPosition(const QuestionCloses& closes);
+
+// Speed thirds of (answer time, call) pairs. Calls are ordered by answer time and cut as evenly
+// as their number allows (the odd ones to the faster thirds); calls sharing an answer time are
+// never cut apart: a tie across a cut goes wholly to the faster third, so a later third can be
+// short or empty.
+struct TimedCall {
+  int32_t answerMillis = 0;
+  bool isWin = false;
+};
+std::array<SpeedThird, 3> splitIntoSpeedThirds(std::vector<TimedCall> calls);
+
+// Remembers what a reader gave for each question, so that a view drawn again and again reads each
+// question's bars once per run, not on every drawing: a question's bars never change once asked.
+class QuestionClosesCache {
+public:
+  explicit QuestionClosesCache(QuestionClosesReader reader = readQuestionClosesFromPriceFile)
+      : reader_(std::move(reader)) {}
+  std::optional<QuestionCloses> read(const SessionRecord& session);
+  // A reader for calculateEdgeStatistics that goes through this cache; valid while the cache lives.
+  QuestionClosesReader asReader() {
+    return [this](const SessionRecord& session) { return read(session); };
+  }
+
+private:
+  using Key = std::tuple<uint8_t, uint8_t, int32_t, int32_t>;  // pair, step, first and last bar time
+  QuestionClosesReader reader_;
+  std::map<Key, std::optional<QuestionCloses>> known_;
+};
+
+EdgeStatistics calculateEdgeStatistics(const PracticeTestList& results, const ConversionTable& table,
+                                        const QuestionClosesReader& readCloses = readQuestionClosesFromPriceFile);
+
+}  // namespace candora

@@ -1,0 +1,20 @@
+#include "ScoreBoard.h"
+
+namespace candora {
+
+void ScoreBoard::setSources(ScoreHistory* history, const PictureStore* images, const DigitNumbers* numbering) {
+  history_ = history;
+  images_ = images;
+  numbering_ = numbering;
+}
+
+bool ScoreBoard::showView(int view) {
+  if (!history_ || !images_ || !numbering_) return false;
+  if (history_->getResults().isEmpty()) return false;
+  if (view < 0 || view >= kScoreViewCount) return false;
+  selectedView_ = view;
+  drawScoreView(view, picture_, *history_, ScoreSheets{*images_, *numbering_}, barColor_, questionCloses_.asReader());
+  return true;
+}
+
+}  // namespace candora

@@ -1,0 +1,43 @@
+#pragma once
+// What the score board shows, without a window: the selected view and its picture. The picture
+// changes only through showView; the board keeps no statistics and reads the history each time.
+
+#include "Bitmap32.h"
+#include "PictureStore.h"
+#include "EdgeStatistics.h"
+#include "DigitNumbers.h"
+#include "ScoreViews.h"
+#include "ScoreHistory.h"
+
+namespace candora {
+
+class ScoreBoard {
+public:
+  // The history and the pictures arrive later than the board (they are made when the main window is
+  // first shown); until all three are set the board behaves as for an empty history.
+  void setSources(ScoreHistory* history, const PictureStore* images, const DigitNumbers* numbering);
+
+  // Selects a view of the menu (0..kScoreViewCount - 1) and draws it. With no test in the history
+  // (or no sources, or a view outside the menu) nothing happens: neither the selection nor the
+  // picture changes. Returns whether it drew.
+  bool showView(int view);
+
+  int getSelectedView() const { return selectedView_; }
+  // Empty until the first view is drawn.
+  const Bitmap32& getPicture() const { return picture_; }
+
+  Color32 getBarColor() const { return barColor_; }
+  void setBarColor(Color32 color) { barColor_ = color; }
+
+private:
+  ScoreHistory* history_ = nullptr;
+  const PictureStore* images_ = nullptr;
+  const DigitNumbers* numbering_ = nullptr;
+  int selectedView_ = svTestResult;
+  Bitmap32 picture_;
+  Color32 barColor_ = kScoreBarColor;
+  // The Edge view's question bars, read once per run.
+  QuestionClosesCache questionCloses_;
+};
+
+}  // namespace candora

@@ -1,0 +1,40 @@
+#pragma once
+// The score board's menu: eight items side by side, each with a caption and a one-line note. The
+// items share the bar's top part; the line beneath them shows the note of the item under the mouse,
+// or of the selected item when the mouse is elsewhere, in full.
+
+#include <array>
+#include <cstdint>
+
+#include "Bitmap32.h"
+#include "ScoreViews.h"
+
+namespace candora {
+
+struct ScoreMenuItem {
+  const char* caption;
+  const char* note;  // UTF-8
+};
+
+extern const std::array<ScoreMenuItem, kScoreViewCount> kScoreMenuItems;
+
+// Geometry of the bar, in its own pixels.
+struct ScoreMenuLayout {
+  static constexpr int32_t kWidth = 768;
+  static constexpr int32_t kHeight = 49;
+  static constexpr int32_t kItemTop = 3;
+  static constexpr int32_t kItemBottom = 29;
+  static constexpr int32_t kGap = 2;  // between neighbouring items
+
+  // Item i (0..7): the items share the width in proportion to their captions' lengths plus an
+  // equal allowance, their edges rounded to whole pixels.
+  static Rect itemRect(int item);
+  // The item at a point of the bar, or -1 outside every item (gaps and note line included).
+  static int itemAt(int32_t x, int32_t y);
+  static Rect noteRect();
+};
+
+// Which item the note line describes: the one under the mouse, else the selected one.
+constexpr int noteItemOf(int hoveredItem, int selectedItem) { return hoveredItem >= 0 ? hoveredItem : selectedItem; }
+
+}  // namespace candora

@@ -1,0 +1,231 @@
+#include "ScoreViews.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "EdgeView.h"
+#include "DrawingHelpers.h"
+#include "Numeric.h"
+
+namespace candora {
+
+namespace {
+
+// A figure too large for the digit pictures' 32-bit input is shown at the limit rather than wrapped
+// into a wrong number.
+int32_t fitInt32(int64_t value) {
+  return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+int32_t money(float profit) { return fitInt32(moneyToDisplay(profit)); }
+int32_t percent(float ratio) { return fitInt32(ratioToDisplay(ratio)); }
+
+// The sign of a gain or loss is read from the exact value: a loss too small to show as a yen is still
+// drawn as a loss.
+int32_t gainRow(float value) { return value >= 0.0f ? dcGain : dcLoss; }
+
+// Puts numbers and labels onto the canvas, blended, through one scratch picture.
+class NumberWriter {
+public:
+  NumberWriter(Bitmap32& canvas, const DigitNumbers& numbering) : canvas_(canvas), numbering_(numbering) {}
+
+  // Top-left corner at (x, y).
+  void plain(int32_t x, int32_t y, int32_t value, int32_t row, int32_t size) {
+    numbering_.makeNumberBitmap(scratch_, value, row, size);
+    scratch_.drawTo(canvas_, x, y);
+  }
+  void padded(int32_t x, int32_t y, int32_t value, int32_t digits, int32_t row, int32_t size) {
+    numbering_.makePaddedNumberBitmap(scratch_, value, digits, row, size);
+    scratch_.drawTo(canvas_, x, y);
+  }
+  // Ending at `right`, so that numbers of any length line up on their last digit.
+  void plainEndingAt(int32_t right, int32_t top, int32_t value, int32_t row, int32_t size) {
+    numbering_.makeNumberBitmap(scratch_, value, row, size);
+    scratch_.drawTo(canvas_, right - scratch_.getWidth(), top);
+  }
+  // A picture made by `make` into the scratch bitmap, at (x, y).
+  template <typename Make>
+  void picture(int32_t x, int32_t y, Make make) {
+    make(scratch_);
+    scratch_.drawTo(canvas_, x, y);
+  }
+
+private:
+  Bitmap32& canvas_;
+  const DigitNumbers& numbering_;
+  Bitmap32 scratch_;
+};
+
+void startFrom(Bitmap32& canvas, const Bitmap32& sheet) { canvas.assign(sheet); }
+
+// --- the latest test --------------------------------------------------------------------------------
+
+void drawTestHeader(NumberWriter& w, const PracticeTest& t, const ScoreHistory& history, const PictureStore& images) {
+  w.picture(30, 86, [&](Bitmap32& b) { images.getPairLabel(b, t.pair); });
+  w.picture(166, 86, [&](Bitmap32& b) { images.getTimeStepLabel(b, t.timeStep); });
+  // The number the test has or will have among the complete ones.
+  w.padded(204, 22, history.testCount + 1, 6, dcNeutral, dsSmall);
+}
+
+void drawTestFigures(NumberWriter& w, const PracticeTest& t) {
+  w.plainEndingAt(143, 153, money(t.grossTotal), gainRow(t.grossTotal), dsSmall);
+  w.plainEndingAt(270, 153, money(t.netTotal), gainRow(t.netTotal), dsSmall);
+  struct Counts {
+    int32_t top;
+    float rate;
+    int32_t win, loss, even;
+  };
+  for (const Counts& c : {Counts{213, t.grossWinRate, t.grossWinCount, t.grossLossCount, t.grossEvenCount},
+                          Counts{238, t.netWinRate, t.netWinCount, t.netLossCount, t.netEvenCount}}) {
+    w.padded(43, c.top, percent(c.rate), 3, dcNeutral, dsSmall);
+    w.padded(140, c.top, c.win, 2, dcNeutral, dsSmall);
+    w.padded(187, c.top, c.loss, 2, dcNeutral, dsSmall);
+    w.padded(235, c.top, c.even, 2, dcNeutral, dsSmall);
+  }
+  w.padded(43, 307, percent(t.grossProfitFactor), 3, dcNeutral, dsSmall);
+  w.padded(163, 307, percent(t.netProfitFactor), 3, dcNeutral, dsSmall);
+  w.padded(43, 365, percent(t.evaluation), 3, dcNeutral, dsSmall);
+}
+
+// Four lines of five, sessions 1 to 5 on the first; unanswered sessions stay blank.
+void drawSessionProfits(NumberWriter& w, const PracticeTest& t, const ConversionTable& table) {
+  const int answered = t.getAnsweredCount();
+  for (int k = 1; k <= answered && k <= kSessionCount; ++k) {
+    const float profit = t.getSession(k).getGrossProfit(table);
+    w.plainEndingAt(388 + 88 * ((k - 1) % 5), 64 + 96 * ((k - 1) / 5), money(profit), gainRow(profit), dsSmall);
+  }
+}
+
+// --- the tables per pair and time scale ---------------------------------------------------------------
+
+int32_t ratingRow(float average) {
+  // Compared with the single-precision average as it is: 0.65 stored as a single lies just below 0.65.
+  if (double(average) > 0.65) return dcGain;
+  if (double(average) < 0.35) return dcLoss;
+  return dcNeutral;
+}
+
+template <typename Cell>
+void forEachCell(const ScoreHistory& history, Cell cell) {
+  for (int s = 0; s < ScoreTimeScale::kCount; ++s)
+    for (int p = 0; p < Pair::kCount; ++p)
+      cell(s, p, history.pairRows[std::size_t(p)].timeScaleCells[std::size_t(s)]);
+}
+
+// --- bar charts -----------------------------------------------------------------------------------------
+
+void drawBarAt(Bitmap32& canvas, int32_t left, int32_t right, float evaluation, Color32 color) {
+  fillRectBlended(canvas, Rect{left, barTopOf(evaluation), right, kBarChartBottom}, color);
+}
+
+}  // namespace
+
+int32_t barTopOf(float evaluation) {
+  return int32_t(roundHalfEven((100.0 - double(evaluation) * 100.0) * 2.98 + kBarChartTop));
+}
+
+const Bitmap32* sheetOf(int view, const PictureStore& images) {
+  switch (view) {
+    case svTestResult: return &images.todayImage;
+    case svTotalResult: return &images.totalImage;
+    case svRating: return &images.tableImage;
+    case svMaxProfit: return &images.maxProfitImage;
+    case svPair: return &images.pairImage;
+    case svTimeScale: return &images.timeStepImage;
+    case svBar: return &images.barAfterImage;
+    case svEdge: return &images.edgeImage;
+    default: return nullptr;
+  }
+}
+
+void drawTestResult(Bitmap32& canvas, ScoreHistory& history, const ScoreSheets& sheets) {
+  PracticeTest& t = *history.getCurrentTestResult();
+  t.calculate(history.getConversionTable());
+  startFrom(canvas, sheets.images.todayImage);
+  NumberWriter w(canvas, sheets.numbering);
+  drawTestHeader(w, t, history, sheets.images);
+  drawTestFigures(w, t);
+  drawSessionProfits(w, t, history.getConversionTable());
+}
+
+void drawTotalResult(Bitmap32& canvas, const ScoreHistory& h, const ScoreSheets& sheets) {
+  startFrom(canvas, sheets.images.totalImage);
+  NumberWriter w(canvas, sheets.numbering);
+  // Every figure neutral, money too whatever its sign; gross on the left, net on the right.
+  constexpr int32_t row = dcNeutral, size = dsMedium;
+  w.plainEndingAt(387, 29, h.testCount, row, size);
+  w.plainEndingAt(387, 69, money(h.grossTotal), row, size);
+  w.plainEndingAt(627, 69, money(h.netTotal), row, size);
+  w.padded(330, 109, percent(h.grossWinRate), 3, row, size);
+  w.padded(570, 109, percent(h.netWinRate), 3, row, size);
+  w.plainEndingAt(387, 149, h.grossWinCount, row, size);
+  w.plainEndingAt(387, 189, h.grossLossCount, row, size);
+  w.plainEndingAt(387, 229, h.grossEvenCount, row, size);
+  w.plainEndingAt(627, 149, h.netWinCount, row, size);
+  w.plainEndingAt(627, 189, h.netLossCount, row, size);
+  w.plainEndingAt(627, 229, h.netEvenCount, row, size);
+  w.padded(330, 269, percent(h.grossProfitFactor), 3, row, size);
+  w.padded(570, 269, percent(h.netProfitFactor), 3, row, size);
+  w.padded(330, 309, percent(h.grossPayoffRatio), 3, row, size);
+  w.padded(570, 309, percent(h.netPayoffRatio), 3, row, size);
+  w.padded(330, 349, percent(h.evaluation), 3, row, size);
+}
+
+void drawRating(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets) {
+  startFrom(canvas, sheets.images.tableImage);
+  NumberWriter w(canvas, sheets.numbering);
+  forEachCell(history, [&](int s, int p, const ScoreCell& cell) {
+    const float a = cell.getAverageEvaluation();
+    if (!isNonZero(a)) return;
+    w.plain(159 + 102 * s, 44 + 22 * p, percent(a), ratingRow(a), dsSmall);
+  });
+}
+
+void drawMaxProfit(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets) {
+  startFrom(canvas, sheets.images.maxProfitImage);
+  NumberWriter w(canvas, sheets.numbering);
+  forEachCell(history, [&](int s, int p, const ScoreCell& cell) {
+    if (!isNonZero(cell.maxGrossTotal)) return;
+    w.plainEndingAt(219 + 102 * s, 44 + 22 * p, money(cell.maxGrossTotal), dcNeutral, dsSmall);
+  });
+}
+
+void drawPair(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor) {
+  startFrom(canvas, sheets.images.pairImage);
+  for (int i = 0; i < Pair::kCount; ++i) {
+    drawBarAt(canvas, 90 + 39 * i, 119 + 39 * i, history.pairRows[std::size_t(i)].total.getAverageEvaluation(),
+              barColor);
+  }
+}
+
+void drawTimeScale(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor) {
+  startFrom(canvas, sheets.images.timeStepImage);
+  for (int i = 0; i < ScoreTimeScale::kCount; ++i) {
+    drawBarAt(canvas, 100 + 106 * i, 186 + 106 * i,
+              history.allPairsRow.timeScaleCells[std::size_t(i)].getAverageEvaluation(), barColor);
+  }
+}
+
+void drawBar(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor) {
+  startFrom(canvas, sheets.images.barAfterImage);
+  for (int i = 0; i < kBarsAfterGroupCount; ++i) {
+    drawBarAt(canvas, 92 + 168 * i, 220 + 168 * i, history.barsAfterEvaluation[std::size_t(i)], barColor);
+  }
+}
+
+void drawScoreView(int view, Bitmap32& canvas, ScoreHistory& history, const ScoreSheets& sheets,
+                   Color32 barColor, const QuestionClosesReader& readCloses) {
+  switch (view) {
+    case svTestResult: drawTestResult(canvas, history, sheets); break;
+    case svTotalResult: drawTotalResult(canvas, history, sheets); break;
+    case svRating: drawRating(canvas, history, sheets); break;
+    case svMaxProfit: drawMaxProfit(canvas, history, sheets); break;
+    case svPair: drawPair(canvas, history, sheets, barColor); break;
+    case svTimeScale: drawTimeScale(canvas, history, sheets, barColor); break;
+    case svBar: drawBar(canvas, history, sheets, barColor); break;
+    case svEdge: drawEdge(canvas, history, sheets, readCloses); break;
+    default: break;
+  }
+}
+
+}  // namespace candora

@@ -1,0 +1,65 @@
+#pragma once
+// The pictures of the score board. Each starts as a copy of its background sheet and gets only
+// numbers of digit pictures, the pair and time-step labels of the latest test, or translucent bars,
+// at fixed pixel positions; every caption, unit and grid line belongs to the sheet and is placed
+// around those positions.
+
+#include <cstdint>
+
+#include "Bitmap32.h"
+#include "PictureStore.h"
+#include "EdgeStatistics.h"
+#include "DigitNumbers.h"
+#include "ScoreHistory.h"
+
+namespace candora {
+
+// The views by menu index.
+enum ScoreView : int {
+  svTestResult = 0,  // the latest test
+  svTotalResult,     // totals over the complete tests
+  svRating,          // average evaluation per pair and time scale
+  svMaxProfit,       // best test per pair and time scale
+  svPair,            // bars per pair
+  svTimeScale,       // bars per time scale
+  svBar,             // bars per group of sessions (10, 20, 30, 40 bars after)
+  svEdge,            // luck or skill: the calls against chance and simple rules (EdgeView.h)
+};
+constexpr int kScoreViewCount = 8;
+
+// A translucent green.
+constexpr Color32 kScoreBarColor = 0x6600FF00;
+
+// The bars of views 4 to 6 stand on this line and reach up to kBarChartTop at evaluation 1.
+constexpr int32_t kBarChartBottom = 340;
+constexpr int32_t kBarChartTop = 42;
+
+// Where the pictures come from: the sheets and label strip, and the digit sheet.
+struct ScoreSheets {
+  const PictureStore& images;
+  const DigitNumbers& numbering;
+};
+
+// The top of a bar of evaluation a (0 to 1): 298 pixels for a whole evaluation, rounded halves to even.
+int32_t barTopOf(float evaluation);
+
+// The background sheet of a view; views outside the menu have none (nullptr).
+const Bitmap32* sheetOf(int view, const PictureStore& images);
+
+// Each makes `canvas` a copy of its view's sheet and draws the view on it. drawTestResult shows the
+// current test of the history and evaluates it first so that its figures are current; the history
+// must hold a test. The others read only the history's statistics (complete tests).
+void drawTestResult(Bitmap32& canvas, ScoreHistory& history, const ScoreSheets& sheets);
+void drawTotalResult(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets);
+void drawRating(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets);
+void drawMaxProfit(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets);
+void drawPair(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor);
+void drawTimeScale(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor);
+void drawBar(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor);
+
+// The draw operation of a view by its menu index; does nothing outside the menu. Only the Edge view
+// reads price files, for its rule baselines, through `readCloses`.
+void drawScoreView(int view, Bitmap32& canvas, ScoreHistory& history, const ScoreSheets& sheets,
+                   Color32 barColor, const QuestionClosesReader& readCloses = readQuestionClosesFromPriceFile);
+
+}  // namespace candora

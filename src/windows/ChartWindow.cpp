@@ -1,0 +1,99 @@
+#include "ChartWindow.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace candora {
+
+namespace {
+
+QLabel* makeStatusBar(QWidget* parent) {
+  auto* bar = new QLabel(parent);
+  bar->setTextFormat(Qt::PlainText);
+  bar->setFixedHeight(ChartWindow::kStatusBarHeight);
+  bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  bar->setAutoFillBackground(true);
+  // A dark panel with white text, a hairline toward the chart.
+  bar->setStyleSheet(QStringLiteral("QLabel { background-color: #23262b; color: #ffffff; padding: 0 2px; }"));
+  return bar;
+}
+
+}  // namespace
+
+ChartWindow::ChartWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint) {
+  setObjectName(QStringLiteral("chartWindow"));
+  QFont font(QStringLiteral("Tahoma"));
+  font.setPointSize(8);
+  setFont(font);
+  setStyleSheet(QStringLiteral("ChartWindow { background-color: #000000; }"));
+
+  stbTop_ = makeStatusBar(this);
+  ivrChart_ = new LayeredImageView(this);
+  ivrChart_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  stbBottom_ = makeStatusBar(this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(stbTop_);
+  layout->addWidget(ivrChart_, 1);
+  layout->addWidget(stbBottom_);
+
+  Timer1_ = new QTimer(this);
+  Timer1_->setInterval(kResizeDelayMs);
+  QObject::connect(Timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
+
+  resize(kDefaultClientWidth, kDefaultClientHeight);
+  layout->activate();
+  chart_ = std::make_unique<CandleChart>(ivrChart_->getLayers(), ivrChart_->width(), ivrChart_->height());
+  ivrChart_->setOnResize([this] { ivrChartResize(); });
+}
+
+ChartWindow::~ChartWindow() {
+  // The chart's layers live in the view's stack; they go first.
+  ivrChart_->setOnResize({});
+  chart_.reset();
+}
+
+void ChartWindow::setCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
+
+void ChartWindow::setTopText(const std::string& text) { stbTop_->setText(QString::fromStdString(text)); }
+
+void ChartWindow::setBottomText(const std::string& text) { stbBottom_->setText(QString::fromStdString(text)); }
+
+std::string ChartWindow::getTopText() const { return stbTop_->text().toStdString(); }
+
+std::string ChartWindow::getBottomText() const { return stbBottom_->text().toStdString(); }
+
+bool ChartWindow::isResizeTimerActive() const { return Timer1_->isActive(); }
+
+int ChartWindow::getResizeTimerRemaining() const { return Timer1_->remainingTime(); }
+
+void ChartWindow::closeEvent(QCloseEvent* event) {
+  if (event->spontaneous()) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+void ChartWindow::ivrChartResize() {
+  // A wait already running is not restarted: a drag redraws about every 400 ms, not only at its end.
+  if (!Timer1_->isActive()) Timer1_->start();
+}
+
+void ChartWindow::fitChartToView() {
+  layout()->activate();
+  chart_->setSize(ivrChart_->width(), ivrChart_->height());
+}
+
+void ChartWindow::Timer1Timer() {
+  Timer1_->stop();
+  chart_->setSize(ivrChart_->width(), ivrChart_->height());
+  chart_->redraw();
+  if (onChartResized_) onChartResized_();
+}
+
+}  // namespace candora

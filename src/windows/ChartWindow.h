@@ -1,0 +1,71 @@
+#pragma once
+// The chart window: the chart of the current question or answer between two dark status lines.
+// The session displays set its caption ("Session 7"), the two status texts and drive its chart; the
+// main window shows and hides it; the settings store its geometry. Resizing redraws the chart 400 ms
+// after the first resize event, however many follow within that time.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QWidget>
+
+#include "CandleChart.h"
+#include "LayeredImageView.h"
+
+class QLabel;
+class QTimer;
+
+namespace candora {
+
+class ChartWindow : public QWidget {
+public:
+  static constexpr int kDefaultClientWidth = 845;
+  static constexpr int kDefaultClientHeight = 503;
+  static constexpr int kStatusBarHeight = 19;
+  static constexpr int kResizeDelayMs = 400;
+
+  // A hidden, sizeable tool window without a close button, at the default client size; its chart
+  // is created at once on the view.
+  explicit ChartWindow(QWidget* parent = nullptr);
+  ~ChartWindow() override;
+
+  CandleChart& getChart() { return *chart_; }
+  LayeredImageView& getView() { return *ivrChart_; }
+
+  // The window's caption, "Session 7".
+  void setCaption(const std::string& text);
+
+  // The line above the chart: the question, or the trade of the answer.
+  void setTopText(const std::string& text);
+  // The line below the chart: the running totals on the answer page.
+  void setBottomText(const std::string& text);
+  std::string getTopText() const;
+  std::string getBottomText() const;
+
+  // Gives the chart the view's present size at once, without drawing: before a chart is built on a
+  // window that was resized while hidden, so it is not drawn at the old size until the timer runs.
+  void fitChartToView();
+
+  // Called after each redraw that followed a resize, once the chart has its new size.
+  void setOnChartResized(std::function<void()> handler) { onChartResized_ = std::move(handler); }
+  bool isResizeTimerActive() const;
+  int getResizeTimerRemaining() const;
+
+protected:
+  // The user cannot close the window; the program hides it and frees it at the end.
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  void ivrChartResize();
+  void Timer1Timer();
+
+  QLabel* stbTop_ = nullptr;
+  LayeredImageView* ivrChart_ = nullptr;
+  QLabel* stbBottom_ = nullptr;
+  QTimer* Timer1_ = nullptr;
+  std::unique_ptr<CandleChart> chart_;
+  std::function<void()> onChartResized_;
+};
+
+}  // namespace candora

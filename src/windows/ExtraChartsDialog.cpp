@@ -1,0 +1,218 @@
+#include "ExtraChartsDialog.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+
+namespace candora {
+
+namespace {
+
+constexpr int kItemHeight = 16;
+constexpr int kColorRole = Qt::UserRole + 1;
+
+// A square in the setup's colour, then its text in silver; the selection is not highlighted, so
+// the colours always read true.
+class SetupItemDelegate : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    painter->save();
+    const QRect r = option.rect;
+    const QColor color = QColor::fromRgba(index.data(kColorRole).toUInt());
+    painter->setFont(option.font);
+    painter->setPen(color);
+    painter->drawText(QRect(r.left() + 2, r.top(), 14, r.height()), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("■"));
+    painter->setPen(QColor(192, 192, 192));
+    const QRect textRect(r.left() + 16, r.top(), r.width() - 16, r.height());
+    const QString text = option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textRect.width());
+    painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, text);
+    painter->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), kItemHeight};
+  }
+};
+
+const char* kButtonStyle =
+    "QPushButton { background: rgb(66,66,66); color: white; border: 1px solid rgb(90,90,90); }"
+    "QPushButton:hover { background: rgb(128,128,128); }"
+    "QPushButton:pressed { background: rgb(40,40,40); }";
+const char* kBoxStyle =
+    "QComboBox { background: rgb(66,66,66); color: silver; border: 1px solid rgb(90,90,90); padding-left: 3px; }"
+    "QComboBox QAbstractItemView { background: rgb(66,66,66); color: silver; selection-background-color: rgb(110,110,110); }";
+
+}  // namespace
+
+ExtraChartsDialog::ExtraChartsDialog(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setWindowTitle(QStringLiteral("チャートの追加と削除"));
+  setFixedSize(kClientWidth, kClientHeight);
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::black);
+  setPalette(p);
+  buildControls();
+  // The constructor: the boxes hold every kind and period, the first of each selected.
+  for (int i = 0; i < ChartValueType::kCount; ++i)
+    cbxChart_->addItem(QString::fromStdString(ChartValueType(uint8_t(i)).getToString()));
+  for (int i = 0; i < CalcPeriod::kCount; ++i) {
+    const CalcPeriod period(static_cast<uint8_t>(i));
+    cbxPeriodAll_->addItem(QString::fromStdString(period.getToString()));
+    if (period.isBarPeriod()) cbxPeriodBarOnly_->addItem(QString::fromStdString(period.getToString()));
+  }
+  cbxChart_->setCurrentIndex(0);
+  cbxPeriodAll_->setCurrentIndex(0);
+  cbxPeriodBarOnly_->setCurrentIndex(0);
+  selectChartValueType(0);
+}
+
+void ExtraChartsDialog::buildControls() {
+  btnNew_ = new QPushButton(QStringLiteral("Add"), this);
+  btnNew_->setGeometry(8, 8, 41, 48);
+  cbxChart_ = new QComboBox(this);
+  cbxChart_->setGeometry(55, 8, 101, 21);
+  cbxPeriodBarOnly_ = new QComboBox(this);
+  cbxPeriodBarOnly_->setGeometry(55, 35, 101, 21);
+  cbxPeriodAll_ = new QComboBox(this);
+  cbxPeriodAll_->setGeometry(55, 35, 101, 21);
+  lstAdditional_ = new QListWidget(this);
+  lstAdditional_->setGeometry(8, 62, 149, 175);
+  lstAdditional_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lstAdditional_->setItemDelegate(new SetupItemDelegate(lstAdditional_));
+  // Small enough that "移動平均±2SD / 20 Bar" fits the narrow list.
+  QFont listFont = lstAdditional_->font();
+  listFont.setPixelSize(10);
+  lstAdditional_->setFont(listFont);
+  lstAdditional_->setStyleSheet("QListWidget { background: black; color: silver; border: 1px solid rgb(66,66,66); }");
+  btnDeleteAllChart_ = new QPushButton(QStringLiteral("Clear"), this);
+  btnDeleteAllChart_->setGeometry(8, 244, 65, 24);
+  btnDeleteChart_ = new QPushButton(QStringLiteral("Delete"), this);
+  btnDeleteChart_->setGeometry(91, 244, 65, 24);
+  for (QPushButton* b : {btnNew_, btnDeleteAllChart_, btnDeleteChart_}) {
+    b->setStyleSheet(kButtonStyle);
+    b->setFocusPolicy(Qt::NoFocus);
+  }
+  for (QComboBox* c : {cbxChart_, cbxPeriodBarOnly_, cbxPeriodAll_}) c->setStyleSheet(kBoxStyle);
+  btnNew_->setToolTip(QStringLiteral("選んだ線をチャートに追加します"));
+  btnDeleteChart_->setToolTip(QStringLiteral("選択中の線を削除します"));
+  btnDeleteAllChart_->setToolTip(QStringLiteral("すべての線を削除します"));
+
+  connect(btnNew_, &QPushButton::clicked, this, [this] { onAddClicked(); });
+  connect(btnDeleteChart_, &QPushButton::clicked, this, [this] { onDeleteClicked(); });
+  connect(btnDeleteAllChart_, &QPushButton::clicked, this, [this] { onDeleteAllClicked(); });
+  // Only the user's choices: the program's own setCurrentIndex calls must not loop back here.
+  connect(cbxChart_, &QComboBox::activated, this, [this] { cbxChartChange(); });
+  connect(cbxPeriodBarOnly_, &QComboBox::activated, this, [this] { cbxPeriodChange(); });
+  connect(cbxPeriodAll_, &QComboBox::activated, this, [this] { cbxPeriodChange(); });
+  connect(lstAdditional_, &QListWidget::itemClicked, this, [this] { lstAdditionalClick(); });
+}
+
+void ExtraChartsDialog::setSetupList(LineChartSetupList* list) {
+  list_ = list;
+  refreshList();
+}
+
+int ExtraChartsDialog::getSelectedChartValueType() const { return cbxChart_->currentIndex(); }
+
+int ExtraChartsDialog::getSelectedCalcPeriod() const {
+  switch (ChartValueType(uint8_t(getSelectedChartValueType())).getPeriodGroup()) {
+    case 1: return cbxPeriodBarOnly_->currentIndex();
+    case 2: return cbxPeriodAll_->currentIndex();
+    default: return 0;
+  }
+}
+
+void ExtraChartsDialog::selectChartValueType(int value) {
+  cbxChart_->setCurrentIndex(value);
+  const int group = ChartValueType(uint8_t(value)).getPeriodGroup();
+  cbxPeriodBarOnly_->setVisible(group == 1);
+  cbxPeriodAll_->setVisible(group == 2);
+  updateSelectedSetup();
+}
+
+void ExtraChartsDialog::selectCalcPeriod(int value) {
+  switch (ChartValueType(uint8_t(getSelectedChartValueType())).getPeriodGroup()) {
+    case 1: cbxPeriodBarOnly_->setCurrentIndex(value); break;
+    case 2: cbxPeriodAll_->setCurrentIndex(value); break;
+    default: break;
+  }
+  updateSelectedSetup();
+}
+
+void ExtraChartsDialog::updateSelectedSetup() {
+  const int selected = getSelectedListIndex();
+  if (!list_ || selected < 0) return;
+  list_->setItem(selected, ChartValueType(uint8_t(getSelectedChartValueType())),
+                 CalcPeriod(uint8_t(getSelectedCalcPeriod())));
+  refreshList();
+}
+
+int ExtraChartsDialog::getSelectedListIndex() const {
+  const auto selected = lstAdditional_->selectionModel()->selectedRows();
+  return selected.isEmpty() ? -1 : selected.front().row();
+}
+
+void ExtraChartsDialog::loadSelectedSetup() {
+  const int selected = getSelectedListIndex();
+  if (!list_ || selected < 0) return;
+  const LineChartSetupRecord setup = list_->getItem(selected);
+  selectChartValueType(setup.chartValueType.getOrdinal());
+  selectCalcPeriod(setup.calcPeriod.getOrdinal());
+}
+
+void ExtraChartsDialog::refreshList() {
+  const int selected = getSelectedListIndex();
+  lstAdditional_->clear();
+  const int count = list_ ? list_->getCount() : 0;
+  for (int i = 0; i < count; ++i) {
+    const QString text = QString::fromStdString(list_->getItem(i).getToString());
+    auto* item = new QListWidgetItem(text, lstAdditional_);
+    item->setToolTip(text);
+    item->setData(kColorRole, QVariant::fromValue<uint>(getLineChartColor(i)));
+  }
+  if (selected >= 0 && selected < count) lstAdditional_->setCurrentRow(selected);
+}
+
+void ExtraChartsDialog::redraw() {
+  if (redraw_) redraw_();
+}
+
+void ExtraChartsDialog::onAddClicked() {
+  if (!list_) return;
+  list_->add(ChartValueType(uint8_t(getSelectedChartValueType())), CalcPeriod(uint8_t(getSelectedCalcPeriod())));
+  refreshList();
+  redraw();
+}
+
+void ExtraChartsDialog::onDeleteClicked() {
+  const int selected = getSelectedListIndex();
+  if (!list_ || selected < 0) return;
+  list_->deleteItem(selected);
+  refreshList();
+  redraw();
+}
+
+void ExtraChartsDialog::onDeleteAllClicked() {
+  if (!list_) return;
+  list_->clearAll();
+  refreshList();
+  redraw();
+}
+
+void ExtraChartsDialog::cbxChartChange() {
+  selectChartValueType(getSelectedChartValueType());
+  redraw();
+}
+
+void ExtraChartsDialog::cbxPeriodChange() {
+  selectCalcPeriod(getSelectedCalcPeriod());
+  redraw();
+}
+
+void ExtraChartsDialog::lstAdditionalClick() { loadSelectedSetup(); }
+
+}  // namespace candora

@@ -1,0 +1,70 @@
+#pragma once
+// The extra-chart dialog "チャートの追加と削除": a small tool window in which the user adds, changes,
+// deletes or clears the extra line charts laid over the candles while a test runs. It edits the
+// program's one LineChartSetupList and asks for the chart on show to be drawn again after each
+// change.
+
+#include <QWidget>
+#include <functional>
+
+#include "LineChartSetupList.h"
+
+class QComboBox;
+class QListWidget;
+class QPushButton;
+
+namespace candora {
+
+class ExtraChartsDialog : public QWidget {
+  Q_OBJECT
+public:
+  static constexpr int kClientWidth = 164;
+  static constexpr int kClientHeight = 276;
+
+  explicit ExtraChartsDialog(QWidget* parent = nullptr);
+
+  // The list edited; not owned. Until it is set the dialog shows nothing and changes nothing.
+  void setSetupList(LineChartSetupList* list);
+  // Called after every change that should show on the chart: the test engine's redraw.
+  void setRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
+
+  int getSelectedChartValueType() const;
+  int getSelectedCalcPeriod() const;
+  void selectChartValueType(int value);
+  void selectCalcPeriod(int value);
+  int getSelectedListIndex() const;
+  void loadSelectedSetup();
+  // Fills the list from the setups again, keeping the selected place while it still exists.
+  void refreshList();
+
+  // The buttons' and boxes' handlers, as the user's clicks run them.
+  void onAddClicked();
+  void onDeleteClicked();
+  void onDeleteAllClicked();
+  void cbxChartChange();
+  void cbxPeriodChange();
+  void lstAdditionalClick();
+
+  QComboBox* chartBox() const { return cbxChart_; }
+  QComboBox* periodBarOnlyBox() const { return cbxPeriodBarOnly_; }
+  QComboBox* periodAllBox() const { return cbxPeriodAll_; }
+  QListWidget* listBox() const { return lstAdditional_; }
+
+private:
+  void buildControls();
+  // Writes the boxes' values into the selected setup, if one is selected, and shows the list again.
+  void updateSelectedSetup();
+  void redraw();
+
+  LineChartSetupList* list_ = nullptr;
+  std::function<void()> redraw_;
+  QPushButton* btnNew_;
+  QComboBox* cbxChart_;
+  QComboBox* cbxPeriodBarOnly_;
+  QComboBox* cbxPeriodAll_;
+  QListWidget* lstAdditional_;
+  QPushButton* btnDeleteAllChart_;
+  QPushButton* btnDeleteChart_;
+};
+
+}  // namespace candora

@@ -1,0 +1,50 @@
+#include "ScoreWindow.h"
+
+#include "ScoreMenu.h"
+#include "ScoreMenuBar.h"
+#include "ScorePicture.h"
+
+namespace candora {
+
+ScoreWindow::ScoreWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool), smnScore_(new ScoreMenuBar(this)), imgScore_(new ScorePicture(this)) {
+  setWindowTitle(QStringLiteral("Score Board"));
+  QFont face(QStringLiteral("Tahoma"));
+  face.setPointSize(8);
+  setFont(face);
+  // The board lives as long as the program: closing it, by its own button too, only hides it (it is
+  // not deleted on close) and never ends the program.
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setFixedSize(kClientWidth, kClientHeight);
+
+  smnScore_->setGeometry(0, 0, kClientWidth, ScoreMenuLayout::kHeight);
+  // The picture overlaps the menu's bottom row and lies above it, so the sheet's first row shows.
+  imgScore_->setGeometry(0, kPictureTop, 770, 410);
+  imgScore_->raise();
+  connect(smnScore_, &ScoreMenuBar::itemClicked, this, &ScoreWindow::smnScoreItemClick);
+}
+
+void ScoreWindow::setScoreSources(ScoreHistory* history, const PictureStore* images, const DigitNumbers* numbering) {
+  board_.setSources(history, images, numbering);
+}
+
+void ScoreWindow::showView(int view) {
+  if (!board_.showView(view)) return;
+  smnScore_->setSelectedItem(board_.getSelectedView());
+  imgScore_->setBitmap(board_.getPicture());
+}
+
+void ScoreWindow::smnScoreItemClick(int item) { showView(item); }
+
+void ScoreWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  Q_EMIT visibilityChanged(true);
+}
+
+void ScoreWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  Q_EMIT visibilityChanged(false);
+}
+
+}  // namespace candora

@@ -1,0 +1,68 @@
+#pragma once
+// The score board: a tool window "Score Board" with a menu of eight views over the picture of the
+// view chosen last. Everything it shows is drawn by ScoreBoard (src/score); the window only shows it.
+//
+// How the program uses it:
+//   - Create it hidden at start-up; call setScoreSources once the score history, the pictures and the
+//     digit pictures exist (until then, and while the history is empty, showView does nothing).
+//   - showView(0) at start-up, after every answer and when the answer page is drawn again; the menu
+//     calls showView itself. The picture changes only through showView: showing the window does not
+//     redraw it.
+//   - Show, hide and toggle it with QWidget::show/hide/setVisible; visibilityChanged tells a toggle
+//     action when the user hid it. Closing it (its own button, close()) only hides it; it is never
+//     deleted on close and never ends the program.
+//   - getPosition/setPosition are the settings' scoreXPos and scoreYPos: the top-left corner of the
+//     window frame on the screen.
+
+#include <QPoint>
+#include <QWidget>
+
+#include "ScoreBoard.h"
+
+namespace candora {
+
+class ScoreMenuBar;
+class ScorePicture;
+
+class ScoreWindow : public QWidget {
+  Q_OBJECT
+public:
+  static constexpr int kClientWidth = 768;
+  static constexpr int kClientHeight = 457;
+  static constexpr int kPictureTop = 48;
+
+  explicit ScoreWindow(QWidget* parent = nullptr);
+
+  void setScoreSources(ScoreHistory* history, const PictureStore* images, const DigitNumbers* numbering);
+
+  // Selects a view in the menu and draws it; nothing happens for an empty history.
+  void showView(int view);
+
+  int getSelectedView() const { return board_.getSelectedView(); }
+  // The picture drawn last (empty before the first).
+  const Bitmap32& getPicture() const { return board_.getPicture(); }
+  Color32 getBarColor() const { return board_.getBarColor(); }
+
+  QPoint getPosition() const { return pos(); }
+  void setPosition(const QPoint& topLeft) { move(topLeft); }
+
+  ScoreMenuBar* menuBar() const { return smnScore_; }
+  ScorePicture* pictureArea() const { return imgScore_; }
+
+Q_SIGNALS:
+  void visibilityChanged(bool visible);
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+private Q_SLOTS:
+  void smnScoreItemClick(int item);
+
+private:
+  ScoreBoard board_;
+  ScoreMenuBar* smnScore_;
+  ScorePicture* imgScore_;
+};
+
+}  // namespace candora

@@ -1,0 +1,43 @@
+#pragma once
+// The four displays of a session: the question chart with its line, the question shown over the
+// chart for a second, the answer chart with the trade marked and both result lines, and the result
+// card for three seconds. They keep no state: each draws from the test and session it is given.
+// The sound of a result is the main window's; everything else a session shows is here.
+
+#include "PictureStore.h"
+#include "ChartWindow.h"
+#include "ConversionTable.h"
+#include "LineChartSetupList.h"
+#include "ScoreHistory.h"
+
+namespace candora {
+
+class ScoreWindow;
+
+class SessionDisplay {
+public:
+  static constexpr int kQuestionBars = 20;
+  static constexpr int kPromptMillis = 1000;
+  static constexpr int kResultMillis = 3000;
+
+  // None of these is owned; the score board may be null (then no latest-test view is refreshed).
+  SessionDisplay(ChartWindow& chartForm, ScoreWindow* score, const PictureStore& images,
+                  const LineChartSetupList& setups, const ConversionTable& table);
+
+  void showQuestion(const PracticeTest& test, int sessionNo);
+  void showPrompt(const PracticeTest& test, int sessionNo);
+  void showAnswer(const PracticeTest& test, int sessionNo);
+  void showResult(const PracticeTest& test, int sessionNo);
+
+private:
+  // Points the chart at the session's data with the given number of bars.
+  void prepareChart(const SessionRecord& session, int barCount);
+
+  ChartWindow& chartForm_;
+  ScoreWindow* score_;
+  const PictureStore& images_;
+  const LineChartSetupList& setups_;
+  const ConversionTable& table_;
+};
+
+}  // namespace candora

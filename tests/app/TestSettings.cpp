@@ -1,0 +1,245 @@
+// The settings file: what a user's file, hand-edited or left by an older run, turns into, and what
+// a save leaves in it.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "TestSupport.h"
+#include "Settings.h"
+#include "IniFile.h"
+
+using namespace candora;
+using candora::testing::MessageRecorder;
+using candora::testing::TempDir;
+
+namespace {
+
+// Live state as the windows would hold it, on one 1920 x 1080 screen unless a test says otherwise.
+class FakeHost : public SettingsHost {
+public:
+  bool isSoundEnabled() const override { return sound; }
+  void setSoundEnabled(bool enabled) override { sound = enabled; }
+  std::string getLineChartSetupListString() const override { return setups; }
+  void setLineChartSetupListString(const std::string& text) override {
+    if (text.find_first_not_of("0123456789,") != std::string::npos) throw EConvertError("'" + text + "' is not a number");
+    setups = text;
+  }
+  int getFormX(FormKind f) const override { return place[int(f)][0]; }
+  int getFormY(FormKind f) const override { return place[int(f)][1]; }
+  void setFormX(FormKind f, int x) override { place[int(f)][0] = x; }
+  void setFormY(FormKind f, int y) override { place[int(f)][1] = y; }
+  int getFormWidth(FormKind f) const override { return f == FormKind::Chart ? chartSize[0] : 373; }
+  int getFormHeight(FormKind f) const override { return f == FormKind::Chart ? chartSize[1] : 115; }
+  void setChartWidth(int w) override { chartSize[0] = w; }
+  void setChartHeight(int h) override { chartSize[1] = h; }
+  std::vector<ScreenRect> getScreens() const override { return screens; }
+  const PracticeOffer& getPracticeOffer() const override { return offer; }
+  Pair getPair() const override { return pair; }
+  ScoreTimeScale getScoreTimeScale() const override { return scale; }
+  void setPair(Pair p) override { pair = p; }
+  void setScoreTimeScale(ScoreTimeScale s) override { scale = s; }
+
+  bool sound = false;
+  std::string setups = "junk";
+  std::array<std::array<int, 2>, 4> place{{{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}}};
+  std::array<int, 2> chartSize{1, 1};
+  std::vector<ScreenRect> screens{{0, 0, 1920, 1080}};
+  PracticeOffer offer = sampleOffer();
+  Pair pair{Pair::GBPJPY};
+  ScoreTimeScale scale{0};
+
+  // USDJPY at 30分足, 1時間足, 6時間足 and 1日足; EURUSD at 1時間足 only.
+  static PracticeOffer sampleOffer() {
+    PracticeOffer o;
+    for (uint8_t s : {2, 3, 4, 5}) o.add(Pair(Pair::USDJPY), ScoreTimeScale(s));
+    o.add(Pair(Pair::EURUSD), ScoreTimeScale(3));
+    return o;
+  }
+};
+
+std::string readAll(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+TEST(IniFileTest, ReadsIntegersTheIniWay) {
+  const std::vector<std::pair<std::string, std::optional<int>>> cases = {
+      {"32", 32}, {" -7 ", -7}, {"0x20", 32}, {"0XfF", 255}, {"+5", 5}, {"abc", std::nullopt},
+      {"", std::nullopt}, {"12px", std::nullopt}, {"0x", std::nullopt}, {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1}, {"2147483648", std::nullopt}, {"99999999999999999999999", std::nullopt}};
+  for (const auto& [text, expected] : cases) EXPECT_EQ(parseIniInteger(text), expected) << text;
+}
+
+TEST(IniFileTest, FindsKeysWithoutRegardToCaseAndOnlyInTheirSection) {
+  const auto ini = IniFile::fromText("; note\r\n[Form]\r\n MainXPos = 12 \r\n[other]\r\nmainYPos=5\r\n");
+  EXPECT_EQ(ini.readInteger("form", "mainxpos", 0), 12);
+  EXPECT_EQ(ini.readInteger("form", "mainYPos", 360), 360);
+  EXPECT_EQ(ini.readString("none", "x", "d"), "d");
+}
+
+TEST(IniFileTest, WritingReplacesInPlaceAndAddsWhatIsMissing) {
+  auto ini = IniFile::fromText("; mine\n[form]\nmainXPos=1\nfoo=bar\n\n[setting]\nkeep=1\n");
+  ini.writeInteger("form", "mainXPos", 5);
+  ini.writeInteger("form", "mainYPos", 6);
+  ini.writeBool("setting", "isSoundEnabled", false);
+  ini.writeString("extra", "k", "v");
+  EXPECT_EQ(ini.toText(),
+            "; mine\r\n[form]\r\nmainXPos=5\r\nfoo=bar\r\nmainYPos=6\r\n\r\n[setting]\r\nkeep=1\r\n"
+            "isSoundEnabled=0\r\n[extra]\r\nk=v\r\n");
+}
+
+TEST(ConfigTest, NoFileGivesTheDefaultsAndWritesBothSectionsInOrder) {
+  TempDir dir;
+  const std::string file = dir.file("user/config.txt");
+  FakeHost host;
+  {
+    Settings config(host, file);
+    EXPECT_TRUE(host.sound);
+    EXPECT_EQ(host.setups, "");
+    // Side by side: the main window below the chart, the dialog to its right.
+    EXPECT_EQ(host.place[0], (std::array<int, 2>{0, 470}));
+    EXPECT_EQ(host.place[1], (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(host.place[2], (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(host.place[3], (std::array<int, 2>{610, 0}));
+    EXPECT_EQ(host.chartSize, (std::array<int, 2>{600, 460}));
+    EXPECT_EQ(config.getPair().getOrdinal(), 3);
+    EXPECT_EQ(config.getScoreTimeScale().toTimeStep().getToCandleString(), "1時間足");
+    host.place[1] = {700, 40};
+    host.setups = "1,2,5,2";
+  }
+  EXPECT_EQ(readAll(file),
+            "[setting]\r\nisSoundEnabled=1\r\nlineChartSetupListString=1,2,5,2\r\npair=3\r\ntimeScale=3\r\n"
+            "[form]\r\nmainXPos=0\r\nmainYPos=470\r\nscoreXPos=700\r\nscoreYPos=40\r\nchartXPos=0\r\n"
+            "chartYPos=0\r\nchartWidth=600\r\nchartHeight=460\r\nhintXPos=610\r\nhintYPos=0\r\n");
+}
+
+TEST(ConfigTest, StoredValuesAreReadAsAUsersFileHasThem) {
+  struct Case {
+    std::string file;
+    bool sound;
+    int mainX;
+    std::string setups;
+  };
+  const std::vector<Case> cases = {
+      {"[setting]\nisSoundEnabled=0\n", false, 0, ""},
+      {"[setting]\nisSoundEnabled=2\n", true, 0, ""},
+      {"[setting]\nisSoundEnabled=yes\n", true, 0, ""},
+      {"[form]\nmainXPos=0x20\n", true, 32, ""},
+      {"[form]\nmainXPos=abc\n", true, 0, ""},
+      {"[form]\nmainXPos=300\nmainYPos=200\n", true, 300, ""},
+      {"[setting]\nlineChartSetupListString=1,2,5,2,\n", true, 0, "1,2,5,2,"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    FakeHost host;
+    Settings config(host, dir.write("config.txt", c.file));
+    EXPECT_EQ(host.sound, c.sound) << c.file;
+    EXPECT_EQ(host.place[0][0], c.mainX) << c.file;
+    EXPECT_EQ(host.setups, c.setups) << c.file;
+  }
+}
+
+TEST(ConfigTest, ASaveKeepsCommentsAndKeysItDoesNotOwn) {
+  TempDir dir;
+  const std::string file =
+      dir.write("config.txt", "; written by hand\n[form]\nmainXPos=40\ntheme=dark\n\n[plugins]\nx=1\n");
+  FakeHost host;
+  { Settings config(host, file); }
+  const std::string text = readAll(file);
+  EXPECT_EQ(text.rfind("; written by hand\r\n[form]\r\nmainXPos=40\r\ntheme=dark\r\n", 0), 0u) << text;
+  EXPECT_NE(text.find("\r\n\r\n[plugins]\r\nx=1\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("[setting]\r\nisSoundEnabled=1\r\n"), std::string::npos) << text;
+}
+
+TEST(ConfigTest, APositionOnNoScreenGoesToItsDefaultPlaceOnThePrimaryScreen) {
+  TempDir dir;
+  FakeHost host;
+  host.screens = {{1920, 0, 1280, 1024}, {0, 100, 1920, 1080}};
+  Settings config(host, dir.write("config.txt",
+                                 "[form]\nmainXPos=5000\nmainYPos=50\nscoreXPos=2000\nscoreYPos=500\n"
+                                 "chartXPos=-590\nchartYPos=10\nhintXPos=100\nhintYPos=-400\n"));
+  EXPECT_EQ(host.place[0], (std::array<int, 2>{1920, 470}));  // beyond every screen
+  EXPECT_EQ(host.place[1], (std::array<int, 2>{2000, 500}));  // on the second screen: kept
+  EXPECT_EQ(host.place[2], (std::array<int, 2>{1920, 0}));    // only a sliver showed
+  EXPECT_EQ(host.place[3], (std::array<int, 2>{2530, 0}));    // title bar above every screen
+}
+
+TEST(ConfigTest, AnUnreadableSetupListIsReportedNamingTheFileAndTheRestStillLoads) {
+  TempDir dir;
+  MessageRecorder messages;
+  FakeHost host;
+  const std::string file = dir.write("config.txt", "[setting]\nlineChartSetupListString=1,x\n[form]\nmainXPos=44\n");
+  Settings config(host, file);
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_NE(messages.messages[0].find(file), std::string::npos);
+  EXPECT_NE(messages.messages[0].find("lineChartSetupListString"), std::string::npos);
+  EXPECT_EQ(host.place[0][0], 44);
+}
+
+TEST(ConfigTest, AFileThatCannotBeWrittenIsReportedAndNothingThrows) {
+  TempDir dir;
+  dir.write("blocker", "a file where the user folder should be");
+  MessageRecorder messages;
+  FakeHost host;
+  { Settings config(host, dir.file("blocker/config.txt")); }
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_NE(messages.messages[0].find("blocker/config.txt"), std::string::npos) << messages.messages[0];
+}
+
+TEST(ConfigTest, AStoredPairAndTimeScaleAreKeptOnlyWhileTheDataFolderHasThem) {
+  struct Case {
+    std::string file;
+    int pair, scale;
+  };
+  const std::vector<Case> cases = {
+      {"", Pair::USDJPY, 3},
+      {"[setting]\npair=0\ntimeScale=3\n", Pair::EURUSD, 3},
+      {"[setting]\npair=3\ntimeScale=2\n", Pair::USDJPY, 2},
+      {"[setting]\npair=3\ntimeScale=0x5\n", Pair::USDJPY, 5},
+      // Data removed since: the pair without any, or the scale the pair no longer has.
+      {"[setting]\npair=8\ntimeScale=5\n", Pair::USDJPY, 3},
+      {"[setting]\npair=0\ntimeScale=5\n", Pair::USDJPY, 3},
+      // Unreadable or out of range.
+      {"[setting]\npair=EURUSD\ntimeScale=1時間足\n", Pair::USDJPY, 3},
+      {"[setting]\npair=0\ntimeScale=1時間足\n", Pair::EURUSD, 3},
+      {"[setting]\npair=259\ntimeScale=-3\n", Pair::USDJPY, 3},
+      {"[setting]\npair=16\ntimeScale=6\n", Pair::USDJPY, 3},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    FakeHost host;
+    Settings config(host, dir.write("config.txt", c.file));
+    EXPECT_EQ(host.pair.getOrdinal(), c.pair) << c.file;
+    EXPECT_EQ(host.scale.getOrdinal(), c.scale) << c.file;
+  }
+}
+
+TEST(ConfigTest, TheChosenPairAndTimeScaleAreWrittenAndReadBack) {
+  TempDir dir;
+  const std::string file = dir.file("config.txt");
+  {
+    FakeHost host;
+    Settings config(host, file);
+    config.setPracticeChoice(Pair(Pair::EURUSD), ScoreTimeScale(3));
+  }
+  EXPECT_NE(readAll(file).find("lineChartSetupListString=\r\npair=0\r\ntimeScale=3\r\n[form]"), std::string::npos)
+      << readAll(file);
+  FakeHost again;
+  Settings config(again, file);
+  EXPECT_EQ(config.getPair().getOrdinal(), Pair::EURUSD);
+  EXPECT_EQ(config.getScoreTimeScale().getOrdinal(), 3);
+  // A folder with no data at all still gives the default, so START can name the missing file.
+  FakeHost bare;
+  bare.offer = PracticeOffer();
+  Settings none(bare, file);
+  EXPECT_EQ(none.getPair().getOrdinal(), Pair::USDJPY);
+  EXPECT_EQ(none.getScoreTimeScale().getOrdinal(), 3);
+}

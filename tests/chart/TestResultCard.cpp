@@ -1,0 +1,74 @@
+// The result card: its picture by the outcome and its six lines of text.
+#include <gtest/gtest.h>
+
+#include "GuiApplication.h"
+#include "RecordsFixture.h"
+#include "PictureStore.h"
+#include "ResultCard.h"
+
+namespace candora::testing {
+namespace {
+
+class ResultBitmap : public RecordsTest {
+protected:
+  void SetUp() override {
+    ensureGuiApplication();
+    RecordsTest::SetUp();
+  }
+
+  // The card as it should be: the picture with the six lines drawn on it, white and unsmoothed.
+  static Bitmap32 expectedCard(const Bitmap32& picture, const std::vector<std::string>& lines) {
+    Bitmap32 card;
+    card.assign(picture);
+    const int32_t tops[] = {80, 126, 150, 174, 212, 236};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      card.setFont(kDefaultFontName, i == 0 ? 26 : 12);
+      card.renderText(94, tops[i], lines[i], 0xFFFFFFFF, false);
+    }
+    return card;
+  }
+
+  const PictureStore images{CANDORA_IMAGE_DIR};
+};
+
+TEST_F(ResultBitmap, ShowsTheOutcomeTheTradeAndTheTestSoFar) {
+  struct Case {
+    const char* what;
+    Answer answer;
+    const Bitmap32* picture;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"winning Long", {kLong, 607}, &images.correctImage,
+       {"607円", "Long", "99.393  09/06/02 05:00", "100.000  09/06/01 12:00", "100%   (1勝 0敗 0引分)", "607円 "}},
+      {"losing Long", {kLong, -250}, &images.wrongImage,
+       {"-250円", "Long", "100.250  09/06/02 05:00", "100.000  09/06/01 12:00", "0%   (0勝 1敗 0引分)", "-250円 "}},
+      {"Stay", {kStay, 480}, &images.evenImage,
+       {"0円", "Stay", "99.520  09/06/02 05:00", "100.000  09/06/01 12:00", "0%   (0勝 0敗 1引分)", "0円 "}},
+  };
+  for (const Case& c : cases) {
+    auto test = makeTest({c.answer});
+    test->calculate(*table);
+    const ResultCard card(*test, 1, images, *table);
+    const Bitmap32 expected = expectedCard(*c.picture, c.lines);
+    EXPECT_EQ(card.getWidth(), c.picture->getWidth()) << c.what;
+    EXPECT_EQ(card.getDrawMode(), c.picture->getDrawMode()) << c.what;
+    EXPECT_TRUE(card.getBits() == expected.getBits()) << c.what;
+    EXPECT_FALSE(card.getBits() == c.picture->getBits()) << c.what << ": no text drawn";
+  }
+}
+
+TEST_F(ResultBitmap, ALaterSessionShowsItsOwnTradeAndTheRunningTotals) {
+  // +100 (Long, rose), -300 (Short, rose), +50 (Short, fell): two of three won, -150 in all.
+  auto test = makeTest({{kLong, 100}, {kShort, 300}, {kShort, -50}});
+  test->calculate(*table);
+  const ResultCard card(*test, 3, images, *table);
+  const Bitmap32 expected =
+      expectedCard(images.correctImage, {"50円", "Short", "100.050  09/06/02 05:00", "100.000  09/06/01 12:00",
+                                         "67%   (2勝 1敗 0引分)", "-150円 "});
+  EXPECT_TRUE(card.getBits() == expected.getBits());
+  EXPECT_THROW(ResultCard(*test, 21, images, *table), EListError);
+}
+
+}  // namespace
+}  // namespace candora::testing

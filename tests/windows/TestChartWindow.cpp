@@ -1,0 +1,117 @@
+// The chart window: its layout, status lines, resize redraw, and the image view it shows the chart in.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMouseEvent>
+
+#include "WidgetApplication.h"
+#include "ChartWindow.h"
+
+namespace candora::testing {
+namespace {
+
+
+class CandleChartForm : public ::testing::Test {
+protected:
+  void SetUp() override {
+    form = std::make_unique<ChartWindow>();
+    form->setOnChartResized([this] { ++redraws; });
+  }
+
+  // Shows the window and waits out the redraw its first showing starts.
+  void showSettled() {
+    form->show();
+    ASSERT_TRUE(processEventsUntil([&] { return redraws > 0; }, 3000));
+    redraws = 0;
+  }
+
+  std::unique_ptr<ChartWindow> form;
+  int redraws = 0;
+};
+
+TEST_F(CandleChartForm, IsAToolWindowWithTheChartBetweenTwoStatusLines) {
+  EXPECT_EQ(form->size(), QSize(845, 503));
+  EXPECT_EQ(form->getView().size(), QSize(845, 465));
+  EXPECT_EQ(form->getView().pos(), QPoint(0, 19));
+  EXPECT_EQ(form->getChart().getLayerWidth(), 846);
+  EXPECT_EQ(form->getChart().getLayerHeight(), 466);
+  const Qt::WindowFlags flags = form->windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::Tool));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(form->isVisible());
+
+  form->setCaption("Session 7");
+  EXPECT_EQ(form->windowTitle(), QString("Session 7"));
+  form->setTopText("   10 Bar ( 10 時間 ) 後を予想しなさい。");
+  form->setBottomText("   [総収支]  -250円 (-258円)");
+  EXPECT_EQ(form->getTopText(), "   10 Bar ( 10 時間 ) 後を予想しなさい。");
+  EXPECT_EQ(form->getBottomText(), "   [総収支]  -250円 (-258円)");
+}
+
+TEST_F(CandleChartForm, ResizesInQuickSuccessionGiveOneRedraw400MsAfterTheFirst) {
+  showSettled();
+  QElapsedTimer clock;
+  clock.start();
+  const QSize sizes[] = {{900, 600}, {950, 620}, {1000, 640}};
+  int firstRemaining = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) processEventsFor(100);
+    form->resize(sizes[i]);
+    ASSERT_TRUE(processEventsUntil([&] { return form->getView().width() == sizes[i].width(); }, 1000));
+    ASSERT_TRUE(form->isResizeTimerActive());
+    if (i == 0) firstRemaining = form->getResizeTimerRemaining();
+  }
+  const qint64 resizing = clock.elapsed();
+  // Not restarted by the later events: less time is left than after the first.
+  EXPECT_LT(form->getResizeTimerRemaining(), firstRemaining - 100);
+  ASSERT_TRUE(processEventsUntil([&] { return redraws > 0; }, 3000));
+  const qint64 redrawnAt = clock.elapsed();
+  processEventsFor(600);
+  if (resizing >= 400) GTEST_SKIP() << "the machine stalled: the resizes took " << resizing << " ms";
+  EXPECT_EQ(redraws, 1);
+  EXPECT_GE(redrawnAt, 380);
+  EXPECT_FALSE(form->isResizeTimerActive());
+  EXPECT_EQ(form->getChart().getLayerWidth(), 1001);
+  EXPECT_EQ(form->getChart().getLayerHeight(), 640 - 38 + 1);
+}
+
+TEST_F(CandleChartForm, ASmallWindowKeepsTheChartAt401By361) {
+  showSettled();
+  form->resize(300, 250);
+  ASSERT_TRUE(processEventsUntil([&] { return redraws > 0; }, 3000));
+  EXPECT_EQ(form->getChart().getLayerWidth(), 401);
+  EXPECT_EQ(form->getChart().getLayerHeight(), 361);
+}
+
+TEST_F(CandleChartForm, TheViewShowsTheComposedLayersAndPassesClicksToTheOverlay) {
+  showSettled();
+  CandleChart& chart = form->getChart();
+  Bitmap32 card(100, 60);
+  card.clear(0xFF2080C0);
+  chart.showOverlay(card, 0);  // centred in the 846 × 466 chart: (373, 203) to (473, 263)
+  const QImage shown = form->getView().grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(shown.size(), QSize(845, 465));
+  EXPECT_EQ(shown.pixel(373, 203), 0xFF2080C0u);
+  EXPECT_EQ(shown.pixel(472, 262), 0xFF2080C0u);
+  EXPECT_EQ(shown.pixel(372, 203), 0xFF000000u);
+  const Bitmap32 composed = form->getView().compose();
+  EXPECT_EQ(composed.getPixel(400, 230), 0xFF2080C0u);
+
+  auto click = [&](QPoint at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, form->getView().mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&form->getView(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, form->getView().mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&form->getView(), &release);
+  };
+  click({100, 100});
+  EXPECT_TRUE(chart.getOverlayVisible());
+  click({400, 230});
+  EXPECT_FALSE(chart.getOverlayVisible());
+}
+
+}  // namespace
+}  // namespace candora::testing
