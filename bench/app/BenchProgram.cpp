@@ -13,13 +13,13 @@ using namespace candora;
 using namespace candora::testing;
 
 // Every window's pending paint done, as the user would see it.
-void paintNow(Program& program) {
+void paintNow(ShownProgram& program) {
   QApplication::processEvents();
   program.main.repaint();
-  if (program.main.chartForm()->isVisible()) program.main.chartForm()->repaint();
+  if (program.chart()->isVisible()) program.chart()->repaint();
 }
 
-void answerToTheEnd(Program& program) {
+void answerToTheEnd(ShownProgram& program) {
   while (program.main.getPage() != kPageStart) {
     pressKey(&program.main, program.main.getPage() == kPageQuestion ? Qt::Key_S : Qt::Key_N);
   }
@@ -28,7 +28,7 @@ void answerToTheEnd(Program& program) {
 void BM_StartUpToMainWindowShown(benchmark::State& state) {
   ProgramFolder folder;
   for (auto _ : state) {
-    auto program = std::make_unique<Program>();
+    auto program = std::make_unique<ShownProgram>();
     paintNow(*program);
     state.PauseTiming();
     program.reset();
@@ -38,7 +38,7 @@ void BM_StartUpToMainWindowShown(benchmark::State& state) {
 
 void BM_StartToFirstQuestionDrawn(benchmark::State& state) {
   ProgramFolder folder;
-  Program program;
+  ShownProgram program;
   for (auto _ : state) {
     pressKey(&program.main, Qt::Key_Return);
     paintNow(program);
@@ -51,13 +51,13 @@ void BM_StartToFirstQuestionDrawn(benchmark::State& state) {
 
 void BM_AnswerToResultCardShown(benchmark::State& state) {
   ProgramFolder folder;
-  Program program;
+  ShownProgram program;
   pressKey(&program.main, Qt::Key_Return);
   for (auto _ : state) {
     pressKey(&program.main, Qt::Key_L);
     paintNow(program);
     state.PauseTiming();
-    if (!program.main.chartForm()->getChart().getOverlayVisible()) state.SkipWithError("no result card");
+    if (!program.chart()->getChart().getOverlayVisible()) state.SkipWithError("no result card");
     pressKey(&program.main, Qt::Key_N);
     if (program.main.getPage() == kPageStart) pressKey(&program.main, Qt::Key_Return);
     state.ResumeTiming();

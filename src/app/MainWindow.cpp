@@ -1,37 +1,17 @@
 #include "MainWindow.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 #include <algorithm>
-#include <chrono>
 
-#include "PictureStore.h"
-#include "ChartWindow.h"
-#include "ConversionTable.h"
-#include "ErrorDisplay.h"
-#include "ExtraChartsDialog.h"
-#include "LineChartSetupList.h"
-#include "Numeric.h"
-#include "Support.h"
-#include "DigitNumbers.h"
-#include "PairInfo.h"
-#include "ScoreWindow.h"
-#include "SessionDisplay.h"
-#include "SoundEffect.h"
-#include "ScoreHistory.h"
+#include "PracticeEngine.h"
 
 namespace candora {
 
@@ -69,33 +49,15 @@ MainWindow::MainWindow() {
   setWindowTitle(QStringLiteral("Candora"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
-  // The constructor.
-  seedRandom(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-             static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  chartForm_ = new ChartWindow(this);
-  images_ = std::make_unique<PictureStore>();
-  sounds_ = std::make_unique<SoundEffect>();
-
   createActions();
   addToolBar(static_cast<QToolBar*>(createToolBar()));
-  tbpMain_ = new QStackedWidget(this);
-  tbpMain_->setStyleSheet(kPageStyle);
-  tbpMain_->addWidget(createStartPage());
-  tbpMain_->addWidget(createQuestionPage());
-  tbpMain_->addWidget(createAnswerPage());
-  setCentralWidget(tbpMain_);
+  pages_ = new QStackedWidget(this);
+  pages_->setStyleSheet(kPageStyle);
+  pages_->addWidget(createStartPage());
+  pages_->addWidget(createQuestionPage());
+  pages_->addWidget(createAnswerPage());
+  setCentralWidget(pages_);
   setFixedSize(kClientWidth, kOuterHeight - 29);
-  qApp->installEventFilter(this);
-}
-
-MainWindow::~MainWindow() {
-  qApp->removeEventFilter(this);
-  onClose();
-}
-
-void MainWindow::setWindows(ExtraChartsDialog* hint, ScoreWindow* score) {
-  hint_ = hint;
-  score_ = score;
 }
 
 QAction* MainWindow::action(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
@@ -105,20 +67,18 @@ void MainWindow::createActions() {
     const char* name;
     const char* caption;
     QString hint;
-    void (MainWindow::*run)();
   };
   const ActionSpec specs[] = {
-      {"startAction", "はじめる", withKey("テストを始めます", "Enter"), &MainWindow::onStartClicked},
-      {"nextAction", "NEXT", withKey("次のセッションに移ります", "Enter / N"), &MainWindow::onNextClicked},
-      {"longAction", "LONG", withKey("上昇すると予測するならクリック", "L"), &MainWindow::onLongClicked},
-      {"shortAction", "SHORT", withKey("下降すると予測するならクリック", "S"), &MainWindow::onShortClicked},
-      {"stayAction", "STAY", withKey("見送るならクリック", "Space"), &MainWindow::onStayClicked},
-      {"extraChartsAction", "チャートの追加と削除", QString(), &MainWindow::onExtraChartsClicked},
-      {"scoreAction", "スコアを見る", QStringLiteral("スコアボードを開きます。再度クリックすると閉じます"),
-       &MainWindow::onScoreClicked},
-      {"quitAction", "終了(&X)", QStringLiteral("終了|アプリケーションを終了する"), nullptr},
-      {"helpAction", "ヘルプファイルを開く", QStringLiteral("ヘルプファイルを開きます"), &MainWindow::onHelpClicked},
-      {"webSiteAction", "ウェブサイトを開く", QStringLiteral("Web サイトを開きます"), &MainWindow::onWebSiteClicked},
+      {"startAction", "はじめる", withKey("テストを始めます", "Enter")},
+      {"nextAction", "NEXT", withKey("次のセッションに移ります", "Enter / N")},
+      {"longAction", "LONG", withKey("上昇すると予測するならクリック", "L")},
+      {"shortAction", "SHORT", withKey("下降すると予測するならクリック", "S")},
+      {"stayAction", "STAY", withKey("見送るならクリック", "Space")},
+      {"extraChartsAction", "チャートの追加と削除", QString()},
+      {"scoreAction", "スコアを見る", QStringLiteral("スコアボードを開きます。再度クリックすると閉じます")},
+      {"quitAction", "終了(&X)", QStringLiteral("終了|アプリケーションを終了する")},
+      {"helpAction", "ヘルプファイルを開く", QStringLiteral("ヘルプファイルを開きます")},
+      {"webSiteAction", "ウェブサイトを開く", QStringLiteral("Web サイトを開きます")},
   };
   for (const auto& spec : specs) {
     auto* a = new QAction(QString::fromUtf8(spec.caption), this);
@@ -127,8 +87,6 @@ void MainWindow::createActions() {
     const QStringList parts = spec.hint.split('|');
     a->setToolTip(parts.front());
     a->setStatusTip(parts.back());
-    if (spec.run)
-      connect(a, &QAction::triggered, this, [this, run = spec.run] { runShowingErrors([this, run] { (this->*run)(); }); });
     addAction(a);
   }
   connect(action("quitAction"), &QAction::triggered, this, &QWidget::close);
@@ -161,25 +119,24 @@ QWidget* MainWindow::createToolBar() {
   bar->addAction(action("helpAction"));
   bar->addAction(action("webSiteAction"));
   bar->addSeparator();
-  btnSoundEffect_ = new QToolButton(bar);
-  btnSoundEffect_->setObjectName(QStringLiteral("soundButton"));
-  btnSoundEffect_->setCheckable(true);
-  btnSoundEffect_->setChecked(true);
-  btnSoundEffect_->setToolTip(QStringLiteral("効果音の ON / OFF"));
-  btnSoundEffect_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  btnSoundEffect_->setText(QStringLiteral("効果音"));
+  soundButton_ = new QToolButton(bar);
+  soundButton_->setObjectName(QStringLiteral("soundButton"));
+  soundButton_->setCheckable(true);
+  soundButton_->setChecked(true);
+  soundButton_->setToolTip(QStringLiteral("効果音の ON / OFF"));
+  soundButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  soundButton_->setText(QStringLiteral("効果音"));
   auto soundIcon = [this, s] {
-    btnSoundEffect_->setIcon(s->standardIcon(btnSoundEffect_->isChecked() ? QStyle::SP_MediaVolume
+    soundButton_->setIcon(s->standardIcon(soundButton_->isChecked() ? QStyle::SP_MediaVolume
                                                                            : QStyle::SP_MediaVolumeMuted));
   };
   soundIcon();
-  connect(btnSoundEffect_, &QToolButton::toggled, this, soundIcon);
-  connect(btnSoundEffect_, &QToolButton::clicked, this, [this] { runShowingErrors([this] { onSoundClicked(); }); });
-  bar->addWidget(btnSoundEffect_);
+  connect(soundButton_, &QToolButton::toggled, this, soundIcon);
+  bar->addWidget(soundButton_);
   return bar;
 }
 
-QToolButton* MainWindow::pageButton(QWidget* page, QAction* a, const QRect& place, const QString& style) {
+static QToolButton* pageButton(QWidget* page, QAction* a, const QRect& place, const QString& style) {
   auto* b = new QToolButton(page);
   b->setDefaultAction(a);
   b->setGeometry(place);
@@ -209,9 +166,9 @@ QWidget* MainWindow::createStartPage() {
     return c;
   };
   const QString why = QStringLiteral("データのある通貨ペアと時間足だけが並びます (ヘルプの 6 章)");
-  cbxPair_ = list("cbxPair", {10, 19, 90, 24}, QStringLiteral("通貨ペア  ") + why);
-  cbxTimeScale_ = list("cbxTimeScale", {104, 19, 100, 24}, QStringLiteral("時間足  ") + why);
-  connect(cbxPair_, &QComboBox::currentIndexChanged, this, [this] { fillTimeScaleList(); });
+  pairList_ = list("cbxPair", {10, 19, 90, 24}, QStringLiteral("通貨ペア  ") + why);
+  timeScaleList_ = list("cbxTimeScale", {104, 19, 100, 24}, QStringLiteral("時間足  ") + why);
+  connect(pairList_, &QComboBox::currentIndexChanged, this, [this] { fillTimeScaleList(); });
   auto* start = pageButton(page, action("startAction"), {214, 4, 151, 44},
                            buttonStyle("rgb(30, 120, 80)", "rgb(40, 150, 100)"));
   start->setText(QStringLiteral("はじめる  ▶"));
@@ -239,177 +196,55 @@ QWidget* MainWindow::createAnswerPage() {
 }
 
 void MainWindow::fillPairList() {
-  const QSignalBlocker block(cbxPair_);
-  cbxPair_->clear();
+  const QSignalBlocker block(pairList_);
+  pairList_->clear();
   std::vector<Pair> pairs = offer_.getPairs();
   // With nothing to offer the default stays on show, so that START names the file it misses.
   if (pairs.empty()) pairs.push_back(kDefaultPracticeChoice.pair);
-  for (const Pair pair : pairs) cbxPair_->addItem(QString::fromStdString(pair.getToString()), pair.getOrdinal());
-  cbxPair_->setEnabled(!offer_.isEmpty());
+  for (const Pair pair : pairs) pairList_->addItem(QString::fromStdString(pair.getToString()), pair.getOrdinal());
+  pairList_->setEnabled(!offer_.isEmpty());
   fillTimeScaleList();
 }
 
 void MainWindow::fillTimeScaleList() {
-  const ScoreTimeScale before = getScoreTimeScale();
-  const QSignalBlocker block(cbxTimeScale_);
-  cbxTimeScale_->clear();
-  std::vector<ScoreTimeScale> scales = offer_.getScales(getPair());
+  const ScoreTimeScale before = getPracticeChoice().scale;
+  const QSignalBlocker block(timeScaleList_);
+  timeScaleList_->clear();
+  std::vector<ScoreTimeScale> scales = offer_.getScales(getPracticeChoice().pair);
   if (scales.empty()) scales.push_back(kDefaultPracticeChoice.scale);
   for (const ScoreTimeScale scale : scales)
-    cbxTimeScale_->addItem(QString::fromStdString(scale.toTimeStep().getToCandleString()), scale.getOrdinal());
-  cbxTimeScale_->setEnabled(!offer_.isEmpty());
+    timeScaleList_->addItem(QString::fromStdString(scale.toTimeStep().getToCandleString()), scale.getOrdinal());
+  timeScaleList_->setEnabled(!offer_.isEmpty());
   // The scale the user had stays when the new pair has it, else the default one, else the first.
-  int index = cbxTimeScale_->findData(before.getOrdinal());
-  if (index < 0) index = std::max(0, cbxTimeScale_->findData(kDefaultPracticeChoice.scale.getOrdinal()));
-  cbxTimeScale_->setCurrentIndex(index);
+  int index = timeScaleList_->findData(before.getOrdinal());
+  if (index < 0) index = std::max(0, timeScaleList_->findData(kDefaultPracticeChoice.scale.getOrdinal()));
+  timeScaleList_->setCurrentIndex(index);
 }
 
-int MainWindow::getPage() const { return tbpMain_->currentIndex(); }
+int MainWindow::getPage() const { return pages_->currentIndex(); }
 
 void MainWindow::showPage(int page) {
-  if (page >= kPageStart && page <= kPageAnswer) tbpMain_->setCurrentIndex(page);
+  if (page >= kPageStart && page <= kPageAnswer) pages_->setCurrentIndex(page);
 }
 
-// --- first showing and closing -------------------------------------------------------------------
-
-void MainWindow::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (shown_) return;
-  shown_ = true;
-  try {
-    onFirstShow();
-  } catch (...) {
-    // The program stays up so the user can read the message, look at the score board or the help,
-    // and close it; START says again why no test can begin.
-    startupError_ = describeException(std::current_exception());
-    CandoraApplication::showBox(QStringLiteral("Candora"), startupError_);
-  }
-}
-
-void MainWindow::onFirstShow() {
-  numbering_ = std::make_unique<DigitNumbers>(getImagePath() + "numbering.png");
-  setupList_ = std::make_unique<LineChartSetupList>();
-  conversionTable_ = std::make_unique<ConversionTable>();
-  pairList_ = std::make_unique<PairList>();
-  setPairList(pairList_.get());
-  history_ = std::make_unique<ScoreHistory>(*conversionTable_);
-  display_ = std::make_unique<SessionDisplay>(*chartForm_, score_, *images_, *setupList_, *conversionTable_);
-  engine_ = std::make_unique<PracticeEngine>(*history_, *this);
-  if (score_) score_->setScoreSources(history_.get(), images_.get(), numbering_.get());
-  if (hint_) {
-    hint_->setSetupList(setupList_.get());
-    hint_->setRedraw([this] {
-      runShowingErrors([this] {
-        if (engine_) engine_->redraw();
-      });
-    });
-  }
-  offer_ = findPracticeData();
+void MainWindow::setPracticeOffer(const PracticeOffer& offer) {
+  offer_ = offer;
   fillPairList();
-  config_ = std::make_unique<Settings>(*this);
-
-  if (history_->hasUnfinishedTest()) {
-    action("extraChartsAction")->setEnabled(true);
-    chartForm_->show();
-    if (hint_) hint_->show();
-    engine_->resumeTest();
-  } else {
-    showPage(kPageStart);
-  }
-  if (score_) score_->showView(0);
-  // The window's outer height, frame included, once the frame is known.
-  const int frame = frameGeometry().height() - height();
-  setFixedSize(kClientWidth, kOuterHeight - (frame > 0 ? frame : 29));
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) {
-  onClose();
-  QMainWindow::closeEvent(event);
-  QApplication::quit();
+PracticeChoice MainWindow::getPracticeChoice() const {
+  const QVariant pair = pairList_->currentData();
+  const QVariant scale = timeScaleList_->currentData();
+  return {pair.isValid() ? Pair(uint8_t(pair.toInt())) : kDefaultPracticeChoice.pair,
+          scale.isValid() ? ScoreTimeScale(uint8_t(scale.toInt())) : kDefaultPracticeChoice.scale};
 }
 
-void MainWindow::onClose() {
-  if (closed_ || !shown_) return;
-  closed_ = true;
-  if (score_) score_->setScoreSources(nullptr, nullptr, nullptr);
-  if (hint_) {
-    hint_->setRedraw({});
-  }
-  display_.reset();
-  numbering_.reset();
-  engine_.reset();
-  history_.reset();  // writes the score history
-  conversionTable_.reset();
-  config_.reset();  // writes the settings, while every window still exists
-  setPairList(nullptr);
-  pairList_.reset();
-  if (hint_) hint_->setSetupList(nullptr);
-  // The chart window, pictures and sounds go with this window; the extra line charts last.
-}
-
-// --- actions -------------------------------------------------------------------------------------
-
-void MainWindow::onStartClicked() {
-  if (!engine_ && !startupError_.isEmpty()) {
-    CandoraApplication::showBox(QStringLiteral("Candora"),
-                                 QStringLiteral("No test can start: ") + startupError_);
-    return;
-  }
-  if (!engine_ || engine_->getState() != PracticeState::Start) return;
-  if (score_) score_->hide();
-  chartForm_->show();
-  try {
-    engine_->startTest(config_->getPair(), config_->getScoreTimeScale().toTimeStep());
-  } catch (...) {
-    // No test was added: back to where the user was, and the error goes to its box.
-    chartForm_->hide();
-    if (score_ && history_->getResults().getCount() > 0) score_->show();
-    throw;
-  }
-  if (hint_) hint_->show();
-  action("extraChartsAction")->setEnabled(true);
-}
-
-void MainWindow::onLongClicked() {
-  if (engine_ && engine_->getState() == PracticeState::Question) engine_->selectPosition(Position(Position::Long));
-}
-
-void MainWindow::onShortClicked() {
-  if (engine_ && engine_->getState() == PracticeState::Question) engine_->selectPosition(Position(Position::Short));
-}
-
-void MainWindow::onStayClicked() {
-  if (engine_ && engine_->getState() == PracticeState::Question) engine_->selectPosition(Position(Position::Stay));
-}
-
-void MainWindow::onNextClicked() {
-  if (engine_ && engine_->getState() == PracticeState::Answer) engine_->nextSession();
-}
-
-void MainWindow::onExtraChartsClicked() {
-  if (hint_) hint_->setVisible(!hint_->isVisible());
-}
-
-void MainWindow::onScoreClicked() {
-  if (score_) score_->setVisible(!score_->isVisible());
-}
-
-void MainWindow::onHelpClicked() {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(getHelpPath() + "index.html")));
-}
-
-void MainWindow::onWebSiteClicked() {
-  QUrl url(QString::fromLatin1(kWebSiteAddress));
-  if (url.isRelative()) {
-    const QUrl base = QUrl::fromLocalFile(QString::fromStdString(getApplicationPath()));
-    url = base.resolved(url);
-  }
-  QDesktopServices::openUrl(url);
-}
-
-void MainWindow::onSoundClicked() {
-  if (config_) config_->setSoundEnabled(btnSoundEffect_->isChecked());
-  else sounds_->setSoundEnabled(btnSoundEffect_->isChecked());
+void MainWindow::setPracticeChoice(PracticeChoice choice) {
+  // The pair first: choosing it offers its own time scales.
+  const int pair = pairList_->findData(choice.pair.getOrdinal());
+  if (pair >= 0) pairList_->setCurrentIndex(pair);
+  const int scale = timeScaleList_->findData(choice.scale.getOrdinal());
+  if (scale >= 0) timeScaleList_->setCurrentIndex(scale);
 }
 
 void MainWindow::comeForward() {
@@ -419,162 +254,17 @@ void MainWindow::comeForward() {
   activateWindow();
 }
 
-// --- keys ----------------------------------------------------------------------------------------
+void MainWindow::fitHeightToFrame() {
+  const int frame = frameGeometry().height() - height();
+  setFixedSize(kClientWidth, kOuterHeight - (frame > 0 ? frame : 29));
+}
 
-bool MainWindow::runKey(int key) {
-  switch (keyCommandFor(getPage(), key)) {
-    case KeyCommand::Start: onStartClicked(); return true;
-    case KeyCommand::Long: onLongClicked(); return true;
-    case KeyCommand::Short: onShortClicked(); return true;
-    case KeyCommand::Stay: onStayClicked(); return true;
-    case KeyCommand::Next: onNextClicked(); return true;
-    case KeyCommand::None: break;
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!closed_) {
+    closed_ = true;
+    Q_EMIT closing();
   }
-  return false;
-}
-
-bool MainWindow::isOurWindow(QObject* object) const {
-  auto* widget = qobject_cast<QWidget*>(object);
-  if (!widget) return false;
-  QWidget* window = widget->window();
-  return window == this || window == chartForm_ || window == hint_ || window == score_;
-}
-
-// A key pressed in any of the program's windows reaches the main window's pages; an open drop-down
-// list or message box keeps its keys.
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && isOurWindow(watched) && !QApplication::activePopupWidget() &&
-      !QApplication::activeModalWidget()) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->isAutoRepeat() &&
-        keyCommandFor(getPage(), key->key()) != KeyCommand::None) {
-      runShowingErrors([this, k = key->key()] { runKey(k); });
-      return true;
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
-
-// --- the engine's view -----------------------------------------------------------------------------
-
-void MainWindow::showQuestion(const PracticeTest& test, int sessionNo) { display_->showQuestion(test, sessionNo); }
-void MainWindow::showPrompt(const PracticeTest& test, int sessionNo) { display_->showPrompt(test, sessionNo); }
-void MainWindow::showAnswer(const PracticeTest& test, int sessionNo) { display_->showAnswer(test, sessionNo); }
-
-void MainWindow::showResult(const PracticeTest& test, int sessionNo, SoundKind sound) {
-  sounds_->play(sound);
-  display_->showResult(test, sessionNo);
-}
-
-void MainWindow::setAdditionalChartEnabled(bool enabled) { action("extraChartsAction")->setEnabled(enabled); }
-void MainWindow::showScoreBoard() {
-  if (score_) score_->show();
-}
-void MainWindow::hideChartWindow() { chartForm_->hide(); }
-void MainWindow::hideExtraChartDialog() {
-  if (hint_) hint_->hide();
-}
-
-// --- the settings' view ----------------------------------------------------------------------------
-
-Pair MainWindow::getPair() const {
-  const QVariant data = cbxPair_->currentData();
-  return data.isValid() ? Pair(uint8_t(data.toInt())) : kDefaultPracticeChoice.pair;
-}
-
-ScoreTimeScale MainWindow::getScoreTimeScale() const {
-  const QVariant data = cbxTimeScale_->currentData();
-  return data.isValid() ? ScoreTimeScale(uint8_t(data.toInt())) : kDefaultPracticeChoice.scale;
-}
-
-void MainWindow::setPair(Pair pair) {
-  const int index = cbxPair_->findData(pair.getOrdinal());
-  if (index >= 0) cbxPair_->setCurrentIndex(index);
-}
-
-void MainWindow::setScoreTimeScale(ScoreTimeScale scale) {
-  const int index = cbxTimeScale_->findData(scale.getOrdinal());
-  if (index >= 0) cbxTimeScale_->setCurrentIndex(index);
-}
-
-bool MainWindow::isSoundEnabled() const { return btnSoundEffect_->isChecked(); }
-
-void MainWindow::setSoundEnabled(bool enabled) {
-  sounds_->setSoundEnabled(enabled);
-  btnSoundEffect_->setChecked(enabled);
-}
-
-std::string MainWindow::getLineChartSetupListString() const { return setupList_->getCommaText(); }
-
-void MainWindow::setLineChartSetupListString(const std::string& text) {
-  try {
-    setupList_->setCommaText(text);
-  } catch (...) {
-    if (hint_) hint_->refreshList();
-    throw;
-  }
-  if (hint_) hint_->refreshList();
-}
-
-QWidget* MainWindow::form(FormKind kind) const {
-  switch (kind) {
-    case FormKind::Chart: return chartForm_;
-    case FormKind::Hint: return hint_;
-    case FormKind::Score: return score_;
-    case FormKind::Main: break;
-  }
-  return const_cast<MainWindow*>(this);
-}
-
-int MainWindow::getFormX(FormKind kind) const {
-  const QWidget* w = form(kind);
-  return w ? w->x() : 0;
-}
-
-int MainWindow::getFormY(FormKind kind) const {
-  const QWidget* w = form(kind);
-  return w ? w->y() : 0;
-}
-
-void MainWindow::setFormX(FormKind kind, int x) {
-  if (QWidget* w = form(kind)) w->move(x, w->y());
-}
-
-void MainWindow::setFormY(FormKind kind, int y) {
-  if (QWidget* w = form(kind)) w->move(w->x(), y);
-}
-
-int MainWindow::getFormWidth(FormKind kind) const {
-  const QWidget* w = form(kind);
-  return w ? w->frameGeometry().width() : 0;
-}
-
-int MainWindow::getFormHeight(FormKind kind) const {
-  const QWidget* w = form(kind);
-  return w ? w->frameGeometry().height() : 0;
-}
-
-void MainWindow::setChartWidth(int width) {
-  chartForm_->resize(width - (chartForm_->frameGeometry().width() - chartForm_->width()), chartForm_->height());
-}
-
-void MainWindow::setChartHeight(int height) {
-  chartForm_->resize(chartForm_->width(), height - (chartForm_->frameGeometry().height() - chartForm_->height()));
-}
-
-std::vector<ScreenRect> MainWindow::getScreens() const {
-  std::vector<ScreenRect> screens;
-  const QScreen* primary = QGuiApplication::primaryScreen();
-  if (primary) {
-    const QRect g = primary->availableGeometry();
-    screens.push_back({g.x(), g.y(), g.width(), g.height()});
-  }
-  for (const QScreen* s : QGuiApplication::screens()) {
-    if (s == primary) continue;
-    const QRect g = s->availableGeometry();
-    screens.push_back({g.x(), g.y(), g.width(), g.height()});
-  }
-  return screens;
+  QMainWindow::closeEvent(event);
 }
 
 }  // namespace candora

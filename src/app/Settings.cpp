@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "Support.h"
 
@@ -13,7 +14,91 @@ namespace {
 constexpr int kTitleStrip = 24;
 constexpr int kMinVisibleWidth = 48;
 
+constexpr const char* kSetting = "setting";
+constexpr const char* kForm = "form";
+
+using Field = std::variant<bool StoredSettings::*, int StoredSettings::*, std::string StoredSettings::*>;
+using Value = std::variant<bool, int, std::string>;
+
+struct Key {
+  const char* section;
+  const char* name;
+  Field field;
+  Value defaultValue;
+};
+
+// The file's keys in the order a save writes them. At first start the windows sit side by side:
+// the chart in the corner at its default size, the main window below it and the extra-chart dialog
+// to its right, so neither covers the chart.
+const Key kKeys[] = {
+    {kSetting, "isSoundEnabled", &StoredSettings::soundEnabled, true},
+    {kSetting, "lineChartSetupListString", &StoredSettings::lineChartSetups, std::string()},
+    {kSetting, "pair", &StoredSettings::pair, int(kDefaultPracticeChoice.pair.getOrdinal())},
+    {kSetting, "timeScale", &StoredSettings::timeScale, int(kDefaultPracticeChoice.scale.getOrdinal())},
+    {kForm, "mainXPos", &StoredSettings::mainX, 0},
+    {kForm, "mainYPos", &StoredSettings::mainY, Settings::kDefaultChartHeight + 10},
+    {kForm, "scoreXPos", &StoredSettings::scoreX, 0},
+    {kForm, "scoreYPos", &StoredSettings::scoreY, 0},
+    {kForm, "chartXPos", &StoredSettings::chartX, 0},
+    {kForm, "chartYPos", &StoredSettings::chartY, 0},
+    {kForm, "chartWidth", &StoredSettings::chartWidth, Settings::kDefaultChartWidth},
+    {kForm, "chartHeight", &StoredSettings::chartHeight, Settings::kDefaultChartHeight},
+    {kForm, "hintXPos", &StoredSettings::hintX, Settings::kDefaultChartWidth + 10},
+    {kForm, "hintYPos", &StoredSettings::hintY, 0},
+};
+
+// Where each window's stored corner lives.
+struct PlaceFields {
+  int StoredSettings::*x;
+  int StoredSettings::*y;
+};
+
+PlaceFields placeOf(FormKind form) {
+  switch (form) {
+    case FormKind::Main: return {&StoredSettings::mainX, &StoredSettings::mainY};
+    case FormKind::Score: return {&StoredSettings::scoreX, &StoredSettings::scoreY};
+    case FormKind::Chart: return {&StoredSettings::chartX, &StoredSettings::chartY};
+    case FormKind::Hint: break;
+  }
+  return {&StoredSettings::hintX, &StoredSettings::hintY};
+}
+
+void readKey(const IniFile& ini, const Key& key, StoredSettings& values) {
+  std::visit(
+      [&](auto field) {
+        using T = std::remove_reference_t<decltype(values.*field)>;
+        const T& fallback = std::get<T>(key.defaultValue);
+        if constexpr (std::is_same_v<T, bool>) values.*field = ini.readBool(key.section, key.name, fallback);
+        else if constexpr (std::is_same_v<T, int>) values.*field = ini.readInteger(key.section, key.name, fallback);
+        else values.*field = ini.readString(key.section, key.name, fallback);
+      },
+      key.field);
+}
+
+void writeKey(IniFile& ini, const Key& key, const StoredSettings& values) {
+  std::visit(
+      [&](auto field) {
+        using T = std::remove_cvref_t<decltype(values.*field)>;
+        if constexpr (std::is_same_v<T, bool>) ini.writeBool(key.section, key.name, values.*field);
+        else if constexpr (std::is_same_v<T, int>) ini.writeInteger(key.section, key.name, values.*field);
+        else ini.writeString(key.section, key.name, values.*field);
+      },
+      key.field);
+}
+
 }  // namespace
+
+StoredSettings defaultSettings() { return readSettings(IniFile()); }
+
+StoredSettings readSettings(const IniFile& ini) {
+  StoredSettings values;
+  for (const Key& key : kKeys) readKey(ini, key, values);
+  return values;
+}
+
+void writeSettings(const StoredSettings& values, IniFile& ini) {
+  for (const Key& key : kKeys) writeKey(ini, key, values);
+}
 
 bool isPlacedOnScreen(const ScreenRect& window, const std::vector<ScreenRect>& screens) {
   for (const auto& s : screens) {
@@ -28,82 +113,75 @@ bool isPlacedOnScreen(const ScreenRect& window, const std::vector<ScreenRect>& s
 
 Settings::Settings(SettingsHost& host, std::string fileName)
     : host_(host), fileName_(fileName.empty() ? getConfigFileName() : std::move(fileName)) {
-  loadFromFile();
+  load();
 }
 
-Settings::~Settings() {
-  try {
-    saveToFile();
-  } catch (const std::exception& e) {
-    showErrorMessage(std::string("The settings were not saved. ") + e.what());
-  }
-}
-
-// At first start the windows sit side by side: the chart in the corner at its default size, the
-// main window below it and the extra-chart dialog to its right, so neither covers the chart.
-Settings::Place Settings::placeOf(FormKind form) {
-  switch (form) {
-    case FormKind::Main: return {"mainXPos", "mainYPos", 0, kDefaultChartHeight + 10};
-    case FormKind::Score: return {"scoreXPos", "scoreYPos", 0, 0};
-    case FormKind::Chart: return {"chartXPos", "chartYPos", 0, 0};
-    case FormKind::Hint: break;
-  }
-  return {"hintXPos", "hintYPos", kDefaultChartWidth + 10, 0};
-}
-
-// A stored position that lies on no screen (a monitor was unplugged since) would put the window
-// where nobody can reach it; it goes to its default place on the primary screen instead.
-void Settings::loadPlace(const IniFile& ini, FormKind form) {
-  const Place place = placeOf(form);
-  int x = ini.readInteger(kForm, place.xKey, place.defaultX);
-  int y = ini.readInteger(kForm, place.yKey, place.defaultY);
-  const auto screens = host_.getScreens();
-  const ScreenRect window{x, y, host_.getFormWidth(form), host_.getFormHeight(form)};
-  if (!screens.empty() && !isPlacedOnScreen(window, screens)) {
-    x = screens.front().left + place.defaultX;
-    y = screens.front().top + place.defaultY;
-  }
-  host_.setFormX(form, x);
-  host_.setFormY(form, y);
-}
-
-void Settings::loadFromFile() {
+void Settings::load() {
   IniFile ini;
   try {
     ini = IniFile::load(fileName_);
   } catch (const EInOutError& e) {
-    showErrorMessage(std::string(e.what()) + ". The default settings are used.");
+    problems_.push_back(std::string(e.what()) + ". The default settings are used.");
   }
-  setSoundEnabled(ini.readBool(kSetting, "isSoundEnabled", true));
+  apply(readSettings(ini));
+}
+
+void Settings::apply(const StoredSettings& values) {
+  host_.setSoundEnabled(values.soundEnabled);
   try {
-    setLineChartSetupListString(ini.readString(kSetting, "lineChartSetupListString", ""));
+    host_.setLineChartSetupListString(values.lineChartSetups);
   } catch (const EConvertError& e) {
-    showErrorMessage("\"" + fileName_ + "\", setting lineChartSetupListString: " + e.what() +
-                     ". The extra line charts read before it are kept.");
+    problems_.push_back("\"" + fileName_ + "\", setting lineChartSetupListString: " + e.what() +
+                        ". The extra line charts read before it are kept.");
   }
   // Ordinals, read as integers: a value out of range or not a number falls back like one without data.
-  applyPracticeChoice(ini.readInteger(kSetting, "pair", kDefaultPracticeChoice.pair.getOrdinal()),
-                      ini.readInteger(kSetting, "timeScale", kDefaultPracticeChoice.scale.getOrdinal()));
-  loadPlace(ini, FormKind::Main);
-  loadPlace(ini, FormKind::Score);
+  host_.setPracticeChoice(host_.getPracticeOffer().resolve(values.pair, values.timeScale));
+  applyPlace(FormKind::Main, values.mainX, values.mainY);
+  applyPlace(FormKind::Score, values.scoreX, values.scoreY);
   // The chart window's size first, so its place is judged with the size it will have.
-  setChartWidth(ini.readInteger(kForm, "chartWidth", kDefaultChartWidth));
-  setChartHeight(ini.readInteger(kForm, "chartHeight", kDefaultChartHeight));
-  loadPlace(ini, FormKind::Chart);
-  loadPlace(ini, FormKind::Hint);
+  host_.setChartSize(values.chartWidth, values.chartHeight);
+  applyPlace(FormKind::Chart, values.chartX, values.chartY);
+  applyPlace(FormKind::Hint, values.hintX, values.hintY);
+}
+
+// A stored position that lies on no screen (a monitor was unplugged since) would put the window
+// where nobody can reach it; it goes to its default place on the primary screen instead.
+void Settings::applyPlace(FormKind form, int x, int y) {
+  const auto screens = host_.getScreens();
+  const ScreenRect frame = host_.getFrame(form);
+  if (!screens.empty() && !isPlacedOnScreen({x, y, frame.width, frame.height}, screens)) {
+    static const StoredSettings defaults = defaultSettings();
+    const PlaceFields place = placeOf(form);
+    x = screens.front().left + defaults.*place.x;
+    y = screens.front().top + defaults.*place.y;
+  }
+  host_.setPlace(form, x, y);
 }
 
 void Settings::setPracticeChoice(Pair pair, ScoreTimeScale scale) {
-  applyPracticeChoice(pair.getOrdinal(), scale.getOrdinal());
+  host_.setPracticeChoice(host_.getPracticeOffer().resolve(pair.getOrdinal(), scale.getOrdinal()));
 }
 
-void Settings::applyPracticeChoice(int pairOrdinal, int scaleOrdinal) {
-  const PracticeChoice choice = host_.getPracticeOffer().resolve(pairOrdinal, scaleOrdinal);
-  host_.setPair(choice.pair);
-  host_.setScoreTimeScale(choice.scale);
+StoredSettings Settings::capture() const {
+  StoredSettings values;
+  values.soundEnabled = host_.isSoundEnabled();
+  values.lineChartSetups = host_.getLineChartSetupListString();
+  const PracticeChoice choice = host_.getPracticeChoice();
+  values.pair = choice.pair.getOrdinal();
+  values.timeScale = choice.scale.getOrdinal();
+  for (FormKind form : {FormKind::Main, FormKind::Score, FormKind::Chart, FormKind::Hint}) {
+    const ScreenRect frame = host_.getFrame(form);
+    const PlaceFields place = placeOf(form);
+    values.*place.x = frame.left;
+    values.*place.y = frame.top;
+  }
+  const ScreenRect chart = host_.getFrame(FormKind::Chart);
+  values.chartWidth = chart.width;
+  values.chartHeight = chart.height;
+  return values;
 }
 
-void Settings::saveToFile() {
+void Settings::save() const {
   // Start from the file as it is now, so lines the program does not own survive.
   IniFile ini;
   try {
@@ -111,20 +189,7 @@ void Settings::saveToFile() {
   } catch (const EInOutError&) {
     // Unreadable now: the values below are written into a fresh file.
   }
-  ini.writeBool(kSetting, "isSoundEnabled", isSoundEnabled());
-  ini.writeString(kSetting, "lineChartSetupListString", getLineChartSetupListString());
-  ini.writeInteger(kSetting, "pair", getPair().getOrdinal());
-  ini.writeInteger(kSetting, "timeScale", getScoreTimeScale().getOrdinal());
-  ini.writeInteger(kForm, "mainXPos", getMainXPos());
-  ini.writeInteger(kForm, "mainYPos", getMainYPos());
-  ini.writeInteger(kForm, "scoreXPos", getScoreXPos());
-  ini.writeInteger(kForm, "scoreYPos", getScoreYPos());
-  ini.writeInteger(kForm, "chartXPos", getChartXPos());
-  ini.writeInteger(kForm, "chartYPos", getChartYPos());
-  ini.writeInteger(kForm, "chartWidth", getChartWidth());
-  ini.writeInteger(kForm, "chartHeight", getChartHeight());
-  ini.writeInteger(kForm, "hintXPos", getHintXPos());
-  ini.writeInteger(kForm, "hintYPos", getHintYPos());
+  writeSettings(capture(), ini);
   ini.save(fileName_);
 }
 

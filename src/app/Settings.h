@@ -1,16 +1,17 @@
 #pragma once
 // The user's preferences and the window placement, carried from one run to the next in
-// user/config.txt. The settings keep no copy of their values: each getter reads the live state of
-// the object it belongs to and each setter changes that state at once, through SettingsHost. The
-// file is read when the settings are made and written when they are destroyed.
+// user/config.txt (an INI file whose other lines are kept). Every key is spelled once, in the table
+// of Settings.cpp, with its default and the field of StoredSettings it fills. Reading applies the
+// values to the live objects through SettingsHost; saving reads them back from the same objects.
+// Nothing here shows a message: what could not be read is collected for the program to show, and a
+// failed save throws.
 
 #include <string>
 #include <vector>
 
 #include "IniFile.h"
-#include "Vocabulary.h"
-#include "PairInfo.h"
 #include "PracticeData.h"
+#include "Vocabulary.h"
 
 namespace candora {
 
@@ -23,39 +24,48 @@ struct ScreenRect {
   int height = 0;
 };
 
-// The live objects behind the settings: the windows, the sound switch, the extra line charts.
+// The values of the file, as plain data.
+struct StoredSettings {
+  bool soundEnabled = true;
+  std::string lineChartSetups;
+  int pair = 0;
+  int timeScale = 0;
+  int mainX = 0, mainY = 0;
+  int scoreX = 0, scoreY = 0;
+  int chartX = 0, chartY = 0;
+  int chartWidth = 0, chartHeight = 0;
+  int hintX = 0, hintY = 0;
+};
+
+// Every key at its default: what a first start sees.
+StoredSettings defaultSettings();
+// Reads every key; a missing or unreadable value is its default.
+StoredSettings readSettings(const IniFile& ini);
+// Writes every key, in the table's order, over whatever the file holds.
+void writeSettings(const StoredSettings& values, IniFile& ini);
+
+// The live objects behind the settings: the windows, the sound switch, the extra line charts and
+// the practice choice.
 class SettingsHost {
 public:
   virtual ~SettingsHost() = default;
-
   virtual bool isSoundEnabled() const = 0;
-  // Switches the sounds and puts the sound button down or up to match.
   virtual void setSoundEnabled(bool enabled) = 0;
   virtual std::string getLineChartSetupListString() const = 0;
   // Replaces the extra line charts; throws EConvertError for a text that is not a setup list.
   virtual void setLineChartSetupListString(const std::string& text) = 0;
-
-  // Outer top-left corners in screen coordinates.
-  virtual int getFormX(FormKind form) const = 0;
-  virtual int getFormY(FormKind form) const = 0;
-  virtual void setFormX(FormKind form, int x) = 0;
-  virtual void setFormY(FormKind form, int y) = 0;
-  // Outer size; only the chart window's can be set.
-  virtual int getFormWidth(FormKind form) const = 0;
-  virtual int getFormHeight(FormKind form) const = 0;
-  virtual void setChartWidth(int width) = 0;
-  virtual void setChartHeight(int height) = 0;
-
+  // A window's outer rectangle in screen coordinates; its top-left corner is what is stored.
+  virtual ScreenRect getFrame(FormKind form) const = 0;
+  virtual void setPlace(FormKind form, int x, int y) = 0;
+  // Only the chart window's outer size is stored.
+  virtual void setChartSize(int width, int height) = 0;
   // The desktop's screens, the primary first.
   virtual std::vector<ScreenRect> getScreens() const = 0;
-
   // The pairs and time scales the data folder offers, and the one chosen for the next test.
   virtual const PracticeOffer& getPracticeOffer() const = 0;
-  virtual Pair getPair() const = 0;
-  virtual ScoreTimeScale getScoreTimeScale() const = 0;
-  // Only offered values are ever set; setting a pair offers its own time scales.
-  virtual void setPair(Pair pair) = 0;
-  virtual void setScoreTimeScale(ScoreTimeScale scale) = 0;
+  virtual PracticeChoice getPracticeChoice() const = 0;
+  // Only offered values are ever set.
+  virtual void setPracticeChoice(PracticeChoice choice) = 0;
 };
 
 // True when enough of the window's title strip lies on one of the screens to grab it with the mouse.
@@ -63,69 +73,33 @@ bool isPlacedOnScreen(const ScreenRect& window, const std::vector<ScreenRect>& s
 
 class Settings {
 public:
-  static constexpr const char* kSetting = "setting";
-  static constexpr const char* kForm = "form";
   static constexpr int kDefaultChartWidth = 600;
   static constexpr int kDefaultChartHeight = 460;
 
-  // Reads `fileName` (user/config.txt by default) and applies every value.
+  // Reads `fileName` (user/config.txt by default) and applies every value; see problems().
   explicit Settings(SettingsHost& host, std::string fileName = {});
-  // Writes the live values back. A file that cannot be written is reported, never thrown.
-  ~Settings();
-  Settings(const Settings&) = delete;
-  Settings& operator=(const Settings&) = delete;
 
-  void loadFromFile();
-  // Throws EInOutError naming the file when it cannot be written.
-  void saveToFile();
+  // What could not be read, one message each, naming the file; empty when all was well.
+  const std::vector<std::string>& problems() const { return problems_; }
 
-  bool isSoundEnabled() const { return host_.isSoundEnabled(); }
-  void setSoundEnabled(bool value) { host_.setSoundEnabled(value); }
-  std::string getLineChartSetupListString() const { return host_.getLineChartSetupListString(); }
-  void setLineChartSetupListString(const std::string& value) { host_.setLineChartSetupListString(value); }
+  // Writes the live values back. Throws EInOutError naming the file when it cannot be written.
+  void save() const;
 
-  int getMainXPos() const { return host_.getFormX(FormKind::Main); }
-  int getMainYPos() const { return host_.getFormY(FormKind::Main); }
-  void setMainXPos(int value) { host_.setFormX(FormKind::Main, value); }
-  void setMainYPos(int value) { host_.setFormY(FormKind::Main, value); }
-  int getScoreXPos() const { return host_.getFormX(FormKind::Score); }
-  int getScoreYPos() const { return host_.getFormY(FormKind::Score); }
-  void setScoreXPos(int value) { host_.setFormX(FormKind::Score, value); }
-  void setScoreYPos(int value) { host_.setFormY(FormKind::Score, value); }
-  int getChartXPos() const { return host_.getFormX(FormKind::Chart); }
-  int getChartYPos() const { return host_.getFormY(FormKind::Chart); }
-  void setChartXPos(int value) { host_.setFormX(FormKind::Chart, value); }
-  void setChartYPos(int value) { host_.setFormY(FormKind::Chart, value); }
-  int getChartWidth() const { return host_.getFormWidth(FormKind::Chart); }
-  int getChartHeight() const { return host_.getFormHeight(FormKind::Chart); }
-  void setChartWidth(int value) { host_.setChartWidth(value); }
-  void setChartHeight(int value) { host_.setChartHeight(value); }
-  int getHintXPos() const { return host_.getFormX(FormKind::Hint); }
-  int getHintYPos() const { return host_.getFormY(FormKind::Hint); }
-  void setHintXPos(int value) { host_.setFormX(FormKind::Hint, value); }
-  void setHintYPos(int value) { host_.setFormY(FormKind::Hint, value); }
-
-  // The pair and the time scale of a new test, as chosen on the START page.
-  Pair getPair() const { return host_.getPair(); }
-  ScoreTimeScale getScoreTimeScale() const { return host_.getScoreTimeScale(); }
   // A pair or scale without data in the folder is replaced as PracticeOffer::resolve says.
   void setPracticeChoice(Pair pair, ScoreTimeScale scale);
-
+  Pair getPair() const { return host_.getPracticeChoice().pair; }
+  ScoreTimeScale getScoreTimeScale() const { return host_.getPracticeChoice().scale; }
   const std::string& getFileName() const { return fileName_; }
 
 private:
-  struct Place {
-    const char* xKey;
-    const char* yKey;
-    int defaultX;
-    int defaultY;
-  };
-  static Place placeOf(FormKind form);
-  void loadPlace(const IniFile& ini, FormKind form);
-  void applyPracticeChoice(int pairOrdinal, int scaleOrdinal);
+  void load();
+  void apply(const StoredSettings& values);
+  void applyPlace(FormKind form, int x, int y);
+  StoredSettings capture() const;
 
   SettingsHost& host_;
   std::string fileName_;
+  std::vector<std::string> problems_;
 };
 
 }  // namespace candora

@@ -1,14 +1,12 @@
-// The program's entry: one running copy, a data folder to work on, then the main window, the
-// extra-chart dialog and the score board, in that order.
+// The program's entry: one running copy, a data folder to work on, then the program's windows and
+// objects, built in one place (Program).
 
 #include <QDir>
 #include <QFileInfo>
 
 #include "ErrorDisplay.h"
-#include "ExtraChartsDialog.h"
-#include "MainWindow.h"
+#include "Program.h"
 #include "Support.h"
-#include "ScoreWindow.h"
 #include "SingleInstance.h"
 #include "StartupCheck.h"
 
@@ -35,12 +33,9 @@ int main(int argc, char* argv[]) {
   // The windows load their pictures and sounds as they are made; a damaged file there ends the
   // program with its name in a box rather than with a crash.
   try {
-    MainWindow main;
-    ExtraChartsDialog hint;
-    ScoreWindow score;
-    main.setWindows(&hint, &score);
-    QObject::connect(&instance, &SingleInstance::raiseRequested, &main, &MainWindow::comeForward);
-    main.show();
+    Program program;
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &program.mainWindow(), &MainWindow::comeForward);
+    program.show();
     return app.exec();
   } catch (...) {
     CandoraApplication::showBox(QStringLiteral("Candora"), describeException(std::current_exception()));

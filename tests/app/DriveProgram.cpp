@@ -13,11 +13,11 @@ int main(int argc, char* argv[]) {
   if (argc != 3) return 2;
   auto app = makeApplication();
   ProgramFolder folder(argv[1]);
-  auto* program = new Program;  // never freed: the process ends by SIGKILL, as a crash would
+  auto* program = new ShownProgram;  // never freed: the process ends by SIGKILL, as a crash would
   pressKey(&program->main, Qt::Key_Return);
   const int answers = std::atoi(argv[2]);
   for (int n = 1; n <= answers; ++n) {
-    pressKey(program->main.chartForm(), answerKey(n));
+    pressKey(program->chart(), answerKey(n));
     if (n < answers) pressKey(&program->main, Qt::Key_N);
   }
   std::printf("answered %d\n", answers);

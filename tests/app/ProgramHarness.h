@@ -16,6 +16,9 @@
 #include "ErrorDisplay.h"
 #include "ExtraChartsDialog.h"
 #include "MainWindow.h"
+#include "PracticeEngine.h"
+#include "Program.h"
+#include "ScoreHistory.h"
 #include "Support.h"
 #include "ScoreWindow.h"
 
@@ -45,20 +48,24 @@ private:
   std::filesystem::path root_;
 };
 
-// The three windows as the program's entry makes them, shown.
-struct Program {
-  Program() {
-    main.setWindows(&hint, &score);
-    main.show();
+// The program as its entry makes it, shown, with its windows at hand.
+struct ShownProgram {
+  ShownProgram() : main(program.mainWindow()), hint(program.extraChartsDialog()), score(program.scoreWindow()) {
+    program.show();
     QApplication::processEvents();
   }
-  ~Program() {
+  ~ShownProgram() {
     if (main.isVisible()) main.close();
   }
 
-  MainWindow main;
-  ExtraChartsDialog hint;
-  ScoreWindow score;
+  ChartWindow* chart() { return &program.chartWindow(); }
+  ScoreHistory* history() const { return program.history(); }
+  PracticeEngine* engine() const { return program.engine(); }
+
+  Program program;
+  MainWindow& main;
+  ExtraChartsDialog& hint;
+  ScoreWindow& score;
 };
 
 inline void pressKey(QWidget* target, int key) {

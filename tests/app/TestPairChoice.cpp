@@ -56,7 +56,7 @@ std::vector<std::string> offeredPairs() {
 }
 
 // Answers every session of the test on show with `key` and goes on with Enter.
-void answerAll(Program& program, int key) {
+void answerAll(ShownProgram& program, int key) {
   for (int n = 1; n <= kSessionCount; ++n) {
     ASSERT_EQ(program.main.getPage(), kPageQuestion) << "session " << n;
     pressKey(&program.main, key);
@@ -93,7 +93,7 @@ TEST(PairChoiceTest, ListsOfferTheDataAndEnterStaysStartWhileAChoiceSurvivesARes
   for (const char* folder : {"ohlc", "valueList"}) linkFilesOf(dir.path(), folder);
   ProgramFolder folder(dir.path().string());
   {
-    Program program;
+    ShownProgram program;
     QComboBox* pairs = program.main.pairList();
     QComboBox* scales = program.main.timeScaleList();
     EXPECT_EQ(itemsOf(pairs), offeredPairs());
@@ -116,7 +116,7 @@ TEST(PairChoiceTest, ListsOfferTheDataAndEnterStaysStartWhileAChoiceSurvivesARes
     // Closed, the list with the focus leaves Enter to START.
     pressKey(scales, Qt::Key_Return);
     ASSERT_EQ(program.main.getPage(), kPageQuestion);
-    const PracticeTest* test = program.main.history()->getCurrentTestResult();
+    const PracticeTest* test = program.history()->getCurrentTestResult();
     EXPECT_EQ(test->pair.getToString(), "EURUSD");
     EXPECT_EQ(test->timeStep.getToCandleString(), "6時間足");
     answerAll(program, Qt::Key_Space);
@@ -124,7 +124,7 @@ TEST(PairChoiceTest, ListsOfferTheDataAndEnterStaysStartWhileAChoiceSurvivesARes
     program.main.close();
   }
   {
-    Program again;
+    ShownProgram again;
     EXPECT_EQ(chosen(again.main.pairList()), "EURUSD");
     EXPECT_EQ(chosen(again.main.timeScaleList()), "6時間足");
     again.main.close();
@@ -132,7 +132,7 @@ TEST(PairChoiceTest, ListsOfferTheDataAndEnterStaysStartWhileAChoiceSurvivesARes
   // The chosen pair's files are gone: its choice falls back to USDJPY and 1時間足.
   for (const auto& entry : fs::directory_iterator(dir.path() / "ohlc"))
     if (entry.path().filename().string().rfind("EURUSD_", 0) == 0) fs::remove(entry.path());
-  Program afterwards;
+  ShownProgram afterwards;
   const std::vector<std::string> items = itemsOf(afterwards.main.pairList());
   EXPECT_EQ(std::count(items.begin(), items.end(), "EURUSD"), 0);
   EXPECT_EQ(items, offeredPairs());
@@ -152,7 +152,7 @@ TEST(PairChoiceTest, AnImportedPairIsPractisedAndRatedInItsOwnCell) {
 
   auto app = makeApplication();
   ProgramFolder folder(dir.path().string());
-  Program program;
+  ShownProgram program;
   EXPECT_EQ(itemsOf(program.main.pairList()), offeredPairs());
   choose(program.main.pairList(), "EURUSD");
   // The import replaced the sample's 1時間足 and 1日足 and added 30分足; its ten days hold 480
@@ -164,7 +164,7 @@ TEST(PairChoiceTest, AnImportedPairIsPractisedAndRatedInItsOwnCell) {
   answerAll(program, Qt::Key_L);  // the price only rises: every LONG is right
   ASSERT_EQ(program.main.getPage(), kPageStart);
 
-  const PracticeTest& test = *program.main.history()->getCurrentTestResult();
+  const PracticeTest& test = *program.history()->getCurrentTestResult();
   EXPECT_EQ(test.pair.getToString(), "EURUSD");
   EXPECT_EQ(test.timeStep.getToCandleString(), "30分足");
   for (int n = 1; n <= kSessionCount; ++n) {

@@ -13,7 +13,6 @@
 #include "IniFile.h"
 
 using namespace candora;
-using candora::testing::MessageRecorder;
 using candora::testing::TempDir;
 
 namespace {
@@ -28,20 +27,19 @@ public:
     if (text.find_first_not_of("0123456789,") != std::string::npos) throw EConvertError("'" + text + "' is not a number");
     setups = text;
   }
-  int getFormX(FormKind f) const override { return place[int(f)][0]; }
-  int getFormY(FormKind f) const override { return place[int(f)][1]; }
-  void setFormX(FormKind f, int x) override { place[int(f)][0] = x; }
-  void setFormY(FormKind f, int y) override { place[int(f)][1] = y; }
-  int getFormWidth(FormKind f) const override { return f == FormKind::Chart ? chartSize[0] : 373; }
-  int getFormHeight(FormKind f) const override { return f == FormKind::Chart ? chartSize[1] : 115; }
-  void setChartWidth(int w) override { chartSize[0] = w; }
-  void setChartHeight(int h) override { chartSize[1] = h; }
+  ScreenRect getFrame(FormKind f) const override {
+    const bool chart = f == FormKind::Chart;
+    return {place[int(f)][0], place[int(f)][1], chart ? chartSize[0] : 373, chart ? chartSize[1] : 115};
+  }
+  void setPlace(FormKind f, int x, int y) override { place[int(f)] = {x, y}; }
+  void setChartSize(int w, int h) override { chartSize = {w, h}; }
   std::vector<ScreenRect> getScreens() const override { return screens; }
   const PracticeOffer& getPracticeOffer() const override { return offer; }
-  Pair getPair() const override { return pair; }
-  ScoreTimeScale getScoreTimeScale() const override { return scale; }
-  void setPair(Pair p) override { pair = p; }
-  void setScoreTimeScale(ScoreTimeScale s) override { scale = s; }
+  PracticeChoice getPracticeChoice() const override { return {pair, scale}; }
+  void setPracticeChoice(PracticeChoice c) override {
+    pair = c.pair;
+    scale = c.scale;
+  }
 
   bool sound = false;
   std::string setups = "junk";
@@ -114,6 +112,7 @@ TEST(ConfigTest, NoFileGivesTheDefaultsAndWritesBothSectionsInOrder) {
     EXPECT_EQ(config.getScoreTimeScale().toTimeStep().getToCandleString(), "1時間足");
     host.place[1] = {700, 40};
     host.setups = "1,2,5,2";
+    config.save();
   }
   EXPECT_EQ(readAll(file),
             "[setting]\r\nisSoundEnabled=1\r\nlineChartSetupListString=1,2,5,2\r\npair=3\r\ntimeScale=3\r\n"
@@ -152,7 +151,7 @@ TEST(ConfigTest, ASaveKeepsCommentsAndKeysItDoesNotOwn) {
   const std::string file =
       dir.write("config.txt", "; written by hand\n[form]\nmainXPos=40\ntheme=dark\n\n[plugins]\nx=1\n");
   FakeHost host;
-  { Settings config(host, file); }
+  Settings(host, file).save();
   const std::string text = readAll(file);
   EXPECT_EQ(text.rfind("; written by hand\r\n[form]\r\nmainXPos=40\r\ntheme=dark\r\n", 0), 0u) << text;
   EXPECT_NE(text.find("\r\n\r\n[plugins]\r\nx=1\r\n"), std::string::npos) << text;
@@ -174,24 +173,26 @@ TEST(ConfigTest, APositionOnNoScreenGoesToItsDefaultPlaceOnThePrimaryScreen) {
 
 TEST(ConfigTest, AnUnreadableSetupListIsReportedNamingTheFileAndTheRestStillLoads) {
   TempDir dir;
-  MessageRecorder messages;
   FakeHost host;
   const std::string file = dir.write("config.txt", "[setting]\nlineChartSetupListString=1,x\n[form]\nmainXPos=44\n");
   Settings config(host, file);
-  ASSERT_EQ(messages.messages.size(), 1u);
-  EXPECT_NE(messages.messages[0].find(file), std::string::npos);
-  EXPECT_NE(messages.messages[0].find("lineChartSetupListString"), std::string::npos);
+  ASSERT_EQ(config.problems().size(), 1u);
+  EXPECT_NE(config.problems()[0].find(file), std::string::npos);
+  EXPECT_NE(config.problems()[0].find("lineChartSetupListString"), std::string::npos);
   EXPECT_EQ(host.place[0][0], 44);
 }
 
-TEST(ConfigTest, AFileThatCannotBeWrittenIsReportedAndNothingThrows) {
+TEST(ConfigTest, AFileThatCannotBeWrittenThrowsNamingIt) {
   TempDir dir;
   dir.write("blocker", "a file where the user folder should be");
-  MessageRecorder messages;
   FakeHost host;
-  { Settings config(host, dir.file("blocker/config.txt")); }
-  ASSERT_EQ(messages.messages.size(), 1u);
-  EXPECT_NE(messages.messages[0].find("blocker/config.txt"), std::string::npos) << messages.messages[0];
+  Settings config(host, dir.file("blocker/config.txt"));
+  try {
+    config.save();
+    FAIL() << "the save did not report the unwritable file";
+  } catch (const EInOutError& e) {
+    EXPECT_NE(std::string(e.what()).find("blocker/config.txt"), std::string::npos) << e.what();
+  }
 }
 
 TEST(ConfigTest, AStoredPairAndTimeScaleAreKeptOnlyWhileTheDataFolderHasThem) {
@@ -229,6 +230,7 @@ TEST(ConfigTest, TheChosenPairAndTimeScaleAreWrittenAndReadBack) {
     FakeHost host;
     Settings config(host, file);
     config.setPracticeChoice(Pair(Pair::EURUSD), ScoreTimeScale(3));
+    config.save();
   }
   EXPECT_NE(readAll(file).find("lineChartSetupListString=\r\npair=0\r\ntimeScale=3\r\n[form]"), std::string::npos)
       << readAll(file);

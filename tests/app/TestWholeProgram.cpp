@@ -33,20 +33,20 @@ TEST(WholeProgramTest, ATestTakenByKeysIsKeptWithTheWindowsAcrossARestart) {
   auto app = makeApplication();
   ProgramFolder folder;
   {
-    Program program;
+    ShownProgram program;
     EXPECT_EQ(program.main.getPage(), kPageStart);
-    EXPECT_FALSE(program.main.chartForm()->isVisible());
+    EXPECT_FALSE(program.chart()->isVisible());
     pressKey(&program.main, Qt::Key_Return);
     ASSERT_EQ(program.main.getPage(), kPageQuestion);
-    EXPECT_TRUE(program.main.chartForm()->isVisible());
+    EXPECT_TRUE(program.chart()->isVisible());
     EXPECT_TRUE(program.hint.isVisible());
     EXPECT_FALSE(program.score.isVisible());
     // The settings resized the chart window while it was hidden: the first chart already has the
     // view's size, not the one from before.
-    const QWidget& view = program.main.chartForm()->getView();
-    EXPECT_EQ(program.main.chartForm()->getChart().getLayerWidth(), std::max(view.width(), 400) + 1);
+    const QWidget& view = program.chart()->getView();
+    EXPECT_EQ(program.chart()->getChart().getLayerWidth(), std::max(view.width(), 400) + 1);
     // Keys reach the main window from every window of the program, and only on their own page.
-    QWidget* windows[] = {&program.main, program.main.chartForm(), &program.hint};
+    QWidget* windows[] = {&program.main, program.chart(), &program.hint};
     for (int n = 1; n <= kSessionCount; ++n) {
       QWidget* target = windows[n % 3];
       pressKey(target, Qt::Key_N);  // NEXT does nothing on a question
@@ -58,7 +58,7 @@ TEST(WholeProgramTest, ATestTakenByKeysIsKeptWithTheWindowsAcrossARestart) {
     }
     EXPECT_EQ(program.main.getPage(), kPageStart);
     EXPECT_TRUE(program.score.isVisible());
-    EXPECT_FALSE(program.main.chartForm()->isVisible());
+    EXPECT_FALSE(program.chart()->isVisible());
     EXPECT_FALSE(program.hint.isVisible());
     program.hint.move(123, 45);
     program.score.move(300, 200);
@@ -84,9 +84,9 @@ TEST(WholeProgramTest, ATestTakenByKeysIsKeptWithTheWindowsAcrossARestart) {
   EXPECT_NE(config.find("hintXPos=123\r\nhintYPos=45\r\n"), std::string::npos) << config;
   EXPECT_NE(config.find("scoreXPos=300\r\nscoreYPos=200\r\n"), std::string::npos) << config;
 
-  Program again;
+  ShownProgram again;
   EXPECT_EQ(again.main.getPage(), kPageStart);
-  EXPECT_EQ(again.main.history()->getResults().getCount(), 1);
+  EXPECT_EQ(again.history()->getResults().getCount(), 1);
   EXPECT_EQ(again.score.getSelectedView(), 0);
   EXPECT_GT(again.score.getPicture().getWidth(), 0);
   EXPECT_EQ(again.hint.pos(), QPoint(123, 45));
@@ -105,19 +105,19 @@ TEST(WholeProgramTest, AProgramKilledAfterSevenAnswersResumesAtSessionEight) {
 
   auto app = makeApplication();
   ProgramFolder folder(dir.path().string());
-  Program program;
+  ShownProgram program;
   EXPECT_EQ(program.main.getPage(), kPageQuestion);
-  EXPECT_EQ(program.main.engine()->getSessionNo(), 8);
-  EXPECT_TRUE(program.main.chartForm()->isVisible());
+  EXPECT_EQ(program.engine()->getSessionNo(), 8);
+  EXPECT_TRUE(program.chart()->isVisible());
   EXPECT_TRUE(program.hint.isVisible());
-  EXPECT_EQ(program.main.history()->getCurrentTestResult()->getAnsweredCount(), 7);
+  EXPECT_EQ(program.history()->getCurrentTestResult()->getAnsweredCount(), 7);
 }
 
 TEST(WholeProgramTest, AMissingPriceFileIsShownOnceNamingItAndTheProgramGoesOn) {
   auto app = makeApplication();
   ProgramFolder folder({}, "ohlc");
   BoxRecorder recorder;
-  Program program;
+  ShownProgram program;
   // START from the keyboard, through the event loop as a user's key arrives.
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(&program.main, &press);
@@ -125,10 +125,10 @@ TEST(WholeProgramTest, AMissingPriceFileIsShownOnceNamingItAndTheProgramGoesOn) 
   EXPECT_NE(recorder.boxes[0].find("USDJPY"), std::string::npos) << recorder.boxes[0];
   EXPECT_NE(recorder.boxes[0].find("ohlc"), std::string::npos) << recorder.boxes[0];
   EXPECT_EQ(program.main.getPage(), kPageStart);
-  EXPECT_FALSE(program.main.chartForm()->isVisible());
-  EXPECT_EQ(program.main.history()->getResults().getCount(), 0);
+  EXPECT_FALSE(program.chart()->isVisible());
+  EXPECT_EQ(program.history()->getResults().getCount(), 0);
   // Still alive: the score button still works.
-  program.main.onScoreClicked();
+  program.program.toggleScoreBoard();
   EXPECT_TRUE(program.score.isVisible());
 }
 
@@ -148,7 +148,7 @@ TEST(WholeProgramTest, ADamagedDataFileAtStartUpIsShownAndStartSaysWhyNoTestBegi
   std::filesystem::copy_file(CANDORA_BIN_DIR "/etc/conversionrate.txt", dir.file("etc/conversionrate.txt"));
   ProgramFolder folder(dir.path().string(), "etc");
   BoxRecorder recorder;
-  Program program;
+  ShownProgram program;
   ASSERT_EQ(recorder.boxes.size(), 1u);
   EXPECT_NE(recorder.boxes[0].find("pairinfo.txt"), std::string::npos) << recorder.boxes[0];
   pressKey(&program.main, Qt::Key_Return);

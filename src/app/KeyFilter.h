@@ -1,0 +1,27 @@
+#pragma once
+// The drill's keys in every window of the program: a key pressed in any of them reaches the main
+// window's page on show. An open drop-down list or message box keeps its keys.
+
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+namespace candora {
+
+class KeyFilter : public QObject {
+public:
+  // `page` tells the main window's page on show, `isOurs` whether a window is the program's, and
+  // `run` carries out a key's command on that page.
+  KeyFilter(std::function<int()> page, std::function<bool(const QWidget*)> isOurs, std::function<void(int)> run);
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  std::function<int()> page_;
+  std::function<bool(const QWidget*)> isOurs_;
+  std::function<void(int)> run_;
+};
+
+}  // namespace candora

@@ -1,0 +1,79 @@
+#include "LiveSettings.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QToolButton>
+
+#include "ChartWindow.h"
+#include "ExtraChartsDialog.h"
+#include "LineChartSetupList.h"
+#include "MainWindow.h"
+#include "ScoreWindow.h"
+#include "SoundEffect.h"
+
+namespace candora {
+
+LiveSettings::LiveSettings(MainWindow& main, ChartWindow& chart, ExtraChartsDialog& extraCharts, ScoreWindow& score,
+                           SoundEffect& sounds, LineChartSetupList& setups)
+    : main_(main), chart_(chart), extraCharts_(extraCharts), score_(score), sounds_(sounds), setups_(setups) {}
+
+bool LiveSettings::isSoundEnabled() const { return main_.soundButton()->isChecked(); }
+
+void LiveSettings::setSoundEnabled(bool enabled) {
+  sounds_.setSoundEnabled(enabled);
+  main_.soundButton()->setChecked(enabled);
+}
+
+std::string LiveSettings::getLineChartSetupListString() const { return setups_.getCommaText(); }
+
+void LiveSettings::setLineChartSetupListString(const std::string& text) {
+  try {
+    setups_.setCommaText(text);
+  } catch (...) {
+    extraCharts_.refreshList();
+    throw;
+  }
+  extraCharts_.refreshList();
+}
+
+QWidget& LiveSettings::window(FormKind form) const {
+  switch (form) {
+    case FormKind::Chart: return chart_;
+    case FormKind::Hint: return extraCharts_;
+    case FormKind::Score: return score_;
+    case FormKind::Main: break;
+  }
+  return main_;
+}
+
+ScreenRect LiveSettings::getFrame(FormKind form) const {
+  const QWidget& w = window(form);
+  const QRect frame = w.frameGeometry();
+  return {w.x(), w.y(), frame.width(), frame.height()};
+}
+
+void LiveSettings::setPlace(FormKind form, int x, int y) { window(form).move(x, y); }
+
+void LiveSettings::setChartSize(int width, int height) {
+  const QRect frame = chart_.frameGeometry();
+  chart_.resize(width - (frame.width() - chart_.width()), height - (frame.height() - chart_.height()));
+}
+
+std::vector<ScreenRect> LiveSettings::getScreens() const {
+  std::vector<ScreenRect> screens;
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  auto add = [&screens](const QScreen* s) {
+    const QRect g = s->availableGeometry();
+    screens.push_back({g.x(), g.y(), g.width(), g.height()});
+  };
+  if (primary) add(primary);
+  for (const QScreen* s : QGuiApplication::screens())
+    if (s != primary) add(s);
+  return screens;
+}
+
+const PracticeOffer& LiveSettings::getPracticeOffer() const { return main_.getPracticeOffer(); }
+PracticeChoice LiveSettings::getPracticeChoice() const { return main_.getPracticeChoice(); }
+void LiveSettings::setPracticeChoice(PracticeChoice choice) { main_.setPracticeChoice(choice); }
+
+}  // namespace candora

@@ -1,0 +1,46 @@
+#pragma once
+// Where the settings' values live while the program runs: the sound switch, the extra line charts,
+// the START page's choice and the places of the four windows.
+
+#include "Settings.h"
+
+class QWidget;
+
+namespace candora {
+
+class ChartWindow;
+class ExtraChartsDialog;
+class LineChartSetupList;
+class MainWindow;
+class ScoreWindow;
+class SoundEffect;
+
+class LiveSettings : public SettingsHost {
+public:
+  LiveSettings(MainWindow& main, ChartWindow& chart, ExtraChartsDialog& extraCharts, ScoreWindow& score,
+               SoundEffect& sounds, LineChartSetupList& setups);
+
+  bool isSoundEnabled() const override;
+  void setSoundEnabled(bool enabled) override;
+  std::string getLineChartSetupListString() const override;
+  void setLineChartSetupListString(const std::string& text) override;
+  ScreenRect getFrame(FormKind form) const override;
+  void setPlace(FormKind form, int x, int y) override;
+  void setChartSize(int width, int height) override;
+  std::vector<ScreenRect> getScreens() const override;
+  const PracticeOffer& getPracticeOffer() const override;
+  PracticeChoice getPracticeChoice() const override;
+  void setPracticeChoice(PracticeChoice choice) override;
+
+private:
+  QWidget& window(FormKind form) const;
+
+  MainWindow& main_;
+  ChartWindow& chart_;
+  ExtraChartsDialog& extraCharts_;
+  ScoreWindow& score_;
+  SoundEffect& sounds_;
+  LineChartSetupList& setups_;
+};
+
+}  // namespace candora

@@ -1,0 +1,216 @@
+#include "Program.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QToolButton>
+#include <QUrl>
+#include <chrono>
+
+#include "ConversionTable.h"
+#include "DigitNumbers.h"
+#include "EngineView.h"
+#include "ErrorDisplay.h"
+#include "KeyCommands.h"
+#include "KeyFilter.h"
+#include "LineChartSetupList.h"
+#include "LiveSettings.h"
+#include "Numeric.h"
+#include "PairInfo.h"
+#include "PictureStore.h"
+#include "PracticeEngine.h"
+#include "ScoreHistory.h"
+#include "SessionDisplay.h"
+#include "Settings.h"
+#include "SoundEffect.h"
+#include "Support.h"
+
+namespace candora {
+
+namespace {
+
+void seedFromClocks() {
+  seedRandom(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+             static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+}  // namespace
+
+Program::Program() : chart_((seedFromClocks(), new ChartWindow(&main_))) {
+  images_ = std::make_unique<PictureStore>();
+  sounds_ = std::make_unique<SoundEffect>();
+  connectActions();
+  keys_ = std::make_unique<KeyFilter>([this] { return main_.getPage(); },
+                                      [this](const QWidget* w) { return isOurWindow(w); },
+                                      [this](int key) { runKey(key); });
+  qApp->installEventFilter(keys_.get());
+}
+
+Program::~Program() {
+  qApp->removeEventFilter(keys_.get());
+  close();
+}
+
+void Program::connectActions() {
+  const std::pair<const char*, void (Program::*)()> actions[] = {
+      {"startAction", &Program::startTest},          {"nextAction", &Program::nextSession},
+      {"extraChartsAction", &Program::toggleExtraCharts}, {"scoreAction", &Program::toggleScoreBoard},
+      {"helpAction", &Program::openHelp},            {"webSiteAction", &Program::openWebSite},
+  };
+  for (const auto& [name, run] : actions)
+    QObject::connect(main_.action(name), &QAction::triggered, &main_,
+                     [this, run = run] { runShowingErrors([this, run] { (this->*run)(); }); });
+  const std::pair<const char*, uint8_t> answers[] = {
+      {"longAction", Position::Long}, {"shortAction", Position::Short}, {"stayAction", Position::Stay}};
+  for (const auto& [name, position] : answers)
+    QObject::connect(main_.action(name), &QAction::triggered, &main_,
+                     [this, p = position] { runShowingErrors([this, p] { answer(Position(p)); }); });
+  QToolButton* sound = main_.soundButton();
+  QObject::connect(sound, &QToolButton::clicked, &main_,
+                   [this, sound] { runShowingErrors([this, sound] { switchSound(sound->isChecked()); }); });
+  QObject::connect(&main_, &MainWindow::closing, &main_, [this] {
+    close();
+    QApplication::quit();
+  });
+}
+
+// --- start and close -----------------------------------------------------------------------------
+
+void Program::show() {
+  main_.show();
+  if (loaded_) return;
+  loaded_ = true;
+  try {
+    load();
+  } catch (...) {
+    // The program stays up so the user can read the message, look at the score board or the help,
+    // and close it; START says again why no test can begin.
+    startupError_ = describeException(std::current_exception());
+    CandoraApplication::showBox(QStringLiteral("Candora"), startupError_);
+  }
+  main_.fitHeightToFrame();
+}
+
+void Program::load() {
+  digits_ = std::make_unique<DigitNumbers>(getImagePath() + "numbering.png");
+  setupList_ = std::make_unique<LineChartSetupList>();
+  conversionTable_ = std::make_unique<ConversionTable>();
+  pairList_ = std::make_unique<PairList>();
+  setPairList(pairList_.get());
+  history_ = std::make_unique<ScoreHistory>(*conversionTable_);
+  display_ = std::make_unique<SessionDisplay>(*chart_, &score_, *images_, *setupList_, *conversionTable_);
+  view_ = std::make_unique<EngineView>(*display_, *sounds_, main_, *chart_, extraCharts_, score_);
+  engine_ = std::make_unique<PracticeEngine>(*history_, *view_);
+  score_.setScoreSources(history_.get(), images_.get(), digits_.get());
+  extraCharts_.setSetupList(setupList_.get());
+  extraCharts_.setRedraw([this] { runShowingErrors([this] { engine_->redraw(); }); });
+  main_.setPracticeOffer(findPracticeData());
+  liveSettings_ = std::make_unique<LiveSettings>(main_, *chart_, extraCharts_, score_, *sounds_, *setupList_);
+  settings_ = std::make_unique<Settings>(*liveSettings_);
+  for (const std::string& problem : settings_->problems()) showErrorMessage(problem);
+
+  if (history_->hasUnfinishedTest()) {
+    main_.action("extraChartsAction")->setEnabled(true);
+    chart_->show();
+    extraCharts_.show();
+    engine_->resumeTest();
+  } else {
+    main_.showPage(kPageStart);
+  }
+  score_.showView(0);
+}
+
+void Program::close() {
+  if (closed_ || !loaded_) return;
+  closed_ = true;
+  score_.setScoreSources(nullptr, nullptr, nullptr);
+  extraCharts_.setRedraw({});
+  engine_.reset();
+  view_.reset();
+  display_.reset();
+  digits_.reset();
+  history_.reset();  // writes the score history
+  conversionTable_.reset();
+  if (settings_) {
+    // Written while every window still exists, so their places are read from them.
+    try {
+      settings_->save();
+    } catch (const std::exception& e) {
+      showErrorMessage(std::string("The settings were not saved. ") + e.what());
+    }
+  }
+  settings_.reset();
+  liveSettings_.reset();
+  setPairList(nullptr);
+  pairList_.reset();
+  extraCharts_.setSetupList(nullptr);
+}
+
+// --- actions -------------------------------------------------------------------------------------
+
+void Program::startTest() {
+  if (!engine_ && !startupError_.isEmpty()) {
+    CandoraApplication::showBox(QStringLiteral("Candora"), QStringLiteral("No test can start: ") + startupError_);
+    return;
+  }
+  if (!engine_ || engine_->getState() != PracticeState::Start) return;
+  score_.hide();
+  chart_->show();
+  try {
+    engine_->startTest(settings_->getPair(), settings_->getScoreTimeScale().toTimeStep());
+  } catch (...) {
+    // No test was added: back to where the user was, and the error goes to its box.
+    chart_->hide();
+    if (history_->getResults().getCount() > 0) score_.show();
+    throw;
+  }
+  extraCharts_.show();
+  main_.action("extraChartsAction")->setEnabled(true);
+}
+
+void Program::answer(Position position) {
+  if (engine_ && engine_->getState() == PracticeState::Question) engine_->selectPosition(position);
+}
+
+void Program::nextSession() {
+  if (engine_ && engine_->getState() == PracticeState::Answer) engine_->nextSession();
+}
+
+void Program::toggleExtraCharts() { extraCharts_.setVisible(!extraCharts_.isVisible()); }
+
+void Program::toggleScoreBoard() { score_.setVisible(!score_.isVisible()); }
+
+void Program::openHelp() {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(getHelpPath() + "index.html")));
+}
+
+void Program::openWebSite() {
+  QUrl url(QString::fromLatin1(kWebSiteAddress));
+  if (url.isRelative()) url = QUrl::fromLocalFile(QString::fromStdString(getApplicationPath())).resolved(url);
+  QDesktopServices::openUrl(url);
+}
+
+void Program::switchSound(bool enabled) {
+  if (liveSettings_) liveSettings_->setSoundEnabled(enabled);
+  else sounds_->setSoundEnabled(enabled);
+}
+
+// --- keys ----------------------------------------------------------------------------------------
+
+bool Program::runKey(int key) {
+  switch (keyCommandFor(main_.getPage(), key)) {
+    case KeyCommand::Start: startTest(); return true;
+    case KeyCommand::Long: answer(Position(Position::Long)); return true;
+    case KeyCommand::Short: answer(Position(Position::Short)); return true;
+    case KeyCommand::Stay: answer(Position(Position::Stay)); return true;
+    case KeyCommand::Next: nextSession(); return true;
+    case KeyCommand::None: break;
+  }
+  return false;
+}
+
+bool Program::isOurWindow(const QWidget* window) const {
+  return window == &main_ || window == chart_ || window == &extraCharts_ || window == &score_;
+}
+
+}  // namespace candora

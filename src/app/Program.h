@@ -1,0 +1,100 @@
+#pragma once
+// The running program and the one place that builds it: the four windows, then the pictures and
+// sounds they show, then (at start) the score history, the engine and the settings. Each window is
+// handed the objects it shows, every action of the main window is carried out here through the
+// engine, and at close the score history is written before the settings, while every window still
+// exists.
+
+#include <QString>
+#include <memory>
+
+#include "ChartWindow.h"
+#include "ExtraChartsDialog.h"
+#include "MainWindow.h"
+#include "ScoreWindow.h"
+
+namespace candora {
+
+class ConversionTable;
+class DigitNumbers;
+class EngineView;
+class KeyFilter;
+class LineChartSetupList;
+class LiveSettings;
+class PairList;
+class PictureStore;
+class PracticeEngine;
+class ScoreHistory;
+class SessionDisplay;
+class Settings;
+class SoundEffect;
+
+// The product's web site. While the project has none it is the help page's About section; a
+// relative address is taken from the program's folder.
+inline constexpr const char* kWebSiteAddress = "help/index.html#about";
+
+class Program {
+public:
+  // Makes the windows, the pictures and the sounds; a damaged picture or sound throws naming it.
+  Program();
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Shows the main window and loads the rest: the score history, what the data folder offers and
+  // the settings; an unfinished test is resumed. What fails here is shown once, the program stays
+  // up, and START says again why no test can begin.
+  void show();
+
+  // The user's actions, as the buttons and keys run them.
+  void startTest();
+  void answer(Position position);
+  void nextSession();
+  void toggleExtraCharts();
+  void toggleScoreBoard();
+  void openHelp();
+  void openWebSite();
+  void switchSound(bool enabled);
+  // Runs a key's command on the main window's page; true when the key was one of ours.
+  bool runKey(int key);
+
+  MainWindow& mainWindow() { return main_; }
+  ChartWindow& chartWindow() { return *chart_; }
+  ExtraChartsDialog& extraChartsDialog() { return extraCharts_; }
+  ScoreWindow& scoreWindow() { return score_; }
+  PracticeEngine* engine() const { return engine_.get(); }
+  ScoreHistory* history() const { return history_.get(); }
+  LineChartSetupList* setupList() const { return setupList_.get(); }
+  Settings* settings() const { return settings_.get(); }
+
+private:
+  void connectActions();
+  void load();
+  void close();
+  bool isOurWindow(const QWidget* window) const;
+
+  MainWindow main_;
+  ChartWindow* chart_;  // a tool window of the main window, which owns it
+  ExtraChartsDialog extraCharts_;
+  ScoreWindow score_;
+  std::unique_ptr<PictureStore> images_;
+  std::unique_ptr<SoundEffect> sounds_;
+  std::unique_ptr<KeyFilter> keys_;
+
+  std::unique_ptr<DigitNumbers> digits_;
+  std::unique_ptr<LineChartSetupList> setupList_;
+  std::unique_ptr<ConversionTable> conversionTable_;
+  std::unique_ptr<PairList> pairList_;
+  std::unique_ptr<ScoreHistory> history_;
+  std::unique_ptr<SessionDisplay> display_;
+  std::unique_ptr<EngineView> view_;
+  std::unique_ptr<PracticeEngine> engine_;
+  std::unique_ptr<LiveSettings> liveSettings_;
+  std::unique_ptr<Settings> settings_;
+  // Why the objects of the start could not all be made, for START to say again.
+  QString startupError_;
+  bool loaded_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace candora
