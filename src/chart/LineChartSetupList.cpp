@@ -57,9 +57,12 @@ void LineChartSetupList::setCommaText(const std::string& text) {
   const std::string where = "The extra line chart list \"" + text + "\"";
   for (std::size_t k = 0; k + 1 < items.size(); k += 2) {
     // Only the low byte is kept, as an ordinal is one byte wide.
-    const int kind = strToInt(items[k], where);
-    const int period = strToInt(items[k + 1], where);
-    add(ChartValueType(uint8_t(kind)), CalcPeriod(uint8_t(period)));
+    const auto kind = uint8_t(strToInt(items[k], where));
+    const auto period = uint8_t(strToInt(items[k + 1], where));
+    // A setup the charts cannot draw would fail at every question; it is refused here, once.
+    if (kind >= ChartValueType::kCount || period >= CalcPeriod::kCount)
+      throw EConvertError(where + ": \"" + items[k] + "," + items[k + 1] + "\" is no line chart");
+    add(ChartValueType(kind), CalcPeriod(period));
   }
 }
 

@@ -35,10 +35,8 @@ double rateFactorOf(const std::string& text, const std::string& where) {
 
 // --- Pair ------------------------------------------------------------------------------------
 std::string Pair::getToString() const {
-  if (ordinal_ >= kPairNames.size()) {
-    showErrorMessage("Pair.getToString");
-    return {};
-  }
+  if (ordinal_ >= kPairNames.size())
+    throw EListError("Pair.getToString: ordinal " + std::to_string(ordinal_) + " is outside its values");
   return kPairNames[ordinal_];
 }
 
@@ -50,7 +48,6 @@ bool Pair::setStr(const std::string& text) {
       return true;
     }
   }
-  showErrorMessage("Pair.setStr");
   return false;
 }
 

@@ -86,10 +86,8 @@ void ValueList::loadLine(Pair pair, TimeStep step, LineType line, CalcPeriod per
   const int32_t startTime = floorToTimeStep(time, step);
   const int32_t endTime = windowEndTime(startTime, step, count);
   loadFile(getValueListFileName(pair, step, CalcValueType(CalcValueType::Close), period), startTime, endTime);
-  if (line.getOrdinal() >= LineType::kCount) {
-    showErrorMessage("ValueList.loadLine");
-    return;
-  }
+  if (line.getOrdinal() >= LineType::kCount)
+    throw EListError("ValueList.loadLine: line " + std::to_string(line.getOrdinal()) + " is outside its values");
   const LineRecipe& recipe = kLineRecipes[line.getOrdinal()];
   if (recipe.typeA == 0) return;
 

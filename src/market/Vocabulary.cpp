@@ -12,12 +12,16 @@ uint8_t ordinalFromString(const std::string& text, const char* typeName) {
 
 namespace {
 
-// Looks an ordinal up in a table; outside it, reports `operation` and yields the fallback.
+// An ordinal outside its vocabulary is a fault of the caller (the readers refuse such values), so
+// it is thrown rather than answered with a made-up value.
+[[noreturn]] void throwOutside(const char* operation, uint8_t ordinal) {
+  throw EListError(std::string(operation) + ": ordinal " + std::to_string(ordinal) + " is outside its values");
+}
+
 template <class T, std::size_t N>
-T lookup(const std::array<T, N>& table, uint8_t ordinal, const char* operation, T fallback = T{}) {
-  if (ordinal < N) return table[ordinal];
-  showErrorMessage(operation);
-  return fallback;
+T lookup(const std::array<T, N>& table, uint8_t ordinal, const char* operation) {
+  if (ordinal >= N) throwOutside(operation, ordinal);
+  return table[ordinal];
 }
 
 struct StepRow {
@@ -47,29 +51,19 @@ int32_t TimeUnit::getMinutesPerUnit() const {
 
 // --- TimeStep --------------------------------------------------------------------------------
 TimeUnit TimeStep::getTimeUnit() const {
-  if (ordinal_ >= kSteps.size()) {
-    showErrorMessage("TimeStep.getTimeUnit");
-    return TimeUnit(0);
-  }
+  if (ordinal_ >= kSteps.size()) throwOutside("TimeStep.getTimeUnit", ordinal_);
   return TimeUnit(kSteps[ordinal_].unit);
 }
 
 int32_t TimeStep::getTimeValue() const {
-  if (ordinal_ >= kSteps.size()) {
-    showErrorMessage("TimeStep.getTimeValue");
-    return 0;
-  }
+  if (ordinal_ >= kSteps.size()) throwOutside("TimeStep.getTimeValue", ordinal_);
   return kSteps[ordinal_].value;
 }
 
 std::string TimeStep::getTimeValueString() const { return std::to_string(getTimeValue()); }
 
 int32_t TimeStep::getMinute() const {
-  if (ordinal_ >= kSteps.size()) {
-    // An unknown step has no unit either; report it as the unit lookup would.
-    showErrorMessage("TimeStep.getMinute");
-    return 0;
-  }
+  if (ordinal_ >= kSteps.size()) throwOutside("TimeStep.getMinute", ordinal_);
   return kSteps[ordinal_].value * TimeUnit(kSteps[ordinal_].unit).getMinutesPerUnit();
 }
 
@@ -81,10 +75,7 @@ std::string TimeStep::getToCandleString() const {
 }
 
 std::string TimeStep::getToString() const {
-  if (ordinal_ >= kSteps.size()) {
-    showErrorMessage("TimeStep.getTimeValue");
-    return {};
-  }
+  if (ordinal_ >= kSteps.size()) throwOutside("TimeStep.getTimeValue", ordinal_);
   return getTimeValueString() + getTimeUnit().getToString() + "間";
 }
 
@@ -100,18 +91,12 @@ constexpr std::array<int32_t, 16> kPeriodCounts = {5, 10, 20, 40, 80, 160, 1, 2,
 }
 
 std::string CalcPeriod::getToString() const {
-  if (ordinal_ >= kPeriodCounts.size()) {
-    showErrorMessage("CalcPeriod.getToString");
-    return {};
-  }
+  if (ordinal_ >= kPeriodCounts.size()) throwOutside("CalcPeriod.getToString", ordinal_);
   return std::to_string(kPeriodCounts[ordinal_]) + (isBarPeriod() ? " Bar" : " 日");
 }
 
 bool CalcPeriod::isBarPeriod() const {
-  if (ordinal_ >= kPeriodCounts.size()) {
-    showErrorMessage("CalcPeriod.getPeriodValue");
-    return false;
-  }
+  if (ordinal_ >= kPeriodCounts.size()) throwOutside("CalcPeriod.getPeriodValue", ordinal_);
   return ordinal_ <= 5;
 }
 
@@ -143,10 +128,7 @@ LineType ChartValueType::getLine1() const {
 }
 
 LineType ChartValueType::getLine2() const {
-  if (ordinal_ < 4 || ordinal_ > 6) {
-    showErrorMessage("ChartValueType.getLine2");
-    return LineType(0);
-  }
+  if (ordinal_ < 4 || ordinal_ > 6) throwOutside("ChartValueType.getLine2", ordinal_);
   return LineType(static_cast<uint8_t>(ordinal_ + 3));
 }
 

@@ -26,7 +26,7 @@ TEST(LineChartSetupList, ReadsTheCommaTextInPairs) {
       {"1,2,5", {{1, 2}}},  // the odd item is ignored
       {"1,2,5,2,", {{1, 2}, {5, 2}}},
       {" 1 , 2  5,\"2\" ", {{1, 2}, {5, 2}}},
-      {"3,15,9,300", {{3, 15}, {9, 44}}},  // stored as it comes, one byte wide
+      {"3,15,6,258", {{3, 15}, {6, 2}}},  // one byte wide
   };
   LineChartSetupList list;
   for (const Case& c : cases) {
@@ -56,6 +56,19 @@ TEST(LineChartSetupList, ANonNumberKeepsTheSetupsBeforeItAndNamesItself) {
     EXPECT_NE(std::string(e.what()).find("'x'"), std::string::npos) << e.what();
   }
   EXPECT_EQ(ordinals(list), (std::vector<std::pair<int, int>>{{1, 2}}));
+}
+
+TEST(LineChartSetupList, ASetupNoChartCanDrawIsRefusedOnceKeepingThoseBeforeIt) {
+  for (const char* text : {"1,2,99,0", "1,2,3,16", "1,2,9,300"}) {
+    LineChartSetupList list;
+    try {
+      list.setCommaText(text);
+      FAIL() << "no error for " << text;
+    } catch (const EConvertError& e) {
+      EXPECT_NE(std::string(e.what()).find("is no line chart"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ordinals(list), (std::vector<std::pair<int, int>>{{1, 2}})) << text;
+  }
 }
 
 TEST(LineChartSetupList, ShowsKindAndPeriodButNoPeriodForTheClose) {

@@ -21,7 +21,7 @@ TEST(Vocabulary, PairNamesMatchAfterTrimmingOnly) {
   pair.setOrdinal(6);
   EXPECT_FALSE(pair.setStr("usdjpy"));
   EXPECT_EQ(pair.getOrdinal(), 6);
-  EXPECT_EQ(box.messages, std::vector<std::string>{"Error: Pair.setStr"});
+  EXPECT_TRUE(box.messages.empty());
 }
 
 TEST(Vocabulary, PairCurrencies) {
@@ -51,20 +51,25 @@ TEST(Vocabulary, TimeStepsTable) {
   EXPECT_EQ(TimeUnit(1).getToString2(), "時間");
 }
 
-TEST(Vocabulary, OutOfRangeOrdinalsReportAndYieldNeutralValues) {
+TEST(Vocabulary, OutOfRangeOrdinalsAreThrownNamingTheOperation) {
   MessageRecorder box;
-  EXPECT_EQ(Pair(16).getToString(), "");
-  EXPECT_EQ(TimeStep(14).getMinute(), 0);
-  EXPECT_EQ(CalcPeriod(16).getToString(), "");
-  EXPECT_FALSE(CalcPeriod(16).isBarPeriod());
-  EXPECT_EQ(ChartColor(15).getColor(), 0u);
-  EXPECT_EQ(CalcValueType(8).getPeriodGroup(), 0);
+  const auto thrown = [](const auto& call) {
+    try {
+      call();
+    } catch (const EListError& e) {
+      return std::string(e.what());
+    }
+    return std::string("nothing thrown");
+  };
+  EXPECT_EQ(thrown([] { Pair(16).getToString(); }), "Pair.getToString: ordinal 16 is outside its values");
+  EXPECT_EQ(thrown([] { TimeStep(14).getMinute(); }), "TimeStep.getMinute: ordinal 14 is outside its values");
+  EXPECT_EQ(thrown([] { CalcPeriod(16).getToString(); }), "CalcPeriod.getToString: ordinal 16 is outside its values");
+  EXPECT_EQ(thrown([] { CalcPeriod(16).isBarPeriod(); }), "CalcPeriod.getPeriodValue: ordinal 16 is outside its values");
+  EXPECT_EQ(thrown([] { ChartColor(15).getColor(); }), "ChartColor.getColor: ordinal 15 is outside its values");
+  EXPECT_EQ(thrown([] { CalcValueType(8).getPeriodGroup(); }),
+            "CalcValueType.getPeriodGroup: ordinal 8 is outside its values");
   EXPECT_EQ(scoreTimeScaleOfTimeStep(1), 0);
-  EXPECT_EQ(box.messages,
-            (std::vector<std::string>{"Error: Pair.getToString", "Error: TimeStep.getMinute",
-                                      "Error: CalcPeriod.getToString", "Error: CalcPeriod.getPeriodValue",
-                                      "Error: ChartColor.getColor", "Error: CalcValueType.getPeriodGroup",
-                                      "Error: scoreTimeScaleOfTimeStep"}));
+  EXPECT_EQ(box.messages, (std::vector<std::string>{"Error: scoreTimeScaleOfTimeStep"}));
 
   box.messages.clear();
   EXPECT_EQ(Position(4).getToString(), "");
@@ -93,8 +98,7 @@ TEST(Vocabulary, ChartValueKindsAndPeriods) {
   EXPECT_EQ(ChartValueType(5).getLine1().getOrdinal(), 5);
   EXPECT_EQ(ChartValueType(5).getLine2().getOrdinal(), 8);
   EXPECT_TRUE(box.messages.empty());
-  EXPECT_EQ(ChartValueType(3).getLine2().getOrdinal(), 0);
-  EXPECT_EQ(box.messages, std::vector<std::string>{"Error: ChartValueType.getLine2"});
+  EXPECT_THROW(ChartValueType(3).getLine2(), EListError);
 
   for (uint8_t p = 0; p < 16; ++p) EXPECT_EQ(CalcPeriod(p).isBarPeriod(), p <= 5) << int(p);
   EXPECT_EQ(CalcPeriod(0).getToString(), "5 Bar");
