@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -7,9 +5,7 @@
 #include "CommandSupport.h"
 #include "Commands.h"
 #include "DataReport.h"
-#include "PriceFiles.h"
-#include "Progress.h"
-#include "Support.h"
+#include "IndicatorFiles.h"
 
 namespace candora::data {
 
@@ -34,43 +30,11 @@ int indicators(const std::vector<std::string>& args) {
   std::optional<TimeStep> onlyStep;
   if (a.value("pair")) onlyPair = parsePairName(*a.value("pair"));
   if (a.value("step")) onlyStep = parseStepName(*a.value("step"));
-  if (!std::filesystem::is_directory(folder)) throw EInOutError("\"" + folder + "\" is not a folder");
-  const ApplicationPathScope root(folder);
-
-  std::vector<std::filesystem::path> files;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(getOhlcPath(), ec)) {
-    const auto name = parsePriceFileName(entry.path().filename().string());
-    if (!name || (onlyPair && !(name->pair == *onlyPair)) || (onlyStep && !(name->step == *onlyStep))) continue;
-    files.push_back(entry.path());
-  }
-  if (files.empty())
-    throw EInOutError("no price files" + std::string(onlyPair || onlyStep ? " of that pair and step" : "") +
-                      " in \"" + getOhlcPath() + "\"");
-  std::sort(files.begin(), files.end());
 
   DataReport report(std::cerr);
-  int written = 0;
-  for (const auto& path : files) {
-    PriceFile file;
-    try {
-      file = readWholePriceFile(path.string());
-    } catch (const std::exception& e) {
-      report.problem("unreadable price files", std::string(e.what()) + "; skipped");
-      continue;
-    }
-    const auto name = parsePriceFileName(path.filename().string());
-    if (!(file.header.pair == name->pair) || !(file.header.timeStep == name->step)) {
-      report.problem("headers not matching the name", "\"" + path.string() + "\": the header says " +
-                                                          file.header.pair.getToString() + " " +
-                                                          file.header.timeStep.getToCandleString() + "; skipped");
-      continue;
-    }
-    Progress progress("  " + path.filename().string(), static_cast<int64_t>(indicatorKinds().size()));
-    written += writeIndicatorFiles(file, [&progress](int n) { progress.step(n); });
-  }
+  const IndicatorRebuild rebuild = rebuildIndicatorFiles(folder, onlyPair, onlyStep, report);
   const int status = finishReport(report);
-  std::cerr << "wrote " << written << " indicator files for " << files.size() << " price files\n";
+  std::cerr << "wrote " << rebuild.indicatorFiles << " indicator files for " << rebuild.priceFiles << " price files\n";
   return status;
 }
 

@@ -1,19 +1,15 @@
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <iostream>
 #include <limits>
 #include <string>
 
-#include "BarAggregator.h"
 #include "CommandLine.h"
 #include "CommandSupport.h"
 #include "Commands.h"
 #include "PriceFiles.h"
 #include "Realism.h"
+#include "RealismReport.h"
 #include "TextFields.h"
 #include "DateTime.h"
-#include "Numeric.h"
 #include "Support.h"
 
 namespace candora::data {
@@ -43,52 +39,6 @@ int32_t timeArgument(const Arguments& a, const std::string& name, int32_t fallba
   return wholeDay ? minutes + (text->size() == 10 ? kMinutesPerDay : 1) : minutes;
 }
 
-std::vector<HistoricalRecord> hourlyBars(const PriceFile& file, const std::string& fileName) {
-  const int32_t minutes = file.header.timeStep.getMinute();
-  if (minutes > 60 || 60 % minutes != 0)
-    throw EConvertError("\"" + fileName + "\" holds " + file.header.timeStep.getToCandleString() +
-                        " bars; realism needs bars of one hour or less");
-  std::vector<HistoricalRecord> bars;
-  for (const HistoricalRecord& r : file.series.slots)
-    if (isValidValue(r.open) && isValidValue(r.high) && isValidValue(r.low) && isValidValue(r.close)) bars.push_back(r);
-  return minutes == 60 ? bars : aggregateBars(bars, TimeStep(5));
-}
-
-std::string fixed(double value, int decimals) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
-
-void printText(const Realism& r, const std::string& title) {
-  std::cout << title << ": " << r.bars << " hourly bars, " << r.returns << " hourly returns\n"
-            << "  hourly log-return SD       " << fixed(r.sdBp, 2) << " bp\n"
-            << "  excess kurtosis            " << fixed(r.excessKurtosis, 2) << '\n'
-            << "  largest hourly move        " << fixed(r.largestMoveBp, 1) << " bp (" << fixed(r.largestMoveBp / r.sdBp, 1)
-            << " SD)\n"
-            << "  lag-1 autocorrelation      " << fixed(r.lag1Autocorrelation, 3) << '\n'
-            << "  mean range / mean |body|   " << fixed(r.rangeOverBody, 2) << '\n'
-            << "  SD by UTC hour (bp):\n";
-  const double largest = *std::max_element(r.sdByHourBp.begin(), r.sdByHourBp.end());
-  for (std::size_t h = 0; h < 24; ++h) {
-    const double sd = r.sdByHourBp[h];
-    const auto width = largest > 0 ? static_cast<std::size_t>(std::lround(sd / largest * 40)) : 0;
-    char label[32];
-    std::snprintf(label, sizeof label, "  %02zu %6.2f ", h, sd);
-    std::cout << label << std::string(width, '#') << '\n';
-  }
-}
-
-void printJson(const Realism& r) {
-  std::cout << "{\"bars\": " << r.bars << ", \"returns\": " << r.returns << ", \"sd_bp\": " << fixed(r.sdBp, 4)
-            << ", \"excess_kurtosis\": " << fixed(r.excessKurtosis, 4)
-            << ", \"largest_move_bp\": " << fixed(r.largestMoveBp, 2)
-            << ", \"lag1_autocorrelation\": " << fixed(r.lag1Autocorrelation, 5)
-            << ", \"range_over_body\": " << fixed(r.rangeOverBody, 4) << ", \"sd_by_hour_bp\": [";
-  for (std::size_t h = 0; h < 24; ++h) std::cout << (h ? ", " : "") << fixed(r.sdByHourBp[h], 3);
-  std::cout << "]}\n";
-}
-
 int realism(const std::vector<std::string>& args) {
   const Arguments a(args, {"from", "to"}, {"json"});
   if (a.positional().size() != 1) throw EUsageError("give exactly one price file");
@@ -97,12 +47,9 @@ int realism(const std::vector<std::string>& args) {
   if (to <= from) throw EUsageError("--to lies before --from");
   const std::string fileName = a.positional().front();
   const PriceFile file = readWholePriceFile(fileName);
-  const Realism r = measureRealism(hourlyBars(file, fileName), from, to);
+  const Realism r = measureRealism(hourlyBarsOf(file, fileName), from, to);
   if (r.returns < 2) throw EConvertError("\"" + fileName + "\" has fewer than two hourly returns in that range");
-  if (a.has("json"))
-    printJson(r);
-  else
-    printText(r, file.header.pair.getToString() + " " + fileName);
+  std::cout << (a.has("json") ? realismAsJson(r) : realismAsText(r, file.header.pair.getToString() + " " + fileName));
   return kExitSuccess;
 }
 
