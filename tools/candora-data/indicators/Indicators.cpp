@@ -132,25 +132,6 @@ std::vector<IndicatorKind> indicatorKinds() {
   return kinds;
 }
 
-PriceSeries seriesFromBars(TimeStep step, const std::vector<HistoricalRecord>& bars) {
-  PriceSeries series;
-  series.step = step;
-  if (bars.empty()) return series;
-  const int32_t minutes = step.getMinute();
-  series.firstTime = bars.front().time;
-  const auto slotOf = [&](int32_t time) {
-    return static_cast<std::size_t>((static_cast<int64_t>(time) - series.firstTime) / minutes);
-  };
-  const std::size_t slots = slotOf(bars.back().time) + 1;
-  series.slots.resize(slots);
-  for (std::size_t s = 0; s < slots; ++s) {
-    const auto t = static_cast<int32_t>(series.firstTime + static_cast<int64_t>(s) * minutes);
-    series.slots[s] = {t, MissingValue, MissingValue, MissingValue, MissingValue};
-  }
-  for (const HistoricalRecord& bar : bars) series.slots[slotOf(bar.time)] = bar;
-  return series;
-}
-
 void computeIndicators(const PriceSeries& series, const IndicatorSink& sink) {
   const Packed p = pack(series);
   std::vector<float> first(series.slots.size(), MissingFloat), second(series.slots.size(), MissingFloat);

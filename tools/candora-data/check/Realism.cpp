@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "BarAggregator.h"
 #include "MarketCalendar.h"
 #include "Numeric.h"
+#include "Support.h"
 
 namespace candora::data {
 
@@ -102,6 +104,17 @@ double profileCorrelation(const std::array<double, 24>& a, const std::array<doub
     vb += (b[h] - mb) * (b[h] - mb);
   }
   return va > 0 && vb > 0 ? cov / std::sqrt(va * vb) : 0.0;
+}
+
+std::vector<HistoricalRecord> hourlyBarsOf(const PriceFile& file, const std::string& fileName) {
+  const int32_t minutes = file.header.timeStep.getMinute();
+  if (minutes > 60 || 60 % minutes != 0)
+    throw EConvertError("\"" + fileName + "\" holds " + file.header.timeStep.getToCandleString() +
+                        " bars; realism needs bars of one hour or less");
+  std::vector<HistoricalRecord> bars;
+  for (const HistoricalRecord& r : file.series.slots)
+    if (isValidValue(r.open) && isValidValue(r.high) && isValidValue(r.low) && isValidValue(r.close)) bars.push_back(r);
+  return minutes == 60 ? bars : aggregateBars(bars, TimeStep(5));
 }
 
 }  // namespace candora::data

@@ -29,4 +29,8 @@ private:
 std::string toolFolder();
 void rememberToolFolder();
 
+// The pair information of a price file's own data folder (the etc/ beside its ohlc/), else the
+// tool's; nothing when neither holds every pair.
+std::unique_ptr<PairList> pairInfoForPriceFile(const std::string& priceFile);
+
 }  // namespace candora::data

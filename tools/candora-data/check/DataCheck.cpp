@@ -8,6 +8,7 @@
 #include <set>
 #include <utility>
 
+#include "Indicators.h"
 #include "PriceFiles.h"
 #include "Progress.h"
 #include "ConversionTable.h"
@@ -15,6 +16,7 @@
 #include "Numeric.h"
 #include "Support.h"
 #include "PairInfo.h"
+#include "PriceFile.h"
 #include "ValueFile.h"
 #include "ValueList.h"
 
@@ -118,8 +120,7 @@ void checkPriceFiles(const fs::path& folder, std::map<std::pair<int, int>, Range
                      name + ": the header says " + file.header.pair.getToString() + " " +
                          file.header.timeStep.getToCandleString() + ", the name " + parsed->pair.getToString() + " " +
                          parsed->step.getToCandleString());
-    const uintmax_t expected =
-        static_cast<uintmax_t>(kPriceRecordSize) * (kPriceHeaderRecords + file.series.slots.size());
+    const auto expected = static_cast<uintmax_t>(priceFileSizeFor(static_cast<int64_t>(file.series.slots.size())));
     if (fs::file_size(path) != expected)
       report.problem("sizes not matching the header", name + ": " + std::to_string(fs::file_size(path)) +
                                                           " bytes where the header promises " + std::to_string(expected));

@@ -1,16 +1,10 @@
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 
 #include "CommandLine.h"
 #include "CommandSupport.h"
 #include "Commands.h"
-#include "ConversionTable.h"
-#include "Support.h"
-#include "PairInfo.h"
-#include "ScoreJson.h"
-#include "ScoreHistory.h"
+#include "ScoreFileStatistics.h"
 
 namespace candora::data {
 
@@ -40,50 +34,16 @@ constexpr const char* kUsage =
     "Lines of FILE that cannot be read are named on standard error and left out; the JSON of the\n"
     "other tests is still printed and the exit status is 2.\n";
 
-void requireReadableFile(const std::string& fileName, const std::string& what) {
-  std::error_code ec;
-  if (!std::filesystem::exists(fileName, ec))
-    throw EInOutError(what + " \"" + fileName + "\" does not exist");
-  if (!std::filesystem::is_regular_file(fileName, ec)) throw EInOutError(what + " \"" + fileName + "\" is not a file");
-  if (!std::ifstream(fileName)) throw EInOutError("Cannot read " + what + " \"" + fileName + "\"");
-}
-
-bool holdsPairsNotInYen(const ScoreHistory& history) {
-  for (const auto& test : history.getResults())
-    for (const SessionRecord& s : test->sessions)
-      if (s.getGrossPoints() != 0 && s.pair.getQuoteCurrency() != "JPY") return true;
-  return false;
-}
-
 int stats(const std::vector<std::string>& args) {
   const Arguments a(args, {"data"}, {});
   if (a.positional().size() != 1) throw EUsageError("give exactly one score history file");
-  const std::string fileName = a.positional().front();
-  const std::optional<std::string> data = a.value("data");
-  if (data && !std::filesystem::is_directory(*data))
-    throw EInOutError("The data folder \"" + *data + "\" does not exist");
-  const ApplicationPathScope root(data.value_or(getApplicationPath()));
-  requireReadableFile(fileName, "The score history");
-  requireReadableFile(getPairInfoFileName(), "The pair information");
-
   int problems = 0;
-  const MessageHandlerScope messages([&problems](const std::string& text) {
-    ++problems;
-    std::cerr << "candora-data stats: " << text << '\n';
-  });
-  const PairList pairs(getPairInfoFileName());
-  if (pairs.getCount() < Pair::kCount)
-    throw EConvertError("\"" + getPairInfoFileName() + "\" holds " + std::to_string(pairs.getCount()) +
-                        " pairs, not " + std::to_string(Pair::kCount));
-  const PairListScope pairListScope(&pairs);
-  const ConversionTable table(getConversionRateFileName());
-
-  const ScoreHistory history(table, fileName, SaveAtClose::No);
-  // Without daily yen rates a profit in another currency would silently come out as 0 yen.
-  if (table.getCount() == 0 && holdsPairsNotInYen(history))
-    throw EInOutError("\"" + getConversionRateFileName() +
-                      "\" is missing or empty, and the history holds pairs not quoted in yen");
-  std::cout << scoreHistoryToJson(history) << std::flush;
+  const std::string json =
+      scoreFileStatisticsJson(a.positional().front(), a.value("data"), [&problems](const std::string& text) {
+        ++problems;
+        std::cerr << "candora-data stats: " << text << '\n';
+      });
+  std::cout << json << std::flush;
   return problems == 0 ? kExitSuccess : kExitUsage;
 }
 

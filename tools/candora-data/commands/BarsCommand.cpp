@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -27,18 +26,6 @@ constexpr const char* kUsage =
     "  --all        print empty slots (weekends, gaps) too, with empty fields\n"
     "  --raw        print prices as integer rate units\n";
 
-// The pair information of the file's own data folder, else the one beside the tool.
-std::unique_ptr<PairList> pairInfoFor(const std::filesystem::path& file) {
-  const std::filesystem::path candidates[] = {file.parent_path().parent_path() / "etc" / "pairinfo.txt",
-                                              std::filesystem::path(toolFolder()) / "etc" / "pairinfo.txt"};
-  for (const auto& candidate : candidates) {
-    if (!std::filesystem::exists(candidate)) continue;
-    auto list = std::make_unique<PairList>(candidate.string());
-    if (list->getCount() >= Pair::kCount) return list;
-  }
-  return nullptr;
-}
-
 int bars(const std::vector<std::string>& args) {
   const Arguments a(args, {"from", "count"}, {"all", "raw"});
   if (a.positional().size() != 1) throw EUsageError("give exactly one price file");
@@ -48,7 +35,7 @@ int bars(const std::vector<std::string>& args) {
 
   std::unique_ptr<PairList> pairInfo;
   if (!a.has("raw")) {
-    pairInfo = pairInfoFor(fileName);
+    pairInfo = pairInfoForPriceFile(fileName);
     if (!pairInfo)
       std::cerr << "candora-data bars: no pair information found beside the data; printing rate units\n";
   }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "HistoricalData.h"
+#include "PriceFiles.h"
 #include "Vocabulary.h"
 
 namespace candora::data {
@@ -24,16 +25,6 @@ struct IndicatorKind {
 
 // The 45 kinds written for every price file, in the order computeIndicators delivers them.
 std::vector<IndicatorKind> indicatorKinds();
-
-// One record per grid slot of `step` from firstTime on; empty slots hold the marker.
-struct PriceSeries {
-  TimeStep step;
-  int32_t firstTime = 0;
-  std::vector<HistoricalRecord> slots;
-};
-
-// Places bars (in time order, on the grid) into their slots.
-PriceSeries seriesFromBars(TimeStep step, const std::vector<HistoricalRecord>& bars);
 
 // Receives each kind's values, one per slot; the buffer is reused after the call returns.
 using IndicatorSink = std::function<void(const IndicatorKind& kind, const std::vector<float>& values)>;

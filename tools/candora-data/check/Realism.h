@@ -6,9 +6,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "HistoricalData.h"
+#include "PriceFiles.h"
 
 namespace candora::data {
 
@@ -27,6 +29,10 @@ struct Realism {
 // `bars` in time order, each on a whole hour (shorter bars gathered into hours first); only bars
 // starting in [from, to) count. A return needs the bar of the hour just before it.
 Realism measureRealism(const std::vector<HistoricalRecord>& bars, int32_t from, int32_t to);
+
+// The bars of a price file of one hour or shorter bars, gathered into hours, empty slots left out.
+// Throws EConvertError naming the file when its bars are longer than an hour or do not divide one.
+std::vector<HistoricalRecord> hourlyBarsOf(const PriceFile& file, const std::string& fileName);
 
 // Pearson correlation of two hour-of-day profiles.
 double profileCorrelation(const std::array<double, 24>& a, const std::array<double, 24>& b);

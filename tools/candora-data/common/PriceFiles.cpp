@@ -1,25 +1,14 @@
 #include "PriceFiles.h"
 
-#include <filesystem>
 #include <utility>
 
-#include "TextFields.h"
-#include "HistoricalDataWriter.h"
-#include "Support.h"
+#include "Numeric.h"
 #include "PriceFile.h"
-#include "RecordFile.h"
-#include "ValueList.h"
-#include "ValueListWriter.h"
+#include "TextFields.h"
 
 namespace candora::data {
 
 namespace {
-
-void createFolder(const std::string& folder) {
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) throw EInOutError("Cannot create the folder \"" + folder + "\": " + ec.message());
-}
 
 bool parseOrdinal(const std::string& text, int count, uint8_t& ordinal) {
   int64_t value = 0;
@@ -77,39 +66,23 @@ std::optional<ValueFileName> parseValueFileName(const std::string& name) {
   return ValueFileName{Pair(pair), TimeStep(step), CalcValueType(type), CalcPeriod(period)};
 }
 
-int writeIndicatorFiles(const PriceFile& file, const FileCallback& onFile) {
-  createFolder(getValueListPath());
-  int written = 0;
-  computeIndicators(file.series, [&](const IndicatorKind& kind, const std::vector<float>& values) {
-    ValueListHeader header;
-    header.pair = file.header.pair;
-    header.timeStep = file.header.timeStep;
-    header.valueType = kind.valueType;
-    header.period = kind.period;
-    header.firstTime = file.header.firstTime;
-    header.lastTime = file.header.lastTime;
-    writeValueListFile(getValueListFileName(file.header.pair, file.header.timeStep, kind.valueType, kind.period),
-                       header, values);
-    ++written;
-    if (onFile) onFile(written);
-  });
-  return written;
-}
-
-int writePriceAndIndicatorFiles(Pair pair, TimeStep step, const std::vector<HistoricalRecord>& bars,
-                                const FileCallback& onFile) {
-  createFolder(getOhlcPath());
-  writeHistoricalDataFile(getHistoricalDataFileName(pair, step), pair, step, bars);
-  PriceFile file;
-  file.header.pair = pair;
-  file.header.timeStep = step;
-  file.header.firstTime = bars.front().time;
-  file.header.lastTime = bars.back().time;
-  file.series = seriesFromBars(step, bars);
-  if (onFile) onFile(1);
-  return 1 + writeIndicatorFiles(file, [&onFile](int written) {
-           if (onFile) onFile(1 + written);
-         });
+PriceSeries seriesFromBars(TimeStep step, const std::vector<HistoricalRecord>& bars) {
+  PriceSeries series;
+  series.step = step;
+  if (bars.empty()) return series;
+  const int32_t minutes = step.getMinute();
+  series.firstTime = bars.front().time;
+  const auto slotOf = [&](int32_t time) {
+    return static_cast<std::size_t>((static_cast<int64_t>(time) - series.firstTime) / minutes);
+  };
+  const std::size_t slots = slotOf(bars.back().time) + 1;
+  series.slots.resize(slots);
+  for (std::size_t s = 0; s < slots; ++s) {
+    const auto t = static_cast<int32_t>(series.firstTime + static_cast<int64_t>(s) * minutes);
+    series.slots[s] = {t, MissingValue, MissingValue, MissingValue, MissingValue};
+  }
+  for (const HistoricalRecord& bar : bars) series.slots[slotOf(bar.time)] = bar;
+  return series;
 }
 
 }  // namespace candora::data

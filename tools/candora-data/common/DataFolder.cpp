@@ -53,4 +53,16 @@ DataFolder::DataFolder(const std::string& folder, const std::string& pairInfoSou
   pairListScope_ = std::make_unique<PairListScope>(pairList_.get());
 }
 
+std::unique_ptr<PairList> pairInfoForPriceFile(const std::string& priceFile) {
+  const std::filesystem::path file(priceFile);
+  const std::filesystem::path candidates[] = {file.parent_path().parent_path() / "etc" / "pairinfo.txt",
+                                              std::filesystem::path(toolFolder()) / "etc" / "pairinfo.txt"};
+  for (const auto& candidate : candidates) {
+    if (!std::filesystem::exists(candidate)) continue;
+    auto list = std::make_unique<PairList>(candidate.string());
+    if (list->getCount() >= Pair::kCount) return list;
+  }
+  return nullptr;
+}
+
 }  // namespace candora::data

@@ -1,17 +1,25 @@
 #pragma once
 // Whole-file access to the data folder for the builder: every slot of a price file at once (read
-// by the price file's own home in the market library), the names of price and indicator files, and
-// writing one pair and step.
+// by the price file's own home in the market library) and the names of price and indicator files.
 
-#include <functional>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "DataReport.h"
-#include "Indicators.h"
 #include "HistoricalData.h"
 
 namespace candora::data {
+
+// One record per grid slot of `step` from firstTime on; empty slots hold the marker.
+struct PriceSeries {
+  TimeStep step;
+  int32_t firstTime = 0;
+  std::vector<HistoricalRecord> slots;
+};
+
+// Places bars (in time order, on the grid) into their slots.
+PriceSeries seriesFromBars(TimeStep step, const std::vector<HistoricalRecord>& bars);
 
 struct PriceFile {
   PriceFileHeader header;
@@ -37,15 +45,5 @@ struct ValueFileName {
   CalcPeriod period;
 };
 std::optional<ValueFileName> parseValueFileName(const std::string& name);
-
-// Called after each file written, with the count so far.
-using FileCallback = std::function<void(int written)>;
-
-// Writes the price file of `bars` and all its indicator files into the current data root
-// (getOhlcPath, getValueListPath), creating the folders. Returns the number of files written.
-int writePriceAndIndicatorFiles(Pair pair, TimeStep step, const std::vector<HistoricalRecord>& bars,
-                                const FileCallback& onFile = {});
-// (Re)computes the indicator files of an existing price file. Returns the number written.
-int writeIndicatorFiles(const PriceFile& file, const FileCallback& onFile = {});
 
 }  // namespace candora::data

@@ -1,0 +1,62 @@
+#include <iostream>
+#include <limits>
+#include <string>
+
+#include "CommandLine.h"
+#include "CommandSupport.h"
+#include "Commands.h"
+#include "PriceFiles.h"
+#include "Realism.h"
+#include "RealismReport.h"
+#include "TextFields.h"
+#include "DateTime.h"
+#include "Support.h"
+
+namespace candora::data {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: candora-data realism FILE.hst [--from YYYY-MM-DD[THH:MM]] [--to YYYY-MM-DD[THH:MM]] [--json]\n"
+    "\n"
+    "Prints how hourly candles of a price file behave, to compare the bundled sample with real data\n"
+    "you imported: the standard deviation of the hourly log returns (close to the next hour's close,\n"
+    "in basis points), their excess kurtosis (how fat the tails are: 0 for a normal distribution)\n"
+    "and the largest of them, their lag-1 autocorrelation, the mean range over the mean body of a\n"
+    "candle, and the standard deviation by UTC hour as a small chart. Files of shorter bars are\n"
+    "gathered into hours first.\n"
+    "\n"
+    "  --from TIME  first bar counted (default the file's first)\n"
+    "  --to TIME    last day (or bar) counted, included (default the file's last)\n"
+    "  --json       print the numbers as JSON instead\n";
+
+int32_t timeArgument(const Arguments& a, const std::string& name, int32_t fallback, bool wholeDay) {
+  const auto text = a.value(name);
+  if (!text) return fallback;
+  int32_t minutes = 0;
+  if (!parseDateTimeArgument(*text, minutes))
+    throw EUsageError("--" + name + " '" + *text + "' is not a date YYYY-MM-DD or a time YYYY-MM-DDTHH:MM");
+  return wholeDay ? minutes + (text->size() == 10 ? kMinutesPerDay : 1) : minutes;
+}
+
+int realism(const std::vector<std::string>& args) {
+  const Arguments a(args, {"from", "to"}, {"json"});
+  if (a.positional().size() != 1) throw EUsageError("give exactly one price file");
+  const int32_t from = timeArgument(a, "from", std::numeric_limits<int32_t>::min(), false);
+  const int32_t to = timeArgument(a, "to", std::numeric_limits<int32_t>::max(), true);
+  if (to <= from) throw EUsageError("--to lies before --from");
+  const std::string fileName = a.positional().front();
+  const PriceFile file = readWholePriceFile(fileName);
+  const Realism r = measureRealism(hourlyBarsOf(file, fileName), from, to);
+  if (r.returns < 2) throw EConvertError("\"" + fileName + "\" has fewer than two hourly returns in that range");
+  std::cout << (a.has("json") ? realismAsJson(r) : realismAsText(r, file.header.pair.getToString() + " " + fileName));
+  return kExitSuccess;
+}
+
+}  // namespace
+
+int runRealism(const std::vector<std::string>& args) {
+  return runCommand("realism", kUsage, args, [&] { return realism(args); });
+}
+
+}  // namespace candora::data

@@ -1,0 +1,105 @@
+#include "IndicatorFiles.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "HistoricalDataWriter.h"
+#include "Indicators.h"
+#include "Progress.h"
+#include "Support.h"
+#include "ValueList.h"
+#include "ValueListWriter.h"
+
+namespace candora::data {
+
+namespace {
+
+void createFolder(const std::string& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) throw EInOutError("Cannot create the folder \"" + folder + "\": " + ec.message());
+}
+
+// The price files of the current data root, of one pair or step when given, in name order.
+std::vector<std::filesystem::path> priceFilesOf(std::optional<Pair> onlyPair, std::optional<TimeStep> onlyStep) {
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(getOhlcPath(), ec)) {
+    const auto name = parsePriceFileName(entry.path().filename().string());
+    if (!name || (onlyPair && !(name->pair == *onlyPair)) || (onlyStep && !(name->step == *onlyStep))) continue;
+    files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+}  // namespace
+
+int writeIndicatorFiles(const PriceFile& file, const FileCallback& onFile) {
+  createFolder(getValueListPath());
+  int written = 0;
+  computeIndicators(file.series, [&](const IndicatorKind& kind, const std::vector<float>& values) {
+    ValueListHeader header;
+    header.pair = file.header.pair;
+    header.timeStep = file.header.timeStep;
+    header.valueType = kind.valueType;
+    header.period = kind.period;
+    header.firstTime = file.header.firstTime;
+    header.lastTime = file.header.lastTime;
+    writeValueListFile(getValueListFileName(file.header.pair, file.header.timeStep, kind.valueType, kind.period),
+                       header, values);
+    ++written;
+    if (onFile) onFile(written);
+  });
+  return written;
+}
+
+int writePriceAndIndicatorFiles(Pair pair, TimeStep step, const std::vector<HistoricalRecord>& bars,
+                                const FileCallback& onFile) {
+  createFolder(getOhlcPath());
+  writeHistoricalDataFile(getHistoricalDataFileName(pair, step), pair, step, bars);
+  PriceFile file;
+  file.header.pair = pair;
+  file.header.timeStep = step;
+  file.header.firstTime = bars.front().time;
+  file.header.lastTime = bars.back().time;
+  file.series = seriesFromBars(step, bars);
+  if (onFile) onFile(1);
+  return 1 + writeIndicatorFiles(file, [&onFile](int written) {
+           if (onFile) onFile(1 + written);
+         });
+}
+
+IndicatorRebuild rebuildIndicatorFiles(const std::string& folder, std::optional<Pair> onlyPair,
+                                       std::optional<TimeStep> onlyStep, DataReport& report) {
+  if (!std::filesystem::is_directory(folder)) throw EInOutError("\"" + folder + "\" is not a folder");
+  const ApplicationPathScope root(folder);
+  const std::vector<std::filesystem::path> files = priceFilesOf(onlyPair, onlyStep);
+  if (files.empty())
+    throw EInOutError("no price files" + std::string(onlyPair || onlyStep ? " of that pair and step" : "") +
+                      " in \"" + getOhlcPath() + "\"");
+
+  IndicatorRebuild rebuild;
+  rebuild.priceFiles = files.size();
+  for (const auto& path : files) {
+    PriceFile file;
+    try {
+      file = readWholePriceFile(path.string());
+    } catch (const std::exception& e) {
+      report.problem("unreadable price files", std::string(e.what()) + "; skipped");
+      continue;
+    }
+    const auto name = parsePriceFileName(path.filename().string());
+    if (!(file.header.pair == name->pair) || !(file.header.timeStep == name->step)) {
+      report.problem("headers not matching the name", "\"" + path.string() + "\": the header says " +
+                                                          file.header.pair.getToString() + " " +
+                                                          file.header.timeStep.getToCandleString() + "; skipped");
+      continue;
+    }
+    Progress progress("  " + path.filename().string(), static_cast<int64_t>(indicatorKinds().size()));
+    rebuild.indicatorFiles += writeIndicatorFiles(file, [&progress](int n) { progress.step(n); });
+  }
+  return rebuild;
+}
+
+}  // namespace candora::data

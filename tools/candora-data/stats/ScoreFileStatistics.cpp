@@ -1,0 +1,56 @@
+#include "ScoreFileStatistics.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "ConversionTable.h"
+#include "PairInfo.h"
+#include "ScoreHistory.h"
+#include "ScoreJson.h"
+
+namespace candora::data {
+
+namespace {
+
+void requireReadableFile(const std::string& fileName, const std::string& what) {
+  std::error_code ec;
+  if (!std::filesystem::exists(fileName, ec))
+    throw EInOutError(what + " \"" + fileName + "\" does not exist");
+  if (!std::filesystem::is_regular_file(fileName, ec)) throw EInOutError(what + " \"" + fileName + "\" is not a file");
+  if (!std::ifstream(fileName)) throw EInOutError("Cannot read " + what + " \"" + fileName + "\"");
+}
+
+bool holdsPairsNotInYen(const ScoreHistory& history) {
+  for (const auto& test : history.getResults())
+    for (const SessionRecord& s : test->sessions)
+      if (s.getGrossPoints() != 0 && s.pair.getQuoteCurrency() != "JPY") return true;
+  return false;
+}
+
+}  // namespace
+
+std::string scoreFileStatisticsJson(const std::string& historyFile, const std::optional<std::string>& dataFolder,
+                                    const MessageHandler& onProblem) {
+  if (dataFolder && !std::filesystem::is_directory(*dataFolder))
+    throw EInOutError("The data folder \"" + *dataFolder + "\" does not exist");
+  const ApplicationPathScope root(dataFolder.value_or(getApplicationPath()));
+  requireReadableFile(historyFile, "The score history");
+  requireReadableFile(getPairInfoFileName(), "The pair information");
+
+  const MessageHandlerScope messages(onProblem);
+  const PairList pairs(getPairInfoFileName());
+  if (pairs.getCount() < Pair::kCount)
+    throw EConvertError("\"" + getPairInfoFileName() + "\" holds " + std::to_string(pairs.getCount()) +
+                        " pairs, not " + std::to_string(Pair::kCount));
+  const PairListScope pairListScope(&pairs);
+  const ConversionTable table(getConversionRateFileName());
+
+  const ScoreHistory history(table, historyFile, SaveAtClose::No);
+  // Without daily yen rates a profit in another currency would silently come out as 0 yen.
+  if (table.getCount() == 0 && holdsPairsNotInYen(history))
+    throw EInOutError("\"" + getConversionRateFileName() +
+                      "\" is missing or empty, and the history holds pairs not quoted in yen");
+  return scoreHistoryToJson(history);
+}
+
+}  // namespace candora::data
