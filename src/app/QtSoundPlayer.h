@@ -16,7 +16,7 @@ class QAudioSink;
 
 namespace candora {
 
-class QtSoundPlayer : public ISoundPlayer {
+class QtSoundPlayer : public SoundPlayer {
 public:
   // Asked on every play, so an output plugged in while the program runs is used from then on.
   using DeviceSource = std::function<QAudioDevice()>;

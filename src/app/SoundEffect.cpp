@@ -11,7 +11,7 @@ namespace candora {
 
 SoundEffect::SoundEffect() : SoundEffect(std::make_unique<QtSoundPlayer>()) {}
 
-SoundEffect::SoundEffect(std::unique_ptr<ISoundPlayer> player) : player_(std::move(player)) { loadSounds(); }
+SoundEffect::SoundEffect(std::unique_ptr<SoundPlayer> player) : player_(std::move(player)) { loadSounds(); }
 
 SoundEffect::~SoundEffect() = default;
 

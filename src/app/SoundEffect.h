@@ -16,9 +16,9 @@ namespace candora {
 
 // What actually makes the noise. The program's player uses the default audio output; tests put a
 // recorder here.
-class ISoundPlayer {
+class SoundPlayer {
 public:
-  virtual ~ISoundPlayer() = default;
+  virtual ~SoundPlayer() = default;
   // Stops whatever is still playing, then starts `sound` (nothing, for an empty one) and returns
   // at once. `sound` outlives the playback. Never throws and never reports.
   virtual void play(const WaveSound& sound) = 0;
@@ -29,7 +29,7 @@ public:
   // Reads stay.wav, correct.wav and wrong.wav, in that order, from the sound folder and plays them
   // on the machine's default audio output.
   SoundEffect();
-  explicit SoundEffect(std::unique_ptr<ISoundPlayer> player);
+  explicit SoundEffect(std::unique_ptr<SoundPlayer> player);
   ~SoundEffect();
   SoundEffect(const SoundEffect&) = delete;
   SoundEffect& operator=(const SoundEffect&) = delete;
@@ -54,7 +54,7 @@ private:
   WaveSound correct_;
   bool isSoundEnabled_ = true;
   // Declared after the sounds so that it stops playing before their bytes are freed.
-  std::unique_ptr<ISoundPlayer> player_;
+  std::unique_ptr<SoundPlayer> player_;
 };
 
 }  // namespace candora

@@ -58,57 +58,57 @@ ExtraChartsDialog::ExtraChartsDialog(QWidget* parent) : QWidget(parent, Qt::Tool
   buildControls();
   // The constructor: the boxes hold every kind and period, the first of each selected.
   for (int i = 0; i < ChartValueType::kCount; ++i)
-    cbxChart_->addItem(QString::fromStdString(ChartValueType(uint8_t(i)).getToString()));
+    chartKindList_->addItem(QString::fromStdString(ChartValueType(uint8_t(i)).getToString()));
   for (int i = 0; i < CalcPeriod::kCount; ++i) {
     const CalcPeriod period(static_cast<uint8_t>(i));
-    cbxPeriodAll_->addItem(QString::fromStdString(period.getToString()));
-    if (period.isBarPeriod()) cbxPeriodBarOnly_->addItem(QString::fromStdString(period.getToString()));
+    periodListAll_->addItem(QString::fromStdString(period.getToString()));
+    if (period.isBarPeriod()) periodListBarOnly_->addItem(QString::fromStdString(period.getToString()));
   }
-  cbxChart_->setCurrentIndex(0);
-  cbxPeriodAll_->setCurrentIndex(0);
-  cbxPeriodBarOnly_->setCurrentIndex(0);
+  chartKindList_->setCurrentIndex(0);
+  periodListAll_->setCurrentIndex(0);
+  periodListBarOnly_->setCurrentIndex(0);
   selectChartValueType(0);
 }
 
 void ExtraChartsDialog::buildControls() {
-  btnNew_ = new QPushButton(QStringLiteral("Add"), this);
-  btnNew_->setGeometry(8, 8, 41, 48);
-  cbxChart_ = new QComboBox(this);
-  cbxChart_->setGeometry(55, 8, 101, 21);
-  cbxPeriodBarOnly_ = new QComboBox(this);
-  cbxPeriodBarOnly_->setGeometry(55, 35, 101, 21);
-  cbxPeriodAll_ = new QComboBox(this);
-  cbxPeriodAll_->setGeometry(55, 35, 101, 21);
-  lstAdditional_ = new QListWidget(this);
-  lstAdditional_->setGeometry(8, 62, 149, 175);
-  lstAdditional_->setSelectionMode(QAbstractItemView::SingleSelection);
-  lstAdditional_->setItemDelegate(new SetupItemDelegate(lstAdditional_));
+  addButton_ = new QPushButton(QStringLiteral("Add"), this);
+  addButton_->setGeometry(8, 8, 41, 48);
+  chartKindList_ = new QComboBox(this);
+  chartKindList_->setGeometry(55, 8, 101, 21);
+  periodListBarOnly_ = new QComboBox(this);
+  periodListBarOnly_->setGeometry(55, 35, 101, 21);
+  periodListAll_ = new QComboBox(this);
+  periodListAll_->setGeometry(55, 35, 101, 21);
+  setupList_ = new QListWidget(this);
+  setupList_->setGeometry(8, 62, 149, 175);
+  setupList_->setSelectionMode(QAbstractItemView::SingleSelection);
+  setupList_->setItemDelegate(new SetupItemDelegate(setupList_));
   // Small enough that "移動平均±2SD / 20 Bar" fits the narrow list.
-  QFont listFont = lstAdditional_->font();
+  QFont listFont = setupList_->font();
   listFont.setPixelSize(10);
-  lstAdditional_->setFont(listFont);
-  lstAdditional_->setStyleSheet("QListWidget { background: black; color: silver; border: 1px solid rgb(66,66,66); }");
-  btnDeleteAllChart_ = new QPushButton(QStringLiteral("Clear"), this);
-  btnDeleteAllChart_->setGeometry(8, 244, 65, 24);
-  btnDeleteChart_ = new QPushButton(QStringLiteral("Delete"), this);
-  btnDeleteChart_->setGeometry(91, 244, 65, 24);
-  for (QPushButton* b : {btnNew_, btnDeleteAllChart_, btnDeleteChart_}) {
+  setupList_->setFont(listFont);
+  setupList_->setStyleSheet("QListWidget { background: black; color: silver; border: 1px solid rgb(66,66,66); }");
+  deleteAllButton_ = new QPushButton(QStringLiteral("Clear"), this);
+  deleteAllButton_->setGeometry(8, 244, 65, 24);
+  deleteButton_ = new QPushButton(QStringLiteral("Delete"), this);
+  deleteButton_->setGeometry(91, 244, 65, 24);
+  for (QPushButton* b : {addButton_, deleteAllButton_, deleteButton_}) {
     b->setStyleSheet(kButtonStyle);
     b->setFocusPolicy(Qt::NoFocus);
   }
-  for (QComboBox* c : {cbxChart_, cbxPeriodBarOnly_, cbxPeriodAll_}) c->setStyleSheet(kBoxStyle);
-  btnNew_->setToolTip(QStringLiteral("選んだ線をチャートに追加します"));
-  btnDeleteChart_->setToolTip(QStringLiteral("選択中の線を削除します"));
-  btnDeleteAllChart_->setToolTip(QStringLiteral("すべての線を削除します"));
+  for (QComboBox* c : {chartKindList_, periodListBarOnly_, periodListAll_}) c->setStyleSheet(kBoxStyle);
+  addButton_->setToolTip(QStringLiteral("選んだ線をチャートに追加します"));
+  deleteButton_->setToolTip(QStringLiteral("選択中の線を削除します"));
+  deleteAllButton_->setToolTip(QStringLiteral("すべての線を削除します"));
 
-  connect(btnNew_, &QPushButton::clicked, this, [this] { onAddClicked(); });
-  connect(btnDeleteChart_, &QPushButton::clicked, this, [this] { onDeleteClicked(); });
-  connect(btnDeleteAllChart_, &QPushButton::clicked, this, [this] { onDeleteAllClicked(); });
+  connect(addButton_, &QPushButton::clicked, this, [this] { onAddClicked(); });
+  connect(deleteButton_, &QPushButton::clicked, this, [this] { onDeleteClicked(); });
+  connect(deleteAllButton_, &QPushButton::clicked, this, [this] { onDeleteAllClicked(); });
   // Only the user's choices: the program's own setCurrentIndex calls must not loop back here.
-  connect(cbxChart_, &QComboBox::activated, this, [this] { cbxChartChange(); });
-  connect(cbxPeriodBarOnly_, &QComboBox::activated, this, [this] { cbxPeriodChange(); });
-  connect(cbxPeriodAll_, &QComboBox::activated, this, [this] { cbxPeriodChange(); });
-  connect(lstAdditional_, &QListWidget::itemClicked, this, [this] { lstAdditionalClick(); });
+  connect(chartKindList_, &QComboBox::activated, this, [this] { onChartKindChanged(); });
+  connect(periodListBarOnly_, &QComboBox::activated, this, [this] { onPeriodChanged(); });
+  connect(periodListAll_, &QComboBox::activated, this, [this] { onPeriodChanged(); });
+  connect(setupList_, &QListWidget::itemClicked, this, [this] { onSetupClicked(); });
 }
 
 void ExtraChartsDialog::setSetupList(LineChartSetupList* list) {
@@ -116,28 +116,28 @@ void ExtraChartsDialog::setSetupList(LineChartSetupList* list) {
   refreshList();
 }
 
-int ExtraChartsDialog::getSelectedChartValueType() const { return cbxChart_->currentIndex(); }
+int ExtraChartsDialog::getSelectedChartValueType() const { return chartKindList_->currentIndex(); }
 
 int ExtraChartsDialog::getSelectedCalcPeriod() const {
   switch (ChartValueType(uint8_t(getSelectedChartValueType())).getPeriodGroup()) {
-    case 1: return cbxPeriodBarOnly_->currentIndex();
-    case 2: return cbxPeriodAll_->currentIndex();
+    case 1: return periodListBarOnly_->currentIndex();
+    case 2: return periodListAll_->currentIndex();
     default: return 0;
   }
 }
 
 void ExtraChartsDialog::selectChartValueType(int value) {
-  cbxChart_->setCurrentIndex(value);
+  chartKindList_->setCurrentIndex(value);
   const int group = ChartValueType(uint8_t(value)).getPeriodGroup();
-  cbxPeriodBarOnly_->setVisible(group == 1);
-  cbxPeriodAll_->setVisible(group == 2);
+  periodListBarOnly_->setVisible(group == 1);
+  periodListAll_->setVisible(group == 2);
   updateSelectedSetup();
 }
 
 void ExtraChartsDialog::selectCalcPeriod(int value) {
   switch (ChartValueType(uint8_t(getSelectedChartValueType())).getPeriodGroup()) {
-    case 1: cbxPeriodBarOnly_->setCurrentIndex(value); break;
-    case 2: cbxPeriodAll_->setCurrentIndex(value); break;
+    case 1: periodListBarOnly_->setCurrentIndex(value); break;
+    case 2: periodListAll_->setCurrentIndex(value); break;
     default: break;
   }
   updateSelectedSetup();
@@ -152,7 +152,7 @@ void ExtraChartsDialog::updateSelectedSetup() {
 }
 
 int ExtraChartsDialog::getSelectedListIndex() const {
-  const auto selected = lstAdditional_->selectionModel()->selectedRows();
+  const auto selected = setupList_->selectionModel()->selectedRows();
   return selected.isEmpty() ? -1 : selected.front().row();
 }
 
@@ -166,15 +166,15 @@ void ExtraChartsDialog::loadSelectedSetup() {
 
 void ExtraChartsDialog::refreshList() {
   const int selected = getSelectedListIndex();
-  lstAdditional_->clear();
+  setupList_->clear();
   const int count = list_ ? list_->getCount() : 0;
   for (int i = 0; i < count; ++i) {
     const QString text = QString::fromStdString(list_->getItem(i).getToString());
-    auto* item = new QListWidgetItem(text, lstAdditional_);
+    auto* item = new QListWidgetItem(text, setupList_);
     item->setToolTip(text);
     item->setData(kColorRole, QVariant::fromValue<uint>(getLineChartColor(i)));
   }
-  if (selected >= 0 && selected < count) lstAdditional_->setCurrentRow(selected);
+  if (selected >= 0 && selected < count) setupList_->setCurrentRow(selected);
 }
 
 void ExtraChartsDialog::redraw() {
@@ -203,16 +203,16 @@ void ExtraChartsDialog::onDeleteAllClicked() {
   redraw();
 }
 
-void ExtraChartsDialog::cbxChartChange() {
+void ExtraChartsDialog::onChartKindChanged() {
   selectChartValueType(getSelectedChartValueType());
   redraw();
 }
 
-void ExtraChartsDialog::cbxPeriodChange() {
+void ExtraChartsDialog::onPeriodChanged() {
   selectCalcPeriod(getSelectedCalcPeriod());
   redraw();
 }
 
-void ExtraChartsDialog::lstAdditionalClick() { loadSelectedSetup(); }
+void ExtraChartsDialog::onSetupClicked() { loadSelectedSetup(); }
 
 }  // namespace candora

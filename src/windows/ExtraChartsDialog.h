@@ -41,14 +41,14 @@ public:
   void onAddClicked();
   void onDeleteClicked();
   void onDeleteAllClicked();
-  void cbxChartChange();
-  void cbxPeriodChange();
-  void lstAdditionalClick();
+  void onChartKindChanged();
+  void onPeriodChanged();
+  void onSetupClicked();
 
-  QComboBox* chartBox() const { return cbxChart_; }
-  QComboBox* periodBarOnlyBox() const { return cbxPeriodBarOnly_; }
-  QComboBox* periodAllBox() const { return cbxPeriodAll_; }
-  QListWidget* listBox() const { return lstAdditional_; }
+  QComboBox* chartBox() const { return chartKindList_; }
+  QComboBox* periodBarOnlyBox() const { return periodListBarOnly_; }
+  QComboBox* periodAllBox() const { return periodListAll_; }
+  QListWidget* listBox() const { return setupList_; }
 
 private:
   void buildControls();
@@ -58,13 +58,13 @@ private:
 
   LineChartSetupList* list_ = nullptr;
   std::function<void()> redraw_;
-  QPushButton* btnNew_;
-  QComboBox* cbxChart_;
-  QComboBox* cbxPeriodBarOnly_;
-  QComboBox* cbxPeriodAll_;
-  QListWidget* lstAdditional_;
-  QPushButton* btnDeleteAllChart_;
-  QPushButton* btnDeleteChart_;
+  QPushButton* addButton_;
+  QComboBox* chartKindList_;
+  QComboBox* periodListBarOnly_;
+  QComboBox* periodListAll_;
+  QListWidget* setupList_;
+  QPushButton* deleteAllButton_;
+  QPushButton* deleteButton_;
 };
 
 }  // namespace candora

@@ -7,7 +7,7 @@
 namespace candora {
 
 ScoreWindow::ScoreWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool), smnScore_(new ScoreMenuBar(this)), imgScore_(new ScorePicture(this)) {
+    : QWidget(parent, Qt::Tool), menuBar_(new ScoreMenuBar(this)), picture_(new ScorePicture(this)) {
   setWindowTitle(QStringLiteral("Score Board"));
   QFont face(QStringLiteral("Tahoma"));
   face.setPointSize(8);
@@ -18,11 +18,11 @@ ScoreWindow::ScoreWindow(QWidget* parent)
   setAttribute(Qt::WA_QuitOnClose, false);
   setFixedSize(kClientWidth, kClientHeight);
 
-  smnScore_->setGeometry(0, 0, kClientWidth, ScoreMenuLayout::kHeight);
+  menuBar_->setGeometry(0, 0, kClientWidth, ScoreMenuLayout::kHeight);
   // The picture overlaps the menu's bottom row and lies above it, so the sheet's first row shows.
-  imgScore_->setGeometry(0, kPictureTop, 770, 410);
-  imgScore_->raise();
-  connect(smnScore_, &ScoreMenuBar::itemClicked, this, &ScoreWindow::smnScoreItemClick);
+  picture_->setGeometry(0, kPictureTop, 770, 410);
+  picture_->raise();
+  connect(menuBar_, &ScoreMenuBar::itemClicked, this, &ScoreWindow::onMenuItemClicked);
 }
 
 void ScoreWindow::setScoreSources(ScoreHistory* history, const PictureStore* images, const DigitNumbers* numbering) {
@@ -31,11 +31,11 @@ void ScoreWindow::setScoreSources(ScoreHistory* history, const PictureStore* ima
 
 void ScoreWindow::showView(int view) {
   if (!board_.showView(view)) return;
-  smnScore_->setSelectedItem(board_.getSelectedView());
-  imgScore_->setBitmap(board_.getPicture());
+  menuBar_->setSelectedItem(board_.getSelectedView());
+  picture_->setBitmap(board_.getPicture());
 }
 
-void ScoreWindow::smnScoreItemClick(int item) { showView(item); }
+void ScoreWindow::onMenuItemClicked(int item) { showView(item); }
 
 void ScoreWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);

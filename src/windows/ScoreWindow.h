@@ -46,8 +46,8 @@ public:
   QPoint getPosition() const { return pos(); }
   void setPosition(const QPoint& topLeft) { move(topLeft); }
 
-  ScoreMenuBar* menuBar() const { return smnScore_; }
-  ScorePicture* pictureArea() const { return imgScore_; }
+  ScoreMenuBar* menuBar() const { return menuBar_; }
+  ScorePicture* pictureArea() const { return picture_; }
 
 Q_SIGNALS:
   void visibilityChanged(bool visible);
@@ -57,12 +57,12 @@ protected:
   void hideEvent(QHideEvent* event) override;
 
 private Q_SLOTS:
-  void smnScoreItemClick(int item);
+  void onMenuItemClicked(int item);
 
 private:
   ScoreBoard board_;
-  ScoreMenuBar* smnScore_;
-  ScorePicture* imgScore_;
+  ScoreMenuBar* menuBar_;
+  ScorePicture* picture_;
 };
 
 }  // namespace candora

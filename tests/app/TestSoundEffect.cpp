@@ -18,7 +18,7 @@ using namespace candora::testing;
 namespace {
 
 // Stands in for the audio output: remembers what it was asked to play.
-class RecordingPlayer : public ISoundPlayer {
+class RecordingPlayer : public SoundPlayer {
 public:
   explicit RecordingPlayer(std::vector<const WaveSound*>& played) : played_(played) {}
   void play(const WaveSound& sound) override { played_.push_back(&sound); }

@@ -22,15 +22,15 @@ struct Dialog {
   // As the user picks in a box: the program's handler runs after the choice.
   void chooseKind(int kind) {
     form.chartBox()->setCurrentIndex(kind);
-    form.cbxChartChange();
+    form.onChartKindChanged();
   }
   void choosePeriod(QComboBox* box, int period) {
     box->setCurrentIndex(period);
-    form.cbxPeriodChange();
+    form.onPeriodChanged();
   }
   void clickItem(int row) {
     form.listBox()->setCurrentRow(row);
-    form.lstAdditionalClick();
+    form.onSetupClicked();
   }
 
   LineChartSetupList list;
