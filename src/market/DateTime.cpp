@@ -70,7 +70,7 @@ DateParts decodeDateTime(DateTime value) {
 }
 
 int64_t minutesBetween(DateTime fromDateTime, DateTime toDateTime) {
-  if (fromDateTime > toDateTime) showMessage("minutesBetween の起点と終点の設定が不正です。");
+  // A pure function reports nothing: an interval given backwards counts as its length.
   const double d = toDateTime - (fromDateTime - kFiveMillisecondsInDays);
   return static_cast<int64_t>(std::fabs(d) * kMinutesPerDay);
 }

@@ -35,10 +35,10 @@ TEST(DateTime, SerialsSurviveTheRoundTrip) {
   for (int32_t m = 0; m < minutesOf(2031, 1, 1); m += 9973) ASSERT_EQ(dateTimeToMinutes(minutesToDateTime(m)), m);
 }
 
-TEST(DateTime, BackwardsIntervalWarnsAndStillCounts) {
+TEST(DateTime, BackwardsIntervalCountsItsLengthWithoutAMessage) {
   MessageRecorder box;
   EXPECT_EQ(minutesBetween(encodeDateTime(2000, 1, 1, 0, 10), encodeDateTime(2000, 1, 1)), 9);
-  EXPECT_EQ(box.messages, std::vector<std::string>{"minutesBetween の起点と終点の設定が不正です。"});
+  EXPECT_TRUE(box.messages.empty());
 }
 
 TEST(DateTime, TextFormsAndDate) {
