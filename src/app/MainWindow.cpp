@@ -292,9 +292,13 @@ void MainWindow::onFirstShow() {
   conversionTable_ = std::make_unique<ConversionTable>();
   pairList_ = std::make_unique<PairList>();
   setPairList(pairList_.get());
-  history_ = std::make_unique<ScoreHistory>(*conversionTable_);
+  scoreStore_ = std::make_unique<ScoreStore>();
+  PracticeTestList tests = scoreStore_->load();
+  if (const std::string problems = describeLoadProblems(*scoreStore_, AfterLoad::Save); !problems.empty())
+    showErrorMessage(problems);
+  history_ = std::make_unique<ScoreHistory>(*conversionTable_, std::move(tests));
   display_ = std::make_unique<SessionDisplay>(*chartForm_, score_, *images_, *setupList_, *conversionTable_);
-  engine_ = std::make_unique<PracticeEngine>(*history_, *this);
+  engine_ = std::make_unique<PracticeEngine>(*history_, *scoreStore_, *this);
   if (score_) score_->setScoreSources(history_.get(), images_.get(), numbering_.get());
   if (hint_) {
     hint_->setSetupList(setupList_.get());
@@ -338,7 +342,14 @@ void MainWindow::onClose() {
   display_.reset();
   numbering_.reset();
   engine_.reset();
-  history_.reset();  // writes the score history
+  if (history_) {
+    try {
+      scoreStore_->save(history_->getResults());
+    } catch (const std::exception& e) {
+      showErrorMessage(describeSaveFailure(e));
+    }
+  }
+  history_.reset();
   conversionTable_.reset();
   config_.reset();  // writes the settings, while every window still exists
   setPairList(nullptr);

@@ -150,6 +150,7 @@ private:
   std::unique_ptr<LineChartSetupList> setupList_;
   std::unique_ptr<ConversionTable> conversionTable_;
   std::unique_ptr<PairList> pairList_;
+  std::unique_ptr<ScoreStore> scoreStore_;
   std::unique_ptr<ScoreHistory> history_;
   std::unique_ptr<PracticeEngine> engine_;
   std::unique_ptr<SessionDisplay> display_;

@@ -11,6 +11,7 @@
 #include "StartupCheck.h"
 #include "LineChartSetupList.h"
 #include "ScoreHistory.h"
+#include "ScoreStore.h"
 
 using namespace candora;
 using namespace candora::testing;
@@ -70,7 +71,7 @@ TEST(WholeProgramTest, ATestTakenByKeysIsKeptWithTheWindowsAcrossARestart) {
     PairList pairs;
     setPairList(&pairs);
     ConversionTable table;
-    ScoreHistory stored(table, folder.user("score.txt"), SaveAtClose::No);
+    ScoreHistory stored(table, ScoreStore(folder.user("score.txt")).load());
     ASSERT_EQ(stored.getResults().getCount(), 1);
     const PracticeTest& test = stored.getResults().getItem(0);
     EXPECT_TRUE(test.isComplete());

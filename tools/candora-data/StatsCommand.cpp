@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <utility>
 
 #include "CommandLine.h"
 #include "CommandSupport.h"
@@ -11,6 +12,7 @@
 #include "PairInfo.h"
 #include "ScoreJson.h"
 #include "ScoreHistory.h"
+#include "ScoreStore.h"
 
 namespace candora::data {
 
@@ -78,7 +80,10 @@ int stats(const std::vector<std::string>& args) {
   const PairListScope pairListScope(&pairs);
   const ConversionTable table(getConversionRateFileName());
 
-  const ScoreHistory history(table, fileName, SaveAtClose::No);
+  ScoreStore store(fileName);
+  PracticeTestList tests = store.load();
+  if (const std::string text = describeLoadProblems(store, AfterLoad::OnlyRead); !text.empty()) showErrorMessage(text);
+  const ScoreHistory history(table, std::move(tests));
   // Without daily yen rates a profit in another currency would silently come out as 0 yen.
   if (table.getCount() == 0 && holdsPairsNotInYen(history))
     throw EInOutError("\"" + getConversionRateFileName() +
