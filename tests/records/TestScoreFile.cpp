@@ -334,6 +334,13 @@ TEST_F(ScoreFileTest, FailedSaveNamesTheFile) {
   EXPECT_EQ(readFile(dir.file("user")), "a file where the user folder should be");
 }
 
+TEST_F(ScoreFileTest, MissingFileIsAnEmptyHistoryWithNothingToTell) {
+  const Loaded l = load(AfterLoad::Save);
+  EXPECT_TRUE(l.history->getResults().isEmpty());
+  EXPECT_EQ(l.message, "");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "user"));
+}
+
 TEST_F(ScoreFileTest, ReadingOnlyPromisesNoCopyAndWritesNothing) {
   dir.write("user/score.txt", "broken\r\n");
   const Loaded l = load(AfterLoad::OnlyRead);

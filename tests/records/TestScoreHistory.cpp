@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "RecordsFixture.h"
 #include "ScoreHistory.h"
 
@@ -118,6 +120,29 @@ TEST_F(HistoryTest, TotalsPoolTheCompleteTests) {
   EXPECT_FLOAT_EQ(h.net.profitFactor, 11.76f / 2.54f);
   EXPECT_FLOAT_EQ(h.net.payoffRatio, 0.392f / 0.508f);
   EXPECT_FLOAT_EQ(h.net.winRate, 0.75f);
+}
+
+TEST_F(HistoryTest, OneCompleteTestGivesTheHistoryTheTestsOwnTallies) {
+  // A history tallies its tests as a test tallies its sessions: with one test they agree field by field.
+  ScoreHistory h = emptyHistory();
+  const PracticeTest& t = h.addTestResult(mixedTest());
+  for (const auto& [name, mine, its] : {std::tuple{"gross", h.gross, t.gross}, std::tuple{"net", h.net, t.net}}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(mine.winCount, its.winCount);
+    EXPECT_EQ(mine.lossCount, its.lossCount);
+    EXPECT_EQ(mine.evenCount, its.evenCount);
+    for (const auto& [a, b] : {std::pair{mine.total, its.total}, {mine.absTotal, its.absTotal},
+                               {mine.winSum, its.winSum}, {mine.lossSum, its.lossSum}, {mine.winRate, its.winRate},
+                               {mine.average, its.average}, {mine.averageWin, its.averageWin},
+                               {mine.averageLoss, its.averageLoss}, {mine.profitFactor, its.profitFactor},
+                               {mine.payoffRatio, its.payoffRatio}})
+      EXPECT_EQ(a, b);
+    EXPECT_EQ(mine.isPlus, its.isPlus);
+    EXPECT_EQ(mine.isMinus, its.isMinus);
+    EXPECT_EQ(mine.isEven, its.isEven);
+  }
+  EXPECT_FLOAT_EQ(t.gross.averageWin, 0.6f);  // 6.0 over ten wins
+  EXPECT_FLOAT_EQ(t.net.payoffRatio, (5.92f / 10) / (2.54f / 5));
 }
 
 TEST_F(HistoryTest, NoLosingSessionGivesUndividedFactorsGrossAndNet) {
