@@ -35,9 +35,10 @@ void BM_StartTest(benchmark::State& state) {
   ::mkdtemp(folder.data());
   seedRandom(2026);
   {
-    ScoreHistory history(table, folder + "/score.txt", SaveAtClose::No);
+    ScoreStore store(folder + "/score.txt");
+    ScoreHistory history(table);
     SilentPracticeView view;
-    PracticeEngine engine(history, view);
+    PracticeEngine engine(history, store, view);
     for (auto _ : state) engine.startTest(Pair(Pair::USDJPY), TimeStep(5));
   }
   std::filesystem::remove_all(folder);

@@ -18,6 +18,7 @@
 #include "PairInfo.h"
 #include "ScoreFile.h"
 #include "ScoreHistory.h"
+#include "ScoreStore.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ void BM_Load(benchmark::State& state) {
 
 void BM_Save(benchmark::State& state) {
   History& h = history();
-  for (auto _ : state) h.history->saveToFile();
+  ScoreStore store(h.fileName);
+  for (auto _ : state) store.save(h.history->getResults());
 }
 
 void BM_LoadAndSave(benchmark::State& state) {
@@ -66,7 +68,7 @@ void BM_LoadAndSave(benchmark::State& state) {
 void BM_OpenHistory(benchmark::State& state) {
   History& h = history();
   for (auto _ : state) {
-    ScoreHistory opened(*h.table, h.fileName, SaveAtClose::No);
+    ScoreHistory opened(*h.table, ScoreStore(h.fileName).load());
     benchmark::DoNotOptimize(opened.testCount);
   }
 }

@@ -17,6 +17,7 @@
 #include "PairInfo.h"
 #include "ScoreFile.h"
 #include "ScoreHistory.h"
+#include "ScoreStore.h"
 
 namespace candora::bench {
 
@@ -33,7 +34,7 @@ public:
     // statistics for every test.
     fileName = folder + "/user/score.txt";
     writeFileAtomically(fileName, formatScoreFile(makeTests(testCount)));
-    history = std::make_unique<ScoreHistory>(*table, fileName, SaveAtClose::No);
+    history = std::make_unique<ScoreHistory>(*table, ScoreStore(fileName).load());
   }
   ~BenchHistory() {
     history.reset();

@@ -20,6 +20,7 @@
 #include "PictureStore.h"
 #include "PracticeEngine.h"
 #include "ScoreHistory.h"
+#include "ScoreStore.h"
 #include "SessionDisplay.h"
 #include "Settings.h"
 #include "SoundEffect.h"
@@ -97,10 +98,14 @@ void Program::load() {
   conversionTable_ = std::make_unique<ConversionTable>();
   pairList_ = std::make_unique<PairList>();
   setPairList(pairList_.get());
-  history_ = std::make_unique<ScoreHistory>(*conversionTable_);
+  scoreStore_ = std::make_unique<ScoreStore>();
+  PracticeTestList tests = scoreStore_->load();
+  if (const std::string problems = describeLoadProblems(*scoreStore_, AfterLoad::Save); !problems.empty())
+    showErrorMessage(problems);
+  history_ = std::make_unique<ScoreHistory>(*conversionTable_, std::move(tests));
   display_ = std::make_unique<SessionDisplay>(*chart_, &score_, *images_, *setupList_, *conversionTable_);
   view_ = std::make_unique<EngineView>(*display_, *sounds_, main_, *chart_, extraCharts_, score_);
-  engine_ = std::make_unique<PracticeEngine>(*history_, *view_);
+  engine_ = std::make_unique<PracticeEngine>(*history_, *scoreStore_, *view_);
   score_.setScoreSources(history_.get(), images_.get(), digits_.get());
   extraCharts_.setSetupList(setupList_.get());
   extraCharts_.setRedraw([this] { runShowingErrors([this] { engine_->redraw(); }); });
@@ -129,7 +134,14 @@ void Program::close() {
   view_.reset();
   display_.reset();
   digits_.reset();
-  history_.reset();  // writes the score history
+  if (history_) {
+    try {
+      scoreStore_->save(history_->getResults());
+    } catch (const std::exception& e) {
+      showErrorMessage(describeSaveFailure(e));
+    }
+  }
+  history_.reset();
   conversionTable_.reset();
   if (settings_) {
     // Written while every window still exists, so their places are read from them.

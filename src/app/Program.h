@@ -25,6 +25,7 @@ class PairList;
 class PictureStore;
 class PracticeEngine;
 class ScoreHistory;
+class ScoreStore;
 class SessionDisplay;
 class Settings;
 class SoundEffect;
@@ -85,6 +86,7 @@ private:
   std::unique_ptr<LineChartSetupList> setupList_;
   std::unique_ptr<ConversionTable> conversionTable_;
   std::unique_ptr<PairList> pairList_;
+  std::unique_ptr<ScoreStore> scoreStore_;
   std::unique_ptr<ScoreHistory> history_;
   std::unique_ptr<SessionDisplay> display_;
   std::unique_ptr<EngineView> view_;

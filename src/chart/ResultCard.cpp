@@ -24,9 +24,9 @@ ResultCard::ResultCard(const PracticeTest& test, int sessionNo, const PictureSto
   line(126, s.position.getToString());
   line(150, s.getEntryRateString() + "  " + s.entryTime.getToString());
   line(174, s.getExitRateString() + "  " + s.exitTime.getToString());
-  line(212, std::to_string(ratioToDisplay(test.grossWinRate)) + "%   (" + std::to_string(test.grossWinCount) + "勝 " +
-                std::to_string(test.grossLossCount) + "敗 " + std::to_string(test.grossEvenCount) + "引分)");
-  line(236, std::to_string(moneyToDisplay(test.grossTotal)) + "円 ");
+  line(212, std::to_string(ratioToDisplay(test.gross.winRate)) + "%   (" + std::to_string(test.gross.winCount) + "勝 " +
+                std::to_string(test.gross.lossCount) + "敗 " + std::to_string(test.gross.evenCount) + "引分)");
+  line(236, std::to_string(moneyToDisplay(test.gross.total)) + "円 ");
 }
 
 }  // namespace candora

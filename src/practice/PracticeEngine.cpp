@@ -3,7 +3,7 @@
 #include "HistoricalData.h"
 #include "Numeric.h"
 #include "Support.h"
-#include "ScoreFile.h"
+#include "ScoreStore.h"
 
 namespace candora {
 
@@ -47,8 +47,8 @@ ChartStartRange drawRangeOf(Pair pair, TimeStep step) {
 
 }  // namespace
 
-PracticeEngine::PracticeEngine(ScoreHistory& history, PracticeView& view)
-    : history_(history), view_(view), clock_(currentDateTime) {}
+PracticeEngine::PracticeEngine(ScoreHistory& history, ScoreStore& store, PracticeView& view)
+    : history_(history), store_(store), view_(view), clock_(currentDateTime) {}
 
 std::optional<ChartStartRange> PracticeEngine::chartStartRange(TimeStep step, int32_t firstTime, int32_t lastTime) {
   const int32_t minutes = step.getMinute();
@@ -186,7 +186,7 @@ PracticeTest& PracticeEngine::currentTest() const {
 
 void PracticeEngine::saveHistory() {
   try {
-    history_.saveToFile();
+    store_.save(history_.getResults());
     saveFailureShown_ = false;
   } catch (const std::exception& e) {
     // The answers stay in memory and the next save tries again; say so once, not on every answer.

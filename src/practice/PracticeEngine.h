@@ -15,6 +15,7 @@
 #include "ResultSound.h"
 #include "StopWatch.h"
 #include "ScoreHistory.h"
+#include "ScoreStore.h"
 
 namespace candora {
 
@@ -86,7 +87,7 @@ public:
 
   using Clock = std::function<DateTime()>;
 
-  PracticeEngine(ScoreHistory& history, PracticeView& view);
+  PracticeEngine(ScoreHistory& history, ScoreStore& store, PracticeView& view);
 
   // Builds and begins a new test. A missing price file (EInOutError) or no usable chart in the file
   // (ENoChartData) propagates; the history then has no new test and the engine stays as it was.
@@ -127,6 +128,7 @@ private:
   void saveHistory();
 
   ScoreHistory& history_;
+  ScoreStore& store_;
   PracticeView& view_;
   Clock clock_;
   TimeStep timeStep_;

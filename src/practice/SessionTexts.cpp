@@ -19,10 +19,10 @@ std::string sessionResultLine(const SessionRecord& session, const ConversionTabl
 }
 
 std::string testResultLine(const PracticeTest& test) {
-  return "   [総収支]  " + std::to_string(moneyToDisplay(test.grossTotal)) + "円 (" +
-         std::to_string(moneyToDisplay(test.netTotal)) + "円)   [勝率]  " +
-         std::to_string(ratioToDisplay(test.grossWinRate)) + "％  " + std::to_string(test.grossWinCount) + "勝 " +
-         std::to_string(test.grossLossCount) + "敗 " + std::to_string(test.grossEvenCount) + "引分    [評価]  " +
+  return "   [総収支]  " + std::to_string(moneyToDisplay(test.gross.total)) + "円 (" +
+         std::to_string(moneyToDisplay(test.net.total)) + "円)   [勝率]  " +
+         std::to_string(ratioToDisplay(test.gross.winRate)) + "％  " + std::to_string(test.gross.winCount) + "勝 " +
+         std::to_string(test.gross.lossCount) + "敗 " + std::to_string(test.gross.evenCount) + "引分    [評価]  " +
          std::to_string(ratioToDisplay(test.evaluation));
 }
 

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <exception>
 
-#include "HistoricalData.h"
 #include "Numeric.h"
 
 namespace candora {
@@ -37,14 +35,6 @@ bool isTrade(const SessionRecord& s) {
   return p == Position::Long || p == Position::Short;
 }
 
-Position oppositeOf(Position position) {
-  switch (position.getOrdinal()) {
-    case Position::Long: return Position(Position::Short);
-    case Position::Short: return Position(Position::Long);
-    default: return position;
-  }
-}
-
 // Sums one row's net profits in single precision per test, then over the tests, as the history does.
 class RowBuilder {
 public:
@@ -68,13 +58,6 @@ private:
   BaselineRow row_;
   float testNet_ = 0.0f;
 };
-
-std::optional<int32_t> closeAt(Pair pair, TimeStep step, int32_t time) {
-  HistoricalData bars;
-  bars.load(pair, step, time, 1);
-  if (bars.getCount() != 1 || !isValidValue(bars.getRecord(0).close)) return std::nullopt;
-  return bars.getRecord(0).close;
-}
 
 std::optional<QuestionCloses> validCloses(const QuestionClosesReader& readCloses, const SessionRecord& s) {
   if (!readCloses) return std::nullopt;
@@ -250,36 +233,6 @@ std::string EdgeStatistics::getVerdictText() const {
   return head + ": about " + std::to_string(*callsNeeded) + " more calls at " + percentOf(calls.getRate()) +
          " would show it.";
 }
-
-// --- question bars ----------------------------------------------------------------------------
-
-std::optional<QuestionCloses> readQuestionClosesFromPriceFile(const SessionRecord& session) {
-  try {
-    const auto first = closeAt(session.pair, session.timeStep, session.chartStartTime.getSerial());
-    const auto last = closeAt(session.pair, session.timeStep, session.entryTime.getSerial());
-    if (!first || !last) return std::nullopt;
-    return QuestionCloses{*first, *last};
-  } catch (const std::exception&) {
-    // A missing or damaged price file only leaves this question out of the rule baselines.
-    return std::nullopt;
-  }
-}
-
-std::optional<QuestionCloses> QuestionClosesCache::read(const SessionRecord& session) {
-  const Key key{session.pair.getOrdinal(), session.timeStep.getOrdinal(), session.chartStartTime.getSerial(),
-                 session.entryTime.getSerial()};
-  const auto found = known_.find(key);
-  if (found != known_.end()) return found->second;
-  return known_.emplace(key, reader_(session)).first->second;
-}
-
-Position momentumPosition(const QuestionCloses& closes) {
-  if (closes.last > closes.first) return Position(Position::Long);
-  if (closes.last < closes.first) return Position(Position::Short);
-  return Position(Position::Stay);
-}
-
-Position contrarianPosition(const QuestionCloses& closes) { return oppositeOf(momentumPosition(closes)); }
 
 // --- speed ------------------------------------------------------------------------------------
 

@@ -2,22 +2,21 @@
 // Luck or skill: whether the user's calls beat coin flips and simple rules on the very same
 // questions. Everything is computed from the complete tests of the history by one pure function;
 // the only outside data are the closes of each question's first and last bar, which come through
-// a reader that tests replace with known bars.
+// a QuestionClosesReader.
 //
 // A call is a Long or Short answer whose gross outcome was a win or a loss; evens and Stays say
 // nothing about the direction and are left out of every call rate.
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <optional>
-#include <tuple>
 #include <string>
 #include <vector>
 
 #include "ConversionTable.h"
-#include "ScoreHistory.h"
+#include "PracticeTest.h"
+#include "QuestionCloses.h"
+#include "SessionRecord.h"
 
 namespace candora {
 
@@ -79,7 +78,7 @@ struct BaselineRow {
   int32_t skippedCount = 0;   // questions left out because their bars could not be read
   CallRate calls;
   // Yen per unit of base currency, summed in single precision per test and then over the tests,
-  // as the history sums its own: the user's row equals ScoreHistory::netTotal.
+  // as the history sums its own: the user's row equals ScoreHistory::net.total.
   float netTotal = 0.0f;
 };
 
@@ -89,6 +88,16 @@ struct SpeedThird {
   double fastestSeconds = 0.0;      // answer time range of the third; 0 when it is empty
   double slowestSeconds = 0.0;
 };
+
+// Speed thirds of (answer time, call) pairs. Calls are ordered by answer time and cut as evenly
+// as their number allows (the odd ones to the faster thirds); calls sharing an answer time are
+// never cut apart: a tie across a cut goes wholly to the faster third, so a later third can be
+// short or empty.
+struct TimedCall {
+  int32_t answerMillis = 0;
+  bool isWin = false;
+};
+std::array<SpeedThird, 3> splitIntoSpeedThirds(std::vector<TimedCall> calls);
 
 // --- progress ---------------------------------------------------------------------------------
 struct ProgressPoint {
@@ -117,52 +126,6 @@ struct EdgeStatistics {
   }
   // The verdict in one line for a trader.
   std::string getVerdictText() const;
-};
-
-// --- the question bars ------------------------------------------------------------------------
-struct QuestionCloses {
-  int32_t first = 0;  // close of question bar 1
-  int32_t last = 0;   // close of question bar 20, the entry bar
-};
-
-// The closes of a session's first and last question bar, or nullopt when they cannot be read.
-using QuestionClosesReader = std::function<std::optional<QuestionCloses>(const SessionRecord&)>;
-
-// Reads them from the session's price file in the data folder (bars at chartStartTime and
-// entryTime). A missing or unreadable file, or a missing bar, gives nullopt; it never throws.
-std::optional<QuestionCloses> readQuestionClosesFromPriceFile(const SessionRecord& session);
-
-// Momentum's answer for a question: Long when the last close is above the first, Short when below,
-// Stay when equal. Contrarian answers the opposite.
-Position momentumPosition(const QuestionCloses& closes);
-Position contrarianPosition(const QuestionCloses& closes);
-
-// Speed thirds of (answer time, call) pairs. Calls are ordered by answer time and cut as evenly
-// as their number allows (the odd ones to the faster thirds); calls sharing an answer time are
-// never cut apart: a tie across a cut goes wholly to the faster third, so a later third can be
-// short or empty.
-struct TimedCall {
-  int32_t answerMillis = 0;
-  bool isWin = false;
-};
-std::array<SpeedThird, 3> splitIntoSpeedThirds(std::vector<TimedCall> calls);
-
-// Remembers what a reader gave for each question, so that a view drawn again and again reads each
-// question's bars once per run, not on every drawing: a question's bars never change once asked.
-class QuestionClosesCache {
-public:
-  explicit QuestionClosesCache(QuestionClosesReader reader = readQuestionClosesFromPriceFile)
-      : reader_(std::move(reader)) {}
-  std::optional<QuestionCloses> read(const SessionRecord& session);
-  // A reader for calculateEdgeStatistics that goes through this cache; valid while the cache lives.
-  QuestionClosesReader asReader() {
-    return [this](const SessionRecord& session) { return read(session); };
-  }
-
-private:
-  using Key = std::tuple<uint8_t, uint8_t, int32_t, int32_t>;  // pair, step, first and last bar time
-  QuestionClosesReader reader_;
-  std::map<Key, std::optional<QuestionCloses>> known_;
 };
 
 EdgeStatistics calculateEdgeStatistics(const PracticeTestList& results, const ConversionTable& table,

@@ -7,10 +7,10 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
+
+#include "Support.h"
 
 namespace candora {
 
@@ -316,25 +316,6 @@ std::string describeSkippedLines(const std::string& fileName, const std::vector<
             std::to_string(skipped[kDetailed].lineNo) + " to " + std::to_string(skipped.back().lineNo);
   }
   return text;
-}
-
-std::string backupFileNameFor(const std::string& fileName, DateTime when) {
-  const DateParts p = decodeDateTime(when);
-  char stamp[40];
-  std::snprintf(stamp, sizeof stamp, ".bak-%04d%02d%02d-%02d%02d%02d", p.year, p.month, p.day, p.hour, p.minute,
-                p.second);
-  return fileName + stamp;
-}
-
-DateTime currentDateTime() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  const auto millis =
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  return encodeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                        local.tm_sec, static_cast<int>(millis < 0 ? millis + 1000 : millis));
 }
 
 }  // namespace candora

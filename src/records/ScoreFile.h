@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ScoreHistory.h"
+#include "PracticeTest.h"
 
 namespace candora {
 
@@ -26,6 +26,12 @@ std::string formatScoreFile(const PracticeTestList& results);
 // ordinal outside its vocabulary) without naming the file.
 std::unique_ptr<PracticeTest> parseScoreLine(std::string_view line);
 
+// One line of the file that could not be read and was left out.
+struct SkippedLine {
+  std::size_t lineNo = 0;
+  std::string reason;
+};
+
 struct ScoreFileContent {
   PracticeTestList results;
   std::vector<SkippedLine> skippedLines;
@@ -39,11 +45,5 @@ ScoreFileContent readScoreFile(const std::string& fileName);
 
 // The one message that tells the user which lines of the file were left out.
 std::string describeSkippedLines(const std::string& fileName, const std::vector<SkippedLine>& skipped);
-
-// "score.txt" → "score.txt.bak-20240501-123456" for the given local date-time.
-std::string backupFileNameFor(const std::string& fileName, DateTime when);
-
-// The local date and time now, to the millisecond.
-DateTime currentDateTime();
 
 }  // namespace candora

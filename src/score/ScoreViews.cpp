@@ -68,22 +68,22 @@ void drawTestHeader(NumberWriter& w, const PracticeTest& t, const ScoreHistory& 
 }
 
 void drawTestFigures(NumberWriter& w, const PracticeTest& t) {
-  w.plainEndingAt(143, 153, money(t.grossTotal), gainRow(t.grossTotal), dsSmall);
-  w.plainEndingAt(270, 153, money(t.netTotal), gainRow(t.netTotal), dsSmall);
+  w.plainEndingAt(143, 153, money(t.gross.total), gainRow(t.gross.total), dsSmall);
+  w.plainEndingAt(270, 153, money(t.net.total), gainRow(t.net.total), dsSmall);
   struct Counts {
     int32_t top;
     float rate;
     int32_t win, loss, even;
   };
-  for (const Counts& c : {Counts{213, t.grossWinRate, t.grossWinCount, t.grossLossCount, t.grossEvenCount},
-                          Counts{238, t.netWinRate, t.netWinCount, t.netLossCount, t.netEvenCount}}) {
+  for (const Counts& c : {Counts{213, t.gross.winRate, t.gross.winCount, t.gross.lossCount, t.gross.evenCount},
+                          Counts{238, t.net.winRate, t.net.winCount, t.net.lossCount, t.net.evenCount}}) {
     w.padded(43, c.top, percent(c.rate), 3, dcNeutral, dsSmall);
     w.padded(140, c.top, c.win, 2, dcNeutral, dsSmall);
     w.padded(187, c.top, c.loss, 2, dcNeutral, dsSmall);
     w.padded(235, c.top, c.even, 2, dcNeutral, dsSmall);
   }
-  w.padded(43, 307, percent(t.grossProfitFactor), 3, dcNeutral, dsSmall);
-  w.padded(163, 307, percent(t.netProfitFactor), 3, dcNeutral, dsSmall);
+  w.padded(43, 307, percent(t.gross.profitFactor), 3, dcNeutral, dsSmall);
+  w.padded(163, 307, percent(t.net.profitFactor), 3, dcNeutral, dsSmall);
   w.padded(43, 365, percent(t.evaluation), 3, dcNeutral, dsSmall);
 }
 
@@ -154,20 +154,20 @@ void drawTotalResult(Bitmap32& canvas, const ScoreHistory& h, const ScoreSheets&
   // Every figure neutral, money too whatever its sign; gross on the left, net on the right.
   constexpr int32_t row = dcNeutral, size = dsMedium;
   w.plainEndingAt(387, 29, h.testCount, row, size);
-  w.plainEndingAt(387, 69, money(h.grossTotal), row, size);
-  w.plainEndingAt(627, 69, money(h.netTotal), row, size);
-  w.padded(330, 109, percent(h.grossWinRate), 3, row, size);
-  w.padded(570, 109, percent(h.netWinRate), 3, row, size);
-  w.plainEndingAt(387, 149, h.grossWinCount, row, size);
-  w.plainEndingAt(387, 189, h.grossLossCount, row, size);
-  w.plainEndingAt(387, 229, h.grossEvenCount, row, size);
-  w.plainEndingAt(627, 149, h.netWinCount, row, size);
-  w.plainEndingAt(627, 189, h.netLossCount, row, size);
-  w.plainEndingAt(627, 229, h.netEvenCount, row, size);
-  w.padded(330, 269, percent(h.grossProfitFactor), 3, row, size);
-  w.padded(570, 269, percent(h.netProfitFactor), 3, row, size);
-  w.padded(330, 309, percent(h.grossPayoffRatio), 3, row, size);
-  w.padded(570, 309, percent(h.netPayoffRatio), 3, row, size);
+  w.plainEndingAt(387, 69, money(h.gross.total), row, size);
+  w.plainEndingAt(627, 69, money(h.net.total), row, size);
+  w.padded(330, 109, percent(h.gross.winRate), 3, row, size);
+  w.padded(570, 109, percent(h.net.winRate), 3, row, size);
+  w.plainEndingAt(387, 149, h.gross.winCount, row, size);
+  w.plainEndingAt(387, 189, h.gross.lossCount, row, size);
+  w.plainEndingAt(387, 229, h.gross.evenCount, row, size);
+  w.plainEndingAt(627, 149, h.net.winCount, row, size);
+  w.plainEndingAt(627, 189, h.net.lossCount, row, size);
+  w.plainEndingAt(627, 229, h.net.evenCount, row, size);
+  w.padded(330, 269, percent(h.gross.profitFactor), 3, row, size);
+  w.padded(570, 269, percent(h.net.profitFactor), 3, row, size);
+  w.padded(330, 309, percent(h.gross.payoffRatio), 3, row, size);
+  w.padded(570, 309, percent(h.net.payoffRatio), 3, row, size);
   w.padded(330, 349, percent(h.evaluation), 3, row, size);
 }
 

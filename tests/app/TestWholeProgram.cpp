@@ -11,6 +11,7 @@
 #include "StartupCheck.h"
 #include "LineChartSetupList.h"
 #include "ScoreHistory.h"
+#include "ScoreStore.h"
 
 using namespace candora;
 using namespace candora::testing;
@@ -70,7 +71,7 @@ TEST(WholeProgramTest, ATestTakenByKeysIsKeptWithTheWindowsAcrossARestart) {
     PairList pairs;
     setPairList(&pairs);
     ConversionTable table;
-    ScoreHistory stored(table, folder.user("score.txt"), SaveAtClose::No);
+    ScoreHistory stored(table, ScoreStore(folder.user("score.txt")).load());
     ASSERT_EQ(stored.getResults().getCount(), 1);
     const PracticeTest& test = stored.getResults().getItem(0);
     EXPECT_TRUE(test.isComplete());
@@ -156,4 +157,47 @@ TEST(WholeProgramTest, ADamagedDataFileAtStartUpIsShownAndStartSaysWhyNoTestBegi
   EXPECT_NE(recorder.boxes[1].find("No test can start"), std::string::npos) << recorder.boxes[1];
   EXPECT_NE(recorder.boxes[1].find("pairinfo.txt"), std::string::npos) << recorder.boxes[1];
   EXPECT_EQ(program.main.getPage(), kPageStart);
+}
+
+TEST(WholeProgramTest, ADamagedScoreFileIsNamedAtStartUpAndKeptBesideItWhenTheProgramCloses) {
+  auto app = makeApplication();
+  ProgramFolder folder;
+  std::filesystem::create_directories(folder.path() / "user");
+  std::ofstream(folder.user("score.txt"), std::ios::binary) << "broken\r\n";
+  BoxRecorder recorder;
+  {
+    ShownProgram program;
+    ASSERT_EQ(recorder.boxes.size(), 1u);
+    EXPECT_EQ(recorder.boxes[0], "Candora: Error: The score history \"" + folder.user("score.txt") +
+                                     "\" has 1 line that could not be read and is left out:\n"
+                                     "line 1: 1 fields, 184 expected\n"
+                                     "The file as it is now is kept beside it as \"score.txt.bak-<date>-<time>\" "
+                                     "before the history is saved again.");
+    program.main.close();
+  }
+  EXPECT_EQ(recorder.boxes.size(), 1u);
+  EXPECT_EQ(readAll(folder.user("score.txt")), "");  // the history, empty, replaced the file
+  std::vector<std::string> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "user"))
+    if (entry.path().filename().string().rfind("score.txt.bak-", 0) == 0) kept.push_back(entry.path().string());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(readAll(kept[0]), "broken\r\n");
+}
+
+TEST(WholeProgramTest, AScoreHistoryThatCannotBeSavedAtCloseSaysSoNamingTheFile) {
+  auto app = makeApplication();
+  ProgramFolder folder;
+  BoxRecorder recorder;
+  {
+    ShownProgram program;
+    EXPECT_TRUE(recorder.boxes.empty());
+    std::filesystem::create_directories(folder.user("score.txt"));  // a folder in the way
+    program.main.close();
+  }
+  ASSERT_EQ(recorder.boxes.size(), 1u);
+  EXPECT_EQ(recorder.boxes[0].rfind("Candora: Error: The score history could not be saved. Cannot write \"" +
+                                        folder.user("score.txt") + "\"",
+                                    0),
+            0u)
+      << recorder.boxes[0];
 }

@@ -1,5 +1,5 @@
-// The score history (user/score.txt): the file's text as the history reads it at start-up, then
-// its statistics over whatever tests survived, priced through a fixed pair list and an empty
+// The score history (user/score.txt): the file's text as the store reads it at start-up and the
+// message about what it could not read, then the statistics over whatever tests survived, priced through a fixed pair list and an empty
 // conversion table.
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "PairInfo.h"
 #include "ScoreFile.h"
 #include "ScoreHistory.h"
+#include "ScoreStore.h"
 
 using namespace candora;
 
@@ -40,7 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::rejectingQuietly([&] { parseScoreFile(fuzz::asText(data, size)); });
   const std::string file = fuzz::writeScratchFile("score.txt", data, size);
   fuzz::rejectingQuietly([&] {
-    const ScoreHistory history(market.table, file, SaveAtClose::No);
+    ScoreStore store(file);
+    const ScoreHistory history(market.table, store.load());
+    describeLoadProblems(store, AfterLoad::OnlyRead);
     formatScoreFile(history.getResults());
   });
   return 0;

@@ -80,8 +80,9 @@ protected:
   }
 
   void openHistory() {
-    history = std::make_unique<ScoreHistory>(*table, getScoreFileName(), SaveAtClose::No);
-    engine = std::make_unique<PracticeEngine>(*history, view);
+    store = std::make_unique<ScoreStore>(getScoreFileName());
+    history = std::make_unique<ScoreHistory>(*table, store->load());
+    engine = std::make_unique<PracticeEngine>(*history, *store, view);
     engine->setClock([] { return encodeDateTime(2026, 12, 11, 9, 30, 15, 500); });
   }
 
@@ -104,6 +105,7 @@ protected:
   uint32_t tick = 1000;
   TickSourceScope tickScope{[this] { return tick; }};
   std::unique_ptr<ConversionTable> table;
+  std::unique_ptr<ScoreStore> store;
   std::unique_ptr<ScoreHistory> history;
   std::unique_ptr<PracticeEngine> engine;
   RecordingView view;
@@ -253,7 +255,7 @@ TEST_F(EngineTest, EveryAnswerIsOnDiskAtOnce) {
   openHistory();
   engine->startTest(kUsdJpy, kHour);
   auto answeredOnDisk = [this] {
-    const ScoreHistory onDisk(*table, getScoreFileName(), SaveAtClose::No);
+    const ScoreHistory onDisk(*table, ScoreStore(getScoreFileName()).load());
     return onDisk.getCurrentTestResult() ? onDisk.getCurrentTestResult()->getAnsweredCount() : -1;
   };
   EXPECT_EQ(answeredOnDisk(), 0);
@@ -287,7 +289,7 @@ TEST_F(EngineTest, ResumesAtTheFirstUnansweredSession) {
     engine->nextSession();
   }
   engine->startTest(kUsdJpy, kHour);  // a second test, never answered
-  history->saveToFile();
+  store->save(history->getResults());
   engine.reset();
   history.reset();
 

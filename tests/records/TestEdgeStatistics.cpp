@@ -149,7 +149,7 @@ TEST_F(EdgeTest, BaselinesAnswerTheSameQuestionsWithTheSameSpreadAndConversion) 
   answers.insert(answers.end(), 5, Answer{kStay, 0});
   PracticeTestList tests;
   tests.add(makeTest(answers));
-  ScoreHistory history(*table, dir.file("user/score.txt"), SaveAtClose::No);
+  ScoreHistory history(*table);
   history.addTestResult(makeTest(answers));
 
   // Momentum sees the first bars' closes rise on sessions 1–10, fall on 11–15, stay flat on 16,
@@ -193,7 +193,7 @@ TEST_F(EdgeTest, BaselinesAnswerTheSameQuestionsWithTheSameSpreadAndConversion) 
     EXPECT_NEAR(row.netTotal, r.netYenPerUnit, 1e-5) << name;
   }
   // The user's own row is the history's net total to the last bit, as the score board shows it.
-  EXPECT_EQ(edge.getBaseline(EdgeStrategy::User).netTotal, history.netTotal);
+  EXPECT_EQ(edge.getBaseline(EdgeStrategy::User).netTotal, history.net.total);
   EXPECT_EQ(edge.calls.winCount, edge.getBaseline(EdgeStrategy::User).calls.winCount);
 }
 

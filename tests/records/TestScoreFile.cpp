@@ -1,4 +1,5 @@
-// The score history file: its text, reading it back, damaged lines and safe replacement.
+// The score history file and its store: the text, reading it back, damaged lines, what the user is
+// told about them, and safe replacement.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "RecordsFixture.h"
 #include "ScoreFile.h"
 #include "ScoreHistory.h"
+#include "ScoreStore.h"
 
 using namespace candora;
 using namespace candora::testing;
@@ -46,9 +48,21 @@ protected:
   // A line of a test: a winning USDJPY test of 2024-05-01 09:08:07.
   std::string goodLine() const { return formatScoreLine(*makeTest(all({kShort, -300}))); }
 
-  std::unique_ptr<ScoreHistory> load(SaveAtClose save = SaveAtClose::No) const {
-    return std::make_unique<ScoreHistory>(*table, scoreFile(), save);
+  // The file read as the program reads it at start-up.
+  struct Loaded {
+    std::unique_ptr<ScoreHistory> history;
+    std::vector<SkippedLine> skippedLines;
+    std::string message;  // what the user is told about the reading, "" for nothing
+  };
+  Loaded load(AfterLoad after = AfterLoad::OnlyRead) const {
+    ScoreStore store(scoreFile());
+    PracticeTestList tests = store.load();
+    return {std::make_unique<ScoreHistory>(*table, std::move(tests)), store.getLoadProblems().skippedLines,
+            describeLoadProblems(store, after)};
   }
+
+  // Writes the history as the program does after an answer and at close.
+  void save(const ScoreHistory& history) const { ScoreStore(scoreFile()).save(history.getResults()); }
 
   // Tests whose every stored field differs from its neighbours', the last one unfinished.
   std::vector<std::unique_ptr<PracticeTest>> variedTests() const {
@@ -78,14 +92,14 @@ protected:
 };
 
 TEST_F(ScoreFileTest, WriteThenReadKeepsEveryStoredField) {
-  MessageRecorder messages;
   auto written = variedTests();
   {
-    ScoreHistory h(*table, scoreFile());  // written when it goes
+    ScoreHistory h(*table);
     for (auto& t : variedTests()) h.addTestResult(std::move(t));
+    save(h);
   }
-  auto loaded = load();
-  const PracticeTestList& tests = loaded->getResults();
+  const Loaded loaded = load();
+  const PracticeTestList& tests = loaded.history->getResults();
   ASSERT_EQ(tests.getCount(), 3);
   for (int n = 0; n < 3; ++n) {
     SCOPED_TRACE(n);
@@ -110,18 +124,19 @@ TEST_F(ScoreFileTest, WriteThenReadKeepsEveryStoredField) {
     }
   }
   // The last line holds the unfinished test: it is current and out of the statistics.
-  EXPECT_TRUE(loaded->hasUnfinishedTest());
-  EXPECT_EQ(loaded->testCount, 2);
-  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_TRUE(loaded.history->hasUnfinishedTest());
+  EXPECT_EQ(loaded.history->testCount, 2);
+  EXPECT_EQ(loaded.message, "");
 }
 
 TEST_F(ScoreFileTest, LinesHave184FieldsInTheirOrderAndEndInCrLf) {
   {
-    ScoreHistory h(*table, scoreFile());
+    ScoreHistory h(*table);
     auto t = makeTest({{kLong, 1000}, {kShort, -5}});
     t->getSession(1).entryRate = -42;
     h.addTestResult(std::move(t));
     h.addTestResult(makeTest({}));
+    save(h);
   }
   const std::string text = readFile(scoreFile());
   const std::vector<std::string> lines = split(text, '\n');
@@ -142,7 +157,7 @@ TEST_F(ScoreFileTest, LinesHave184FieldsInTheirOrderAndEndInCrLf) {
 }
 
 TEST_F(ScoreFileTest, EmptyHistoryIsWrittenAsAnEmptyFile) {
-  { ScoreHistory h(*table, scoreFile()); }
+  save(ScoreHistory(*table));
   ASSERT_TRUE(std::filesystem::exists(scoreFile()));
   EXPECT_EQ(std::filesystem::file_size(scoreFile()), 0u);
   // Replacing leaves no temporary file behind.
@@ -169,15 +184,15 @@ TEST_F(ScoreFileTest, LineEndsAndByteOrderMarksAllRead) {
   };
   for (const auto& [name, content] : files) {
     SCOPED_TRACE(name);
-    MessageRecorder messages;
     dir.write("user/score.txt", content);
-    auto h = load();
-    ASSERT_EQ(h->getResults().getCount(), 2);
-    EXPECT_TRUE(h->getResults().getItem(0).isComplete());
-    EXPECT_EQ(h->getResults().getItem(0).getSession(20).position, Position(kShort));
-    EXPECT_EQ(h->getResults().getItem(1).getAnsweredCount(), 0);
-    EXPECT_EQ(h->testCount, 1);
-    EXPECT_TRUE(messages.messages.empty());
+    const Loaded l = load();
+    const ScoreHistory& h = *l.history;
+    ASSERT_EQ(h.getResults().getCount(), 2);
+    EXPECT_TRUE(h.getResults().getItem(0).isComplete());
+    EXPECT_EQ(h.getResults().getItem(0).getSession(20).position, Position(kShort));
+    EXPECT_EQ(h.getResults().getItem(1).getAnsweredCount(), 0);
+    EXPECT_EQ(h.testCount, 1);
+    EXPECT_EQ(l.message, "");
   }
 }
 
@@ -208,20 +223,19 @@ TEST_F(ScoreFileTest, EachDamagedLineIsLeftOutAndNamed) {
   };
   for (const auto& [line, reason] : damaged) {
     SCOPED_TRACE(line.substr(0, 40));
-    MessageRecorder messages;
     dir.write("user/score.txt", good + "\r\n" + line + "\r\n" + good + "\r\n");
-    auto h = load();
-    EXPECT_EQ(h->getResults().getCount(), 2);
+    const Loaded l = load();
+    EXPECT_EQ(l.history->getResults().getCount(), 2);
     if (reason.empty()) {
-      EXPECT_TRUE(messages.messages.empty());
+      EXPECT_EQ(l.message, "");
       continue;
     }
-    ASSERT_EQ(h->getSkippedLines().size(), 1u);
-    EXPECT_EQ(h->getSkippedLines()[0].lineNo, 2u);
-    EXPECT_NE(h->getSkippedLines()[0].reason.find(reason), std::string::npos) << h->getSkippedLines()[0].reason;
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_NE(messages.messages[0].find(scoreFile()), std::string::npos);
-    EXPECT_NE(messages.messages[0].find("line 2: "), std::string::npos);
+    ASSERT_EQ(l.skippedLines.size(), 1u);
+    EXPECT_EQ(l.skippedLines[0].lineNo, 2u);
+    EXPECT_NE(l.skippedLines[0].reason.find(reason), std::string::npos) << l.skippedLines[0].reason;
+    ASSERT_NE(l.message, "");
+    EXPECT_NE(l.message.find(scoreFile()), std::string::npos);
+    EXPECT_NE(l.message.find("line 2: "), std::string::npos);
   }
 }
 
@@ -230,13 +244,11 @@ TEST_F(ScoreFileTest, ManyDamagedLinesMakeOneMessage) {
   std::string content = good + "\r\n";
   for (int n = 0; n < 14; ++n) content += "broken\r\n";
   dir.write("user/score.txt", content + good + "\r\n");
-  MessageRecorder messages;
-  auto h = load();
-  EXPECT_EQ(h->getResults().getCount(), 2);
-  EXPECT_EQ(h->getSkippedLines().size(), 14u);
-  ASSERT_EQ(messages.messages.size(), 1u);
-  const std::string& text = messages.messages[0];
-  EXPECT_EQ(text.rfind("Error: ", 0), 0u);
+  const Loaded l = load();
+  EXPECT_EQ(l.history->getResults().getCount(), 2);
+  EXPECT_EQ(l.skippedLines.size(), 14u);
+  const std::string& text = l.message;
+  EXPECT_EQ(text.rfind("The score history \"" + scoreFile() + "\" has 14 lines", 0), 0u) << text;
   EXPECT_NE(text.find("has 14 lines that could not be read"), std::string::npos);
   EXPECT_NE(text.find("line 11: 1 fields, 184 expected"), std::string::npos);
   EXPECT_NE(text.find("and 4 more, lines 12 to 15"), std::string::npos);
@@ -245,31 +257,32 @@ TEST_F(ScoreFileTest, ManyDamagedLinesMakeOneMessage) {
 TEST_F(ScoreFileTest, DamagedFileIsKeptBesideItBeforeTheFirstSave) {
   const std::string original = goodLine() + "\r\nbroken\r\n";
   dir.write("user/score.txt", original);
-  MessageRecorder messages;
   {
-    ScoreHistory h(*table, scoreFile());
-    h.setClock([] { return encodeDateTime(2024, 5, 1, 12, 34, 56, 999); });
+    ScoreStore store(scoreFile());
+    store.setClock([] { return encodeDateTime(2024, 5, 1, 12, 34, 56, 999); });
+    ScoreHistory h(*table, store.load());
+    EXPECT_NE(describeLoadProblems(store, AfterLoad::Save).find("kept beside it as \"score.txt.bak-"),
+              std::string::npos);
     h.addTestResult(makeTest({}));
-    h.saveToFile();
-    EXPECT_EQ(h.getBackupFileName(), scoreFile() + ".bak-20240501-123456");
-    h.saveToFile();  // kept once; later saves replace only the history
+    store.save(h.getResults());
+    EXPECT_EQ(store.getBackupFileName(), scoreFile() + ".bak-20240501-123456");
+    store.save(h.getResults());  // kept once; later saves replace only the history
   }
-  ASSERT_EQ(messages.messages.size(), 1u);
-  EXPECT_NE(messages.messages[0].find("kept beside it as \"score.txt.bak-"), std::string::npos);
   EXPECT_EQ(filesIn(dir.path() / "user"), (std::vector<std::string>{"score.txt", "score.txt.bak-20240501-123456"}));
   EXPECT_EQ(readFile(scoreFile() + ".bak-20240501-123456"), original);
-  auto reloaded = load();
-  EXPECT_EQ(reloaded->getResults().getCount(), 2);
-  EXPECT_TRUE(reloaded->getSkippedLines().empty());
+  const Loaded reloaded = load();
+  EXPECT_EQ(reloaded.history->getResults().getCount(), 2);
+  EXPECT_TRUE(reloaded.skippedLines.empty());
 }
 
 TEST_F(ScoreFileTest, KeptCopyNeverOverwritesAnEarlierOne) {
   dir.write("user/score.txt", "broken\r\n");
   dir.write("user/score.txt.bak-20240501-123456", "earlier copy");
   {
-    MessageRecorder messages;
-    ScoreHistory h(*table, scoreFile());
-    h.setClock([] { return encodeDateTime(2024, 5, 1, 12, 34, 56); });
+    ScoreStore store(scoreFile());
+    store.setClock([] { return encodeDateTime(2024, 5, 1, 12, 34, 56); });
+    const ScoreHistory h(*table, store.load());
+    store.save(h.getResults());
   }
   EXPECT_EQ(readFile(scoreFile() + ".bak-20240501-123456"), "earlier copy");
   EXPECT_EQ(readFile(scoreFile() + ".bak-20240501-123456-2"), "broken\r\n");
@@ -278,7 +291,11 @@ TEST_F(ScoreFileTest, KeptCopyNeverOverwritesAnEarlierOne) {
 
 TEST_F(ScoreFileTest, CleanFileIsReplacedWithoutACopy) {
   dir.write("user/score.txt", goodLine() + "\r\n");
-  { ScoreHistory h(*table, scoreFile()); }
+  {
+    ScoreStore store(scoreFile());
+    const ScoreHistory h(*table, store.load());
+    store.save(h.getResults());
+  }
   EXPECT_EQ(filesIn(dir.path() / "user"), std::vector<std::string>{"score.txt"});
   EXPECT_EQ(readFile(scoreFile()), goodLine() + "\r\n");
 }
@@ -286,43 +303,49 @@ TEST_F(ScoreFileTest, CleanFileIsReplacedWithoutACopy) {
 TEST_F(ScoreFileTest, UnreadableFileIsReportedAndNeverReplaced) {
   // A folder where the file should be cannot be read, copied or replaced.
   dir.write("user/score.txt/inside.txt", "keep me");
-  MessageRecorder messages;
-  {
-    ScoreHistory h(*table, scoreFile());
-    EXPECT_EQ(h.getResults().getCount(), 0);
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_NE(messages.messages[0].find("Cannot read \"" + scoreFile() + "\""), std::string::npos);
-    h.addTestResult(makeTest({}));
-    EXPECT_THROW(h.saveToFile(), EInOutError);
+  ScoreStore store(scoreFile());
+  ScoreHistory h(*table, store.load());
+  EXPECT_EQ(h.getResults().getCount(), 0);
+  const std::string message = describeLoadProblems(store, AfterLoad::Save);
+  EXPECT_EQ(message.rfind("Cannot read \"" + scoreFile() + "\"", 0), 0u) << message;
+  EXPECT_NE(message.find(". The score history starts empty; the file is kept as it is."), std::string::npos);
+  h.addTestResult(makeTest({}));
+  try {
+    store.save(h.getResults());
+    FAIL() << "the save should fail";
+  } catch (const EInOutError& e) {
+    EXPECT_NE(describeSaveFailure(e).find(scoreFile()), std::string::npos) << e.what();
   }
-  ASSERT_EQ(messages.messages.size(), 2u);  // the save at close failed and said so
-  EXPECT_NE(messages.messages[1].find(scoreFile()), std::string::npos);
   EXPECT_EQ(readFile(dir.file("user/score.txt/inside.txt")), "keep me");
 }
 
 TEST_F(ScoreFileTest, FailedSaveNamesTheFile) {
   dir.write("user", "a file where the user folder should be");
-  MessageRecorder messages;
-  {
-    ScoreHistory h(*table, scoreFile());
-    try {
-      h.saveToFile();
-      FAIL() << "the save should fail";
-    } catch (const EInOutError& e) {
-      EXPECT_NE(std::string(e.what()).find(scoreFile()), std::string::npos) << e.what();
-    }
+  ScoreStore store(scoreFile());
+  const ScoreHistory h(*table, store.load());
+  EXPECT_EQ(describeLoadProblems(store, AfterLoad::Save), "");
+  try {
+    store.save(h.getResults());
+    FAIL() << "the save should fail";
+  } catch (const EInOutError& e) {
+    EXPECT_NE(std::string(e.what()).find(scoreFile()), std::string::npos) << e.what();
+    EXPECT_EQ(describeSaveFailure(e), std::string("The score history could not be saved. ") + e.what());
   }
-  ASSERT_EQ(messages.messages.size(), 1u);
-  EXPECT_EQ(messages.messages[0].rfind("Error: The score history could not be saved. ", 0), 0u);
   EXPECT_EQ(readFile(dir.file("user")), "a file where the user folder should be");
 }
 
-TEST_F(ScoreFileTest, LookingOnlyNeverWrites) {
+TEST_F(ScoreFileTest, MissingFileIsAnEmptyHistoryWithNothingToTell) {
+  const Loaded l = load(AfterLoad::Save);
+  EXPECT_TRUE(l.history->getResults().isEmpty());
+  EXPECT_EQ(l.message, "");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "user"));
+}
+
+TEST_F(ScoreFileTest, ReadingOnlyPromisesNoCopyAndWritesNothing) {
   dir.write("user/score.txt", "broken\r\n");
-  MessageRecorder messages;
-  { ScoreHistory h(*table, scoreFile(), SaveAtClose::No); }
-  ASSERT_EQ(messages.messages.size(), 1u);
-  EXPECT_EQ(messages.messages[0].find(".bak-"), std::string::npos);  // no copy is promised
+  const Loaded l = load(AfterLoad::OnlyRead);
+  ASSERT_NE(l.message, "");
+  EXPECT_EQ(l.message.find(".bak-"), std::string::npos);  // no copy is promised
   EXPECT_EQ(readFile(scoreFile()), "broken\r\n");
   EXPECT_EQ(filesIn(dir.path() / "user"), std::vector<std::string>{"score.txt"});
 }

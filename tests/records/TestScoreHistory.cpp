@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "RecordsFixture.h"
 #include "ScoreHistory.h"
 
@@ -28,19 +30,19 @@ protected:
     return makeTest(std::vector<Answer>(7, {kLong, 9000}));
   }
 
-  ScoreHistory emptyHistory() { return ScoreHistory(*table, dir.file("user/score.txt"), SaveAtClose::No); }
+  ScoreHistory emptyHistory() { return ScoreHistory(*table); }
 };
 
 void expectNoStatistics(const ScoreHistory& h) {
-  for (int32_t count : {h.testCount, h.answeredCount, h.grossWinCount, h.grossLossCount, h.grossEvenCount,
-                        h.netWinCount, h.netLossCount, h.netEvenCount})
+  for (int32_t count : {h.testCount, h.answeredCount, h.gross.winCount, h.gross.lossCount, h.gross.evenCount,
+                        h.net.winCount, h.net.lossCount, h.net.evenCount})
     EXPECT_EQ(count, 0);
-  for (float value : {h.grossTotal, h.grossWinSum, h.grossLossSum, h.grossWinRate, h.grossAverageWin,
-                      h.grossAverageLoss, h.netTotal, h.netWinSum, h.netLossSum, h.netWinRate, h.netAverageWin,
-                      h.netAverageLoss, h.evaluation})
+  for (float value : {h.gross.total, h.gross.winSum, h.gross.lossSum, h.gross.winRate, h.gross.averageWin,
+                      h.gross.averageLoss, h.net.total, h.net.winSum, h.net.lossSum, h.net.winRate, h.net.averageWin,
+                      h.net.averageLoss, h.evaluation})
     EXPECT_EQ(value, 0.0f);
   for (float value : h.barsAfterEvaluation) EXPECT_EQ(value, 0.0f);
-  for (float factor : {h.grossProfitFactor, h.netProfitFactor, h.grossPayoffRatio, h.netPayoffRatio})
+  for (float factor : {h.gross.profitFactor, h.net.profitFactor, h.gross.payoffRatio, h.net.payoffRatio})
     EXPECT_EQ(factor, kUndividedFactor);
   for (const ScoreRow& row : h.pairRows) EXPECT_EQ(row.total.testCount, 0);
 }
@@ -58,7 +60,7 @@ TEST_F(HistoryTest, UnfinishedTestIsCurrentButOutOfEveryStatistic) {
   PracticeTest& added = h.addTestResult(unfinishedTest());
   EXPECT_EQ(h.getCurrentTestResult(), &added);
   EXPECT_TRUE(h.hasUnfinishedTest());
-  EXPECT_FLOAT_EQ(added.grossTotal, 63.0f);  // adding evaluates the test itself
+  EXPECT_FLOAT_EQ(added.gross.total, 63.0f);  // adding evaluates the test itself
   expectNoStatistics(h);
 }
 
@@ -76,7 +78,7 @@ TEST_F(HistoryTest, AnsweringTheTwentiethSessionBringsTheTestIn) {
   EXPECT_FALSE(h.hasUnfinishedTest());
   EXPECT_EQ(h.testCount, 1);
   EXPECT_EQ(h.answeredCount, 20);
-  EXPECT_EQ(h.grossLossCount, 20);  // makeTest moves unanswered sessions up by 250
+  EXPECT_EQ(h.gross.lossCount, 20);  // makeTest moves unanswered sessions up by 250
 }
 
 TEST_F(HistoryTest, TotalsPoolTheCompleteTests) {
@@ -88,17 +90,17 @@ TEST_F(HistoryTest, TotalsPoolTheCompleteTests) {
 
   EXPECT_EQ(h.testCount, 2);
   EXPECT_EQ(h.answeredCount, 40);
-  EXPECT_EQ(h.grossWinCount, 30);
-  EXPECT_EQ(h.grossLossCount, 5);
-  EXPECT_EQ(h.grossEvenCount, 5);
-  EXPECT_FLOAT_EQ(h.grossTotal, 9.5f);
-  EXPECT_FLOAT_EQ(h.grossWinSum, 12.0f);
-  EXPECT_FLOAT_EQ(h.grossLossSum, -2.5f);
-  EXPECT_FLOAT_EQ(h.grossWinRate, 0.75f);
-  EXPECT_FLOAT_EQ(h.grossAverageWin, 0.4f);
-  EXPECT_FLOAT_EQ(h.grossAverageLoss, -0.5f);
-  EXPECT_FLOAT_EQ(h.grossProfitFactor, 4.8f);
-  EXPECT_FLOAT_EQ(h.grossPayoffRatio, 0.8f);
+  EXPECT_EQ(h.gross.winCount, 30);
+  EXPECT_EQ(h.gross.lossCount, 5);
+  EXPECT_EQ(h.gross.evenCount, 5);
+  EXPECT_FLOAT_EQ(h.gross.total, 9.5f);
+  EXPECT_FLOAT_EQ(h.gross.winSum, 12.0f);
+  EXPECT_FLOAT_EQ(h.gross.lossSum, -2.5f);
+  EXPECT_FLOAT_EQ(h.gross.winRate, 0.75f);
+  EXPECT_FLOAT_EQ(h.gross.averageWin, 0.4f);
+  EXPECT_FLOAT_EQ(h.gross.averageLoss, -0.5f);
+  EXPECT_FLOAT_EQ(h.gross.profitFactor, 4.8f);
+  EXPECT_FLOAT_EQ(h.gross.payoffRatio, 0.8f);
   // Pooled: 12 won of 14.5 traded, not the mean of the tests' 12/17 and 1.
   EXPECT_FLOAT_EQ(h.evaluation, 12.0f / 14.5f);
   // Per group, the mean of the tests' group evaluations.
@@ -107,28 +109,51 @@ TEST_F(HistoryTest, TotalsPoolTheCompleteTests) {
   EXPECT_FLOAT_EQ(h.barsAfterEvaluation[2], 1.0f);
   EXPECT_FLOAT_EQ(h.barsAfterEvaluation[3], 0.5f);
 
-  EXPECT_EQ(h.netWinCount, 30);
-  EXPECT_EQ(h.netLossCount, 5);
-  EXPECT_EQ(h.netEvenCount, 5);
-  EXPECT_FLOAT_EQ(h.netTotal, 9.22f);
-  EXPECT_FLOAT_EQ(h.netWinSum, 11.76f);
-  EXPECT_FLOAT_EQ(h.netLossSum, -2.54f);
-  EXPECT_FLOAT_EQ(h.netAverageWin, 0.392f);
-  EXPECT_FLOAT_EQ(h.netAverageLoss, -0.508f);
-  EXPECT_FLOAT_EQ(h.netProfitFactor, 11.76f / 2.54f);
-  EXPECT_FLOAT_EQ(h.netPayoffRatio, 0.392f / 0.508f);
-  EXPECT_FLOAT_EQ(h.netWinRate, 0.75f);
+  EXPECT_EQ(h.net.winCount, 30);
+  EXPECT_EQ(h.net.lossCount, 5);
+  EXPECT_EQ(h.net.evenCount, 5);
+  EXPECT_FLOAT_EQ(h.net.total, 9.22f);
+  EXPECT_FLOAT_EQ(h.net.winSum, 11.76f);
+  EXPECT_FLOAT_EQ(h.net.lossSum, -2.54f);
+  EXPECT_FLOAT_EQ(h.net.averageWin, 0.392f);
+  EXPECT_FLOAT_EQ(h.net.averageLoss, -0.508f);
+  EXPECT_FLOAT_EQ(h.net.profitFactor, 11.76f / 2.54f);
+  EXPECT_FLOAT_EQ(h.net.payoffRatio, 0.392f / 0.508f);
+  EXPECT_FLOAT_EQ(h.net.winRate, 0.75f);
+}
+
+TEST_F(HistoryTest, OneCompleteTestGivesTheHistoryTheTestsOwnTallies) {
+  // A history tallies its tests as a test tallies its sessions: with one test they agree field by field.
+  ScoreHistory h = emptyHistory();
+  const PracticeTest& t = h.addTestResult(mixedTest());
+  for (const auto& [name, mine, its] : {std::tuple{"gross", h.gross, t.gross}, std::tuple{"net", h.net, t.net}}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(mine.winCount, its.winCount);
+    EXPECT_EQ(mine.lossCount, its.lossCount);
+    EXPECT_EQ(mine.evenCount, its.evenCount);
+    for (const auto& [a, b] : {std::pair{mine.total, its.total}, {mine.absTotal, its.absTotal},
+                               {mine.winSum, its.winSum}, {mine.lossSum, its.lossSum}, {mine.winRate, its.winRate},
+                               {mine.average, its.average}, {mine.averageWin, its.averageWin},
+                               {mine.averageLoss, its.averageLoss}, {mine.profitFactor, its.profitFactor},
+                               {mine.payoffRatio, its.payoffRatio}})
+      EXPECT_EQ(a, b);
+    EXPECT_EQ(mine.isPlus, its.isPlus);
+    EXPECT_EQ(mine.isMinus, its.isMinus);
+    EXPECT_EQ(mine.isEven, its.isEven);
+  }
+  EXPECT_FLOAT_EQ(t.gross.averageWin, 0.6f);  // 6.0 over ten wins
+  EXPECT_FLOAT_EQ(t.net.payoffRatio, (5.92f / 10) / (2.54f / 5));
 }
 
 TEST_F(HistoryTest, NoLosingSessionGivesUndividedFactorsGrossAndNet) {
   ScoreHistory h = emptyHistory();
   h.addTestResult(winningTest());
   h.addTestResult(winningTest(Pair::EURJPY));
-  EXPECT_EQ(h.grossLossSum, 0.0f);
-  EXPECT_EQ(h.grossAverageLoss, 0.0f);
-  for (float factor : {h.grossProfitFactor, h.netProfitFactor, h.grossPayoffRatio, h.netPayoffRatio})
+  EXPECT_EQ(h.gross.lossSum, 0.0f);
+  EXPECT_EQ(h.gross.averageLoss, 0.0f);
+  for (float factor : {h.gross.profitFactor, h.net.profitFactor, h.gross.payoffRatio, h.net.payoffRatio})
     EXPECT_EQ(factor, kUndividedFactor);
-  EXPECT_EQ(ratioToDisplay(h.grossProfitFactor), 999);
+  EXPECT_EQ(ratioToDisplay(h.gross.profitFactor), 999);
   EXPECT_FLOAT_EQ(h.evaluation, 1.0f);
 }
 
@@ -137,8 +162,8 @@ TEST_F(HistoryTest, StayOnlyTestIsEvenAndAddsNoTradedMovement) {
   h.addTestResult(makeTest(all({kStay, 800})));
   h.addTestResult(winningTest());
   EXPECT_EQ(h.testCount, 2);
-  EXPECT_EQ(h.grossEvenCount, 20);
-  EXPECT_EQ(h.netEvenCount, 20);
+  EXPECT_EQ(h.gross.evenCount, 20);
+  EXPECT_EQ(h.net.evenCount, 20);
   EXPECT_FLOAT_EQ(h.evaluation, 1.0f);  // the stays add nothing to the traded total
   const ScoreCell& cell = h.pairRows[Pair::USDJPY].timeScaleCells[3];
   EXPECT_EQ(cell.testCount, 2);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordsFixture.h"
-#include "ScoreHistory.h"
+#include "PracticeTest.h"
 
 using namespace candora;
 using namespace candora::testing;
@@ -70,18 +70,18 @@ TEST_F(TradeTest, FreshTestHasNothingToCountAndUndividedFactors) {
   t->calculate(*table);
   EXPECT_EQ(t->getAnsweredCount(), 0);
   EXPECT_FALSE(t->isComplete());
-  for (int32_t count : {t->grossWinCount, t->grossLossCount, t->grossEvenCount, t->netWinCount, t->netLossCount,
-                        t->netEvenCount})
+  for (int32_t count : {t->gross.winCount, t->gross.lossCount, t->gross.evenCount, t->net.winCount, t->net.lossCount,
+                        t->net.evenCount})
     EXPECT_EQ(count, 0);
-  for (float value : {t->grossTotal, t->grossAbsTotal, t->grossWinSum, t->grossLossSum, t->grossWinRate,
-                      t->grossAverage, t->netTotal, t->netWinSum, t->netLossSum, t->netWinRate, t->netAverage,
+  for (float value : {t->gross.total, t->gross.absTotal, t->gross.winSum, t->gross.lossSum, t->gross.winRate,
+                      t->gross.average, t->net.total, t->net.winSum, t->net.lossSum, t->net.winRate, t->net.average,
                       t->evaluation})
     EXPECT_EQ(value, 0.0f);
   for (float value : t->barsAfterEvaluation) EXPECT_EQ(value, 0.0f);
-  EXPECT_EQ(t->grossProfitFactor, kUndividedFactor);
-  EXPECT_EQ(t->netProfitFactor, kUndividedFactor);
-  EXPECT_TRUE(t->isGrossEven && t->isNetEven);
-  EXPECT_FALSE(t->isGrossPlus || t->isGrossMinus || t->isNetPlus || t->isNetMinus);
+  EXPECT_EQ(t->gross.profitFactor, kUndividedFactor);
+  EXPECT_EQ(t->net.profitFactor, kUndividedFactor);
+  EXPECT_TRUE(t->gross.isEven && t->net.isEven);
+  EXPECT_FALSE(t->gross.isPlus || t->gross.isMinus || t->net.isPlus || t->net.isMinus);
 }
 
 TEST_F(TradeTest, AnsweredCountFollowsTheLastAnsweredSession) {
@@ -100,15 +100,15 @@ TEST_F(TradeTest, StayThroughoutIsEvenEverywhere) {
   auto t = makeTest(all({kStay, 700}));
   t->calculate(*table);
   EXPECT_TRUE(t->isComplete());
-  EXPECT_EQ(t->grossEvenCount, 20);
-  EXPECT_EQ(t->netEvenCount, 20);
-  EXPECT_EQ(t->grossTotal, 0.0f);
-  EXPECT_EQ(t->netTotal, 0.0f);
+  EXPECT_EQ(t->gross.evenCount, 20);
+  EXPECT_EQ(t->net.evenCount, 20);
+  EXPECT_EQ(t->gross.total, 0.0f);
+  EXPECT_EQ(t->net.total, 0.0f);
   EXPECT_EQ(t->evaluation, 0.0f);
-  EXPECT_EQ(t->grossWinRate, 0.0f);
-  EXPECT_EQ(t->netWinRate, 0.0f);
-  EXPECT_EQ(t->grossProfitFactor, kUndividedFactor);
-  EXPECT_EQ(t->netProfitFactor, kUndividedFactor);
+  EXPECT_EQ(t->gross.winRate, 0.0f);
+  EXPECT_EQ(t->net.winRate, 0.0f);
+  EXPECT_EQ(t->gross.profitFactor, kUndividedFactor);
+  EXPECT_EQ(t->net.profitFactor, kUndividedFactor);
 }
 
 TEST_F(TradeTest, OnlyWinsAndOnlyLosses) {
@@ -116,18 +116,18 @@ TEST_F(TradeTest, OnlyWinsAndOnlyLosses) {
   wins->calculate(*table);
   EXPECT_EQ(wins->evaluation, 1.0f);
   EXPECT_EQ(ratioToDisplay(wins->evaluation), 100);
-  EXPECT_EQ(wins->grossProfitFactor, kUndividedFactor);
-  EXPECT_EQ(ratioToDisplay(wins->grossProfitFactor), 999);
-  EXPECT_EQ(wins->grossWinRate, 1.0f);
-  EXPECT_TRUE(wins->isGrossPlus && wins->isNetPlus);
+  EXPECT_EQ(wins->gross.profitFactor, kUndividedFactor);
+  EXPECT_EQ(ratioToDisplay(wins->gross.profitFactor), 999);
+  EXPECT_EQ(wins->gross.winRate, 1.0f);
+  EXPECT_TRUE(wins->gross.isPlus && wins->net.isPlus);
 
   auto losses = makeTest(all({kLong, -300}));
   losses->calculate(*table);
   EXPECT_EQ(losses->evaluation, 0.0f);
-  EXPECT_EQ(losses->grossProfitFactor, 0.0f);
-  EXPECT_EQ(losses->grossLossCount, 20);
-  EXPECT_FLOAT_EQ(losses->grossAverage, -0.3f);
-  EXPECT_TRUE(losses->isGrossMinus && losses->isNetMinus);
+  EXPECT_EQ(losses->gross.profitFactor, 0.0f);
+  EXPECT_EQ(losses->gross.lossCount, 20);
+  EXPECT_FLOAT_EQ(losses->gross.average, -0.3f);
+  EXPECT_TRUE(losses->gross.isMinus && losses->net.isMinus);
 }
 
 TEST_F(TradeTest, CorrectAnswerSmallerThanTheSpreadIsAGrossWinAndANetLoss) {
@@ -137,12 +137,12 @@ TEST_F(TradeTest, CorrectAnswerSmallerThanTheSpreadIsAGrossWinAndANetLoss) {
   EXPECT_TRUE(s.isGrossWin(*table));
   EXPECT_TRUE(s.isNetLoss(*table));
   EXPECT_FALSE(s.isGrossLoss(*table) || s.isNetWin(*table));
-  EXPECT_EQ(t->grossWinCount, 1);
-  EXPECT_EQ(t->netLossCount, 1);
+  EXPECT_EQ(t->gross.winCount, 1);
+  EXPECT_EQ(t->net.lossCount, 1);
   EXPECT_EQ(t->evaluation, 1.0f);
-  EXPECT_EQ(t->netProfitFactor, 0.0f);
-  EXPECT_TRUE(t->isGrossPlus);
-  EXPECT_TRUE(t->isNetMinus);
+  EXPECT_EQ(t->net.profitFactor, 0.0f);
+  EXPECT_TRUE(t->gross.isPlus);
+  EXPECT_TRUE(t->net.isMinus);
 }
 
 TEST_F(TradeTest, ProfitWithinTheZeroToleranceIsEvenYetCounted) {
@@ -152,11 +152,11 @@ TEST_F(TradeTest, ProfitWithinTheZeroToleranceIsEvenYetCounted) {
   t->calculate(*table);
   EXPECT_FLOAT_EQ(t->getSession(1).getGrossProfit(*table), 0.00005f);
   EXPECT_TRUE(t->getSession(1).isGrossEven(*table));
-  EXPECT_EQ(t->grossEvenCount, 1);
-  EXPECT_EQ(t->grossWinCount + t->grossLossCount, 0);
-  EXPECT_FLOAT_EQ(t->grossTotal, 0.00005f);
-  EXPECT_FLOAT_EQ(t->grossAbsTotal, 0.00005f);
-  EXPECT_TRUE(t->isGrossEven);
+  EXPECT_EQ(t->gross.evenCount, 1);
+  EXPECT_EQ(t->gross.winCount + t->gross.lossCount, 0);
+  EXPECT_FLOAT_EQ(t->gross.total, 0.00005f);
+  EXPECT_FLOAT_EQ(t->gross.absTotal, 0.00005f);
+  EXPECT_TRUE(t->gross.isEven);
   EXPECT_EQ(t->evaluation, 0.0f);  // an absolute total this small counts as nothing traded
 }
 
@@ -170,16 +170,16 @@ TEST_F(TradeTest, MixedTestSumsRatesFactorsAndGroupEvaluations) {
   auto t = makeTest(answers);
   t->calculate(*table);
 
-  EXPECT_EQ(t->grossWinCount, 10);
-  EXPECT_EQ(t->grossLossCount, 5);
-  EXPECT_EQ(t->grossEvenCount, 5);
-  EXPECT_FLOAT_EQ(t->grossTotal, 3.5f);
-  EXPECT_FLOAT_EQ(t->grossAbsTotal, 8.5f);
-  EXPECT_FLOAT_EQ(t->grossWinSum, 6.0f);
-  EXPECT_FLOAT_EQ(t->grossLossSum, -2.5f);
-  EXPECT_FLOAT_EQ(t->grossProfitFactor, 2.4f);
-  EXPECT_FLOAT_EQ(t->grossWinRate, 0.5f);
-  EXPECT_FLOAT_EQ(t->grossAverage, 0.175f);
+  EXPECT_EQ(t->gross.winCount, 10);
+  EXPECT_EQ(t->gross.lossCount, 5);
+  EXPECT_EQ(t->gross.evenCount, 5);
+  EXPECT_FLOAT_EQ(t->gross.total, 3.5f);
+  EXPECT_FLOAT_EQ(t->gross.absTotal, 8.5f);
+  EXPECT_FLOAT_EQ(t->gross.winSum, 6.0f);
+  EXPECT_FLOAT_EQ(t->gross.lossSum, -2.5f);
+  EXPECT_FLOAT_EQ(t->gross.profitFactor, 2.4f);
+  EXPECT_FLOAT_EQ(t->gross.winRate, 0.5f);
+  EXPECT_FLOAT_EQ(t->gross.average, 0.175f);
   EXPECT_FLOAT_EQ(t->evaluation, 12.0f / 17.0f);
   EXPECT_EQ(ratioToDisplay(t->evaluation), 71);
   // The stay-only group is 0 while the test as a whole keeps its evaluation.
@@ -189,15 +189,15 @@ TEST_F(TradeTest, MixedTestSumsRatesFactorsAndGroupEvaluations) {
   EXPECT_EQ(t->barsAfterEvaluation[3], 0.0f);
 
   // Net: 0.992, −0.508 and 0.192 per trade; stays pay nothing.
-  EXPECT_EQ(t->netWinCount, 10);
-  EXPECT_EQ(t->netLossCount, 5);
-  EXPECT_EQ(t->netEvenCount, 5);
-  EXPECT_FLOAT_EQ(t->netTotal, 3.38f);
-  EXPECT_FLOAT_EQ(t->netWinSum, 5.92f);
-  EXPECT_FLOAT_EQ(t->netLossSum, -2.54f);
-  EXPECT_FLOAT_EQ(t->netProfitFactor, 5.92f / 2.54f);
-  EXPECT_FLOAT_EQ(t->netAverage, 0.169f);
-  EXPECT_TRUE(t->isGrossPlus && t->isNetPlus);
+  EXPECT_EQ(t->net.winCount, 10);
+  EXPECT_EQ(t->net.lossCount, 5);
+  EXPECT_EQ(t->net.evenCount, 5);
+  EXPECT_FLOAT_EQ(t->net.total, 3.38f);
+  EXPECT_FLOAT_EQ(t->net.winSum, 5.92f);
+  EXPECT_FLOAT_EQ(t->net.lossSum, -2.54f);
+  EXPECT_FLOAT_EQ(t->net.profitFactor, 5.92f / 2.54f);
+  EXPECT_FLOAT_EQ(t->net.average, 0.169f);
+  EXPECT_TRUE(t->gross.isPlus && t->net.isPlus);
 }
 
 }  // namespace

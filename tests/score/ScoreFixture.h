@@ -30,7 +30,7 @@ protected:
 
   void SetUp() override {
     RecordsTest::SetUp();
-    history = std::make_unique<ScoreHistory>(*table, dir.file("user/score.txt"), SaveAtClose::No);
+    history = std::make_unique<ScoreHistory>(*table);
   }
   void TearDown() override {
     history.reset();

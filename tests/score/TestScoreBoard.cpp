@@ -17,7 +17,7 @@ TEST_F(BoardTest, EmptyHistoryOrMissingSourcesChangeNothing) {
   history->addTestResult(makeTest({}));
   EXPECT_FALSE(board.showView(svRating));
 
-  auto empty = std::make_unique<ScoreHistory>(*table, dir.file("user/none.txt"), SaveAtClose::No);
+  auto empty = std::make_unique<ScoreHistory>(*table);
   const ScoreSheets s = sheets();
   board.setSources(empty.get(), &s.images, &s.numbering);
   for (int view = 0; view < kScoreViewCount; ++view) EXPECT_FALSE(board.showView(view));

@@ -132,9 +132,9 @@ TEST_F(ViewsTest, BestTestTableLeavesCellsOfLosingTestsBlank) {
 
 TEST_F(ViewsTest, NumbersLongerThanTheirPaddingAreNotCut) {
   history->addTestResult(makeTest(all({kLong, 250})));
-  history->grossProfitFactor = 12.5f;
-  history->netPayoffRatio = 0.05f;
-  history->grossTotal = -1.5f;  // money of the totals view is neutral whatever its sign
+  history->gross.profitFactor = 12.5f;
+  history->net.payoffRatio = 0.05f;
+  history->gross.total = -1.5f;  // money of the totals view is neutral whatever its sign
   Bitmap32 canvas;
   drawTotalResult(canvas, *history, sheets());
   const ExpectedPicture total = expect(images().totalImage)

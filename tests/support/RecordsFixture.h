@@ -12,7 +12,7 @@
 #include "ConversionTable.h"
 #include "DateTime.h"
 #include "PairInfo.h"
-#include "ScoreHistory.h"
+#include "PracticeTest.h"
 
 namespace candora::testing {
 

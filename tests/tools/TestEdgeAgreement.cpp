@@ -82,7 +82,7 @@ protected:
 };
 
 TEST_F(EdgeAgreementTest, EveryFigureTheViewDrawsIsTheJsonFigure) {
-  ScoreHistory h(*table, dir.file("user/score.txt"), SaveAtClose::No);
+  ScoreHistory h(*table);
   // Fourteen complete tests of mixed answers, times and pairs, and an unfinished one.
   for (int i = 0; i < 14; ++i) {
     std::vector<Answer> answers;

@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(JsonTest, HistoryStatisticsTablesAndTestsUnderTheirNames) {
-  ScoreHistory h(*table, dir.file("user/score.txt"), SaveAtClose::No);
+  ScoreHistory h(*table);
   std::vector<Answer> answers;
   for (const Answer a : {Answer{kLong, 1000}, Answer{kShort, 500}, Answer{kLong, 200}, Answer{kStay, 300}})
     answers.insert(answers.end(), 5, a);
@@ -64,19 +64,19 @@ TEST_F(JsonTest, HistoryStatisticsTablesAndTestsUnderTheirNames) {
   EXPECT_EQ(json["answeredCount"].toInt(), 20);
   // Every real reads back as exactly the single-precision value it came from.
   const std::pair<const char*, float> reals[] = {
-      {"grossTotal", h.grossTotal},           {"netTotal", h.netTotal},
-      {"grossWinSum", h.grossWinSum},         {"grossLossSum", h.grossLossSum},
-      {"netWinSum", h.netWinSum},             {"netLossSum", h.netLossSum},
-      {"grossWinRate", h.grossWinRate},       {"netWinRate", h.netWinRate},
-      {"grossAverageWin", h.grossAverageWin}, {"grossAverageLoss", h.grossAverageLoss},
-      {"netAverageWin", h.netAverageWin},     {"netAverageLoss", h.netAverageLoss},
-      {"grossProfitFactor", h.grossProfitFactor}, {"netProfitFactor", h.netProfitFactor},
-      {"grossPayoffRatio", h.grossPayoffRatio},   {"netPayoffRatio", h.netPayoffRatio},
+      {"grossTotal", h.gross.total},           {"netTotal", h.net.total},
+      {"grossWinSum", h.gross.winSum},         {"grossLossSum", h.gross.lossSum},
+      {"netWinSum", h.net.winSum},             {"netLossSum", h.net.lossSum},
+      {"grossWinRate", h.gross.winRate},       {"netWinRate", h.net.winRate},
+      {"grossAverageWin", h.gross.averageWin}, {"grossAverageLoss", h.gross.averageLoss},
+      {"netAverageWin", h.net.averageWin},     {"netAverageLoss", h.net.averageLoss},
+      {"grossProfitFactor", h.gross.profitFactor}, {"netProfitFactor", h.net.profitFactor},
+      {"grossPayoffRatio", h.gross.payoffRatio},   {"netPayoffRatio", h.net.payoffRatio},
       {"evaluation", h.evaluation}};
   for (const auto& [name, value] : reals) EXPECT_EQ(single(json[name]), value) << name;
-  for (const auto& [name, value] : {std::pair{"grossWinCount", h.grossWinCount}, {"grossLossCount", h.grossLossCount},
-                                    {"grossEvenCount", h.grossEvenCount}, {"netWinCount", h.netWinCount},
-                                    {"netLossCount", h.netLossCount}, {"netEvenCount", h.netEvenCount}})
+  for (const auto& [name, value] : {std::pair{"grossWinCount", h.gross.winCount}, {"grossLossCount", h.gross.lossCount},
+                                    {"grossEvenCount", h.gross.evenCount}, {"netWinCount", h.net.winCount},
+                                    {"netLossCount", h.net.lossCount}, {"netEvenCount", h.net.evenCount}})
     EXPECT_EQ(json[name].toInt(), value) << name;
   ASSERT_EQ(json["barsAfterEvaluation"].toArray().size(), 4);
   EXPECT_EQ(single(json["barsAfterEvaluation"].toArray()[2]), 1.0f);
@@ -122,7 +122,7 @@ TEST_F(JsonTest, HistoryStatisticsTablesAndTestsUnderTheirNames) {
 }
 
 TEST_F(JsonTest, EmptyHistoryAndCompactForm) {
-  ScoreHistory h(*table, dir.file("user/score.txt"), SaveAtClose::No);
+  ScoreHistory h(*table);
   const std::string text = scoreHistoryToJson(h, {.indent = 0, .includeTests = true});
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
   const QJsonObject json = parse(text);
@@ -135,7 +135,7 @@ TEST_F(JsonTest, EmptyHistoryAndCompactForm) {
 }
 
 TEST_F(JsonTest, EdgeFiguresAgreeWithTheStatistics) {
-  ScoreHistory h(*table, dir.file("user/score.txt"), SaveAtClose::No);
+  ScoreHistory h(*table);
   // Twelve complete tests of mixed answers, then an unfinished one.
   for (int i = 0; i < 12; ++i) {
     std::vector<Answer> answers;
@@ -179,7 +179,7 @@ TEST_F(JsonTest, EdgeFiguresAgreeWithTheStatistics) {
     expectCallRate(row["calls"].toObject(), expected.calls, name);
   }
   EXPECT_EQ(baselines[3].toObject()["skippedCount"].toInt(), 12);
-  EXPECT_EQ(single(baselines[0].toObject()["netTotal"]), h.netTotal);
+  EXPECT_EQ(single(baselines[0].toObject()["netTotal"]), h.net.total);
 
   const QJsonArray thirds = e["speedThirds"].toArray();
   ASSERT_EQ(thirds.size(), 3);
@@ -205,7 +205,7 @@ TEST_F(JsonTest, EdgeFiguresAgreeWithTheStatistics) {
 }
 
 TEST_F(JsonTest, EdgeOfAnEmptyHistoryHasNoRates) {
-  ScoreHistory h(*table, dir.file("user/score.txt"), SaveAtClose::No);
+  ScoreHistory h(*table);
   const QJsonObject e = parse(scoreHistoryToJson(h))["edge"].toObject();
   EXPECT_EQ(e["testCount"].toInt(), 0);
   EXPECT_EQ(e["verdict"].toString(), "noCalls");

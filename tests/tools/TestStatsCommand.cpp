@@ -17,6 +17,7 @@
 #include "Support.h"
 #include "ScoreFile.h"
 #include "ScoreHistory.h"
+#include "ScoreStore.h"
 
 using namespace candora;
 using namespace candora::testing;
@@ -66,16 +67,16 @@ protected:
 
 TEST_F(StatsCommandTest, PrintsTheStatisticsOfTheHistoryWithoutTouchingIt) {
   const std::string file = writeHistory();
-  const std::string before = formatScoreFile(ScoreHistory(*table, file, SaveAtClose::No).getResults());
+  const std::string before = formatScoreFile(ScoreStore(file).load());
   const ToolRun r = run(file + " --data " + dir.path().string());
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
 
-  ScoreHistory expected(*table, file, SaveAtClose::No);
+  ScoreHistory expected(*table, ScoreStore(file).load());
   const QJsonObject json = parse(r.out);
   EXPECT_EQ(json["testCount"].toInt(), 2);
-  EXPECT_EQ(static_cast<float>(json["grossTotal"].toDouble()), expected.grossTotal);
-  EXPECT_EQ(static_cast<float>(json["netProfitFactor"].toDouble()), expected.netProfitFactor);
+  EXPECT_EQ(static_cast<float>(json["grossTotal"].toDouble()), expected.gross.total);
+  EXPECT_EQ(static_cast<float>(json["netProfitFactor"].toDouble()), expected.net.profitFactor);
   EXPECT_EQ(json["pairRows"].toArray()[Pair::EURUSD].toObject()["total"].toObject()["testCount"].toInt(), 1);
   const QJsonArray tests = json["tests"].toArray();
   ASSERT_EQ(tests.size(), 3);
@@ -100,7 +101,7 @@ TEST_F(StatsCommandTest, EdgeBaselinesReadTheQuestionBarsFromTheDataFolder) {
     bars.push_back({day125 + 600 + i * 60, 99900 + i, 100100 + i, 100000 + i, 100000 + i});
   writeHistoricalDataFile(getHistoricalDataFileName(Pair(Pair::USDJPY), TimeStep(5)), Pair(Pair::USDJPY),
                           TimeStep(5), bars);
-  ScoreHistory history(*table, file, SaveAtClose::No);
+  ScoreHistory history(*table, ScoreStore(file).load());
   const EdgeStatistics expected = calculateEdgeStatistics(history.getResults(), *table);
   setApplicationPath("");
 

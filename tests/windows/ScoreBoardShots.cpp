@@ -79,7 +79,8 @@ int main(int argc, char* argv[]) {
   const ConversionTable table;
   // A fresh history every run; the engine keeps it on disk after each answer.
   std::filesystem::remove(work / "score.txt");
-  ScoreHistory history(table, (work / "score.txt").string(), SaveAtClose::No);
+  ScoreStore store((work / "score.txt").string());
+  ScoreHistory history(table);
 
   std::mt19937 random(20261212);
   setRandomSource([&random] { return std::uniform_real_distribution<double>(0.0, 1.0)(random); });
@@ -87,7 +88,7 @@ int main(int argc, char* argv[]) {
   setTickSource([&tick] { return tick; });
 
   SilentPracticeView view;
-  PracticeEngine engine(history, view);
+  PracticeEngine engine(history, store, view);
   const PictureStore images(getImagePath());
   const DigitNumbers numbering(getImagePath() + "numbering.png");
   ScoreWindow form;

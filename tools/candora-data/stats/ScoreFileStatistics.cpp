@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "ConversionTable.h"
 #include "PairInfo.h"
 #include "ScoreHistory.h"
 #include "ScoreJson.h"
+#include "ScoreStore.h"
 
 namespace candora::data {
 
@@ -45,7 +47,10 @@ std::string scoreFileStatisticsJson(const std::string& historyFile, const std::o
   const PairListScope pairListScope(&pairs);
   const ConversionTable table(getConversionRateFileName());
 
-  const ScoreHistory history(table, historyFile, SaveAtClose::No);
+  ScoreStore store(historyFile);
+  PracticeTestList tests = store.load();
+  if (const std::string text = describeLoadProblems(store, AfterLoad::OnlyRead); !text.empty()) showErrorMessage(text);
+  const ScoreHistory history(table, std::move(tests));
   // Without daily yen rates a profit in another currency would silently come out as 0 yen.
   if (table.getCount() == 0 && holdsPairsNotInYen(history))
     throw EInOutError("\"" + getConversionRateFileName() +

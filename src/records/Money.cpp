@@ -1,0 +1,21 @@
+#include "Money.h"
+
+#include "Numeric.h"
+
+namespace candora {
+
+int64_t moneyToDisplay(float profit) { return roundHalfEven(static_cast<double>(profit) * 1000.0); }
+
+int64_t ratioToDisplay(float value) { return roundHalfEven(static_cast<double>(value) * 100.0); }
+
+std::string moneyToString(float profit, bool withYen) {
+  std::string text = std::to_string(moneyToDisplay(profit));
+  if (withYen) text += "円";
+  return text;
+}
+
+bool isWinProfit(float profit) { return isNonZero(profit) && profit > 0.0f; }
+bool isLossProfit(float profit) { return isNonZero(profit) && profit < 0.0f; }
+bool isEvenProfit(float profit) { return !isNonZero(profit); }
+
+}  // namespace candora

@@ -1,0 +1,81 @@
+#include "PracticeTest.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "Numeric.h"
+#include "Support.h"
+
+namespace candora {
+
+namespace {
+
+// (total + absolute total) / (2 × absolute total): the share of the traded movement that was won.
+float evaluationOf(float sum, float absSum) {
+  if (!isNonZero(absSum)) return 0.0f;
+  return static_cast<float>((static_cast<double>(sum) + absSum) / (static_cast<double>(absSum) * 2.0));
+}
+
+}  // namespace
+
+PracticeTest::PracticeTest() {
+  for (int k = 1; k <= kSessionCount; ++k) sessions[static_cast<std::size_t>(k - 1)].sessionNo = k;
+}
+
+SessionRecord& PracticeTest::getSession(int sessionNo) {
+  return const_cast<SessionRecord&>(std::as_const(*this).getSession(sessionNo));
+}
+
+const SessionRecord& PracticeTest::getSession(int sessionNo) const {
+  if (sessionNo < 1 || sessionNo > kSessionCount)
+    throw EListError("Session " + std::to_string(sessionNo) + " is outside the test's sessions 1 to 20");
+  return sessions[static_cast<std::size_t>(sessionNo - 1)];
+}
+
+int32_t PracticeTest::getAnsweredCount() const {
+  int32_t answered = 0;
+  for (int k = 1; k <= kSessionCount; ++k)
+    if (sessions[static_cast<std::size_t>(k - 1)].isAnswered()) answered = k;
+  return answered;
+}
+
+bool PracticeTest::isComplete() const { return getAnsweredCount() == kSessionCount; }
+
+void PracticeTest::calculate(const ConversionTable& table) {
+  const int32_t answered = getAnsweredCount();
+  gross = {};
+  net = {};
+  std::array<float, kBarsAfterGroupCount> groupAbsSums{}, groupSums{};
+
+  for (int k = 1; k <= answered; ++k) {
+    const SessionRecord& s = sessions[static_cast<std::size_t>(k - 1)];
+    const float g = s.getGrossProfit(table);
+    gross.add(g);
+    net.add(s.getNetProfit(table));
+    const auto group = static_cast<std::size_t>(sessionNoToGroup(k));
+    groupAbsSums[group] += std::fabs(g);
+    groupSums[group] += g;
+  }
+
+  evaluation = evaluationOf(gross.total, gross.absTotal);
+  for (std::size_t k = 0; k < barsAfterEvaluation.size(); ++k)
+    barsAfterEvaluation[k] = evaluationOf(groupSums[k], groupAbsSums[k]);
+  gross.computeFigures(answered);
+  net.computeFigures(answered);
+}
+
+PracticeTest& PracticeTestList::getItem(int index) const {
+  if (index < 0 || index >= getCount())
+    throw EListError("Test " + std::to_string(index) + " is outside the history of " + std::to_string(getCount()) +
+                     " tests");
+  return *items_[static_cast<std::size_t>(index)];
+}
+
+PracticeTest& PracticeTestList::add(std::unique_ptr<PracticeTest> test) {
+  if (!test) throw EListError("No test to add to the history");
+  items_.push_back(std::move(test));
+  return *items_.back();
+}
+
+}  // namespace candora

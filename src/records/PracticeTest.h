@@ -1,0 +1,68 @@
+#pragma once
+// One test of twenty sessions with its statistics, and the list of tests a history holds.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "ConversionTable.h"
+#include "DateTime.h"
+#include "SessionRecord.h"
+#include "Tally.h"
+#include "Vocabulary.h"
+
+namespace candora {
+
+constexpr int kBarsAfterGroupCount = 4;
+
+class PracticeTest {
+public:
+  // Sessions come numbered 1..20 and unanswered; everything else is zero until the creator fills it.
+  PracticeTest();
+
+  TimeStep timeStep;
+  Pair pair;
+  DateTime testDateTime = 0.0;
+
+  // Statistics of the answered sessions; written only by calculate.
+  Tally gross;
+  Tally net;
+  // The share of the traded movement that was won.
+  float evaluation = 0.0f;
+
+  std::array<SessionRecord, kSessionCount> sessions{};
+  // The evaluation of each group of five sessions: 10, 20, 30 and 40 bars after.
+  std::array<float, kBarsAfterGroupCount> barsAfterEvaluation{};
+
+  // Session 1..20; throws EListError outside.
+  SessionRecord& getSession(int sessionNo);
+  const SessionRecord& getSession(int sessionNo) const;
+
+  // The place of the last answered session, 0 when none is; sessions are answered in order.
+  int32_t getAnsweredCount() const;
+  bool isComplete() const;
+
+  // Recomputes every statistic from sessions 1..getAnsweredCount.
+  void calculate(const ConversionTable& table);
+};
+
+class PracticeTestList {
+public:
+  int getCount() const { return static_cast<int>(items_.size()); }
+  bool isEmpty() const { return items_.empty(); }
+  // 0-based; throws EListError outside the list.
+  PracticeTest& getItem(int index) const;
+  // Takes ownership and returns the test now in the list.
+  PracticeTest& add(std::unique_ptr<PracticeTest> test);
+  // Frees every test and empties the list.
+  void clearAll() { items_.clear(); }
+
+  auto begin() const { return items_.begin(); }
+  auto end() const { return items_.end(); }
+
+private:
+  std::vector<std::unique_ptr<PracticeTest>> items_;
+};
+
+}  // namespace candora

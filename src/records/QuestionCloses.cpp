@@ -1,0 +1,57 @@
+#include "QuestionCloses.h"
+
+#include <exception>
+
+#include "HistoricalData.h"
+#include "Numeric.h"
+
+namespace candora {
+
+namespace {
+
+std::optional<int32_t> closeAt(Pair pair, TimeStep step, int32_t time) {
+  HistoricalData bars;
+  bars.load(pair, step, time, 1);
+  if (bars.getCount() != 1 || !isValidValue(bars.getRecord(0).close)) return std::nullopt;
+  return bars.getRecord(0).close;
+}
+
+Position oppositeOf(Position position) {
+  switch (position.getOrdinal()) {
+    case Position::Long: return Position(Position::Short);
+    case Position::Short: return Position(Position::Long);
+    default: return position;
+  }
+}
+
+}  // namespace
+
+std::optional<QuestionCloses> readQuestionClosesFromPriceFile(const SessionRecord& session) {
+  try {
+    const auto first = closeAt(session.pair, session.timeStep, session.chartStartTime.getSerial());
+    const auto last = closeAt(session.pair, session.timeStep, session.entryTime.getSerial());
+    if (!first || !last) return std::nullopt;
+    return QuestionCloses{*first, *last};
+  } catch (const std::exception&) {
+    // A missing or damaged price file only leaves this question out of the rule baselines.
+    return std::nullopt;
+  }
+}
+
+Position momentumPosition(const QuestionCloses& closes) {
+  if (closes.last > closes.first) return Position(Position::Long);
+  if (closes.last < closes.first) return Position(Position::Short);
+  return Position(Position::Stay);
+}
+
+Position contrarianPosition(const QuestionCloses& closes) { return oppositeOf(momentumPosition(closes)); }
+
+std::optional<QuestionCloses> QuestionClosesCache::read(const SessionRecord& session) {
+  const Key key{session.pair.getOrdinal(), session.timeStep.getOrdinal(), session.chartStartTime.getSerial(),
+                 session.entryTime.getSerial()};
+  const auto found = known_.find(key);
+  if (found != known_.end()) return found->second;
+  return known_.emplace(key, reader_(session)).first->second;
+}
+
+}  // namespace candora

@@ -1,0 +1,52 @@
+#pragma once
+// The closes of a question's first and last bar and the rules that answer from them, the baselines
+// of the luck-or-skill figures: read from the question's price file, or through a reader that tests
+// replace with known bars, and remembered once read.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+#include "SessionRecord.h"
+
+namespace candora {
+
+struct QuestionCloses {
+  int32_t first = 0;  // close of question bar 1
+  int32_t last = 0;   // close of question bar 20, the entry bar
+};
+
+// The closes of a session's first and last question bar, or nullopt when they cannot be read.
+using QuestionClosesReader = std::function<std::optional<QuestionCloses>(const SessionRecord&)>;
+
+// Reads them from the session's price file in the data folder (bars at chartStartTime and
+// entryTime). A missing or unreadable file, or a missing bar, gives nullopt; it never throws.
+std::optional<QuestionCloses> readQuestionClosesFromPriceFile(const SessionRecord& session);
+
+// Momentum's answer for a question: Long when the last close is above the first, Short when below,
+// Stay when equal. Contrarian answers the opposite.
+Position momentumPosition(const QuestionCloses& closes);
+Position contrarianPosition(const QuestionCloses& closes);
+
+// Remembers what a reader gave for each question, so that a view drawn again and again reads each
+// question's bars once per run, not on every drawing: a question's bars never change once asked.
+class QuestionClosesCache {
+public:
+  explicit QuestionClosesCache(QuestionClosesReader reader = readQuestionClosesFromPriceFile)
+      : reader_(std::move(reader)) {}
+  std::optional<QuestionCloses> read(const SessionRecord& session);
+  // A reader for calculateEdgeStatistics that goes through this cache; valid while the cache lives.
+  QuestionClosesReader asReader() {
+    return [this](const SessionRecord& session) { return read(session); };
+  }
+
+private:
+  using Key = std::tuple<uint8_t, uint8_t, int32_t, int32_t>;  // pair, step, first and last bar time
+  QuestionClosesReader reader_;
+  std::map<Key, std::optional<QuestionCloses>> known_;
+};
+
+}  // namespace candora

@@ -1,0 +1,96 @@
+#include "ScoreStore.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <utility>
+
+#include "AtomicFile.h"
+
+namespace candora {
+
+ScoreStore::ScoreStore(std::string fileName) : fileName_(std::move(fileName)), clock_(currentDateTime) {}
+
+void ScoreStore::setClock(Clock clock) { clock_ = clock ? std::move(clock) : Clock(currentDateTime); }
+
+PracticeTestList ScoreStore::load() {
+  problems_ = {};
+  keepOriginalBeforeSave_ = false;
+  std::error_code ec;
+  // A folder that cannot be looked into is left to the reader below, which names the reason.
+  if (!std::filesystem::exists(fileName_, ec) && !ec) return {};
+  ScoreFileContent content;
+  try {
+    content = readScoreFile(fileName_);
+  } catch (const EInOutError& e) {
+    // Starting empty must never let the next save overwrite tests that could not be read.
+    keepOriginalBeforeSave_ = true;
+    problems_.unreadable = e.what();
+    return {};
+  }
+  problems_.skippedLines = std::move(content.skippedLines);
+  keepOriginalBeforeSave_ = !problems_.skippedLines.empty();
+  return std::move(content.results);
+}
+
+void ScoreStore::keepOriginalFile() {
+  std::error_code ec;
+  if (!std::filesystem::exists(fileName_, ec)) return;
+  std::string backup = backupFileNameFor(fileName_, clock_());
+  const std::string stem = backup;
+  for (int n = 2; std::filesystem::exists(backup, ec); ++n) backup = stem + "-" + std::to_string(n);
+  std::filesystem::copy_file(fileName_, backup, ec);
+  if (ec)
+    throw EInOutError("Cannot keep a copy of \"" + fileName_ + "\" as \"" + backup + "\" before replacing it: " +
+                      ec.message());
+  backupFileName_ = backup;
+}
+
+void ScoreStore::save(const PracticeTestList& tests) {
+  const std::filesystem::path folder = std::filesystem::path(fileName_).parent_path();
+  std::error_code ec;
+  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+  if (ec) throw EInOutError("Cannot write \"" + fileName_ + "\": cannot create its folder: " + ec.message());
+  if (keepOriginalBeforeSave_) keepOriginalFile();
+  writeFileAtomically(fileName_, formatScoreFile(tests));
+  keepOriginalBeforeSave_ = false;
+}
+
+std::string describeLoadProblems(const ScoreStore& store, AfterLoad after) {
+  const ScoreLoadProblems& problems = store.getLoadProblems();
+  if (!problems.unreadable.empty())
+    return problems.unreadable + ". The score history starts empty; the file is kept as it is.";
+  if (problems.skippedLines.empty()) return {};
+  std::string text = describeSkippedLines(store.getFileName(), problems.skippedLines);
+  if (after == AfterLoad::Save)
+    text += "\nThe file as it is now is kept beside it as \"" +
+            std::filesystem::path(store.getFileName()).filename().string() +
+            ".bak-<date>-<time>\" before the history is saved again.";
+  return text;
+}
+
+std::string describeSaveFailure(const std::exception& error) {
+  return std::string("The score history could not be saved. ") + error.what();
+}
+
+std::string backupFileNameFor(const std::string& fileName, DateTime when) {
+  const DateParts p = decodeDateTime(when);
+  char stamp[40];
+  std::snprintf(stamp, sizeof stamp, ".bak-%04d%02d%02d-%02d%02d%02d", p.year, p.month, p.day, p.hour, p.minute,
+                p.second);
+  return fileName + stamp;
+}
+
+DateTime currentDateTime() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  const auto millis =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  return encodeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                        local.tm_sec, static_cast<int>(millis < 0 ? millis + 1000 : millis));
+}
+
+}  // namespace candora

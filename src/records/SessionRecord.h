@@ -1,0 +1,51 @@
+#pragma once
+// One session of a test: the question's pair, step and chart, the answer with its time, and the
+// trade it made, judged gross and net of the spread. Profits turn rates into yen through the pair
+// information list installed with setPairList and the conversion table passed in.
+
+#include <cstdint>
+#include <string>
+
+#include "ConversionTable.h"
+#include "DateTime.h"
+#include "Money.h"
+#include "PairInfo.h"
+#include "Vocabulary.h"
+
+namespace candora {
+
+struct SessionRecord {
+  Pair pair;
+  TimeStep timeStep;
+  int32_t entryRate = 0;
+  MinuteTime entryTime;
+  int32_t answerMillis = 0;
+  int32_t exitRate = 0;
+  MinuteTime exitTime;
+  Position position{Position::Undefined};
+  int32_t sessionNo = 0;
+  MinuteTime chartStartTime;
+
+  int32_t getBarsAfter() const;
+  bool isAnswered() const;
+
+  // Rate units won by the answer; Stay and Undefined trade nothing and pay no spread.
+  int32_t getGrossPoints() const;
+  int32_t getNetPoints() const;
+
+  // Yen per unit of base currency, single precision.
+  float getGrossProfit(const ConversionTable& table) const;
+  float getNetProfit(const ConversionTable& table) const;
+
+  bool isGrossWin(const ConversionTable& table) const;
+  bool isGrossLoss(const ConversionTable& table) const;
+  bool isGrossEven(const ConversionTable& table) const;
+  bool isNetWin(const ConversionTable& table) const;
+  bool isNetLoss(const ConversionTable& table) const;
+  bool isNetEven(const ConversionTable& table) const;
+
+  std::string getEntryRateString() const;
+  std::string getExitRateString() const;
+};
+
+}  // namespace candora
