@@ -8,6 +8,7 @@
 #include "ScoreWindow.h"
 #include "SessionDisplay.h"
 #include "SoundEffect.h"
+#include "Support.h"
 
 namespace candora {
 
@@ -29,5 +30,6 @@ void EngineView::setAdditionalChartEnabled(bool enabled) { main_.action("extraCh
 void EngineView::showScoreBoard() { score_.show(); }
 void EngineView::hideChartWindow() { chart_.hide(); }
 void EngineView::hideExtraChartDialog() { extraCharts_.hide(); }
+void EngineView::showSaveFailure(const std::string& message) { showErrorMessage(message); }
 
 }  // namespace candora

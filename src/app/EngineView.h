@@ -28,6 +28,7 @@ public:
   void showScoreBoard() override;
   void hideChartWindow() override;
   void hideExtraChartDialog() override;
+  void showSaveFailure(const std::string& message) override;
 
 private:
   SessionDisplay& display_;

@@ -191,8 +191,8 @@ void PracticeEngine::saveHistory() {
   } catch (const std::exception& e) {
     // The answers stay in memory and the next save tries again; say so once, not on every answer.
     if (!saveFailureShown_)
-      showErrorMessage(std::string(e.what()) + "\nYour answers are kept and will be saved when the folder "
-                                               "can be written again.");
+      view_.showSaveFailure(std::string(e.what()) + "\nYour answers are kept and will be saved when the folder "
+                                                   "can be written again.");
     saveFailureShown_ = true;
   }
 }

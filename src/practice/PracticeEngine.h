@@ -42,6 +42,8 @@ public:
   virtual void showScoreBoard() = 0;
   virtual void hideChartWindow() = 0;
   virtual void hideExtraChartDialog() = 0;
+  // The history could not be kept on disk; the engine says so once until a save works again.
+  virtual void showSaveFailure(const std::string& message) = 0;
 };
 
 // Where the charts of a test may start, both ends included.
@@ -62,6 +64,7 @@ public:
   void showScoreBoard() override {}
   void hideChartWindow() override {}
   void hideExtraChartDialog() override {}
+  void showSaveFailure(const std::string&) override {}
 };
 
 // No window with data for a new chart turned up within the generator's bound, or the price file is

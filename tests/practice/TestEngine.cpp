@@ -35,6 +35,7 @@ public:
   void showScoreBoard() override { add("show score"); }
   void hideChartWindow() override { add("hide chart"); }
   void hideExtraChartDialog() override { add("hide dialog"); }
+  void showSaveFailure(const std::string& message) override { add("save failed: " + message); }
 
   std::vector<std::string> take() { return std::exchange(calls, {}); }
   std::vector<std::string> calls;
@@ -272,10 +273,15 @@ TEST_F(EngineTest, FailedSaveIsReportedOnceAndTheTestGoesOn) {
   std::filesystem::remove_all(dir.path() / "user");
   std::filesystem::create_directories(dir.path() / "user" / "score.txt");  // a folder in the way
   MessageRecorder box;
+  view.take();
   engine->startTest(kUsdJpy, kHour);
   engine->selectPosition(Position(Position::Short));
-  ASSERT_EQ(box.messages.size(), 1u);
-  EXPECT_NE(box.messages[0].find("score.txt"), std::string::npos) << box.messages[0];
+  std::vector<std::string> failures;
+  for (const std::string& call : view.take())
+    if (call.rfind("save failed: ", 0) == 0) failures.push_back(call);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("score.txt"), std::string::npos) << failures[0];
+  EXPECT_TRUE(box.messages.empty());
   EXPECT_EQ(engine->getState(), PracticeState::Answer);
   EXPECT_EQ(history->getCurrentTestResult()->getAnsweredCount(), 1);
 }
