@@ -154,11 +154,10 @@ TimeStep ScoreTimeScale::toTimeStep() const {
   return TimeStep(ordinal_ < kScoreTimeScales.size() ? kScoreTimeScales[ordinal_] : 0);
 }
 
-int32_t scoreTimeScaleOfTimeStep(int32_t timeStepSerial) {
+std::optional<int32_t> scoreTimeScaleOfTimeStep(int32_t timeStepSerial) {
   for (std::size_t i = 0; i < kScoreTimeScales.size(); ++i)
     if (kScoreTimeScales[i] == timeStepSerial) return static_cast<int32_t>(i);
-  showErrorMessage("scoreTimeScaleOfTimeStep");
-  return 0;
+  return std::nullopt;
 }
 
 // --- bar grid and sessions --------------------------------------------------------------------

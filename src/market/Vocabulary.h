@@ -5,6 +5,7 @@
 // mapping an ordinal outside its table reports "Error: Type.operation" and yields 0/false/"".
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace candora {
@@ -119,8 +120,8 @@ public:
   TimeStep toTimeStep() const;
 };
 
-// Time step ordinal 0, 2, 4, 5, 7, 9 → score time step ordinal 0..5; reports any other step.
-int32_t scoreTimeScaleOfTimeStep(int32_t timeStepSerial);
+// Time step ordinal 0, 2, 4, 5, 7, 9 → score time step ordinal 0..5; nothing for any other step.
+std::optional<int32_t> scoreTimeScaleOfTimeStep(int32_t timeStepSerial);
 
 // --- bar grid: every bar starts on a grid of its step anchored at 2007-01-01 00:00 ------------
 constexpr int32_t kGridOrigin = 3682080;  // MinuteTime of 2007-01-01 00:00

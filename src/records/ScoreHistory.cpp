@@ -48,7 +48,8 @@ void ScoreHistory::calculate() {
     test.calculate(table_);
 
     const auto p = static_cast<std::size_t>(test.pair.getOrdinal());
-    const auto s = static_cast<std::size_t>(scoreTimeScaleOfTimeStep(test.timeStep.getOrdinal()));
+    // A step the score board has no column for (only an edited file holds one) counts in the first.
+    const auto s = static_cast<std::size_t>(scoreTimeScaleOfTimeStep(test.timeStep.getOrdinal()).value_or(0));
     // A pair outside the tables cannot be stored or read back, so it has no cell to fall in.
     if (p < pairRows.size()) pairRows[p].timeScaleCells[s].addTest(test);
 

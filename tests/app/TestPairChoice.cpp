@@ -180,7 +180,7 @@ TEST(PairChoiceTest, AnImportedPairIsPractisedAndRatedInItsOwnCell) {
   const Bitmap32& sheet = images.tableImage;
   ASSERT_EQ(picture.getWidth(), sheet.getWidth());
   ASSERT_EQ(picture.getHeight(), sheet.getHeight());
-  const int scale = scoreTimeScaleOfTimeStep(test.timeStep.getOrdinal());
+  const int scale = scoreTimeScaleOfTimeStep(test.timeStep.getOrdinal()).value();
   const Rect cell{159 + 102 * scale, 44 + 22 * Pair::EURUSD, 159 + 102 * (scale + 1), 44 + 22 * (Pair::EURUSD + 1)};
   int insideCell = 0, elsewhere = 0;
   for (int32_t y = 0; y < sheet.getHeight(); ++y)

@@ -68,8 +68,8 @@ TEST(Vocabulary, OutOfRangeOrdinalsAreThrownNamingTheOperation) {
   EXPECT_EQ(thrown([] { ChartColor(15).getColor(); }), "ChartColor.getColor: ordinal 15 is outside its values");
   EXPECT_EQ(thrown([] { CalcValueType(8).getPeriodGroup(); }),
             "CalcValueType.getPeriodGroup: ordinal 8 is outside its values");
-  EXPECT_EQ(scoreTimeScaleOfTimeStep(1), 0);
-  EXPECT_EQ(box.messages, (std::vector<std::string>{"Error: scoreTimeScaleOfTimeStep"}));
+  EXPECT_EQ(scoreTimeScaleOfTimeStep(1), std::nullopt);
+  EXPECT_TRUE(box.messages.empty());
 
   box.messages.clear();
   EXPECT_EQ(Position(4).getToString(), "");
@@ -111,7 +111,7 @@ TEST(Vocabulary, ScoreTimeScalesBothWays) {
   const int steps[] = {0, 2, 4, 5, 7, 9};
   for (uint8_t n = 0; n < 6; ++n) {
     EXPECT_EQ(ScoreTimeScale(n).toTimeStep().getOrdinal(), steps[n]);
-    EXPECT_EQ(scoreTimeScaleOfTimeStep(steps[n]), n);
+    EXPECT_EQ(scoreTimeScaleOfTimeStep(steps[n]), std::optional<int32_t>(n));
   }
 }
 

@@ -211,13 +211,12 @@ TEST_F(HistoryTest, CellsRowTotalsAndAllPairsRow) {
   EXPECT_EQ(h.allPairsRow.total.sumGrossTotal, 0.0f);
 }
 
-TEST_F(HistoryTest, TimeStepWithoutScoreColumnIsReportedAndCountedInTheFirst) {
+TEST_F(HistoryTest, TimeStepWithoutScoreColumnIsCountedInTheFirstWithoutAMessage) {
   MessageRecorder messages;
   ScoreHistory h = emptyHistory();
   h.addTestResult(winningTest(Pair::USDJPY, 1));
   EXPECT_EQ(h.pairRows[Pair::USDJPY].timeScaleCells[0].testCount, 1);
-  ASSERT_FALSE(messages.messages.empty());
-  EXPECT_EQ(messages.messages.back(), "Error: scoreTimeScaleOfTimeStep");
+  EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(HistoryTest, AddingNothingIsRefused) {
