@@ -68,7 +68,9 @@ std::optional<std::vector<HistoricalRecord>> windowAt(const std::vector<Historic
 
 std::map<std::pair<int, int>, std::vector<float>> allSeries(const PriceSeries& series) {
   std::map<std::pair<int, int>, std::vector<float>> result;
+  std::mutex guard;  // the series come from two threads
   computeIndicators(series, [&](const IndicatorKind& kind, const std::vector<float>& values) {
+    const std::lock_guard lock(guard);
     result[{kind.valueType.getOrdinal(), kind.period.getOrdinal()}] = values;
   });
   return result;
