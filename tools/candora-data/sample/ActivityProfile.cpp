@@ -84,9 +84,9 @@ const std::array<CurrencyHabits, kProfileCount>& currencyHabits() {
        {R{Frankfurt, 9, 30, Days::Weekdays, 0.2, 0, 0, 0.010, 0.010, 15},
         R{Frankfurt, 9, 30, Days::Meetings, 1, 4, 10, 0.100, 0.050, 30}},
        0.18},
-      // AUD: Sydney and Tokyo, with Wellington's morning before Sydney opens; the data at 11:30,
-      // often the day's largest move, and the RBA at 14:30 Sydney time.
-      {0.04, {0.35, 1.00, 0.80, 0.45, 0.0, 0.45},
+      // AUD: Sydney, with Wellington's morning before Sydney opens and Tokyo's after it; the data at
+      // 11:30, often the day's largest move, and the RBA at 14:30 Sydney time.
+      {0.04, {0.50, 1.00, 0.50, 0.45, 0.0, 0.45},
        {R{Sydney, 11, 30, Days::Weekdays, 0.6, 0, 0, 0.050, 0.040, 15},
         R{Sydney, 14, 30, Days::Meetings, 1, 2, 3, 0.080, 0.060, 30}},
        0.08},
