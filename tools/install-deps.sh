@@ -16,6 +16,7 @@ run_packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
   libgl-dev
   libpng-dev zlib1g-dev
+  tzdata
   fonts-ipafont-gothic fonts-dejavu-core
 )
 test_packages=(libgtest-dev libgmock-dev)

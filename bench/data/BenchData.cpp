@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -69,7 +70,7 @@ void BM_AllIndicatorFilesOfSevenYearsOfMinutes(benchmark::State& state) {
   const PriceSeries& series = sevenYearsOfMinutes();
   for (auto _ : state) {
     const auto started = std::chrono::steady_clock::now();
-    std::size_t kinds = 0;
+    std::atomic<std::size_t> kinds = 0;
     computeIndicators(series, [&](const IndicatorKind&, const std::vector<float>& values) {
       benchmark::DoNotOptimize(values.data());
       ++kinds;

@@ -26,7 +26,9 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 RATES = os.path.join(ROOT, "data", "rates", "fred-h10-daily.csv")
 PAIRINFO = os.path.join(ROOT, "data", "etc", "pairinfo.txt")
 
-# Real EURUSD hourly bars, 2017-04-19 to 2018-02-07 (UTC).
+# Real EURUSD hourly bars, 2017-04-19 to 2018-02-07 (UTC). Their hour profile is known here only as
+# the standard deviation by hour (the bars themselves are not in the repository), so the profile is
+# compared on sd_by_hour_bp, although `candora-data realism` charts the mean absolute return.
 TARGET = {
     "sd_bp": 9.0,
     "excess_kurtosis": 10.9,

@@ -132,3 +132,34 @@ TEST(DayShocks, JumpsAndBusySpellsReshapeTheMovementWithoutAddingToIt) {
   EXPECT_EQ(dayShocks(5, legOf("GBP"), day, activity).move, dayShocks(5, legOf("GBP"), day, activity).move);
   EXPECT_NE(dayShocks(5, legOf("GBP"), day, activity).move, dayShocks(6, legOf("GBP"), day, activity).move);
 }
+
+TEST(DayShocks, EachHourLeansAgainstTheOneBeforeAsMuchAsItsCurrencyDoes) {
+  // Lag-1 correlation of the hourly sums of the moves within the days of two years: the Canadian
+  // dollar lays off much of each move over the next hour, the yen hardly any.
+  const auto lag1 = [](int profile) {
+    double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+    int pairs = 0;
+    for (int64_t day = dayOf(2009, 1, 5); day < dayOf(2011, 1, 3); ++day) {
+      const DayActivity activity = dayActivity(profile, day);
+      if (activity.jumpRate[12 * 60] == 0) continue;  // a weekend day
+      const DayShocks shocks = dayShocks(3, profile, day, activity);
+      double previous = 0;
+      for (int h = 0; h < 24; ++h) {
+        double hour = 0;
+        for (int m = h * 60; m < (h + 1) * 60; ++m) hour += shocks.move[static_cast<std::size_t>(m)];
+        hour /= std::sqrt(hours(activity, h, h + 1));  // each hour on its own scale
+        if (h > 0) {
+          sx += previous, sy += hour, sxx += previous * previous, syy += hour * hour, sxy += previous * hour;
+          ++pairs;
+        }
+        previous = hour;
+      }
+    }
+    const double n = pairs;
+    return (sxy - sx * sy / n) / std::sqrt((sxx - sx * sx / n) * (syy - sy * sy / n));
+  };
+  const double canadian = lag1(legOf("CAD")), yen = lag1(legOf("JPY"));
+  EXPECT_LT(canadian, -0.05);
+  EXPECT_GT(yen, -0.03);
+  EXPECT_GT(yen - canadian, 0.05);
+}

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <limits>
+#include <mutex>
 #include <cmath>
 #include <map>
 
@@ -11,6 +14,7 @@
 #include "Indicators.h"
 #include "MarketCalendar.h"
 #include "PriceFiles.h"
+#include "SerialIndicators.h"
 #include "TestSupport.h"
 #include "HistoricalData.h"
 #include "HistoricalDataWriter.h"
@@ -64,7 +68,9 @@ std::optional<std::vector<HistoricalRecord>> windowAt(const std::vector<Historic
 
 std::map<std::pair<int, int>, std::vector<float>> allSeries(const PriceSeries& series) {
   std::map<std::pair<int, int>, std::vector<float>> result;
+  std::mutex guard;  // the series come from two threads
   computeIndicators(series, [&](const IndicatorKind& kind, const std::vector<float>& values) {
+    const std::lock_guard lock(guard);
     result[{kind.valueType.getOrdinal(), kind.period.getOrdinal()}] = values;
   });
   return result;
@@ -156,6 +162,73 @@ TEST(Indicators, DeviationStaysExactOverMillionsOfBars) {
       EXPECT_EQ(values.back(), 0.0f) << int(type) << "_" << int(kind.period.getOrdinal());
     }
   });
+}
+
+using SeriesByKind = std::map<std::pair<int, int>, std::vector<float>>;
+
+SeriesByKind collect(const PriceSeries& series, int workers) {
+  SeriesByKind result;
+  std::mutex guard;
+  computeIndicators(
+      series,
+      [&](const IndicatorKind& kind, const std::vector<float>& values) {
+        const std::lock_guard lock(guard);
+        result[{kind.valueType.getOrdinal(), kind.period.getOrdinal()}] = values;
+      },
+      workers);
+  return result;
+}
+
+SeriesByKind collectSerially(const PriceSeries& series) {
+  SeriesByKind result;
+  candora::testing::serialIndicators(series, [&](const IndicatorKind& kind, const std::vector<float>& values) {
+    result[{kind.valueType.getOrdinal(), kind.period.getOrdinal()}] = values;
+  });
+  return result;
+}
+
+// Every value of every series bit for bit as the first, serial computation gave it, on one and on
+// two threads.
+void expectSameBitsAsSerial(const std::string& name, const PriceSeries& series) {
+  const SeriesByKind expected = collectSerially(series);
+  ASSERT_EQ(expected.size(), 45u) << name;
+  for (const int workers : {1, 2}) {
+    const SeriesByKind actual = collect(series, workers);
+    ASSERT_EQ(actual.size(), expected.size()) << name;
+    for (const auto& [key, values] : expected) {
+      const std::vector<float>& got = actual.at(key);
+      ASSERT_EQ(got.size(), values.size()) << name;
+      const auto differs = std::mismatch(values.begin(), values.end(), got.begin(), [](float a, float b) {
+        return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+      });
+      EXPECT_EQ(differs.first, values.end())
+          << name << ", " << workers << " workers, series " << key.first << "_" << key.second << " at slot "
+          << (differs.first - values.begin()) << ": " << *differs.first << " before, " << *differs.second << " now";
+    }
+  }
+}
+
+TEST(Indicators, GiveTheSameBitsAsTheSerialComputation) {
+  const std::vector<std::pair<std::string, PriceSeries>> cases = {
+      {"minutes over five weeks", seriesFromBars(TimeStep(0), randomBars(TimeStep(0), minutesOf(2008, 2, 4), 50000, 11))},
+      {"hours", seriesFromBars(TimeStep(5), randomBars(TimeStep(5), minutesOf(2008, 3, 2, 22), 24 * 60, 12))},
+      {"days over three years", seriesFromBars(TimeStep(9), randomBars(TimeStep(9), minutesOf(2006, 1, 2), 1100, 13))},
+      {"weeks", seriesFromBars(TimeStep(11), randomBars(TimeStep(11), minutesOf(2005, 1, 3), 300, 14))},
+      {"30-day bars", seriesFromBars(TimeStep(13), randomBars(TimeStep(13), minutesOf(2001, 1, 3), 120, 15))},
+      {"fewer bars than any window", seriesFromBars(TimeStep(5), randomBars(TimeStep(5), minutesOf(2008, 3, 3), 3, 16))},
+  };
+  for (const auto& [name, series] : cases) expectSameBitsAsSerial(name, series);
+}
+
+TEST(Indicators, GiveTheSameBitsWithLeadingEmptySlotsAndPricesAtTheEndsOfTheirRange) {
+  // A file may start with empty slots, and a hostile one may hold any int32 as a price; the day
+  // windows laid over slots must still start at the first bar and the largest values still win.
+  PriceSeries series = seriesFromBars(TimeStep(1), randomBars(TimeStep(1), minutesOf(2008, 3, 3), 3000, 17));
+  for (std::size_t s = 0; s < 40; ++s) series.slots[s].close = series.slots[s].high = series.slots[s].low = MissingValue;
+  const int32_t lowest = std::numeric_limits<int32_t>::min(), highest = std::numeric_limits<int32_t>::max();
+  for (const std::size_t s : {100u, 101u, 900u}) series.slots[s] = {series.slots[s].time, lowest, lowest, lowest, lowest};
+  for (const std::size_t s : {500u, 1800u}) series.slots[s] = {series.slots[s].time, highest, highest, highest, highest};
+  expectSameBitsAsSerial("five-minute bars with leading gaps and extreme prices", series);
 }
 
 TEST(PriceFiles, WholeFileReadingAgreesWithTheProgramsReader) {

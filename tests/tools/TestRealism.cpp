@@ -56,6 +56,8 @@ TEST(Realism, AlternatingHoursHaveThinTailsPerfectReversalAndTheirOwnRangeOverBo
   EXPECT_EQ(r.returnsByHour[10], 1u);
   EXPECT_EQ(r.returnsByHour[17], 1u);
   EXPECT_NEAR(r.sdByHourBp[12], 0.0, 1e-12);  // one return: no spread
+  EXPECT_NEAR(r.meanAbsByHourBp[12], a, 1e-9);  // but its size
+  EXPECT_EQ(r.meanAbsByHourBp[9], 0.0);         // no return ends there
 
   // An empty hour breaks the chain: neither move across it counts, nor the pair around it.
   const Realism gap = measureRealism(alternatingHours(day, 9, 4), day, day + 1440);
@@ -101,7 +103,9 @@ TEST(RealismCommand, PrintsTheStatisticsOfAnHourlyFileAndRefusesLongerBars) {
   ASSERT_EQ(text.status, 0) << text.err;
   for (const char* says : {"9 hourly bars, 8 hourly returns", "excess kurtosis            -2.00",
                            "largest hourly move        99.5 bp (0.9 SD)",
-                           "lag-1 autocorrelation      -1.000", "mean range / mean |body|   1.03", "  12   0.00 \n"})
+                           "lag-1 autocorrelation      -1.000", "mean range / mean |body|   1.03",
+                           // the chart of mean absolute returns: every move is as large, none ends at 09
+                           "  09   0.00 \n", "  12  99.50 ########################################\n"})
     EXPECT_NE(text.out.find(says), std::string::npos) << says << "\n" << text.out;
   const ToolRun json = runTool({"realism", data + "/ohlc/USDJPY_1時間.hst", "--from", "2017-05-03T11:00", "--json"});
   ASSERT_EQ(json.status, 0) << json.err;

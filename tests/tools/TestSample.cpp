@@ -233,3 +233,32 @@ TEST(BridgePath, MovementFollowsTheActivityProfileAndTheRealDailyVariance) {
   EXPECT_GT(realized / real, 0.7);
   EXPECT_LT(realized / real, 1.5);
 }
+
+TEST(BridgePath, ADayFarBeyondTheRecentOnesComesInOneBurst) {
+  // Thirty calm days of ±0.1 %, then a day of +5 %: beyond two recent standard deviations it comes
+  // in one minute (4.8 %, give or take the day's ordinary moves), and the fixings still hold.
+  std::vector<Fixing> fixings;
+  double value = std::log(0.01);
+  for (int32_t day = minutesOf(2010, 3, 1) / 1440, k = 0; k < 45; ++day) {
+    const int32_t minute = day * 1440 + 17 * 60;
+    const int weekday = weekdayOf(minute);
+    if (weekday == 0 || weekday == 6) continue;
+    fixings.push_back({minute, value});
+    value += k == 31 ? 0.05 : (k % 2 ? 0.001 : -0.001);
+    ++k;
+  }
+  BridgeSettings settings;
+  settings.seed = 9;
+  const int32_t start = fixings[25].minute, end = fixings[40].minute;
+  const LegPath path = buildLegPath(fixings, legOf("JPY"), start, end, settings);
+  for (std::size_t i = 25; i <= 40; ++i) ASSERT_EQ(path.at(fixings[i].minute), fixings[i].logValue);
+  const auto largestMove = [&](std::size_t i) {
+    double largest = 0;
+    for (int32_t t = fixings[i].minute; t < fixings[i + 1].minute; ++t)
+      largest = std::max(largest, std::fabs(path.at(t + 1) - path.at(t)));
+    return largest;
+  };
+  EXPECT_GT(largestMove(31), 0.04);
+  EXPECT_LT(largestMove(31), 0.056);
+  EXPECT_LT(largestMove(30), 0.003);  // an ordinary day has no burst
+}

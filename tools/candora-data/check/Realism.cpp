@@ -42,6 +42,7 @@ Realism measureRealism(const std::vector<HistoricalRecord>& bars, int32_t from, 
   Realism result;
   Moments all;
   std::array<Moments, 24> byHour;
+  std::array<double, 24> absoluteByHour{};
   // Lag-1 pairs: sums for the correlation of each return with the next one.
   double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
   std::size_t pairs = 0;
@@ -60,7 +61,9 @@ Realism measureRealism(const std::vector<HistoricalRecord>& bars, int32_t from, 
       const double r = std::log(static_cast<double>(bar.close) / previous->close) * 1e4;
       all.add(r);
       result.largestMoveBp = std::max(result.largestMoveBp, std::fabs(r));
-      byHour[static_cast<std::size_t>(floorMod(bar.time, kMinutesPerDay) / 60)].add(r);
+      const auto hour = static_cast<std::size_t>(floorMod(bar.time, kMinutesPerDay) / 60);
+      byHour[hour].add(r);
+      absoluteByHour[hour] += std::fabs(r);
       if (havePreviousReturn) {
         sx += previousReturn;
         sy += r;
@@ -86,6 +89,7 @@ Realism measureRealism(const std::vector<HistoricalRecord>& bars, int32_t from, 
   result.rangeOverBody = bodySum > 0 ? rangeSum / bodySum : 0.0;
   for (std::size_t h = 0; h < 24; ++h) {
     result.sdByHourBp[h] = byHour[h].sd();
+    result.meanAbsByHourBp[h] = byHour[h].n > 0 ? absoluteByHour[h] / static_cast<double>(byHour[h].n) : 0.0;
     result.returnsByHour[h] = byHour[h].n;
   }
   return result;

@@ -1,7 +1,8 @@
 #pragma once
 // How much hourly candles look like the market: the statistics a sceptical trader compares between
 // the sample and real data. The size and the tails of hourly moves, whether one hour's move says
-// anything about the next, the shape of a candle and the rhythm of the day.
+// anything about the next, the shape of a candle and the rhythm of the day (the mean absolute
+// hourly return by UTC hour).
 
 #include <array>
 #include <cstddef>
@@ -22,7 +23,11 @@ struct Realism {
   double largestMoveBp = 0;  // the largest hourly return, up or down
   double lag1Autocorrelation = 0;
   double rangeOverBody = 0;  // mean (high − low) over mean |close − open|
-  std::array<double, 24> sdByHourBp{};  // by the UTC hour the move ends in (the bar's start hour)
+  // By the UTC hour the move ends in (the bar's start hour). The day's rhythm is the mean absolute
+  // return: the standard deviation of an hour is ruled by its few largest moves, so one year's
+  // outliers would decide it.
+  std::array<double, 24> meanAbsByHourBp{};
+  std::array<double, 24> sdByHourBp{};
   std::array<std::size_t, 24> returnsByHour{};
 };
 

@@ -26,13 +26,13 @@ std::string realismAsText(const Realism& r, const std::string& title) {
       << " SD)\n"
       << "  lag-1 autocorrelation      " << fixed(r.lag1Autocorrelation, 3) << '\n'
       << "  mean range / mean |body|   " << fixed(r.rangeOverBody, 2) << '\n'
-      << "  SD by UTC hour (bp):\n";
-  const double largest = *std::max_element(r.sdByHourBp.begin(), r.sdByHourBp.end());
+      << "  mean |hourly return| by UTC hour (bp):\n";
+  const double largest = *std::max_element(r.meanAbsByHourBp.begin(), r.meanAbsByHourBp.end());
   for (std::size_t h = 0; h < 24; ++h) {
-    const double sd = r.sdByHourBp[h];
-    const auto width = largest > 0 ? static_cast<std::size_t>(std::lround(sd / largest * 40)) : 0;
+    const double size = r.meanAbsByHourBp[h];
+    const auto width = largest > 0 ? static_cast<std::size_t>(std::lround(size / largest * 40)) : 0;
     char label[32];
-    std::snprintf(label, sizeof label, "  %02zu %6.2f ", h, sd);
+    std::snprintf(label, sizeof label, "  %02zu %6.2f ", h, size);
     out << label << std::string(width, '#') << '\n';
   }
   return out.str();
@@ -43,7 +43,9 @@ std::string realismAsJson(const Realism& r) {
   out << "{\"bars\": " << r.bars << ", \"returns\": " << r.returns << ", \"sd_bp\": " << fixed(r.sdBp, 4)
       << ", \"excess_kurtosis\": " << fixed(r.excessKurtosis, 4) << ", \"largest_move_bp\": " << fixed(r.largestMoveBp, 2)
       << ", \"lag1_autocorrelation\": " << fixed(r.lag1Autocorrelation, 5)
-      << ", \"range_over_body\": " << fixed(r.rangeOverBody, 4) << ", \"sd_by_hour_bp\": [";
+      << ", \"range_over_body\": " << fixed(r.rangeOverBody, 4) << ", \"mean_abs_by_hour_bp\": [";
+  for (std::size_t h = 0; h < 24; ++h) out << (h ? ", " : "") << fixed(r.meanAbsByHourBp[h], 3);
+  out << "], \"sd_by_hour_bp\": [";
   for (std::size_t h = 0; h < 24; ++h) out << (h ? ", " : "") << fixed(r.sdByHourBp[h], 3);
   out << "]}\n";
   return out.str();

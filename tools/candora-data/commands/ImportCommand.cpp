@@ -11,8 +11,8 @@ namespace candora::data {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: candora-data import --pair PAIR --input FILE.csv --out DIR [--steps LIST|all] [--pairinfo FILE]\n"
-    "                           [--allow-large-gaps]\n"
+    "usage: candora-data import --pair PAIR --input FILE.csv --out DIR [--time-zone ZONE] [--steps LIST|all]\n"
+    "                           [--pairinfo FILE] [--allow-large-gaps]\n"
     "\n"
     "Reads one pair's bars from a CSV file and writes DIR/ohlc/PAIR_span.hst for each time step,\n"
     "then the indicator files of those steps into DIR/valueList.\n"
@@ -32,8 +32,14 @@ constexpr const char* kUsage =
     "                    Dates are YYYY-MM-DD, YYYY.MM.DD, YYYY/MM/DD or YYYYMMDD; times HH:MM,\n"
     "                    HH:MM:SS or HHMMSS, after a blank or a T, with zero fractional seconds\n"
     "                    allowed; a zone Z, +HH:MM or -HH:MM is converted to UTC, and a time\n"
-    "                    without one is taken as UTC. The volume is ignored.\n"
+    "                    without one is read in --time-zone. The volume is ignored.\n"
     "  --out DIR         the data folder (made if needed)\n"
+    "  --time-zone ZONE  what the times without a zone of their own are in (default UTC): an IANA\n"
+    "                    name (America/New_York, Europe/Helsinki, Asia/Tokyo, UTC), a fixed offset\n"
+    "                    (-05:00 for New York standard time all year), or a zone shifted by whole\n"
+    "                    hours (America/New_York+7 for servers at UTC+2, UTC+3 in New York's summer\n"
+    "                    time). Times are turned into UTC before bars are grouped into time steps;\n"
+    "                    the hour repeated when summer time ends keeps both its passes in order\n"
     "  --steps LIST      time steps by number (0-13) or name (1時間, 1時間足, 1日), comma-separated;\n"
     "                    default all the steps the input's bars can fill\n"
     "  --pairinfo FILE   pair information to copy into DIR/etc when it has none (default: the one\n"
@@ -47,7 +53,7 @@ constexpr const char* kUsage =
     "Run `candora-data conversion --data DIR` after importing yen pairs.\n";
 
 int import(const std::vector<std::string>& args) {
-  const Arguments a(args, {"pair", "input", "out", "steps", "pairinfo"}, {"allow-large-gaps"});
+  const Arguments a(args, {"pair", "input", "out", "steps", "pairinfo", "time-zone"}, {"allow-large-gaps"});
   if (!a.positional().empty()) throw EUsageError("unexpected argument '" + a.positional().front() + "'");
   ImportOptions options;
   options.pair = parsePairName(a.required("pair"));
@@ -55,6 +61,7 @@ int import(const std::vector<std::string>& args) {
   options.outDir = a.required("out");
   options.pairInfoFile = a.value("pairinfo").value_or("");
   options.allowLargeGaps = a.has("allow-large-gaps");
+  if (a.value("time-zone")) options.clock = SourceClock::parse(*a.value("time-zone"));
   const std::string steps = a.value("steps").value_or("all");
   if (steps != "all") options.steps = parseStepList(steps);
 
@@ -62,6 +69,7 @@ int import(const std::vector<std::string>& args) {
   const ImportSummary s = importBars(options, report);
   const int status = finishReport(report);
   std::cerr << options.pair.getToString() << ": " << s.bars << " bars read from " << options.inputFile;
+  if (a.value("time-zone")) std::cerr << " (times in " << options.clock.name() << ")";
   if (s.malformed > 0) std::cerr << "; skipped " << s.malformed << " malformed lines of " << s.dataLines;
   if (s.outOfOrder > 0) std::cerr << "; " << s.outOfOrder << " lines out of time order";
   if (s.duplicates > 0) std::cerr << "; " << s.duplicates << " repeated times skipped";

@@ -72,6 +72,7 @@ LineParse parsePrices(const std::vector<std::string>& fields, const std::size_t 
 struct Clock {
   int minuteOfDay = 0;
   int offsetMinutes = 0;  // east of UTC
+  bool zoned = false;
 };
 
 // The zone suffix of an ISO 8601 time: Z, ±HH:MM, ±HHMM or ±HH.
@@ -110,6 +111,7 @@ bool parseClock(std::string_view text, Clock& clock, std::string& problem) {
   int hour = 0, minute = 0, second = 0;
   if (!parseTimeOfDay(clockText, hour, minute, second) || (hasFraction && (fraction.empty() || !onlyDigits(fraction))))
     return failTime(problem, "'" + std::string(text) + "' is not a time of day");
+  clock.zoned = !zone.empty();
   if (!zone.empty() && !parseZone(zone, clock.offsetMinutes))
     return failTime(problem, "'" + std::string(zone) + "' in '" + std::string(text) + "' is not a zone (Z, +HH:MM or -HH:MM)");
   const bool fractionOfSecond = fraction.find_first_not_of('0') != std::string_view::npos;
@@ -156,8 +158,8 @@ bool toRate(double price, double unitsPerPrice, int32_t& rate) {
 }
 
 // Converts to rate units and checks that the candle is a candle.
+// The time stays as it is: it may have been turned into UTC already.
 bool toRecord(const ParsedBar& parsed, double unitsPerPrice, HistoricalRecord& r, std::string& problem) {
-  r.time = parsed.time;
   if (!toRate(parsed.open, unitsPerPrice, r.open) || !toRate(parsed.high, unitsPerPrice, r.high) ||
       !toRate(parsed.low, unitsPerPrice, r.low) || !toRate(parsed.close, unitsPerPrice, r.close)) {
     problem = "a price is zero, negative or too large";
@@ -168,6 +170,13 @@ bool toRecord(const ParsedBar& parsed, double unitsPerPrice, HistoricalRecord& r
     return false;
   }
   return true;
+}
+
+// A time read on a clock ahead of or behind UTC may have crossed the edge of the years a file holds.
+bool inSupportedYears(int32_t minutes, std::string& problem) {
+  if (minutes >= minutesOf(kFirstSupportedYear, 1, 1) && minutes < minutesOf(kLastSupportedYear + 1, 1, 1)) return true;
+  problem = "the time in UTC falls outside " + std::to_string(kFirstSupportedYear) + "–" + std::to_string(kLastSupportedYear);
+  return false;
 }
 
 void sortAndDeduplicate(std::vector<SourceBar>& source, const std::string& fileName, DataReport& report,
@@ -191,7 +200,8 @@ void sortAndDeduplicate(std::vector<SourceBar>& source, const std::string& fileN
 
 }  // namespace
 
-bool parseBarTime(std::string_view dateText, std::string_view timeText, int32_t& minutes, std::string& problem) {
+bool parseBarTime(std::string_view dateText, std::string_view timeText, int32_t& minutes, std::string& problem,
+                  bool* zoned) {
   dateText = trimmed(dateText);
   timeText = trimmed(timeText);
   if (timeText.empty()) {
@@ -209,6 +219,7 @@ bool parseBarTime(std::string_view dateText, std::string_view timeText, int32_t&
   Clock clock;
   if (!timeText.empty() && !parseClock(timeText, clock, problem)) return false;
   minutes = minutesOf(year, month, day) + clock.minuteOfDay - clock.offsetMinutes;
+  if (zoned) *zoned = clock.zoned;
   if (minutes < minutesOf(kFirstSupportedYear, 1, 1) || minutes >= minutesOf(kLastSupportedYear + 1, 1, 1))
     return failTime(problem, "the time in UTC falls outside " + std::to_string(kFirstSupportedYear) + "–" +
                                  std::to_string(kLastSupportedYear));
@@ -228,7 +239,7 @@ LineParse parseBarLine(std::string_view line, ParsedBar& bar, std::string& probl
     timeField = fields[1];
     prices = 2;
   }
-  if (!parseBarTime(first, timeField, bar.time, problem)) return LineParse::Malformed;
+  if (!parseBarTime(first, timeField, bar.time, problem, &bar.zoned)) return LineParse::Malformed;
   if (fields.size() < prices + 4) return malformed(problem, "expected open, high, low and close after the time");
   const std::size_t at[4] = {prices, prices + 1, prices + 2, prices + 3};
   return parsePrices(fields, at, bar, problem);
@@ -276,14 +287,14 @@ LineParse parseBarLine(std::string_view line, const CsvColumns& columns, ParsedB
   std::string_view timeField = columns.time ? unquoted(fields[*columns.time]) : std::string_view();
   // A time column that carries the whole date and time (beside a date column) is read on its own.
   const bool timeHasDate = timeField.size() >= 10 && timeField.find_first_of(".-/") == 4;
-  const bool ok = timeHasDate ? parseBarTime(timeField, {}, bar.time, problem)
-                              : parseBarTime(dateField, timeField, bar.time, problem);
+  const bool ok = timeHasDate ? parseBarTime(timeField, {}, bar.time, problem, &bar.zoned)
+                              : parseBarTime(dateField, timeField, bar.time, problem, &bar.zoned);
   if (!ok) return LineParse::Malformed;
   const std::size_t at[4] = {columns.open, columns.high, columns.low, columns.close};
   return parsePrices(fields, at, bar, problem);
 }
 
-CsvImport readCsvBars(const std::string& fileName, double unitsPerPrice, DataReport& report) {
+CsvImport readCsvBars(const std::string& fileName, double unitsPerPrice, DataReport& report, SourceClock clock) {
   std::ifstream in(fileName, std::ios::binary);
   if (!in) throw EInOutError("Cannot open \"" + fileName + "\": " + std::strerror(errno));
   CsvImport result;
@@ -328,7 +339,8 @@ CsvImport readCsvBars(const std::string& fileName, double unitsPerPrice, DataRep
     }
     ++result.dataLines;
     HistoricalRecord record;
-    if (!toRecord(parsed, unitsPerPrice, record, problem)) {
+    record.time = parsed.zoned ? parsed.time : clock.toUtc(parsed.time);
+    if (!toRecord(parsed, unitsPerPrice, record, problem) || !inSupportedYears(record.time, problem)) {
       ++result.malformed;
       report.problem("malformed lines", fileLine(fileName, lineNo) + ": " + problem + "; the line is skipped");
       continue;

@@ -9,7 +9,8 @@
 //   20080305 100000;106.123;106.200;106.050;106.180;1234
 //   2008-03-05 10:00[:00],106.123,106.200,106.050,106.180[,1234]
 // Times may be ISO 8601 with a T, fractional seconds and Z or an offset from UTC, which is taken
-// off; a time without a zone is UTC. The volume and anything else are ignored.
+// off; a time without a zone is read on the clock the import is given, UTC unless told. The volume
+// and anything else are ignored.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,11 +21,13 @@
 
 #include "DataReport.h"
 #include "HistoricalData.h"
+#include "SourceClock.h"
 
 namespace candora::data {
 
 struct ParsedBar {
-  int32_t time = 0;  // MinuteTime
+  int32_t time = 0;     // MinuteTime
+  bool zoned = false;   // the text gave its offset from UTC, so time is in UTC already
   double open = 0, high = 0, low = 0, close = 0;
 };
 
@@ -51,8 +54,10 @@ LineParse parseBarLine(std::string_view line, const CsvColumns& columns, ParsedB
 
 // A bar's time from its date text and time text (empty when the date text holds both, split by a
 // T or a blank). Accepts the date forms of parseAnyDate, the times of parseTimeOfDay, fractional
-// seconds (which must be zero) and a zone suffix Z, ±HH:MM, ±HHMM or ±HH, converted to UTC.
-bool parseBarTime(std::string_view dateText, std::string_view timeText, int32_t& minutes, std::string& problem);
+// seconds (which must be zero) and a zone suffix Z, ±HH:MM, ±HHMM or ±HH, converted to UTC;
+// `zoned` (when given) says whether there was one.
+bool parseBarTime(std::string_view dateText, std::string_view timeText, int32_t& minutes, std::string& problem,
+                  bool* zoned = nullptr);
 
 struct CsvImport {
   std::vector<HistoricalRecord> bars;  // in time order, one per time, prices in rate units
@@ -63,9 +68,11 @@ struct CsvImport {
 };
 
 // Reads the whole file. `unitsPerPrice` turns a price into integer rate units (1000 for 0.001).
-// Malformed lines are reported with their line number and skipped; lines whose time goes backwards
-// are reported and the bars sorted; a repeated time is reported and the later line skipped.
-// Throws EInOutError when the file cannot be read.
-CsvImport readCsvBars(const std::string& fileName, double unitsPerPrice, DataReport& report);
+// Times without a zone of their own are read on `clock` and turned into UTC line by line, before
+// their order is judged. Malformed lines are reported with their line number and skipped; lines
+// whose time goes backwards are reported and the bars sorted; a repeated time is reported and the
+// later line skipped. Throws EInOutError when the file cannot be read.
+CsvImport readCsvBars(const std::string& fileName, double unitsPerPrice, DataReport& report,
+                      SourceClock clock = SourceClock());
 
 }  // namespace candora::data

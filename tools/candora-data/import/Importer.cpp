@@ -70,7 +70,7 @@ int64_t outputBytesFor(const std::vector<HistoricalRecord>& bars, TimeStep step)
 ImportSummary importBars(const ImportOptions& options, DataReport& report) {
   const DataFolder folder(options.outDir, options.pairInfoFile);
   const double unitsPerPrice = std::round(1.0 / options.pair.getRateFactor());
-  const CsvImport csv = readCsvBars(options.inputFile, unitsPerPrice, report);
+  const CsvImport csv = readCsvBars(options.inputFile, unitsPerPrice, report, options.clock);
   if (csv.bars.empty())
     throw EConvertError("\"" + options.inputFile + "\" holds no bar that could be read (" +
                         std::to_string(csv.dataLines) + " data lines)");

@@ -10,6 +10,7 @@
 #include "HistoricalData.h"
 #include "Vocabulary.h"
 #include "PairInfo.h"
+#include "SourceClock.h"
 
 namespace candora::data {
 
@@ -19,6 +20,7 @@ struct ImportOptions {
   std::string outDir;
   std::string pairInfoFile;      // copied into outDir/etc when that has none
   std::vector<TimeStep> steps;  // empty: every step the input's bars can fill
+  SourceClock clock;             // what the file's times without a zone of their own are in
   // A gap between two bars is written as empty slots of every file of its step; a gap whose empty
   // slots would take more than this is refused unless allowLargeGaps, since two lines of a CSV
   // file ten years apart would otherwise fill the disk with nothing.

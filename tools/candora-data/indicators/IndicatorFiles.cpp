@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
 
 #include "HistoricalDataWriter.h"
 #include "Indicators.h"
@@ -38,6 +39,7 @@ std::vector<std::filesystem::path> priceFilesOf(std::optional<Pair> onlyPair, st
 int writeIndicatorFiles(const PriceFile& file, const FileCallback& onFile) {
   createFolder(getValueListPath());
   int written = 0;
+  std::mutex counting;
   computeIndicators(file.series, [&](const IndicatorKind& kind, const std::vector<float>& values) {
     ValueListHeader header;
     header.pair = file.header.pair;
@@ -48,6 +50,7 @@ int writeIndicatorFiles(const PriceFile& file, const FileCallback& onFile) {
     header.lastTime = file.header.lastTime;
     writeValueListFile(getValueListFileName(file.header.pair, file.header.timeStep, kind.valueType, kind.period),
                        header, values);
+    const std::lock_guard lock(counting);
     ++written;
     if (onFile) onFile(written);
   });

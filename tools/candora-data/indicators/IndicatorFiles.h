@@ -14,7 +14,8 @@
 
 namespace candora::data {
 
-// Called after each file written, with the count so far.
+// Called after each file written, with the count so far; the files are written by two threads, but
+// the calls come one at a time.
 using FileCallback = std::function<void(int written)>;
 
 // Writes the price file of `bars` and all its indicator files into the current data root

@@ -5,8 +5,9 @@
 //   over all sixteen periods.
 // A bar period counts the last n bars that hold data, skipping empty slots such as weekends; a day
 // period covers the bars that start within the last N × 1440 minutes. A value is missing where
-// the slot is empty or the window is not yet full. Every series takes one pass with running sums
-// and monotonic queues, so the cost grows with the number of bars, not bars × period.
+// the slot is empty or the window is not yet full. Means and deviations take one pass with exact
+// running sums, extremes a few comparisons per bar or slot whatever the window, so the cost grows
+// with the number of slots, not slots × period.
 
 #include <cstdint>
 #include <functional>
@@ -23,12 +24,16 @@ struct IndicatorKind {
   CalcPeriod period;  // ordinal 0 for the close, which takes none
 };
 
-// The 45 kinds written for every price file, in the order computeIndicators delivers them.
+// The 45 kinds written for every price file.
 std::vector<IndicatorKind> indicatorKinds();
 
 // Receives each kind's values, one per slot; the buffer is reused after the call returns.
 using IndicatorSink = std::function<void(const IndicatorKind& kind, const std::vector<float>& values)>;
 
-void computeIndicators(const PriceSeries& series, const IndicatorSink& sink);
+// The passes run on `workers` threads (the calling one among them), so the sink is called from
+// several threads at once, each time with another kind and buffer, and the kinds come in no fixed
+// order. Each value is computed by the same arithmetic whatever the number of workers. An
+// exception from the sink stops the passes not yet started and is rethrown here.
+void computeIndicators(const PriceSeries& series, const IndicatorSink& sink, int workers = 2);
 
 }  // namespace candora::data

@@ -37,6 +37,7 @@ struct DayActivity {
   double jumpVariance = 0;                         // of one unscheduled jump
   std::vector<NewsEvent> news;
   std::array<float, kMinutesPerDay> expected{};   // all together: the expected variance of each minute
+  double reversal = 0;                             // share of each move the next hour or so takes back
 };
 
 // `day` counts days from 2000-01-01 (UTC).

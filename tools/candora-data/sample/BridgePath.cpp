@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ActivityProfile.h"
+#include "DataRandom.h"
 #include "DayShocks.h"
 #include "MarketCalendar.h"
 #include "DateTime.h"
@@ -16,6 +17,36 @@ namespace {
 
 // No stretch is ever completely still; this is a hundredth of a percent a day.
 constexpr double kLeastDailyVariance = 1e-8;
+
+// A day whose real move is far beyond the recent ones (an intervention, a central bank's surprise,
+// a flash crash or a carry unwind) did not get there by a busy day of ordinary moves: the part of
+// the move beyond kBurstFrom recent standard deviations comes in one burst, at a minute drawn by
+// the day's activity. The recent moves are the kBurstMemory before the day's.
+constexpr double kBurstFrom = 2.0;
+constexpr std::size_t kBurstMemory = 20;
+constexpr uint64_t kBurstPurpose = 700;
+
+// The burst of the stretch from fixing i to i + 1, or 0.
+double burstOf(const std::vector<Fixing>& fixings, std::size_t i) {
+  if (i < kBurstMemory) return 0.0;
+  double squares = 0;
+  for (std::size_t j = i - kBurstMemory; j < i; ++j) {
+    const double move = fixings[j + 1].logValue - fixings[j].logValue;
+    squares += move * move;
+  }
+  const double limit = kBurstFrom * std::sqrt(squares / kBurstMemory);
+  const double move = fixings[i + 1].logValue - fixings[i].logValue;
+  if (limit <= 0 || std::fabs(move) <= limit) return 0.0;
+  return move - std::copysign(limit, move);
+}
+
+// Puts a burst into the walk of a stretch at a minute drawn in proportion to its expected
+// activity (`clock` is its running sum), so that it lands in busy hours more often than in quiet.
+void addBurst(std::vector<double>& walk, const std::vector<double>& clock, double burst, Random random) {
+  const double at = random.nextUnit() * clock.back();
+  const auto k = static_cast<std::size_t>(std::upper_bound(clock.begin(), clock.end(), at) - clock.begin());
+  for (std::size_t j = std::max<std::size_t>(k, 1); j < walk.size(); ++j) walk[j] += burst;
+}
 
 // One profile's activity and movement, a day at a time; the stretches between fixings ask for
 // their days in time order, so holding the last day serves them all.
@@ -139,6 +170,10 @@ LegPath buildLegPath(const std::vector<Fixing>& fixings, int leg, int32_t start,
             static_cast<float>(perWeight * (1.0 - settings.sharedShare) * own.diffusion[m]);
       }
     }
+    // …with the burst of a day far beyond the recent ones…
+    if (const double burst = burstOf(fixings, i); burst != 0)
+      addBurst(walk, clock, burst,
+               Random::forStream(settings.seed, kBurstPurpose + static_cast<uint64_t>(leg), fixings[i].minute));
     // …pinned to both fixings along its expected variance.
     const double miss = walk[n] - (fixings[i + 1].logValue - fixings[i].logValue);
     const double total = clock[n];

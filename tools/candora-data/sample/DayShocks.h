@@ -1,9 +1,10 @@
 #pragma once
 // One day of a profile's random movement, in minute weights (ActivityProfile): steady movement whose
 // size clusters — busy spells within the day, busy and quiet days — and jumps of fat-tailed size
-// at the news of the day and now and then without warning. Averaged over many days each minute's
-// squared move is what the profile expects, so the clustering and the jumps reshape the movement
-// without adding to it.
+// at the news of the day and now and then without warning; part of every move is laid off again
+// over the next hour, as much as the currency's habits say. Averaged over many days each minute's
+// squared move is about what the profile expects, so the clustering, the jumps and the laying off
+// reshape the movement without adding to it.
 
 #include <array>
 #include <cstdint>

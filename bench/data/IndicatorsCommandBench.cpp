@@ -1,0 +1,134 @@
+// `candora-data indicators` as a whole process (reading the price file, computing, writing and
+// flushing the 45 files) against pandas computing the same series in memory from the same bars:
+// seven years of the sample's one-minute USDJPY, one run of each, side by side.
+//
+//   bench_indicators_command [--data DIR]
+//
+// DIR (by default usdjpy-minutes beside this program) is made once with `candora-data sample`
+// and kept for later runs. Arguments meant for the benchmark library are ignored, so that
+// bench/run.sh can call every program alike.
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Indicators.h"
+#include "Numeric.h"
+#include "PriceFiles.h"
+#include "Support.h"
+
+extern char** environ;
+
+using namespace candora;
+using namespace candora::data;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// Runs a program with its output going where ours goes; false when it cannot start or fails.
+bool runProgram(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The bars that hold data, as pandas_rolling.py reads them.
+void writeBarsForPandas(const PriceSeries& series, const std::string& file) {
+  std::vector<int32_t> slot, time, close, high, low;
+  for (std::size_t s = 0; s < series.slots.size(); ++s) {
+    const HistoricalRecord& r = series.slots[s];
+    if (r.close == MissingValue || r.high == MissingValue || r.low == MissingValue) continue;
+    slot.push_back(static_cast<int32_t>(s));
+    time.push_back(r.time);
+    close.push_back(r.close);
+    high.push_back(r.high);
+    low.push_back(r.low);
+  }
+  std::ofstream out(file, std::ios::binary);
+  const int32_t head[4] = {static_cast<int32_t>(series.slots.size()), static_cast<int32_t>(slot.size()),
+                           series.firstTime, series.step.getMinute()};
+  out.write(reinterpret_cast<const char*>(head), sizeof head);
+  for (const auto* v : {&slot, &time, &close, &high, &low})
+    out.write(reinterpret_cast<const char*>(v->data()), static_cast<std::streamsize>(v->size() * sizeof(int32_t)));
+}
+
+// The seconds pandas_rolling.py reports for its computation in memory, or a negative number.
+double pandasSeconds(const std::string& bars) {
+  const std::string command = "/usr/bin/python3 '" CANDORA_PANDAS_SCRIPT "' '" + bars + "'";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  char line[64] = {0};
+  const bool read = pipe && std::fgets(line, sizeof line, pipe) != nullptr;
+  const int status = pipe ? ::pclose(pipe) : -1;
+  return read && status == 0 ? std::atof(line) : -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string data = (std::filesystem::path(argv[0]).parent_path() / "usdjpy-minutes").string();
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--data" && i + 1 < argc) data = argv[++i];
+    else if (a.rfind("--benchmark", 0) != 0) {
+      std::fprintf(stderr, "usage: bench_indicators_command [--data DIR]\n");
+      return 2;
+    }
+  }
+  const std::string priceFile = data + "/ohlc/USDJPY_1分間.hst";
+  if (!std::filesystem::exists(priceFile)) {
+    std::printf("making seven years of one-minute USDJPY in %s (once)\n", data.c_str());
+    std::fflush(stdout);
+    if (!runProgram({CANDORA_DATA_TOOL, "sample", "--rates", CANDORA_RATES_CSV, "--pairinfo", CANDORA_PAIRINFO,
+                     "--out", data, "--pairs", "USDJPY", "--steps", "1分足"})) {
+      std::fprintf(stderr, "candora-data sample failed\n");
+      return 1;
+    }
+  }
+
+  const PriceFile file = readWholePriceFile(priceFile);
+  const std::filesystem::path temp = std::filesystem::temp_directory_path() / ("candora-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(temp);
+  const std::string bars = (temp / "bars.i32").string();
+  writeBarsForPandas(file.series, bars);
+
+  const double pandas = pandasSeconds(bars);
+  std::filesystem::remove_all(temp);
+  if (pandas < 0) {
+    std::fprintf(stderr, "/usr/bin/python3 with pandas failed\n");
+    return 1;
+  }
+
+  const auto started = Clock::now();
+  if (!runProgram({CANDORA_DATA_TOOL, "indicators", "--data", data, "--pair", "USDJPY", "--step", "0"})) {
+    std::fprintf(stderr, "candora-data indicators failed\n");
+    return 1;
+  }
+  const double command = secondsSince(started);
+
+  // Where the command's time goes: the computation alone, in this process, values thrown away.
+  const auto computing = Clock::now();
+  computeIndicators(file.series, [](const IndicatorKind&, const std::vector<float>&) {});
+  const double compute = secondsSince(computing);
+
+  std::printf("indicators of %zu one-minute USDJPY slots, one run each:\n", file.series.slots.size());
+  std::printf("  pandas, in memory                      %7.3f s\n", pandas);
+  std::printf("  candora-data indicators, whole process %7.3f s  (%.1fx pandas)\n", command, pandas / command);
+  std::printf("  of which computing, in memory          %7.3f s  (%.1fx pandas)\n", compute, pandas / compute);
+  return 0;
+}
