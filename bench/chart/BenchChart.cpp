@@ -1,6 +1,7 @@
 // The chart's drawing costs: rebuilding a 60-bar answer chart with three bands from the bundled
-// sample at the window's default size, redrawing it full-HD after a resize, and composing the eight
-// layers of a full-HD view as the image view does at every repaint.
+// sample at the window's default size, redrawing it full-HD after a resize, composing the eight
+// layers of a full-HD view as the image view does at every repaint, and the plain fills everything
+// is drawn with.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include "PictureStore.h"
 #include "CandleChart.h"
 #include "DateTime.h"
+#include "DrawingHelpers.h"
 #include "Support.h"
 #include "PairInfo.h"
 
@@ -131,6 +133,22 @@ void BM_CompositeEightDenseLayers(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CompositeEightDenseLayers)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// A full-HD clear to a colour that is not one repeated byte, sixty solid bars and sixty translucent
+// ones blended over them: the loops behind every candle body, veil and score board bar.
+void BM_FillFullHd(benchmark::State& state) {
+  Bitmap32 b(1920, 1080);
+  for (auto _ : state) {
+    b.clear(Color32(0xFF102030u));
+    for (int32_t i = 0; i < 60; ++i) {
+      const int32_t x = 20 + i * 31;
+      b.fillRect(x, 100, x + 18, 900, Color32(0xCC0000FFu));
+      fillRectBlended(b, Rect{x, 300, x + 25, 700}, Color32(0x80FFFFFFu));
+    }
+    benchmark::DoNotOptimize(b.getBits().data());
+  }
+}
+BENCHMARK(BM_FillFullHd)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
 
