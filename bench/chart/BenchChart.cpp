@@ -100,7 +100,7 @@ void BM_CompositeFullHdChart(benchmark::State& state) {
   s.chart->showOverlay(s.images->correctImage, 0);
   Bitmap32 view(1920, 1080);
   for (auto _ : state) {
-    view.clear(0xFF000000);
+    view.clear(Color32(0xFF000000u));
     s.stack.composite(view);
     benchmark::DoNotOptimize(view.getBits().data());
   }
@@ -118,7 +118,7 @@ void BM_CompositeEightDenseLayers(benchmark::State& state) {
       Color32* line = b.scanLine(y);
       for (int32_t x = 0; x < 1920; ++x) {
         const uint32_t r = random();
-        line[x] = ((r & 3) == 0 ? (r & 0xFF000000u) : (r & 1) ? 0xFF000000u : 0u) | (r & 0xFFFFFFu);
+        line[x] = Color32(((r & 3) == 0 ? (r & 0xFF000000u) : (r & 1) ? 0xFF000000u : 0u) | (r & 0xFFFFFFu));
       }
     }
     BitmapLayer& layer = stack.addLayer();
@@ -127,7 +127,7 @@ void BM_CompositeEightDenseLayers(benchmark::State& state) {
   }
   Bitmap32 view(1920, 1080);
   for (auto _ : state) {
-    view.clear(0xFF000000);
+    view.clear(Color32(0xFF000000u));
     stack.composite(view);
     benchmark::DoNotOptimize(view.getBits().data());
   }

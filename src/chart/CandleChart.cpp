@@ -302,7 +302,7 @@ void CandleChart::drawLines(LayerCanvas& canvas) const {
   canvas.start(layerWidth_, layerHeight_);
   for (std::size_t j = 0; j < data_.valueLists.size(); ++j) {
     const auto& values = data_.valueLists[j].records();
-    const Color32 color = data_.lineColors[j] | 0xFF000000u;
+    const Color32 color = opaque(data_.lineColors[j]);
     for (std::size_t k = 1; k < values.size(); ++k) {
       const float a = values[k - 1].value, b = values[k].value;
       if (!isValidValue(a) || !isValidValue(b)) continue;

@@ -47,8 +47,8 @@ enum class ChartLayer : int {
 constexpr int kChartLayerCount = 8;
 
 // The colours the answer page marks the trade with.
-constexpr Color32 kMarkLineColor = 0xFFC0C0C0;  // entry and exit price lines, opaque silver
-constexpr Color32 kVeilColor = 0x80FFFFFF;      // the veil over the question bars, white at half alpha
+constexpr Color32 kMarkLineColor = Color32(0xFFC0C0C0);  // entry and exit price lines, opaque silver
+constexpr Color32 kVeilColor = Color32(0x80FFFFFF);      // the veil over the question bars, white at half alpha
 
 struct PlotRect {
   int32_t left = 0;
@@ -63,12 +63,12 @@ public:
   static constexpr int32_t kMinWidth = 400;
   static constexpr int32_t kMinHeight = 360;
   static constexpr int32_t kMargin = 10;
-  static constexpr Color32 upColor = 0xCC0000FF;     // body of a bar whose close is not below its open
-  static constexpr Color32 downColor = 0xCCFF0000;   // body of a bar whose close is below its open
-  static constexpr Color32 wickColor = 0xFFC0C0C0;
-  static constexpr Color32 textColor = 0xFFC0C0C0;
-  static constexpr Color32 frameColor = 0xFFC0C0C0;
-  static constexpr Color32 clearColor = 0x00000000;
+  static constexpr Color32 upColor = Color32(0xCC0000FF);     // body of a bar whose close is not below its open
+  static constexpr Color32 downColor = Color32(0xCCFF0000);   // body of a bar whose close is below its open
+  static constexpr Color32 wickColor = Color32(0xFFC0C0C0);
+  static constexpr Color32 textColor = Color32(0xFFC0C0C0);
+  static constexpr Color32 frameColor = Color32(0xFFC0C0C0);
+  static constexpr Color32 clearColor = Color32(0x00000000);
   static constexpr int32_t kTitleFontSize = 11;
   static constexpr int32_t kLabelFontSize = 9;
 
@@ -171,7 +171,7 @@ private:
     int32_t priceBar = 0;
     int32_t fromBar = 0;
     int32_t toBar = 0;
-    Color32 color = 0;
+    Color32 color{};
   };
 
   BitmapLayer& layer(ChartLayer which) { return *layers_[std::size_t(which)]; }

@@ -32,7 +32,7 @@ void InkMap::mark(const Rect& rect) {
 
 void InkMap::clearInk(Bitmap32& bitmap) {
   forEachRun([&](int32_t y, int32_t left, int32_t right) {
-    std::memset(bitmap.scanLine(y) + left, 0, std::size_t(right - left) * sizeof(Color32));
+    std::memset(static_cast<void*>(bitmap.scanLine(y) + left), 0, std::size_t(right - left) * sizeof(Color32));
   });
   std::fill(segments_.begin(), segments_.end(), uint8_t(0));
 }
@@ -62,7 +62,7 @@ void BitmapLayer::clear() {
   if (getInk()) {
     ink_.clearInk(bitmap_);
   } else {
-    bitmap_.clear(0);
+    bitmap_.clear();
     ink_.reset(bitmap_.getWidth(), bitmap_.getHeight());
     inkKnown_ = true;
   }
@@ -133,7 +133,7 @@ namespace {
 // Source-over onto an opaque pixel: the result is opaque and each channel is
 // (s·a + d·(255 − a) + 127) / 255 rounded down, which is exactly what blendSourceOver gives for an
 // opaque destination. Red and blue travel together in one word, then alpha and green.
-inline Color32 blendOverOpaque(Color32 s, Color32 d, uint32_t a) {
+inline uint32_t blendOverOpaque(uint32_t s, uint32_t d, uint32_t a) {
   const uint32_t na = 255 - a;
   auto div255 = [](uint32_t x) {  // two 16-bit lanes, each x < 65536 → x / 255 rounded down
     return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
@@ -143,12 +143,13 @@ inline Color32 blendOverOpaque(Color32 s, Color32 d, uint32_t a) {
   return 0xFF000000u | rb | (g << 8);
 }
 
-inline Color32 blendPixel(Color32 s, Color32 d) {
+inline Color32 blendPixel(Color32 source, Color32 destination) {
+  const uint32_t s = source.argb(), d = destination.argb();
   const uint32_t a = s >> 24;
-  if (a == 0) return d;
-  if (a == 255) return s;
-  if ((d >> 24) == 255) return blendOverOpaque(s, d, a);
-  return blendSourceOver(s, d);
+  if (a == 0) return destination;
+  if (a == 255) return source;
+  if ((d >> 24) == 255) return Color32(blendOverOpaque(s, d, a));
+  return blendSourceOver(source, destination);
 }
 
 // Most pixels of the chart's layers are fully transparent: eight at a time are tested for that.

@@ -40,7 +40,7 @@ private:
 
   LayerStack layers_;
   Bitmap32 canvas_;
-  Color32 backgroundColor_ = 0xFF000000;
+  Color32 backgroundColor_ = Color32(0xFF000000);
   std::function<void()> onResize_;
 };
 

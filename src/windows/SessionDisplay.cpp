@@ -12,7 +12,7 @@ namespace {
 // The question written into the prompt picture's text well.
 constexpr int kPromptLeft = 24, kPromptTop = 28, kPromptWidth = 450, kPromptHeight = 21;
 constexpr int kPromptFontSize = 14;
-constexpr Color32 kPromptTextColor = 0xFFFFFFFF;
+constexpr Color32 kPromptTextColor = Color32(0xFFFFFFFF);
 constexpr int kLastQuestionBar = SessionDisplay::kQuestionBars - 1;
 
 }  // namespace

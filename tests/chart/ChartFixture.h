@@ -130,7 +130,7 @@ protected:
 
   Bitmap32 composed(int32_t width = kViewWidth, int32_t height = kViewHeight) const {
     Bitmap32 picture(width, height);
-    picture.clear(0xFF000000);
+    picture.clear(Color32(0xFF000000));
     stack.composite(picture);
     return picture;
   }

@@ -33,8 +33,8 @@ TEST_F(CandleChartTest, SpreadsBarsOverThePlotWithBodiesAQuarterSlotWide) {
   EXPECT_EQ(countPixels(candles, 80, yMid, 110, yMid + 1, [](Color32 c) { return c == CandleChart::upColor; }), 18);
   EXPECT_EQ(candles.getPixel(85, yMid), CandleChart::upColor);
   EXPECT_EQ(candles.getPixel(102, yMid), CandleChart::upColor);
-  EXPECT_EQ(candles.getPixel(84, yMid), 0u);
-  EXPECT_EQ(candles.getPixel(103, yMid), 0u);
+  EXPECT_EQ(candles.getPixel(84, yMid), Color32(0));
+  EXPECT_EQ(candles.getPixel(103, yMid), Color32(0));
   // Bar 1 closes below its open.
   const int32_t yMid1 = (chart->getPriceY(100010) + chart->getPriceY(100035)) / 2;
   EXPECT_EQ(candles.getPixel(chart->getBarX(1) - 3, yMid1), CandleChart::downColor);
@@ -55,7 +55,7 @@ TEST_F(CandleChartTest, ScaleRunsFromTheLowestLowAtTheBottomToTheHighestHighAtTh
   // The wick of the highest bar starts on the plot's top row.
   const int32_t x19 = chart->getBarX(19);
   EXPECT_EQ(layer(ChartLayer::candle).getPixel(x19, 38), CandleChart::wickColor);
-  EXPECT_EQ(layer(ChartLayer::candle).getPixel(x19, 37), 0u);
+  EXPECT_EQ(layer(ChartLayer::candle).getPixel(x19, 37), Color32(0));
 }
 
 TEST_F(CandleChartTest, AnEvenBarIsAnUpBarWhoseWicksMeetWithoutABody) {
@@ -113,7 +113,7 @@ TEST_F(CandleChartTest, LinesAreJoinedBarToBarAndBrokenByAMissingValue) {
   show(6, &closeLine);
   const Bitmap32& lines = layer(ChartLayer::line);
   const Color32 aqua = getLineChartColor(0);
-  EXPECT_EQ(aqua, 0xFF00FFFFu);
+  EXPECT_EQ(aqua, Color32(0xFF00FFFF));
   auto at = [&](int bar, int32_t price) { return lines.getPixel(chart->getBarX(bar), chart->getPriceY(price)); };
   EXPECT_EQ(at(0, 100000), aqua);
   EXPECT_EQ(at(2, 100020), aqua);
@@ -204,8 +204,8 @@ TEST_F(CandleChartTest, AFileThatCannotBeReadLeavesTheChartAsItWas) {
 TEST_F(CandleChartTest, ClearLayersEmptiesAllButTheMask) {
   writeBars(risingBars(20));
   Bitmap32 background(50, 40), mask(30, 10);
-  background.clear(0xFF102030);
-  mask.clear(0x80FFFFFF);
+  background.clear(Color32(0xFF102030));
+  mask.clear(Color32(0x80FFFFFF));
   mask.setDrawMode(DrawMode::dmBlend);
   chart->setBackgroundImage(&background);
   chart->setMaskImage(&mask);
@@ -238,17 +238,18 @@ TEST_F(CandleChartTest, BeforeTheFirstRebuildARedrawDrawsOnlyTheFrame) {
 TEST_F(CandleChartTest, TheComposedPictureShowsCandlesOverTheBackground) {
   writeBars(risingBars(20));
   Bitmap32 background(846, 466);
-  background.clear(0xFF000000);
+  background.clear(Color32(0xFF000000));
   chart->setBackgroundImage(&background);
   show(20);
   const Bitmap32 picture = composed();
   const int32_t yMid = (chart->getPriceY(100000) + chart->getPriceY(100025)) / 2;
-  // 0xCC0000FF over black: blue 255 · 204 / 255 = 204.
-  EXPECT_EQ(picture.getPixel(90, yMid), 0xFF0000CCu);
+  // Color32(0xCC0000FF) over black: blue 255 · 204 / 255 = 204.
+  EXPECT_EQ(picture.getPixel(90, yMid), Color32(0xFF0000CC));
   EXPECT_EQ(picture.getPixel(94, chart->getPriceY(100039)), CandleChart::wickColor);
   // Layers shown at their natural size: the 846-pixel chart is not squeezed into the 845 view.
   for (int32_t x = 0; x < 845; ++x) {
-    ASSERT_EQ(picture.getPixel(x, 421), blendSourceOver(layer(ChartLayer::frame).getPixel(x, 421), 0xFF000000))
+    ASSERT_EQ(picture.getPixel(x, 421),
+              blendSourceOver(layer(ChartLayer::frame).getPixel(x, 421), Color32(0xFF000000)))
         << x;
   }
 }
@@ -292,7 +293,7 @@ TEST_F(CandleChartTest, ARebuildLeavesNothingOfThePictureBefore) {
     copy.setVisible(stack.getLayer(i).getVisible());
   }
   Bitmap32 expected(kViewWidth, kViewHeight);
-  expected.clear(0xFF000000);
+  expected.clear(Color32(0xFF000000));
   plain.composite(expected);
   EXPECT_TRUE(composed().getBits() == expected.getBits());
 }

@@ -57,7 +57,7 @@ TEST(Vocabulary, OutOfRangeOrdinalsReportAndYieldNeutralValues) {
   EXPECT_EQ(TimeStep(14).getMinute(), 0);
   EXPECT_EQ(CalcPeriod(16).getToString(), "");
   EXPECT_FALSE(CalcPeriod(16).isBarPeriod());
-  EXPECT_EQ(ChartColor(15).getColor(), 0u);
+  EXPECT_EQ(ChartColor(15).getColor(), Rgb(0));
   EXPECT_EQ(CalcValueType(8).getPeriodGroup(), 0);
   EXPECT_EQ(scoreTimeScaleOfTimeStep(1), 0);
   EXPECT_EQ(box.messages,
@@ -100,7 +100,7 @@ TEST(Vocabulary, ChartValueKindsAndPeriods) {
   EXPECT_EQ(CalcPeriod(0).getToString(), "5 Bar");
   EXPECT_EQ(CalcPeriod(15).getToString(), "720 日");
   EXPECT_EQ(ChartValueType(4).getToString(), "移動平均±1SD");
-  EXPECT_EQ(ChartColor(12).getColor(), 0xA6CAF0u);
+  EXPECT_EQ(ChartColor(12).getColor(), Rgb(0xA6CAF0));
 }
 
 TEST(Vocabulary, ScoreTimeScalesBothWays) {

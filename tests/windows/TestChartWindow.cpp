@@ -89,7 +89,7 @@ TEST_F(CandleChartForm, TheViewShowsTheComposedLayersAndPassesClicksToTheOverlay
   showSettled();
   CandleChart& chart = form->getChart();
   Bitmap32 card(100, 60);
-  card.clear(0xFF2080C0);
+  card.clear(Color32(0xFF2080C0));
   chart.showOverlay(card, 0);  // centred in the 846 × 466 chart: (373, 203) to (473, 263)
   const QImage shown = form->getView().grab().toImage().convertToFormat(QImage::Format_ARGB32);
   ASSERT_EQ(shown.size(), QSize(845, 465));
@@ -97,7 +97,7 @@ TEST_F(CandleChartForm, TheViewShowsTheComposedLayersAndPassesClicksToTheOverlay
   EXPECT_EQ(shown.pixel(472, 262), 0xFF2080C0u);
   EXPECT_EQ(shown.pixel(372, 203), 0xFF000000u);
   const Bitmap32 composed = form->getView().compose();
-  EXPECT_EQ(composed.getPixel(400, 230), 0xFF2080C0u);
+  EXPECT_EQ(composed.getPixel(400, 230), Color32(0xFF2080C0));
 
   auto click = [&](QPoint at) {
     QMouseEvent press(QEvent::MouseButtonPress, at, form->getView().mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
