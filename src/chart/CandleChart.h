@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "Bitmap32.h"
-#include "BitmapLayer.h"
+#include "LayerStack.h"
 #include "HistoricalData.h"
 #include "LayerCanvas.h"
 #include "LineChartSetupList.h"

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "Bitmap32.h"
-#include "BitmapLayer.h"
+#include "LayerStack.h"
 
 namespace candora {
 

@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "BitmapLayer.h"
+#include "LayerStack.h"
 
 namespace candora {
 namespace {
