@@ -1,5 +1,5 @@
-// The chart's drawing costs: rebuilding a 60-bar answer chart with three bands from the bundled
-// sample at the window's default size, redrawing it full-HD after a resize, composing the eight
+// The chart's drawing costs: reading and drawing a 60-bar answer chart with three bands from the
+// bundled sample at the window's default size, redrawing it full-HD after a resize, composing the eight
 // layers of a full-HD view as the image view does at every repaint, and the plain fills everything
 // is drawn with.
 
@@ -10,9 +10,11 @@
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <utility>
 
 #include "PictureStore.h"
 #include "CandleChart.h"
+#include "ChartDataLoader.h"
 #include "DateTime.h"
 #include "DrawingHelpers.h"
 #include "Support.h"
@@ -31,10 +33,6 @@ struct SampleChart {
     images = std::make_unique<PictureStore>();
     setups.setCommaText("4,2,5,2,6,2");  // ±1, ±2 and ±3 SD bands over 20 bars: six lines
     chart = std::make_unique<CandleChart>(stack, 845, 465);
-    chart->setPair(Pair(Pair::USDJPY));
-    chart->setTimeStep(TimeStep(5));
-    chart->setBarCount(60);
-    chart->setSetupList(&setups);
     chart->setBackgroundImage(&images->questionImage);
     chart->setMaskImage(&images->bgMaskImage);
     // Weekday mornings spread over the sample's years.
@@ -45,10 +43,16 @@ struct SampleChart {
     }
   }
 
-  void answer(int32_t start) {
-    chart->setStartTime(start);
+  // What a session display does for an answer: read, then clear and draw.
+  void show(int32_t start) {
+    ChartData data = loadChartData({Pair(Pair::USDJPY), TimeStep(5), start, 60}, setups);
     chart->clearLayers();
-    chart->rebuild();
+    chart->setData(std::move(data));
+    chart->redraw();
+  }
+
+  void answer(int32_t start) {
+    show(start);
     chart->drawPriceLine(19, 19, 59, kMarkLineColor);
     chart->drawPriceLine(59, 19, 59, kMarkLineColor);
     chart->highlightBars(0, 19, kVeilColor);
@@ -72,9 +76,7 @@ void BM_RebuildAnswerChart(benchmark::State& state) {
   s.chart->setSize(845, 465);
   std::size_t next = 0;
   for (auto _ : state) {
-    s.chart->setStartTime(s.starts[next++ % s.starts.size()]);
-    s.chart->clearLayers();
-    s.chart->rebuild();
+    s.show(s.starts[next++ % s.starts.size()]);
     benchmark::DoNotOptimize(s.chart->getMaxPrice());
   }
 }
@@ -97,7 +99,7 @@ void BM_CompositeFullHdChart(benchmark::State& state) {
   SampleChart& s = sample();
   s.chart->setSize(1920, 1080);
   s.answer(s.starts[0]);
-  s.chart->showOverlay(s.images->correctImage, 0);
+  s.chart->showOverlay(s.images->correctImage);
   Bitmap32 view(1920, 1080);
   for (auto _ : state) {
     view.clear(Color32(0xFF000000u));
