@@ -1,6 +1,7 @@
-// The chart's drawing costs: rebuilding a 60-bar answer chart with three bands from the bundled
-// sample at the window's default size, redrawing it full-HD after a resize, and composing the eight
-// layers of a full-HD view as the image view does at every repaint.
+// The chart's drawing costs: reading and drawing a 60-bar answer chart with three bands from the
+// bundled sample at the window's default size, redrawing it full-HD after a resize, composing the eight
+// layers of a full-HD view as the image view does at every repaint, and the plain fills everything
+// is drawn with.
 
 #include <benchmark/benchmark.h>
 
@@ -9,10 +10,13 @@
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <utility>
 
 #include "PictureStore.h"
 #include "CandleChart.h"
+#include "ChartDataLoader.h"
 #include "DateTime.h"
+#include "DrawingHelpers.h"
 #include "Support.h"
 #include "PairInfo.h"
 
@@ -29,10 +33,6 @@ struct SampleChart {
     images = std::make_unique<PictureStore>();
     setups.setCommaText("4,2,5,2,6,2");  // ±1, ±2 and ±3 SD bands over 20 bars: six lines
     chart = std::make_unique<CandleChart>(stack, 845, 465);
-    chart->setPair(Pair(Pair::USDJPY));
-    chart->setTimeStep(TimeStep(5));
-    chart->setBarCount(60);
-    chart->setSetupList(&setups);
     chart->setBackgroundImage(&images->questionImage);
     chart->setMaskImage(&images->bgMaskImage);
     // Weekday mornings spread over the sample's years.
@@ -43,10 +43,16 @@ struct SampleChart {
     }
   }
 
-  void answer(int32_t start) {
-    chart->setStartTime(start);
+  // What a session display does for an answer: read, then clear and draw.
+  void show(int32_t start) {
+    ChartData data = loadChartData({Pair(Pair::USDJPY), TimeStep(5), start, 60}, setups);
     chart->clearLayers();
-    chart->rebuild();
+    chart->setData(std::move(data));
+    chart->redraw();
+  }
+
+  void answer(int32_t start) {
+    show(start);
     chart->drawPriceLine(19, 19, 59, kMarkLineColor);
     chart->drawPriceLine(59, 19, 59, kMarkLineColor);
     chart->highlightBars(0, 19, kVeilColor);
@@ -70,9 +76,7 @@ void BM_RebuildAnswerChart(benchmark::State& state) {
   s.chart->setSize(845, 465);
   std::size_t next = 0;
   for (auto _ : state) {
-    s.chart->setStartTime(s.starts[next++ % s.starts.size()]);
-    s.chart->clearLayers();
-    s.chart->rebuild();
+    s.show(s.starts[next++ % s.starts.size()]);
     benchmark::DoNotOptimize(s.chart->getMaxPrice());
   }
 }
@@ -95,10 +99,10 @@ void BM_CompositeFullHdChart(benchmark::State& state) {
   SampleChart& s = sample();
   s.chart->setSize(1920, 1080);
   s.answer(s.starts[0]);
-  s.chart->showOverlay(s.images->correctImage, 0);
+  s.chart->showOverlay(s.images->correctImage);
   Bitmap32 view(1920, 1080);
   for (auto _ : state) {
-    view.clear(0xFF000000);
+    view.clear(Color32(0xFF000000u));
     s.stack.composite(view);
     benchmark::DoNotOptimize(view.getBits().data());
   }
@@ -116,7 +120,7 @@ void BM_CompositeEightDenseLayers(benchmark::State& state) {
       Color32* line = b.scanLine(y);
       for (int32_t x = 0; x < 1920; ++x) {
         const uint32_t r = random();
-        line[x] = ((r & 3) == 0 ? (r & 0xFF000000u) : (r & 1) ? 0xFF000000u : 0u) | (r & 0xFFFFFFu);
+        line[x] = Color32(((r & 3) == 0 ? (r & 0xFF000000u) : (r & 1) ? 0xFF000000u : 0u) | (r & 0xFFFFFFu));
       }
     }
     BitmapLayer& layer = stack.addLayer();
@@ -125,12 +129,28 @@ void BM_CompositeEightDenseLayers(benchmark::State& state) {
   }
   Bitmap32 view(1920, 1080);
   for (auto _ : state) {
-    view.clear(0xFF000000);
+    view.clear(Color32(0xFF000000u));
     stack.composite(view);
     benchmark::DoNotOptimize(view.getBits().data());
   }
 }
 BENCHMARK(BM_CompositeEightDenseLayers)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// A full-HD clear to a colour that is not one repeated byte, sixty solid bars and sixty translucent
+// ones blended over them: the loops behind every candle body, veil and score board bar.
+void BM_FillFullHd(benchmark::State& state) {
+  Bitmap32 b(1920, 1080);
+  for (auto _ : state) {
+    b.clear(Color32(0xFF102030u));
+    for (int32_t i = 0; i < 60; ++i) {
+      const int32_t x = 20 + i * 31;
+      b.fillRect(x, 100, x + 18, 900, Color32(0xCC0000FFu));
+      fillRectBlended(b, Rect{x, 300, x + 25, 700}, Color32(0x80FFFFFFu));
+    }
+    benchmark::DoNotOptimize(b.getBits().data());
+  }
+}
+BENCHMARK(BM_FillFullHd)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
 

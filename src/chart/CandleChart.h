@@ -1,35 +1,29 @@
 #pragma once
 // The candlestick chart of one question or answer, drawn as eight transparent layers on a layer
 // stack: background picture, mask picture, frame, axis labels, candles, extra lines, answer marks
-// and a timed overlay picture. It owns no window: the chart window gives it the stack of its image
-// view; tests give it a bare stack and read the layers or the composed picture.
+// and an overlay picture. It draws the data it is given and owns no window and no timer: the chart
+// window gives it the stack of its image view and times the overlay; tests give it a bare stack and
+// read the layers or the composed picture.
 //
-// How the session displays drive it:
-//   question: setStartTime, setSetupList, setPair, setTimeStep, setBarCount(20),
-//             setBackgroundImage(&questionImage), setMaskImage(&bgMaskImage), clearLayers(),
-//             rebuild(), then showOverlay(prompt, 1000);
-//   answer:   the same with setBarCount(20 + N) (the mask left as it is), clearLayers(), rebuild(),
-//             drawPriceLine(19, 19, 19 + N, kMarkLineColor), drawPriceLine(19 + N, 19, 19 + N,
-//             kMarkLineColor), highlightBars(0, 19, kVeilColor), then showOverlay(card, 3000).
+// How the session displays drive it, once loadChartData has read the session's data:
+//   question: setBackgroundImage(&questionImage), setMaskImage(&bgMaskImage), clearLayers(),
+//             setData(20 bars), redraw(), then the window shows the prompt for a second;
+//   answer:   the same with 20 + N bars (the mask left as it is), then drawPriceLine(19, 19, 19 + N,
+//             kMarkLineColor), drawPriceLine(19 + N, 19, 19 + N, kMarkLineColor),
+//             highlightBars(0, 19, kVeilColor), and the window shows the result card for three.
 // After the view was resized the window calls setSize and redraw; the answer marks are drawn again
 // at the new size from the arguments kept since the last clearLayers.
-//
-// Everything runs on the user-interface thread; the overlay timer needs a running Qt event loop.
 
 #include <cstdint>
-#include <memory>
+#include <functional>
 #include <vector>
 
 #include "Bitmap32.h"
-#include "BitmapLayer.h"
-#include "HistoricalData.h"
+#include "ChartData.h"
+#include "ChartScale.h"
+#include "ChartStyle.h"
 #include "LayerCanvas.h"
-#include "LineChartSetupList.h"
-#include "Vocabulary.h"
-#include "PairInfo.h"
-#include "ValueList.h"
-
-class QTimer;
+#include "LayerStack.h"
 
 namespace candora {
 
@@ -46,55 +40,26 @@ enum class ChartLayer : int {
 };
 constexpr int kChartLayerCount = 8;
 
-// The colours the answer page marks the trade with.
-constexpr Color32 kMarkLineColor = 0xFFC0C0C0;  // entry and exit price lines, opaque silver
-constexpr Color32 kVeilColor = 0x80FFFFFF;      // the veil over the question bars, white at half alpha
-
-struct PlotRect {
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t right = 0;
-  int32_t bottom = 0;
-  friend constexpr bool operator==(const PlotRect&, const PlotRect&) = default;
-};
-
 class CandleChart {
 public:
   static constexpr int32_t kMinWidth = 400;
   static constexpr int32_t kMinHeight = 360;
-  static constexpr int32_t kMargin = 10;
-  static constexpr Color32 upColor = 0xCC0000FF;     // body of a bar whose close is not below its open
-  static constexpr Color32 downColor = 0xCCFF0000;   // body of a bar whose close is below its open
-  static constexpr Color32 wickColor = 0xFFC0C0C0;
-  static constexpr Color32 textColor = 0xFFC0C0C0;
-  static constexpr Color32 frameColor = 0xFFC0C0C0;
-  static constexpr Color32 clearColor = 0x00000000;
-  static constexpr int32_t kTitleFontSize = 11;
-  static constexpr int32_t kLabelFontSize = 9;
 
   // Puts the eight layers on top of the view's stack and takes the view's size (setSize). Nothing
-  // is drawn until rebuild or redraw.
+  // is drawn until redraw.
   CandleChart(LayerStack& view, int32_t viewWidth, int32_t viewHeight);
   // Takes its layers off the stack.
   ~CandleChart();
   CandleChart(const CandleChart&) = delete;
   CandleChart& operator=(const CandleChart&) = delete;
 
-  // --- what to show; read by the next rebuild ---------------------------------------------------
-  void setStartTime(int32_t time) { startTime_ = time; }  // a MinuteTime serial within the first bar
-  void setPair(Pair pair) { pair_ = pair; }
-  void setTimeStep(TimeStep timeStep) { timeStep_ = timeStep; }
-  void setBarCount(int32_t barCount) { barCount_ = barCount; }
-  // The extra line charts; not owned, may be null (no lines). Read at every rebuild.
-  void setSetupList(const LineChartSetupList* setupList) { setupList_ = setupList; }
+  // --- what to show -----------------------------------------------------------------------------
+  // The bars and lines to draw, and with them the price range: from the lowest low to the highest
+  // high, widened to the lines. Draws nothing; the next redraw shows them.
+  void setData(ChartData data);
   // Pictures are not owned and must outlive the chart or the next call; null draws nothing.
   void setBackgroundImage(const Bitmap32* picture) { backgroundImage_ = picture; }
   void setMaskImage(const Bitmap32* picture) { maskImage_ = picture; }
-
-  int32_t getStartTime() const { return startTime_; }
-  Pair getPair() const { return pair_; }
-  TimeStep getTimeStep() const { return timeStep_; }
-  int32_t getBarCount() const { return barCount_; }
 
   // --- size and drawing -------------------------------------------------------------------------
   // The chart becomes (max(width, 400) + 1) × (max(height, 360) + 1) pixels. Draws nothing.
@@ -104,110 +69,75 @@ public:
 
   // Empties every layer but the mask and forgets the answer marks. Sizes and places stay.
   void clearLayers();
-  // Loads the bars and extra lines, sets the scale and draws the six picture layers; the answer
-  // marks kept since clearLayers are drawn again over the new data. A price or indicator file that
-  // cannot be read throws the reader's error (it names the file) and leaves the chart exactly as
-  // it was: its data, scale and every layer.
-  void rebuild();
-  // The six picture layers and the answer marks again at the current size, from the data loaded
-  // and the scale computed before. The overlay is not touched.
+  // The six picture layers and the answer marks kept since clearLayers, at the current size, from
+  // the data last set. The overlay is not touched. The layers change only once all are drawn.
   void redraw();
-  // The two steps of rebuild that draw nothing. loadData replaces bars and lines only when every
-  // file could be read.
-  void loadData();
-  void calcPriceRange();
 
-  // --- answer marks and overlay -----------------------------------------------------------------
+  // --- answer marks -----------------------------------------------------------------------------
   // A horizontal line at the close of bar priceBar from the left edge of bar fromBar's body to the
   // right edge of bar toBar's body, over the marks already drawn. Bars are 0-based; a missing
-  // close draws nothing. EListError when priceBar is not a loaded bar.
+  // close draws nothing. EListError when priceBar is not a bar of the data.
   void drawPriceLine(int32_t priceBar, int32_t fromBar, int32_t toBar, Color32 color);
   // A translucent fill over bars fromBar to toBar (body edges included) and the whole price range.
   void highlightBars(int32_t fromBar, int32_t toBar, Color32 color);
+
+  // --- overlay ----------------------------------------------------------------------------------
   // Shows a copy of the picture centred over the chart at its natural size, replacing any overlay
-  // on show. It hides itself after durationMs (0: stays until clicked or replaced) or when the user
-  // clicks it.
-  void showOverlay(const Bitmap32& picture, int32_t durationMs);
+  // on show.
+  void showOverlay(const Bitmap32& picture);
   // Shows or hides the overlay layer and does nothing else.
   void setOverlayVisible(bool visible);
   bool getOverlayVisible() const;
-  // The overlay timer's tick: hides the overlay. The timer keeps running, so later ticks hide it
-  // again until the next showOverlay restarts the count.
-  void overlayTimerTick();
-  bool isOverlayTimerActive() const;
-  int32_t getOverlayTimerInterval() const;
+  // Called when the user clicks the overlay while it shows; without a handler clicks go through it.
+  void setOnOverlayClick(std::function<void()> handler);
 
   // --- geometry ---------------------------------------------------------------------------------
-  // The plot inside the frame: (77, 38) to (layerWidth − 77, layerHeight − 50).
-  PlotRect getPlotRect() const;
-  // Centre of bar i; bars share the plot width evenly, a missing bar keeping its slot.
-  int32_t getBarX(int32_t barIndex) const;
-  // Half the width of a candle body.
-  int32_t getHalfBodyWidth() const;
-  // Vertical position of an integer price; -999999 when the scale has no height (a flat chart).
-  int32_t getPriceY(int32_t price) const;
+  // Where bars and prices fall at the current size with the data last set.
+  ChartScale getScale() const;
+  PlotRect getPlotRect() const { return getScale().getPlotRect(); }
+  int32_t getBarX(int32_t barIndex) const { return getScale().getBarX(barIndex); }
+  int32_t getHalfBodyWidth() const { return getScale().getHalfBodyWidth(); }
+  int32_t getPriceY(int32_t price) const { return getScale().getPriceY(price); }
 
-  // --- what is loaded ---------------------------------------------------------------------------
+  // --- what is shown ----------------------------------------------------------------------------
   const HistoricalData& getHistory() const { return data_.history; }
-  // One list per drawn line (two for a band), with its opaque colour at the same index.
-  const std::vector<ValueList>& getValueLists() const { return data_.valueLists; }
-  const std::vector<Color32>& getLineColors() const { return data_.lineColors; }
-  float getMaxPrice() const { return data_.maxPrice; }
-  float getMinPrice() const { return data_.minPrice; }
+  const std::vector<ChartLine>& getLines() const { return data_.lines; }
+  float getMaxPrice() const { return range_.maxPrice; }
+  float getMinPrice() const { return range_.minPrice; }
 
   const BitmapLayer& getLayer(ChartLayer layer) const { return *layers_[std::size_t(layer)]; }
 
 private:
-  struct ChartData {
-    HistoricalData history;
-    std::vector<ValueList> valueLists;
-    std::vector<Color32> lineColors;
-    float maxPrice = 0.0f;
-    float minPrice = 0.0f;
-  };
   // One call of drawPriceLine (isVeil false) or highlightBars (isVeil true).
   struct Mark {
     bool isVeil = false;
     int32_t priceBar = 0;
     int32_t fromBar = 0;
     int32_t toBar = 0;
-    Color32 color = 0;
+    Color32 color{};
   };
 
   BitmapLayer& layer(ChartLayer which) { return *layers_[std::size_t(which)]; }
-  ChartData loadChartData() const;
-  static void calcPriceRange(ChartData& data);
-  // Draws the six picture layers and the marks; the layers change only once all are drawn.
-  void drawPictureLayers();
   void drawBackground();
   void drawMask();
-  void drawFrame(LayerCanvas& canvas) const;
-  void drawAxes(LayerCanvas& canvas) const;
-  void drawTimeLabels(LayerCanvas& canvas) const;
-  void drawPriceLabels(LayerCanvas& canvas) const;
-  void drawCandles(LayerCanvas& canvas) const;
-  void drawLines(LayerCanvas& canvas) const;
-  void drawMark(LayerCanvas& canvas, const Mark& mark) const;
+  void drawCandles(LayerCanvas& canvas, const ChartScale& scale) const;
+  void drawLines(LayerCanvas& canvas, const ChartScale& scale) const;
+  void drawMark(LayerCanvas& canvas, const ChartScale& scale, const Mark& mark) const;
   void drawMarks(LayerCanvas& canvas) const;
   void showMarks();
   void addMark(const Mark& mark);
   FloatRect fullLocation() const;
 
   LayerStack& view_;
-  std::unique_ptr<QTimer> overlayTimer_;
   std::vector<BitmapLayer*> layers_;
 
   int32_t layerWidth_ = 0;
   int32_t layerHeight_ = 0;
-  int32_t startTime_ = 0;
-  Pair pair_;
-  TimeStep timeStep_;
-  int32_t barCount_ = 0;
-  const LineChartSetupList* setupList_ = nullptr;
   const Bitmap32* backgroundImage_ = nullptr;
   const Bitmap32* maskImage_ = nullptr;
 
   ChartData data_;
+  PriceRange range_;
   std::vector<Mark> marks_;
   // Drawn into, then exchanged with their layers; they keep their memory between draws.
   LayerCanvas frameCanvas_, axisCanvas_, candleCanvas_, lineCanvas_, markCanvas_;

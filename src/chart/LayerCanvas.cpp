@@ -13,7 +13,7 @@ void LayerCanvas::start(int32_t width, int32_t height) {
     return;
   }
   bitmap_.setSize(width, height);
-  bitmap_.clear(0);
+  bitmap_.clear();
   ink_.reset(width, height);
 }
 

@@ -12,8 +12,7 @@ std::string LineChartSetupRecord::getToString() const {
 }
 
 Color32 getLineChartColor(int index) {
-  const Rgb rgb = ChartColor(uint8_t(index % ChartColor::kCount)).getColor();
-  return 0xFF000000u | rgb;
+  return rgbToColor32(ChartColor(uint8_t(index % ChartColor::kCount)).getColor());
 }
 
 const LineChartSetupRecord& LineChartSetupList::getItem(int index) const {

@@ -1,7 +1,7 @@
 #pragma once
 // The extra line charts the user lays over the candles: one program-wide list of setups (a kind of
 // line and the period it is computed over), kept in the settings as a short comma text, edited in
-// the extra-chart dialog and read by the chart at every rebuild.
+// the extra-chart dialog and read with the bars every time a session's chart is shown.
 
 #include <cstdint>
 #include <memory>

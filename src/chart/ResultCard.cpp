@@ -4,7 +4,7 @@ namespace candora {
 
 namespace {
 
-constexpr Color32 kCardTextColor = 0xFFFFFFFF;
+constexpr Color32 kCardTextColor = Color32(0xFFFFFFFF);
 constexpr int32_t kTextLeft = 94;
 
 }  // namespace

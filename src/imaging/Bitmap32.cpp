@@ -8,24 +8,6 @@ namespace candora {
 
 const char* const kDefaultFontName = "ＭＳ ゴシック";
 
-Color32 blendSourceOver(Color32 source, Color32 destination) {
-  const uint32_t sa = alphaOf(source);
-  if (sa == 255) return source;
-  if (sa == 0) return destination;
-  const uint32_t da = alphaOf(destination);
-  // Everything scaled by 255 × 255 so that the only rounding is the final division.
-  const uint32_t keep = da * (255 - sa);           // destination weight × 255
-  const uint32_t outA255 = sa * 255 + keep;         // result alpha × 255
-  auto channel = [&](uint32_t s, uint32_t d) {
-    const uint32_t num = s * sa * 255 + d * keep;
-    return (num + outA255 / 2) / outA255;
-  };
-  const uint32_t a = (outA255 + 127) / 255;
-  return color32(uint8_t(channel(redOf(source), redOf(destination))),
-                 uint8_t(channel(greenOf(source), greenOf(destination))),
-                 uint8_t(channel(blueOf(source), blueOf(destination))), uint8_t(a));
-}
-
 Bitmap32::Bitmap32(int32_t width, int32_t height) { setSize(width, height); }
 
 void Bitmap32::setSize(int32_t width, int32_t height) {
@@ -34,15 +16,15 @@ void Bitmap32::setSize(int32_t width, int32_t height) {
   if (width == width_ && height == height_) return;
   width_ = width;
   height_ = height;
-  bits_.assign(std::size_t(width) * std::size_t(height), 0u);
+  bits_.assign(std::size_t(width) * std::size_t(height), Color32{});
 }
 
 void Bitmap32::clear(Color32 color) {
   // Chart layers are cleared to transparent black at every draw; a plain byte fill is several times
   // faster than a loop of word stores on full-screen bitmaps.
-  const auto byte = uint8_t(color);
-  if (color == Color32(byte) * 0x01010101u) {
-    if (!bits_.empty()) std::memset(bits_.data(), byte, bits_.size() * sizeof(Color32));
+  const auto byte = uint8_t(color.argb());
+  if (color.argb() == byte * 0x01010101u) {
+    if (!bits_.empty()) std::memset(static_cast<void*>(bits_.data()), byte, bits_.size() * sizeof(Color32));
     return;
   }
   // Other colours: one row by hand, the rest copied from it, which the library does in wide stores.
@@ -52,7 +34,7 @@ void Bitmap32::clear(Color32 color) {
 }
 
 Color32 Bitmap32::getPixel(int32_t x, int32_t y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color32{};
   return scanLine(y)[x];
 }
 

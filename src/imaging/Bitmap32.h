@@ -7,28 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "Colors.h"
+
 namespace candora {
-
-// 0xAARRGGBB: alpha 0 is transparent, 255 opaque.
-using Color32 = uint32_t;
-// 0x00BBGGRR, the form the line colours are kept in; drawn as opaque.
-using Color = uint32_t;
-
-constexpr Color32 color32(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
-  return (Color32(a) << 24) | (Color32(r) << 16) | (Color32(g) << 8) | Color32(b);
-}
-constexpr uint8_t alphaOf(Color32 c) { return uint8_t(c >> 24); }
-constexpr uint8_t redOf(Color32 c) { return uint8_t(c >> 16); }
-constexpr uint8_t greenOf(Color32 c) { return uint8_t(c >> 8); }
-constexpr uint8_t blueOf(Color32 c) { return uint8_t(c); }
-
-// The same colour as an opaque 32-bit one.
-constexpr Color32 colorToColor32(Color c) {
-  return color32(uint8_t(c), uint8_t(c >> 8), uint8_t(c >> 16));
-}
-
-// Porter-Duff source-over of two straight-alpha colours, rounded to the nearest value.
-Color32 blendSourceOver(Color32 source, Color32 destination);
 
 // Left, top, right, bottom; right and bottom are exclusive.
 struct Rect {
@@ -65,7 +46,8 @@ public:
   // A new size gives all-zero (transparent black) pixels; the same size keeps the content.
   // Negative sizes count as 0.
   void setSize(int32_t width, int32_t height);
-  void clear(Color32 color = 0);
+  // Every pixel becomes the colour; without one, transparent black.
+  void clear(Color32 color = Color32{});
 
   DrawMode getDrawMode() const { return drawMode_; }
   void setDrawMode(DrawMode mode) { drawMode_ = mode; }

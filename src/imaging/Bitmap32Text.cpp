@@ -48,7 +48,7 @@ void Bitmap32::renderText(int32_t x, int32_t y, const std::string& text, Color32
     painter.setRenderHint(QPainter::TextAntialiasing, antialiased);
     painter.setRenderHint(QPainter::Antialiasing, antialiased);
     painter.setFont(font);
-    painter.setPen(QColor::fromRgba(color));
+    painter.setPen(QColor::fromRgba(color.argb()));
     painter.drawText(QPoint(x - area.left(), y - area.top() + metrics.ascent()), s);
   }
   for (int row = 0; row < area.height(); ++row) {
@@ -56,7 +56,7 @@ void Bitmap32::renderText(int32_t x, int32_t y, const std::string& text, Color32
     Color32* dst = scanLine(area.top() + row) + area.left();
     for (int col = 0; col < area.width(); ++col) {
       if (qAlpha(src[col]) == 0) continue;
-      dst[col] = blendSourceOver(qUnpremultiply(src[col]), dst[col]);
+      dst[col] = blendSourceOver(Color32(qUnpremultiply(src[col])), dst[col]);
     }
   }
 }

@@ -1,43 +1,11 @@
 #include "BitmapLayer.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <utility>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "LayerStack.h"
 
 namespace candora {
-
-// --- InkMap ---------------------------------------------------------------------------------
-
-void InkMap::reset(int32_t width, int32_t height) {
-  width_ = std::max(width, 0);
-  height_ = std::max(height, 0);
-  segmentsPerRow_ = (width_ + kSegmentWidth - 1) / kSegmentWidth;
-  segments_.assign(std::size_t(segmentsPerRow_) * std::size_t(height_), 0);
-}
-
-void InkMap::mark(const Rect& rect) {
-  const int32_t left = std::max(rect.left, 0), right = std::min(rect.right, width_);
-  const int32_t top = std::max(rect.top, 0), bottom = std::min(rect.bottom, height_);
-  if (left >= right || top >= bottom) return;
-  const int32_t first = left / kSegmentWidth, last = (right - 1) / kSegmentWidth;
-  for (int32_t y = top; y < bottom; ++y) {
-    uint8_t* row = segments_.data() + std::size_t(y) * std::size_t(segmentsPerRow_);
-    std::fill(row + first, row + last + 1, uint8_t(1));
-  }
-}
-
-void InkMap::clearInk(Bitmap32& bitmap) {
-  forEachRun([&](int32_t y, int32_t left, int32_t right) {
-    std::memset(bitmap.scanLine(y) + left, 0, std::size_t(right - left) * sizeof(Color32));
-  });
-  std::fill(segments_.begin(), segments_.end(), uint8_t(0));
-}
-
-// --- BitmapLayer -----------------------------------------------------------------------------
 
 void BitmapLayer::assignBitmap(const Bitmap32& picture) {
   bitmap_.assign(picture);
@@ -62,7 +30,7 @@ void BitmapLayer::clear() {
   if (getInk()) {
     ink_.clearInk(bitmap_);
   } else {
-    bitmap_.clear(0);
+    bitmap_.clear();
     ink_.reset(bitmap_.getWidth(), bitmap_.getHeight());
     inkKnown_ = true;
   }
@@ -106,191 +74,6 @@ Rect BitmapLayer::getDestRect() const {
   spanOf(location_.left, location_.right, bitmap_.getWidth(), r.left, r.right);
   spanOf(location_.top, location_.bottom, bitmap_.getHeight(), r.top, r.bottom);
   return r;
-}
-
-// --- LayerStack ------------------------------------------------------------------------------
-
-BitmapLayer& LayerStack::addLayer() {
-  layers_.push_back(std::unique_ptr<BitmapLayer>(new BitmapLayer(*this)));
-  notifyChanged();
-  return *layers_.back();
-}
-
-void LayerStack::removeLayer(const BitmapLayer& layer) {
-  const auto it = std::find_if(layers_.begin(), layers_.end(), [&](const auto& p) { return p.get() == &layer; });
-  if (it == layers_.end()) return;
-  if (pressed_ == &layer) pressed_ = nullptr;
-  layers_.erase(it);
-  notifyChanged();
-}
-
-void LayerStack::notifyChanged() const {
-  if (onChange_) onChange_();
-}
-
-namespace {
-
-// Source-over onto an opaque pixel: the result is opaque and each channel is
-// (s·a + d·(255 − a) + 127) / 255 rounded down, which is exactly what blendSourceOver gives for an
-// opaque destination. Red and blue travel together in one word, then alpha and green.
-inline Color32 blendOverOpaque(Color32 s, Color32 d, uint32_t a) {
-  const uint32_t na = 255 - a;
-  auto div255 = [](uint32_t x) {  // two 16-bit lanes, each x < 65536 → x / 255 rounded down
-    return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-  };
-  const uint32_t rb = div255((s & 0x00FF00FFu) * a + (d & 0x00FF00FFu) * na + 0x007F007Fu);
-  const uint32_t g = div255(((s >> 8) & 0xFFu) * a + ((d >> 8) & 0xFFu) * na + 0x7Fu);
-  return 0xFF000000u | rb | (g << 8);
-}
-
-inline Color32 blendPixel(Color32 s, Color32 d) {
-  const uint32_t a = s >> 24;
-  if (a == 0) return d;
-  if (a == 255) return s;
-  if ((d >> 24) == 255) return blendOverOpaque(s, d, a);
-  return blendSourceOver(s, d);
-}
-
-// Most pixels of the chart's layers are fully transparent: eight at a time are tested for that.
-inline bool octetIsTransparent(const Color32* p) {
-  uint64_t words[4];
-  std::memcpy(words, p, sizeof words);
-  return ((words[0] | words[1] | words[2] | words[3]) & 0xFF000000FF000000ull) == 0;
-}
-
-#if defined(__SSE2__)
-// Four pixels at once over four opaque ones, by the same formula as blendOverOpaque in 16-bit
-// lanes: any alpha, 0 and 255 included, gives exactly the scalar result. Returns false (and does
-// nothing) when a destination pixel is not opaque.
-inline bool blendFourOverOpaque(const Color32* src, Color32* dst) {
-  const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
-  const __m128i alphaMask = _mm_set1_epi32(int(0xFF000000u));
-  if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, alphaMask), alphaMask)) != 0xFFFF) return false;
-  const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(127), one = _mm_set1_epi16(1);
-  auto blendTwo = [&](__m128i s2, __m128i d2) {  // two pixels as eight 16-bit channels
-    __m128i a = _mm_shufflelo_epi16(s2, _MM_SHUFFLE(3, 3, 3, 3));
-    a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
-    __m128i n = _mm_add_epi16(_mm_mullo_epi16(s2, a), _mm_mullo_epi16(d2, _mm_sub_epi16(full, a)));
-    n = _mm_add_epi16(n, half);
-    return _mm_srli_epi16(_mm_add_epi16(n, _mm_add_epi16(one, _mm_srli_epi16(n, 8))), 8);
-  };
-  const __m128i low = blendTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-  const __m128i high = blendTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_or_si128(_mm_packus_epi16(low, high), alphaMask));
-  return true;
-}
-#else
-inline bool blendFourOverOpaque(const Color32*, Color32*) { return false; }
-#endif
-
-void blendRow(const Color32* src, Color32* dst, int32_t count) {
-  int32_t x = 0;
-  for (; x + 8 <= count; x += 8) {
-    if (octetIsTransparent(src + x)) continue;
-    for (int32_t i = x; i < x + 8; i += 4) {
-      if (blendFourOverOpaque(src + i, dst + i)) continue;
-      for (int32_t k = i; k < i + 4; ++k) dst[k] = blendPixel(src[k], dst[k]);
-    }
-  }
-  for (; x < count; ++x) dst[x] = blendPixel(src[x], dst[x]);
-}
-
-// A layer at its natural size with a map of its ink: only the inked segments are blended.
-void drawInkedLayer(const Bitmap32& bitmap, const InkMap& ink, const Rect& dest, Bitmap32& target) {
-  const bool blend = bitmap.getDrawMode() == DrawMode::dmBlend;
-  ink.forEachRun([&](int32_t y, int32_t left, int32_t right) {
-    const int32_t ty = y + dest.top;
-    if (ty < 0 || ty >= target.getHeight()) return;
-    const int32_t from = std::max(left, -dest.left), to = std::min(right, target.getWidth() - dest.left);
-    if (from >= to) return;
-    const Color32* src = bitmap.scanLine(y) + from;
-    Color32* dst = target.scanLine(ty) + dest.left + from;
-    if (blend) {
-      blendRow(src, dst, to - from);
-    } else {
-      std::memcpy(dst, src, std::size_t(to - from) * sizeof(Color32));
-    }
-  });
-}
-
-void drawLayer(const Bitmap32& bitmap, const InkMap* ink, const Rect& dest, Bitmap32& target) {
-  if (bitmap.isEmpty() || dest.isEmpty()) return;
-  if (ink && dest.width() == bitmap.getWidth() && dest.height() == bitmap.getHeight()) {
-    drawInkedLayer(bitmap, *ink, dest, target);
-    return;
-  }
-  const int32_t x0 = std::max(dest.left, 0), x1 = std::min(dest.right, target.getWidth());
-  const int32_t y0 = std::max(dest.top, 0), y1 = std::min(dest.bottom, target.getHeight());
-  if (x0 >= x1 || y0 >= y1) return;
-  const bool blend = bitmap.getDrawMode() == DrawMode::dmBlend;
-  const int64_t sw = bitmap.getWidth(), sh = bitmap.getHeight();
-  const int64_t dw = dest.width(), dh = dest.height();
-  const bool natural = sw == dw && sh == dh;
-
-  // Nearest neighbour sampled at each destination pixel's centre, as Bitmap32::drawTo does.
-  std::vector<int32_t> columns;
-  if (!natural) {
-    columns.resize(std::size_t(x1 - x0));
-    for (int32_t x = x0; x < x1; ++x) columns[std::size_t(x - x0)] = int32_t(((2 * int64_t(x - dest.left) + 1) * sw) / (2 * dw));
-  }
-  std::vector<Color32> row;
-  int64_t rowSource = -1;  // the source row `row` holds
-  for (int32_t y = y0; y < y1; ++y) {
-    const int64_t sy = natural ? y - dest.top : ((2 * int64_t(y - dest.top) + 1) * sh) / (2 * dh);
-    const Color32* srcLine = bitmap.scanLine(int32_t(sy));
-    Color32* dstLine = target.scanLine(y) + x0;
-    const Color32* src = srcLine + (x0 - dest.left);
-    if (!natural) {
-      // Enlarged rows repeat: the scaled row is only gathered when the source row changes.
-      if (sy != rowSource) {
-        row.resize(std::size_t(x1 - x0));
-        for (std::size_t i = 0; i < row.size(); ++i) row[i] = srcLine[columns[i]];
-        rowSource = sy;
-      }
-      src = row.data();
-    }
-    if (blend) {
-      blendRow(src, dstLine, x1 - x0);
-    } else {
-      std::memcpy(dstLine, src, std::size_t(x1 - x0) * sizeof(Color32));
-    }
-  }
-}
-
-}  // namespace
-
-void LayerStack::composite(Bitmap32& target) const {
-  for (const auto& layer : layers_) {
-    if (layer->getVisible()) drawLayer(layer->getBitmap(), layer->getInk(), layer->getDestRect(), target);
-  }
-}
-
-BitmapLayer* LayerStack::layerAt(int32_t x, int32_t y) {
-  for (auto it = layers_.rbegin(); it != layers_.rend(); ++it) {
-    BitmapLayer& layer = **it;
-    if (!layer.getVisible() || !layer.hasMouseUpHandler()) continue;
-    const FloatRect& r = layer.getLocation();
-    if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return &layer;
-  }
-  return nullptr;
-}
-
-void LayerStack::mouseDown(int32_t x, int32_t y) { pressed_ = layerAt(x, y); }
-
-void LayerStack::mouseUp(MouseButton button, int32_t x, int32_t y) {
-  const BitmapLayer* pressed = pressed_;
-  pressed_ = nullptr;
-  if (!pressed) return;
-  for (const auto& layer : layers_) {
-    // The handler may hide or redraw layers, so it runs on a copy.
-    if (layer.get() == pressed && layer->onMouseUp_) {
-      const BitmapLayer::MouseUpHandler handler = layer->onMouseUp_;
-      handler(button, x, y);
-      return;
-    }
-  }
 }
 
 }  // namespace candora

@@ -37,7 +37,7 @@ void DigitNumbers::makeTextBitmap(Bitmap32& target, const std::string& text, int
 
   Bitmap32 picture(w * int32_t(text.size()), cell.height);
   picture.setDrawMode(DrawMode::dmBlend);
-  picture.clear(0);
+  picture.clear();
   for (std::size_t k = 0; k < text.size(); ++k) {
     const int32_t c = text[k] == '-' ? kMinusCell : text[k] - '0';
     // Only the top-left (w − 1) × (h − 1) pixels of a cell belong to its glyph.

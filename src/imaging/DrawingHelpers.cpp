@@ -150,8 +150,9 @@ void loadPngImage(Bitmap32& bitmap, const std::string& fileName) {
 std::string colorToHtml(Color color) {
   // The program keeps no system colours, so only the three colour bytes count.
   char text[8];
-  std::snprintf(text, sizeof text, "#%.2x%.2x%.2x", unsigned(color & 0xFF), unsigned((color >> 8) & 0xFF),
-                unsigned((color >> 16) & 0xFF));
+  const uint32_t bgr = color.bgr();
+  std::snprintf(text, sizeof text, "#%.2x%.2x%.2x", unsigned(bgr & 0xFF), unsigned((bgr >> 8) & 0xFF),
+                unsigned((bgr >> 16) & 0xFF));
   return text;
 }
 
@@ -163,7 +164,7 @@ void fillRectBlended(Bitmap32& target, const Rect& rect, Color32 color) {
   const int32_t top = std::max(rect.top, 0), bottom = std::min(rect.bottom, target.getHeight());
   for (int32_t y = top; y < bottom; ++y) {
     Color32* line = target.scanLine(y);
-    for (int32_t x = left; x < right; ++x) line[x] = line[x] == 0 ? color : blendSourceOver(color, line[x]);
+    for (int32_t x = left; x < right; ++x) line[x] = line[x] == Color32{} ? color : blendSourceOver(color, line[x]);
   }
 }
 

@@ -20,7 +20,7 @@ bool loadPngWithAlpha(Bitmap32& bitmap, const std::string& fileName);
 // loadPngWithAlpha, then blend mode when transparency was applied and opaque mode otherwise.
 void loadPngImage(Bitmap32& bitmap, const std::string& fileName);
 
-// "#rrggbb" in lowercase hexadecimal; the aqua line colour (Color 0xFFFF00) gives "#00ffff".
+// "#rrggbb" in lowercase hexadecimal; the aqua line colour (Color(0xFFFF00)) gives "#00ffff".
 std::string colorToHtml(Color color);
 
 // Blends a solid colour over the rectangle (right and bottom exclusive) of the target, translucent

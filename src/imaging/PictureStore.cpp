@@ -40,7 +40,7 @@ void cutLabel(const Bitmap32& sheet, Bitmap32& target, int32_t left, int32_t wid
   // A target of the same size would keep its old picture, and the new label's transparent pixels
   // would let it show through; the label always starts from transparent, which is also what its
   // last column and row keep.
-  target.clear(0);
+  target.clear();
   const int32_t top = kLabelRowHeight * row;
   sheet.drawTo(target, Rect{0, 0, width - 1, kLabelRowHeight - 1},
                Rect{left, top, left + width - 1, top + kLabelRowHeight - 1});

@@ -139,9 +139,10 @@ int ChartValueType::getPeriodGroup() const {
 
 // --- ChartColor ------------------------------------------------------------------------------
 Rgb ChartColor::getColor() const {
-  static constexpr std::array<Rgb, 15> colors = {0x00FFFF, 0x0000FF, 0xFFFBF0, 0xFF00FF, 0x008000,
-                                                  0x00FF00, 0x800000, 0xC0DCC0, 0x000080, 0x808000,
-                                                  0x800080, 0xFF0000, 0xA6CAF0, 0x008080, 0xFFFF00};
+  static constexpr std::array<Rgb, 15> colors = {
+      Rgb(0x00FFFF), Rgb(0x0000FF), Rgb(0xFFFBF0), Rgb(0xFF00FF), Rgb(0x008000), Rgb(0x00FF00), Rgb(0x800000),
+      Rgb(0xC0DCC0), Rgb(0x000080), Rgb(0x808000), Rgb(0x800080), Rgb(0xFF0000), Rgb(0xA6CAF0), Rgb(0x008080),
+      Rgb(0xFFFF00)};
   return lookup(colors, ordinal_, "ChartColor.getColor");
 }
 

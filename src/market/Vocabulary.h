@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "Rgb.h"
+
 namespace candora {
 
 // Integer conversion of an ordinal's stored text; its low byte is the ordinal. Throws EConvertError.
@@ -102,9 +104,6 @@ public:
   LineType getLine2() const;  // two-line kinds only; reports for the others
   int getPeriodGroup() const;
 };
-
-// An opaque colour as 0x00RRGGBB.
-using Rgb = uint32_t;
 
 class ChartColor : public Ordinal<ChartColor> {
 public:

@@ -14,7 +14,7 @@ LayeredImageView::LayeredImageView(QWidget* parent) : QWidget(parent) {
 }
 
 void LayeredImageView::setBackgroundColor(Color32 color) {
-  backgroundColor_ = color | 0xFF000000u;
+  backgroundColor_ = opaque(color);
   update();
 }
 

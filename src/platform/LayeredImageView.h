@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "Bitmap32.h"
-#include "BitmapLayer.h"
+#include "LayerStack.h"
 
 namespace candora {
 
@@ -40,7 +40,7 @@ private:
 
   LayerStack layers_;
   Bitmap32 canvas_;
-  Color32 backgroundColor_ = 0xFF000000;
+  Color32 backgroundColor_ = Color32(0xFF000000);
   std::function<void()> onResize_;
 };
 

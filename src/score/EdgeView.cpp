@@ -19,20 +19,20 @@ constexpr int32_t kFigureSize = 9;      // 12 pixels
 constexpr int32_t kLargeFigureSize = 20;  // 27 pixels
 constexpr int32_t kVerdictSize = 10;
 
-constexpr Color32 kFigureColor = 0xFFE8ECF2;
-constexpr Color32 kFaintColor = 0xFF8692A4;
-constexpr Color32 kGainColor = 0xFF62B0FF;  // blue and red as the digit pictures mark a gain and a loss
-constexpr Color32 kLossColor = 0xFFFF6262;
-constexpr Color32 kYourBarColor = 0xB0FD9F4C;      // the user's own rate: the orange of the menu's selection
-constexpr Color32 kBaselineBarColor = 0x908692A4;  // the rules: slate
-constexpr Color32 kSpeedBarColor = 0xA062B0FF;
-constexpr Color32 kWhiskerColor = 0xFFFFFFFF;
-constexpr Color32 kEvaluationDotColor = 0xE062B0FF;
-constexpr Color32 kEvaluationLineColor = 0x7062B0FF;
-constexpr Color32 kAverageLineColor = 0xFFFD9F4C;
-constexpr Color32 kSkillColor = 0xFF3CD05A;
-constexpr Color32 kUndecidedColor = 0xFFFFC857;
-constexpr Color32 kNoCallsColor = 0xFFC0C0C0;
+constexpr Color32 kFigureColor = Color32(0xFFE8ECF2);
+constexpr Color32 kFaintColor = Color32(0xFF8692A4);
+constexpr Color32 kGainColor = Color32(0xFF62B0FF);  // blue and red as the digit pictures mark a gain and a loss
+constexpr Color32 kLossColor = Color32(0xFFFF6262);
+constexpr Color32 kYourBarColor = Color32(0xB0FD9F4C);      // the user's own rate: the orange of the menu's selection
+constexpr Color32 kBaselineBarColor = Color32(0x908692A4);  // the rules: slate
+constexpr Color32 kSpeedBarColor = Color32(0xA062B0FF);
+constexpr Color32 kWhiskerColor = Color32(0xFFFFFFFF);
+constexpr Color32 kEvaluationDotColor = Color32(0xE062B0FF);
+constexpr Color32 kEvaluationLineColor = Color32(0x7062B0FF);
+constexpr Color32 kAverageLineColor = Color32(0xFFFD9F4C);
+constexpr Color32 kSkillColor = Color32(0xFF3CD05A);
+constexpr Color32 kUndecidedColor = Color32(0xFFFFC857);
+constexpr Color32 kNoCallsColor = Color32(0xFFC0C0C0);
 
 std::string withThousands(const std::string& digits) {
   const std::size_t start = !digits.empty() && (digits[0] == '-' || digits[0] == '+') ? 1 : 0;

@@ -28,7 +28,7 @@ enum ScoreView : int {
 constexpr int kScoreViewCount = 8;
 
 // A translucent green.
-constexpr Color32 kScoreBarColor = 0x6600FF00;
+constexpr Color32 kScoreBarColor = Color32(0x6600FF00);
 
 // The bars of views 4 to 6 stand on this line and reach up to kBarChartTop at evaluation 1.
 constexpr int32_t kBarChartBottom = 340;

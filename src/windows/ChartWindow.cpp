@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace candora {
 
 namespace {
@@ -44,16 +46,21 @@ ChartWindow::ChartWindow(QWidget* parent)
   Timer1_ = new QTimer(this);
   Timer1_->setInterval(kResizeDelayMs);
   QObject::connect(Timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  overlayTimer_ = new QTimer(this);
+  overlayTimer_->setSingleShot(true);
+  QObject::connect(overlayTimer_, &QTimer::timeout, this, [this] { hideOverlay(); });
 
   resize(kDefaultClientWidth, kDefaultClientHeight);
   layout->activate();
   chart_ = std::make_unique<CandleChart>(ivrChart_->getLayers(), ivrChart_->width(), ivrChart_->height());
   ivrChart_->setOnResize([this] { ivrChartResize(); });
+  chart_->setOnOverlayClick([this] { hideOverlay(); });
 }
 
 ChartWindow::~ChartWindow() {
   // The chart's layers live in the view's stack; they go first.
   ivrChart_->setOnResize({});
+  overlayTimer_->stop();
   chart_.reset();
 }
 
@@ -66,6 +73,22 @@ void ChartWindow::setBottomText(const std::string& text) { stbBottom_->setText(Q
 std::string ChartWindow::getTopText() const { return stbTop_->text().toStdString(); }
 
 std::string ChartWindow::getBottomText() const { return stbBottom_->text().toStdString(); }
+
+void ChartWindow::showOverlay(const Bitmap32& picture, int durationMs) {
+  overlayTimer_->stop();
+  overlayTimer_->setInterval(std::max(durationMs, 0));
+  chart_->showOverlay(picture);
+  if (durationMs > 0) overlayTimer_->start();
+}
+
+void ChartWindow::hideOverlay() {
+  overlayTimer_->stop();
+  chart_->setOverlayVisible(false);
+}
+
+bool ChartWindow::isOverlayTimerActive() const { return overlayTimer_->isActive(); }
+
+int ChartWindow::getOverlayTimerInterval() const { return overlayTimer_->interval(); }
 
 bool ChartWindow::isResizeTimerActive() const { return Timer1_->isActive(); }
 

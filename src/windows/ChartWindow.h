@@ -2,7 +2,8 @@
 // The chart window: the chart of the current question or answer between two dark status lines.
 // The session displays set its caption ("Session 7"), the two status texts and drive its chart; the
 // main window shows and hides it; the settings store its geometry. Resizing redraws the chart 400 ms
-// after the first resize event, however many follow within that time.
+// after the first resize event, however many follow within that time. The window times the chart's
+// overlay: the prompt and the result card hide after their time or at a click.
 
 #include <functional>
 #include <memory>
@@ -43,6 +44,13 @@ public:
   std::string getTopText() const;
   std::string getBottomText() const;
 
+  // Shows a copy of the picture centred over the chart, replacing any overlay on show. It hides
+  // after durationMs (0: stays until clicked or replaced) or as soon as the user clicks it.
+  void showOverlay(const Bitmap32& picture, int durationMs);
+  void hideOverlay();
+  bool isOverlayTimerActive() const;
+  int getOverlayTimerInterval() const;
+
   // Gives the chart the view's present size at once, without drawing: before a chart is built on a
   // window that was resized while hidden, so it is not drawn at the old size until the timer runs.
   void fitChartToView();
@@ -64,6 +72,7 @@ private:
   LayeredImageView* ivrChart_ = nullptr;
   QLabel* stbBottom_ = nullptr;
   QTimer* Timer1_ = nullptr;
+  QTimer* overlayTimer_ = nullptr;
   std::unique_ptr<CandleChart> chart_;
   std::function<void()> onChartResized_;
 };

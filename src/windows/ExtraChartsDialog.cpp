@@ -172,7 +172,7 @@ void ExtraChartsDialog::refreshList() {
     const QString text = QString::fromStdString(list_->getItem(i).getToString());
     auto* item = new QListWidgetItem(text, setupList_);
     item->setToolTip(text);
-    item->setData(kColorRole, QVariant::fromValue<uint>(getLineChartColor(i)));
+    item->setData(kColorRole, QVariant::fromValue<uint>(getLineChartColor(i).argb()));
   }
   if (selected >= 0 && selected < count) setupList_->setCurrentRow(selected);
 }

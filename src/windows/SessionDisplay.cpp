@@ -1,5 +1,8 @@
 #include "SessionDisplay.h"
 
+#include <utility>
+
+#include "ChartDataLoader.h"
 #include "DrawingHelpers.h"
 #include "ResultCard.h"
 #include "ScoreWindow.h"
@@ -12,7 +15,7 @@ namespace {
 // The question written into the prompt picture's text well.
 constexpr int kPromptLeft = 24, kPromptTop = 28, kPromptWidth = 450, kPromptHeight = 21;
 constexpr int kPromptFontSize = 14;
-constexpr Color32 kPromptTextColor = 0xFFFFFFFF;
+constexpr Color32 kPromptTextColor = Color32(0xFFFFFFFF);
 constexpr int kLastQuestionBar = SessionDisplay::kQuestionBars - 1;
 
 }  // namespace
@@ -21,24 +24,25 @@ SessionDisplay::SessionDisplay(ChartWindow& chartForm, ScoreWindow* score, const
                                  const LineChartSetupList& setups, const ConversionTable& table)
     : chartForm_(chartForm), score_(score), images_(images), setups_(setups), table_(table) {}
 
-void SessionDisplay::prepareChart(const SessionRecord& session, int barCount) {
+ChartData SessionDisplay::loadSessionChart(const SessionRecord& session, int barCount) const {
+  return loadChartData({session.pair, session.timeStep, session.chartStartTime.getSerial(), barCount}, setups_);
+}
+
+CandleChart& SessionDisplay::prepareChart() {
   chartForm_.fitChartToView();
   CandleChart& chart = chartForm_.getChart();
-  chart.setStartTime(session.chartStartTime.getSerial());
-  chart.setSetupList(&setups_);
-  chart.setPair(session.pair);
-  chart.setTimeStep(session.timeStep);
-  chart.setBarCount(barCount);
   chart.setBackgroundImage(&images_.questionImage);
+  return chart;
 }
 
 void SessionDisplay::showQuestion(const PracticeTest& test, int sessionNo) {
   const SessionRecord& session = test.getSession(sessionNo);
-  prepareChart(session, kQuestionBars);
-  CandleChart& chart = chartForm_.getChart();
+  ChartData data = loadSessionChart(session, kQuestionBars);
+  CandleChart& chart = prepareChart();
   chart.setMaskImage(&images_.bgMaskImage);
   chart.clearLayers();
-  chart.rebuild();
+  chart.setData(std::move(data));
+  chart.redraw();
   chartForm_.setWindowTitle(QString::fromStdString(sessionCaption(session)));
   chartForm_.setTopText(questionStatusLine(session));
 }
@@ -47,17 +51,18 @@ void SessionDisplay::showPrompt(const PracticeTest& test, int sessionNo) {
   Bitmap32 prompt = images_.promptImage;
   drawTextCentered(prompt, questionText(test.getSession(sessionNo)), kPromptFontSize, kPromptLeft, kPromptTop,
                    kPromptWidth, kPromptHeight, kPromptTextColor);
-  chartForm_.getChart().showOverlay(prompt, kPromptMillis);
+  chartForm_.showOverlay(prompt, kPromptMillis);
 }
 
 void SessionDisplay::showAnswer(const PracticeTest& test, int sessionNo) {
   const SessionRecord& session = test.getSession(sessionNo);
   const int n = session.getBarsAfter();
+  ChartData data = loadSessionChart(session, kQuestionBars + n);
   // The mask stays as the question set it.
-  prepareChart(session, kQuestionBars + n);
-  CandleChart& chart = chartForm_.getChart();
+  CandleChart& chart = prepareChart();
   chart.clearLayers();
-  chart.rebuild();
+  chart.setData(std::move(data));
+  chart.redraw();
   chart.drawPriceLine(kLastQuestionBar, kLastQuestionBar, kLastQuestionBar + n, kMarkLineColor);
   chart.drawPriceLine(kLastQuestionBar + n, kLastQuestionBar, kLastQuestionBar + n, kMarkLineColor);
   chart.highlightBars(0, kLastQuestionBar, kVeilColor);
@@ -68,7 +73,7 @@ void SessionDisplay::showAnswer(const PracticeTest& test, int sessionNo) {
 
 void SessionDisplay::showResult(const PracticeTest& test, int sessionNo) {
   const ResultCard card(test, sessionNo, images_, table_);
-  chartForm_.getChart().showOverlay(card, kResultMillis);
+  chartForm_.showOverlay(card, kResultMillis);
 }
 
 }  // namespace candora

@@ -5,6 +5,7 @@
 // The sound of a result is the main window's; everything else a session shows is here.
 
 #include "PictureStore.h"
+#include "ChartData.h"
 #include "ChartWindow.h"
 #include "ConversionTable.h"
 #include "LineChartSetupList.h"
@@ -24,14 +25,19 @@ public:
   SessionDisplay(ChartWindow& chartForm, ScoreWindow* score, const PictureStore& images,
                   const LineChartSetupList& setups, const ConversionTable& table);
 
+  // The question and the answer read the session's price and indicator files before they touch
+  // the chart: a file that cannot be read throws the reader's error, which names it, and leaves the
+  // chart as it was.
   void showQuestion(const PracticeTest& test, int sessionNo);
   void showPrompt(const PracticeTest& test, int sessionNo);
   void showAnswer(const PracticeTest& test, int sessionNo);
   void showResult(const PracticeTest& test, int sessionNo);
 
 private:
-  // Points the chart at the session's data with the given number of bars.
-  void prepareChart(const SessionRecord& session, int barCount);
+  // The session's bars from the chart's start, barCount of them, with the extra lines over them.
+  ChartData loadSessionChart(const SessionRecord& session, int barCount) const;
+  // Fits the chart to its view and gives it the background picture.
+  CandleChart& prepareChart();
 
   ChartWindow& chartForm_;
   ScoreWindow* score_;

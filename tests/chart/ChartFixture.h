@@ -1,17 +1,19 @@
 #pragma once
 // A data folder of its own for every chart test: pair information, a USDJPY 1-hour price file made
 // of chosen bars, and indicator files whose lines come out as chosen values. The chart then draws
-// on a bare layer stack of the window's default view size.
+// what the loader reads from them on a bare layer stack of the window's default view size.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GuiApplication.h"
 #include "TestSupport.h"
 #include "CandleChart.h"
+#include "ChartDataLoader.h"
 #include "HistoricalDataWriter.h"
 #include "DateTime.h"
 #include "Support.h"
@@ -115,22 +117,25 @@ protected:
     writeValueFile(CalcValueType(CalcValueType::StdDev), period, deviation);
   }
 
+  // USDJPY 1-hour bars from t0 and the lines of the setups, read as a session display reads them.
+  ChartData load(int barCount, const LineChartSetupList* setups = nullptr) const {
+    static const LineChartSetupList none;
+    return loadChartData({kUsdJpy, kOneHour, t0, barCount}, setups ? *setups : none);
+  }
+
   // The usual question setup: USDJPY 1-hour bars from t0, no extra lines unless given.
   void show(int barCount, const LineChartSetupList* setups = nullptr) {
-    chart->setStartTime(t0);
-    chart->setPair(kUsdJpy);
-    chart->setTimeStep(kOneHour);
-    chart->setBarCount(barCount);
-    chart->setSetupList(setups);
+    ChartData data = load(barCount, setups);
     chart->clearLayers();
-    chart->rebuild();
+    chart->setData(std::move(data));
+    chart->redraw();
   }
 
   const Bitmap32& layer(ChartLayer which) const { return chart->getLayer(which).getBitmap(); }
 
   Bitmap32 composed(int32_t width = kViewWidth, int32_t height = kViewHeight) const {
     Bitmap32 picture(width, height);
-    picture.clear(0xFF000000);
+    picture.clear(Color32(0xFF000000));
     stack.composite(picture);
     return picture;
   }

@@ -1,4 +1,4 @@
-// The chart's geometry, loading, scale, candles and lines, and what rebuild and redraw leave behind.
+// The chart's geometry, loading, scale, candles and lines, and what a new picture and redraw leave behind.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,14 +30,14 @@ TEST_F(CandleChartTest, SpreadsBarsOverThePlotWithBodiesAQuarterSlotWide) {
   // Bar 0 is an up bar: 18 body pixels from x = 85 to 102 on a transparent layer, exactly upColor.
   const Bitmap32& candles = layer(ChartLayer::candle);
   const int32_t yMid = (chart->getPriceY(100000) + chart->getPriceY(100025)) / 2;
-  EXPECT_EQ(countPixels(candles, 80, yMid, 110, yMid + 1, [](Color32 c) { return c == CandleChart::upColor; }), 18);
-  EXPECT_EQ(candles.getPixel(85, yMid), CandleChart::upColor);
-  EXPECT_EQ(candles.getPixel(102, yMid), CandleChart::upColor);
-  EXPECT_EQ(candles.getPixel(84, yMid), 0u);
-  EXPECT_EQ(candles.getPixel(103, yMid), 0u);
+  EXPECT_EQ(countPixels(candles, 80, yMid, 110, yMid + 1, [](Color32 c) { return c == kUpColor; }), 18);
+  EXPECT_EQ(candles.getPixel(85, yMid), kUpColor);
+  EXPECT_EQ(candles.getPixel(102, yMid), kUpColor);
+  EXPECT_EQ(candles.getPixel(84, yMid), Color32(0));
+  EXPECT_EQ(candles.getPixel(103, yMid), Color32(0));
   // Bar 1 closes below its open.
   const int32_t yMid1 = (chart->getPriceY(100010) + chart->getPriceY(100035)) / 2;
-  EXPECT_EQ(candles.getPixel(chart->getBarX(1) - 3, yMid1), CandleChart::downColor);
+  EXPECT_EQ(candles.getPixel(chart->getBarX(1) - 3, yMid1), kDownColor);
 
   show(40);
   EXPECT_EQ(chart->getHalfBodyWidth(), 4);
@@ -54,8 +54,8 @@ TEST_F(CandleChartTest, ScaleRunsFromTheLowestLowAtTheBottomToTheHighestHighAtTh
   EXPECT_EQ(chart->getPriceY(100235), 38);
   // The wick of the highest bar starts on the plot's top row.
   const int32_t x19 = chart->getBarX(19);
-  EXPECT_EQ(layer(ChartLayer::candle).getPixel(x19, 38), CandleChart::wickColor);
-  EXPECT_EQ(layer(ChartLayer::candle).getPixel(x19, 37), 0u);
+  EXPECT_EQ(layer(ChartLayer::candle).getPixel(x19, 38), kWickColor);
+  EXPECT_EQ(layer(ChartLayer::candle).getPixel(x19, 37), Color32(0));
 }
 
 TEST_F(CandleChartTest, AnEvenBarIsAnUpBarWhoseWicksMeetWithoutABody) {
@@ -67,7 +67,7 @@ TEST_F(CandleChartTest, AnEvenBarIsAnUpBarWhoseWicksMeetWithoutABody) {
   const int32_t x = chart->getBarX(3), h = chart->getHalfBodyWidth();
   const int32_t yHigh = chart->getPriceY(100080), yLow = chart->getPriceY(99990);
   // One unbroken silver column from the high down to (not including) the low, nothing beside it.
-  for (int32_t y = yHigh; y < yLow; ++y) EXPECT_EQ(candles.getPixel(x, y), CandleChart::wickColor) << y;
+  for (int32_t y = yHigh; y < yLow; ++y) EXPECT_EQ(candles.getPixel(x, y), kWickColor) << y;
   EXPECT_EQ(countOpaque(candles, x - h, 0, x, candles.getHeight()), 0);
   EXPECT_EQ(countOpaque(candles, x + 1, 0, x + h + 1, candles.getHeight()), 0);
 }
@@ -113,7 +113,7 @@ TEST_F(CandleChartTest, LinesAreJoinedBarToBarAndBrokenByAMissingValue) {
   show(6, &closeLine);
   const Bitmap32& lines = layer(ChartLayer::line);
   const Color32 aqua = getLineChartColor(0);
-  EXPECT_EQ(aqua, 0xFF00FFFFu);
+  EXPECT_EQ(aqua, Color32(0xFF00FFFF));
   auto at = [&](int bar, int32_t price) { return lines.getPixel(chart->getBarX(bar), chart->getPriceY(price)); };
   EXPECT_EQ(at(0, 100000), aqua);
   EXPECT_EQ(at(2, 100020), aqua);
@@ -136,9 +136,9 @@ TEST_F(CandleChartTest, ALineAboveEveryHighRaisesTheScale) {
   // The candles no longer reach the plot's top rows.
   const Bitmap32& candles = layer(ChartLayer::candle);
   EXPECT_EQ(countOpaque(candles, 0, 0, candles.getWidth(), chart->getPriceY(100136)), 0);
-  ASSERT_EQ(chart->getValueLists().size(), 2u);
-  EXPECT_EQ(chart->getValueLists()[0].getRecord(0).value, 100500.0f);
-  EXPECT_EQ(chart->getValueLists()[1].getRecord(0).value, 100300.0f);
+  ASSERT_EQ(chart->getLines().size(), 2u);
+  EXPECT_EQ(chart->getLines()[0].values.getRecord(0).value, 100500.0f);
+  EXPECT_EQ(chart->getLines()[1].values.getRecord(0).value, 100300.0f);
 }
 
 TEST_F(CandleChartTest, EachSetupTakesTheColourOfItsPlaceAndABandTwoListsOfIt) {
@@ -150,13 +150,13 @@ TEST_F(CandleChartTest, EachSetupTakesTheColourOfItsPlaceAndABandTwoListsOfIt) {
   setups.add(ChartValueType(4), CalcPeriod(2));  // ±1SD band: two lines
   for (int i = 1; i < 16; ++i) setups.add(ChartValueType(0), CalcPeriod(0));
   show(4, &setups);
-  const std::vector<Color32>& colors = chart->getLineColors();
-  ASSERT_EQ(colors.size(), 17u);
-  EXPECT_EQ(colors[0], getLineChartColor(0));
-  EXPECT_EQ(colors[1], getLineChartColor(0));
-  EXPECT_EQ(colors[2], getLineChartColor(1));
-  EXPECT_EQ(colors[16], colors[0]);  // the 16th setup
-  EXPECT_NE(colors[15], colors[0]);
+  const std::vector<ChartLine>& lines = chart->getLines();
+  ASSERT_EQ(lines.size(), 17u);
+  EXPECT_EQ(lines[0].color, getLineChartColor(0));
+  EXPECT_EQ(lines[1].color, getLineChartColor(0));
+  EXPECT_EQ(lines[2].color, getLineChartColor(1));
+  EXPECT_EQ(lines[16].color, lines[0].color);  // the 16th setup
+  EXPECT_NE(lines[15].color, lines[0].color);
 }
 
 TEST_F(CandleChartTest, AFileThatCannotBeReadLeavesTheChartAsItWas) {
@@ -181,16 +181,15 @@ TEST_F(CandleChartTest, AFileThatCannotBeReadLeavesTheChartAsItWas) {
   };
   for (const Case& c : cases) {
     std::filesystem::remove(c.file);
-    chart->setBarCount(c.barCount);
     try {
-      chart->rebuild();
-      ADD_FAILURE() << "rebuild read a missing file: " << c.file;
+      show(c.barCount, &band);  // read first, then drawn, as the session displays do
+      ADD_FAILURE() << "the chart was shown from a missing file: " << c.file;
     } catch (const EInOutError& e) {
       EXPECT_NE(std::string(e.what()).find(std::filesystem::path(c.file).filename().string()), std::string::npos)
           << e.what();
     }
     EXPECT_EQ(chart->getHistory().getCount(), 20);
-    EXPECT_EQ(chart->getValueLists().size(), 2u);
+    EXPECT_EQ(chart->getLines().size(), 2u);
     EXPECT_EQ(chart->getMaxPrice(), maxBefore);
     for (int i = 0; i < kChartLayerCount; ++i)
       EXPECT_EQ(layer(ChartLayer(i)).getBits(), before[std::size_t(i)].getBits()) << "layer " << i;
@@ -204,14 +203,14 @@ TEST_F(CandleChartTest, AFileThatCannotBeReadLeavesTheChartAsItWas) {
 TEST_F(CandleChartTest, ClearLayersEmptiesAllButTheMask) {
   writeBars(risingBars(20));
   Bitmap32 background(50, 40), mask(30, 10);
-  background.clear(0xFF102030);
-  mask.clear(0x80FFFFFF);
+  background.clear(Color32(0xFF102030));
+  mask.clear(Color32(0x80FFFFFF));
   mask.setDrawMode(DrawMode::dmBlend);
   chart->setBackgroundImage(&background);
   chart->setMaskImage(&mask);
   show(20);
   chart->highlightBars(0, 5, kVeilColor);
-  chart->showOverlay(mask, 0);
+  chart->showOverlay(mask);
   EXPECT_EQ(chart->getLayer(ChartLayer::mask).getLocation(), (FloatRect{0, 0, 29, 9}));
   EXPECT_EQ(chart->getLayer(ChartLayer::background).getLocation(), (FloatRect{0, 0, 845, 465}));
 
@@ -228,7 +227,7 @@ TEST_F(CandleChartTest, ClearLayersEmptiesAllButTheMask) {
   EXPECT_EQ(countOpaque(layer(ChartLayer::overlay)), 0);
 }
 
-TEST_F(CandleChartTest, BeforeTheFirstRebuildARedrawDrawsOnlyTheFrame) {
+TEST_F(CandleChartTest, BeforeAnyDataARedrawDrawsOnlyTheFrame) {
   chart->redraw();
   EXPECT_GT(countOpaque(layer(ChartLayer::frame)), 0);
   for (ChartLayer l : {ChartLayer::axis, ChartLayer::candle, ChartLayer::line, ChartLayer::mark})
@@ -238,22 +237,23 @@ TEST_F(CandleChartTest, BeforeTheFirstRebuildARedrawDrawsOnlyTheFrame) {
 TEST_F(CandleChartTest, TheComposedPictureShowsCandlesOverTheBackground) {
   writeBars(risingBars(20));
   Bitmap32 background(846, 466);
-  background.clear(0xFF000000);
+  background.clear(Color32(0xFF000000));
   chart->setBackgroundImage(&background);
   show(20);
   const Bitmap32 picture = composed();
   const int32_t yMid = (chart->getPriceY(100000) + chart->getPriceY(100025)) / 2;
-  // 0xCC0000FF over black: blue 255 · 204 / 255 = 204.
-  EXPECT_EQ(picture.getPixel(90, yMid), 0xFF0000CCu);
-  EXPECT_EQ(picture.getPixel(94, chart->getPriceY(100039)), CandleChart::wickColor);
+  // Color32(0xCC0000FF) over black: blue 255 · 204 / 255 = 204.
+  EXPECT_EQ(picture.getPixel(90, yMid), Color32(0xFF0000CC));
+  EXPECT_EQ(picture.getPixel(94, chart->getPriceY(100039)), kWickColor);
   // Layers shown at their natural size: the 846-pixel chart is not squeezed into the 845 view.
   for (int32_t x = 0; x < 845; ++x) {
-    ASSERT_EQ(picture.getPixel(x, 421), blendSourceOver(layer(ChartLayer::frame).getPixel(x, 421), 0xFF000000))
+    ASSERT_EQ(picture.getPixel(x, 421),
+              blendSourceOver(layer(ChartLayer::frame).getPixel(x, 421), Color32(0xFF000000)))
         << x;
   }
 }
 
-TEST_F(CandleChartTest, ARebuildLeavesNothingOfThePictureBefore) {
+TEST_F(CandleChartTest, ANewPictureLeavesNothingOfThePictureBefore) {
   // Layers are cleared only where they were drawn on; what a chart shows after several pictures
   // must be what a fresh chart shows of the last one alone.
   std::vector<Bar> bars = risingBars(60);
@@ -274,11 +274,8 @@ TEST_F(CandleChartTest, ARebuildLeavesNothingOfThePictureBefore) {
 
   LayerStack freshStack;
   CandleChart fresh(freshStack, kViewWidth, kViewHeight);
-  fresh.setStartTime(t0);
-  fresh.setPair(kUsdJpy);
-  fresh.setTimeStep(kOneHour);
-  fresh.setBarCount(20);
-  fresh.rebuild();
+  fresh.setData(load(20));
+  fresh.redraw();
   fresh.drawPriceLine(5, 0, 19, kMarkLineColor);
   for (int i = 0; i < kChartLayerCount; ++i)
     EXPECT_TRUE(layer(ChartLayer(i)).getBits() == fresh.getLayer(ChartLayer(i)).getBitmap().getBits()) << "layer " << i;
@@ -292,7 +289,7 @@ TEST_F(CandleChartTest, ARebuildLeavesNothingOfThePictureBefore) {
     copy.setVisible(stack.getLayer(i).getVisible());
   }
   Bitmap32 expected(kViewWidth, kViewHeight);
-  expected.clear(0xFF000000);
+  expected.clear(Color32(0xFF000000));
   plain.composite(expected);
   EXPECT_TRUE(composed().getBits() == expected.getBits());
 }

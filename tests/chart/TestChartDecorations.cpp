@@ -1,8 +1,5 @@
-// The frame, the axis labels, the answer marks and the overlay of the chart.
+// The frame, the axis labels, the answer marks and the place of the overlay.
 #include <gtest/gtest.h>
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include "ChartFixture.h"
 
@@ -21,16 +18,16 @@ TEST_F(ChartDecorations, TheTitleStandsInTheTabOfTheTopEdge) {
   show(20);
   const Bitmap32& frame = layer(ChartLayer::frame);
   // Top edge y = 33 from x = 77 to 608, then the step down to the tab's edge at y = 43.
-  EXPECT_EQ(frame.getPixel(77, 33), CandleChart::frameColor);
-  EXPECT_EQ(frame.getPixel(608, 33), CandleChart::frameColor);
-  EXPECT_EQ(frame.getPixel(609, 32), 0u);
-  EXPECT_EQ(frame.getPixel(619, 43), CandleChart::frameColor);
-  EXPECT_EQ(frame.getPixel(769, 43), 0u);  // the last pixel of each line is left out
+  EXPECT_EQ(frame.getPixel(77, 33), kFrameColor);
+  EXPECT_EQ(frame.getPixel(608, 33), kFrameColor);
+  EXPECT_EQ(frame.getPixel(609, 32), Color32(0));
+  EXPECT_EQ(frame.getPixel(619, 43), kFrameColor);
+  EXPECT_EQ(frame.getPixel(769, 43), Color32(0));  // the last pixel of each line is left out
   // The two texts, drawn alone at (629, 26) and (694, 26), give exactly the tab's pixels.
   Bitmap32 expected(846, 466);
   expected.setFont(kDefaultFontName, 11);
-  expected.renderText(629, 26, "USDJPY", CandleChart::textColor, false);
-  expected.renderText(694, 26, "1時間足", CandleChart::textColor, false);
+  expected.renderText(629, 26, "USDJPY", kTextColor, false);
+  expected.renderText(694, 26, "1時間足", kTextColor, false);
   ASSERT_GT(countOpaque(expected), 0);
   for (int y = 18; y < 43; ++y)
     for (int x = 621; x < 770; ++x) ASSERT_EQ(frame.getPixel(x, y), expected.getPixel(x, y)) << x << "," << y;
@@ -42,9 +39,9 @@ TEST_F(ChartDecorations, RailsCarryATickEveryFivePixels) {
   const Bitmap32& frame = layer(ChartLayer::frame);
   for (int y = 38; y <= 416; ++y) {
     const bool tick = (y - 38) % 5 == 0;
-    EXPECT_EQ(frame.getPixel(66, y) != 0, tick) << y;   // left, x = L − 11 to L − 9
-    EXPECT_EQ(frame.getPixel(780, y) != 0, tick) << y;  // right, x = R + 11 to R + 9
-    EXPECT_EQ(frame.getPixel(69, y) != 0, y < 416) << y;  // left rail, its last pixel left out
+    EXPECT_EQ(frame.getPixel(66, y) != Color32(0), tick) << y;   // left, x = L − 11 to L − 9
+    EXPECT_EQ(frame.getPixel(780, y) != Color32(0), tick) << y;  // right, x = R + 11 to R + 9
+    EXPECT_EQ(frame.getPixel(69, y) != Color32(0), y < 416) << y;  // left rail, its last pixel left out
   }
 }
 
@@ -53,7 +50,7 @@ std::vector<int> tickedBars(const CandleChart& chart, const Bitmap32& axes) {
   std::vector<int> bars;
   const int32_t b = chart.getPlotRect().bottom;
   for (int i = 0; i < chart.getHistory().getCount(); ++i)
-    if (axes.getPixel(chart.getBarX(i), b + 2) == CandleChart::frameColor) bars.push_back(i);
+    if (axes.getPixel(chart.getBarX(i), b + 2) == kFrameColor) bars.push_back(i);
   return bars;
 }
 
@@ -146,7 +143,7 @@ TEST_F(ChartDecorations, AnswerMarksSitOnTheEntryAndExitClosesAndVeilTheQuestion
   for (const int32_t y : {yEntry, yExit}) {
     EXPECT_EQ(marks.getPixel(left - 1, y), kVeilColor);  // the veil alone: the line starts at the body edge
     EXPECT_EQ(marks.getPixel(right, y), kMarkLineColor);  // the last pixel is included
-    EXPECT_EQ(marks.getPixel(right + 1, y), 0u);
+    EXPECT_EQ(marks.getPixel(right + 1, y), Color32(0));
     // Right of the veil the line is bare silver.
     EXPECT_EQ(countPixels(marks, left + 2 * h, y, right + 1, y + 1, [](Color32 c) { return c == kMarkLineColor; }),
               right - left - 2 * h + 1);
@@ -159,9 +156,9 @@ TEST_F(ChartDecorations, AnswerMarksSitOnTheEntryAndExitClosesAndVeilTheQuestion
   EXPECT_EQ(vBottom, 416);
   EXPECT_EQ(marks.getPixel(vLeft, vTop), kVeilColor);
   EXPECT_EQ(marks.getPixel(vRight - 1, vBottom - 1), kVeilColor);
-  EXPECT_EQ(marks.getPixel(vLeft - 1, 200), 0u);
-  EXPECT_EQ(marks.getPixel(vRight, 200), 0u);
-  EXPECT_EQ(marks.getPixel(vLeft, vBottom), 0u);
+  EXPECT_EQ(marks.getPixel(vLeft - 1, 200), Color32(0));
+  EXPECT_EQ(marks.getPixel(vRight, 200), Color32(0));
+  EXPECT_EQ(marks.getPixel(vLeft, vBottom), Color32(0));
   // Where the entry line runs under the veil, the veil lies over it.
   EXPECT_EQ(marks.getPixel(left, yEntry), blendSourceOver(kVeilColor, kMarkLineColor));
 }
@@ -185,61 +182,20 @@ TEST_F(ChartDecorations, AResizeRedrawsTheAnswerMarksAtTheNewSize) {
 
 TEST_F(ChartDecorations, TheOverlayIsCentredAtItsNaturalSize) {
   Bitmap32 card(340, 271);
-  card.clear(0xFF336699);
-  chart->showOverlay(card, 3000);
+  card.clear(Color32(0xFF336699));
+  chart->showOverlay(card);
   EXPECT_EQ(chart->getLayer(ChartLayer::overlay).getLocation(), (FloatRect{253.0f, 97.5f, 593.0f, 368.5f}));
   EXPECT_TRUE(chart->getOverlayVisible());
-  EXPECT_TRUE(chart->isOverlayTimerActive());
-  EXPECT_EQ(chart->getOverlayTimerInterval(), 3000);
   // A picture larger than the chart hangs over every edge.
   Bitmap32 huge(1000, 500);
-  chart->showOverlay(huge, 0);
+  chart->showOverlay(huge);
   EXPECT_EQ(chart->getLayer(ChartLayer::overlay).getLocation(), (FloatRect{-77.0f, -17.0f, 923.0f, 483.0f}));
-  EXPECT_FALSE(chart->isOverlayTimerActive());
   // In the composed picture the card's pixels fill exactly its centred rectangle.
-  chart->showOverlay(card, 0);
+  chart->showOverlay(card);
   const Bitmap32 picture = composed();
-  EXPECT_EQ(countPixels(picture, 0, 0, 845, 465, [](Color32 c) { return c == 0xFF336699; }), 340 * 271);
-  EXPECT_EQ(picture.getPixel(253, 98), 0xFF336699u);
-  EXPECT_EQ(picture.getPixel(252, 98), 0xFF000000u);
-}
-
-// Runs the event loop until the condition holds or the time is up.
-template <class Condition>
-bool waitFor(Condition condition, int timeoutMs) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition() && clock.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  return condition();
-}
-
-TEST_F(ChartDecorations, TheOverlayHidesWhenItsTimeIsUpUnlessTheTimeIsZero) {
-  Bitmap32 picture(40, 30);
-  picture.clear(0xFFFFFFFF);
-  chart->showOverlay(picture, 30);
-  EXPECT_TRUE(waitFor([&] { return !chart->getOverlayVisible(); }, 5000));
-  // A new overlay replaces the picture and shows it again.
-  chart->showOverlay(picture, 0);
-  EXPECT_TRUE(chart->getOverlayVisible());
-  EXPECT_FALSE(waitFor([&] { return !chart->getOverlayVisible(); }, 150));
-}
-
-TEST_F(ChartDecorations, AClickOnTheOverlayHidesItAndElsewhereDoesNothing) {
-  Bitmap32 picture(100, 60);
-  picture.clear(0xFFFFFFFF);
-  chart->showOverlay(picture, 0);  // (373, 203) to (473, 263)
-  stack.mouseDown(300, 100);
-  stack.mouseUp(MouseButton::mbLeft, 300, 100);
-  EXPECT_TRUE(chart->getOverlayVisible());
-  stack.mouseDown(380, 210);
-  stack.mouseUp(MouseButton::mbLeft, 380, 210);
-  EXPECT_FALSE(chart->getOverlayVisible());
-  // Hidden, it takes no clicks; setOverlayVisible shows it again without a new picture.
-  stack.mouseDown(380, 210);
-  stack.mouseUp(MouseButton::mbLeft, 380, 210);
-  chart->setOverlayVisible(true);
-  EXPECT_TRUE(chart->getOverlayVisible());
-  EXPECT_EQ(layer(ChartLayer::overlay).getPixel(0, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(countPixels(picture, 0, 0, 845, 465, [](Color32 c) { return c == Color32(0xFF336699); }), 340 * 271);
+  EXPECT_EQ(picture.getPixel(253, 98), Color32(0xFF336699));
+  EXPECT_EQ(picture.getPixel(252, 98), Color32(0xFF000000));
 }
 
 }  // namespace

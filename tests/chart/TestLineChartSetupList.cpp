@@ -78,9 +78,9 @@ TEST(LineChartSetupList, ShowsKindAndPeriodButNoPeriodForTheClose) {
 }
 
 TEST(LineChartSetupList, ColoursFollowThePlaceInTheList) {
-  EXPECT_EQ(getLineChartColor(0), 0xFF00FFFFu);   // aqua
-  EXPECT_EQ(getLineChartColor(1), 0xFF0000FFu);   // blue
-  EXPECT_EQ(getLineChartColor(2), 0xFFFFFBF0u);   // cream
+  EXPECT_EQ(getLineChartColor(0), Color32(0xFF00FFFF));   // aqua
+  EXPECT_EQ(getLineChartColor(1), Color32(0xFF0000FF));   // blue
+  EXPECT_EQ(getLineChartColor(2), Color32(0xFFFFFBF0));   // cream
   EXPECT_EQ(getLineChartColor(15), getLineChartColor(0));
   EXPECT_EQ(getLineChartColor(29), getLineChartColor(14));
   // Deleting the first of three moves the others up to the first two places.

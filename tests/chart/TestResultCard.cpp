@@ -23,7 +23,7 @@ protected:
     const int32_t tops[] = {80, 126, 150, 174, 212, 236};
     for (std::size_t i = 0; i < lines.size(); ++i) {
       card.setFont(kDefaultFontName, i == 0 ? 26 : 12);
-      card.renderText(94, tops[i], lines[i], 0xFFFFFFFF, false);
+      card.renderText(94, tops[i], lines[i], Color32(0xFFFFFFFF), false);
     }
     return card;
   }

@@ -5,14 +5,14 @@
 namespace candora {
 namespace {
 
-constexpr Color32 kRed = 0xFFFF0000;
-constexpr Color32 kBlue = 0xFF0000FF;
+constexpr Color32 kRed = Color32(0xFFFF0000);
+constexpr Color32 kBlue = Color32(0xFF0000FF);
 
 // The coloured pixels of a bitmap as a picture, one text line per row: '.' for 0, '#' otherwise.
 std::string sketch(const Bitmap32& b) {
   std::string s;
   for (int y = 0; y < b.getHeight(); ++y) {
-    for (int x = 0; x < b.getWidth(); ++x) s += b.getPixel(x, y) == 0 ? '.' : '#';
+    for (int x = 0; x < b.getWidth(); ++x) s += b.getPixel(x, y) == Color32(0) ? '.' : '#';
     s += '\n';
   }
   return s;
@@ -26,7 +26,7 @@ TEST(Bitmap32, NewSizeIsTransparentAndSameSizeKeepsContent) {
   b.setSize(2, 3);
   ASSERT_EQ(b.getWidth(), 2);
   ASSERT_EQ(b.getHeight(), 3);
-  for (Color32 c : b.getBits()) EXPECT_EQ(c, 0u);
+  for (Color32 c : b.getBits()) EXPECT_EQ(c, Color32(0));
   b.setSize(-4, 5);
   EXPECT_TRUE(b.isEmpty());
   EXPECT_EQ(b.getBits().size(), 0u);
@@ -45,10 +45,10 @@ TEST(Bitmap32, AssignCopiesSizePixelsAndDrawMode) {
 
 TEST(Bitmap32, FillRectClipsAndExcludesRightAndBottom) {
   Bitmap32 b(5, 4);
-  b.fillRect(-2, -2, 3, 2, 0x80FF0000);
+  b.fillRect(-2, -2, 3, 2, Color32(0x80FF0000));
   EXPECT_EQ(sketch(b), "###..\n###..\n.....\n.....\n");
   // The fill writes the colour as it is, even a translucent one over an opaque pixel.
-  EXPECT_EQ(b.getPixel(0, 0), 0x80FF0000u);
+  EXPECT_EQ(b.getPixel(0, 0), Color32(0x80FF0000));
   b.fillRect(4, 3, 100, 100, kBlue);
   EXPECT_EQ(b.getPixel(4, 3), kBlue);
   b.fillRect(3, 0, 3, 4, kRed);  // zero width
@@ -83,9 +83,9 @@ TEST(Bitmap32, LinesWithAndWithoutTheirLastPixel) {
 
 TEST(Bitmap32, LinesBlendByTheirAlpha) {
   Bitmap32 b(3, 1);
-  b.clear(0xFFFFFFFF);
-  b.drawLine(0, 0, 2, 0, 0x80FF0000, true);
-  EXPECT_EQ(b.getPixel(1, 0), 0xFFFF7F7Fu);
+  b.clear(Color32(0xFFFFFFFF));
+  b.drawLine(0, 0, 2, 0, Color32(0x80FF0000), true);
+  EXPECT_EQ(b.getPixel(1, 0), Color32(0xFFFF7F7F));
 }
 
 TEST(Bitmap32, SourceOverOfStraightAlphaColours) {
@@ -93,12 +93,12 @@ TEST(Bitmap32, SourceOverOfStraightAlphaColours) {
     Color32 source, destination, expected;
   };
   const Case cases[] = {
-      {0xCC0000FF, 0x00000000, 0xCC0000FF},  // onto transparent: exactly the source
-      {0xCC0000FF, 0x00FFFFFF, 0xCC0000FF},  // the colour of a transparent pixel does not count
-      {0x80FF0000, 0xFFFFFFFF, 0xFFFF7F7F},  // 255·128/255 + 255·127/255
-      {0x80FF0000, 0x800000FF, 0xC0AA0055},  // a 192, r 255·128/191.75, b 255·63.75/191.75
-      {0xFF123456, 0xFFABCDEF, 0xFF123456},
-      {0x00123456, 0x7FABCDEF, 0x7FABCDEF},
+      {Color32(0xCC0000FF), Color32(0x00000000), Color32(0xCC0000FF)},  // onto transparent: exactly the source
+      {Color32(0xCC0000FF), Color32(0x00FFFFFF), Color32(0xCC0000FF)},  // the colour of a transparent pixel does not count
+      {Color32(0x80FF0000), Color32(0xFFFFFFFF), Color32(0xFFFF7F7F)},  // 255·128/255 + 255·127/255
+      {Color32(0x80FF0000), Color32(0x800000FF), Color32(0xC0AA0055)},  // a 192, r 255·128/191.75, b 255·63.75/191.75
+      {Color32(0xFF123456), Color32(0xFFABCDEF), Color32(0xFF123456)},
+      {Color32(0x00123456), Color32(0x7FABCDEF), Color32(0x7FABCDEF)},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(blendSourceOver(c.source, c.destination), c.expected)
@@ -108,71 +108,71 @@ TEST(Bitmap32, SourceOverOfStraightAlphaColours) {
 
 TEST(Bitmap32, DrawModeDecidesBetweenReplacingAndBlending) {
   Bitmap32 source(2, 1);
-  source.setPixel(0, 0, 0x00000000);
-  source.setPixel(1, 0, 0x80FF0000);
+  source.setPixel(0, 0, Color32(0x00000000));
+  source.setPixel(1, 0, Color32(0x80FF0000));
   for (const DrawMode mode : {DrawMode::dmOpaque, DrawMode::dmBlend}) {
     source.setDrawMode(mode);
     Bitmap32 target(2, 1);
-    target.clear(0xFFFFFFFF);
+    target.clear(Color32(0xFFFFFFFF));
     source.drawTo(target, 0, 0);
     if (mode == DrawMode::dmOpaque) {
-      EXPECT_EQ(target.getPixel(0, 0), 0x00000000u);
-      EXPECT_EQ(target.getPixel(1, 0), 0x80FF0000u);
+      EXPECT_EQ(target.getPixel(0, 0), Color32(0x00000000));
+      EXPECT_EQ(target.getPixel(1, 0), Color32(0x80FF0000));
     } else {
-      EXPECT_EQ(target.getPixel(0, 0), 0xFFFFFFFFu);
-      EXPECT_EQ(target.getPixel(1, 0), 0xFFFF7F7Fu);
+      EXPECT_EQ(target.getPixel(0, 0), Color32(0xFFFFFFFF));
+      EXPECT_EQ(target.getPixel(1, 0), Color32(0xFFFF7F7F));
     }
   }
 }
 
 TEST(Bitmap32, StretchedDrawIsNearestNeighbour) {
   Bitmap32 source(2, 2);
-  source.setPixel(0, 0, 0xFF000001);
-  source.setPixel(1, 0, 0xFF000002);
-  source.setPixel(0, 1, 0xFF000003);
-  source.setPixel(1, 1, 0xFF000004);
+  source.setPixel(0, 0, Color32(0xFF000001));
+  source.setPixel(1, 0, Color32(0xFF000002));
+  source.setPixel(0, 1, Color32(0xFF000003));
+  source.setPixel(1, 1, Color32(0xFF000004));
   Bitmap32 target(5, 5);
   source.drawTo(target, Rect{1, 1, 5, 5}, Rect{0, 0, 2, 2});
-  const Color32 expected[5][5] = {{0, 0, 0, 0, 0},
-                                   {0, 0xFF000001, 0xFF000001, 0xFF000002, 0xFF000002},
-                                   {0, 0xFF000001, 0xFF000001, 0xFF000002, 0xFF000002},
-                                   {0, 0xFF000003, 0xFF000003, 0xFF000004, 0xFF000004},
-                                   {0, 0xFF000003, 0xFF000003, 0xFF000004, 0xFF000004}};
+  const uint32_t expected[5][5] = {{0, 0, 0, 0, 0},
+                                    {0, 0xFF000001, 0xFF000001, 0xFF000002, 0xFF000002},
+                                    {0, 0xFF000001, 0xFF000001, 0xFF000002, 0xFF000002},
+                                    {0, 0xFF000003, 0xFF000003, 0xFF000004, 0xFF000004},
+                                    {0, 0xFF000003, 0xFF000003, 0xFF000004, 0xFF000004}};
   for (int y = 0; y < 5; ++y)
-    for (int x = 0; x < 5; ++x) EXPECT_EQ(target.getPixel(x, y), expected[y][x]) << x << "," << y;
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(target.getPixel(x, y), Color32(expected[y][x])) << x << "," << y;
 
   // Shrinking picks one source pixel per destination pixel.
   Bitmap32 small(1, 1);
   source.drawTo(small, Rect{0, 0, 1, 1}, Rect{0, 0, 2, 2});
-  EXPECT_EQ(small.getPixel(0, 0), 0xFF000004u);
+  EXPECT_EQ(small.getPixel(0, 0), Color32(0xFF000004));
 }
 
 TEST(Bitmap32, DrawsClipAtBothBitmaps) {
   Bitmap32 source(3, 3);
   for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 3; ++x) source.setPixel(x, y, 0xFF000000u | uint32_t(10 * y + x + 1));
+    for (int x = 0; x < 3; ++x) source.setPixel(x, y, Color32(0xFF000000u | uint32_t(10 * y + x + 1)));
 
   // Partly off the target's top-left corner: the visible part keeps its place.
   Bitmap32 target(3, 3);
   source.drawTo(target, -1, -2);
-  EXPECT_EQ(target.getPixel(0, 0), 0xFF000000u | 22u);
-  EXPECT_EQ(target.getPixel(1, 0), 0xFF000000u | 23u);
-  EXPECT_EQ(target.getPixel(0, 1), 0u);
-  EXPECT_EQ(target.getPixel(2, 0), 0u);
+  EXPECT_EQ(target.getPixel(0, 0), Color32(0xFF000000u | 22u));
+  EXPECT_EQ(target.getPixel(1, 0), Color32(0xFF000000u | 23u));
+  EXPECT_EQ(target.getPixel(0, 1), Color32(0));
+  EXPECT_EQ(target.getPixel(2, 0), Color32(0));
 
   // A source rectangle reaching past the source draws only the pixels that exist, at their place.
   Bitmap32 other(4, 4);
   source.drawTo(other, 0, 0, Rect{1, 1, 5, 5});
-  EXPECT_EQ(other.getPixel(0, 0), 0xFF000000u | 12u);
-  EXPECT_EQ(other.getPixel(1, 1), 0xFF000000u | 23u);
-  EXPECT_EQ(other.getPixel(2, 0), 0u);
-  EXPECT_EQ(other.getPixel(0, 2), 0u);
+  EXPECT_EQ(other.getPixel(0, 0), Color32(0xFF000000u | 12u));
+  EXPECT_EQ(other.getPixel(1, 1), Color32(0xFF000000u | 23u));
+  EXPECT_EQ(other.getPixel(2, 0), Color32(0));
+  EXPECT_EQ(other.getPixel(0, 2), Color32(0));
 
   // Empty rectangles draw nothing.
   Bitmap32 untouched(2, 2);
   source.drawTo(untouched, Rect{0, 0, 0, 2}, Rect{0, 0, 3, 3});
   source.drawTo(untouched, Rect{0, 0, 2, 2}, Rect{1, 1, 1, 3});
-  for (Color32 c : untouched.getBits()) EXPECT_EQ(c, 0u);
+  for (Color32 c : untouched.getBits()) EXPECT_EQ(c, Color32(0));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ using testing::TempDir;
 
 // Every glyph pixel of the fixture sheet says which cell it belongs to; the last column and row of
 // each cell, which no number may show, are a loud white.
-constexpr Color32 kForbidden = 0xFFFFFFFF;
+constexpr Color32 kForbidden = Color32(0xFFFFFFFF);
 Color32 cellCode(int row, int size, int cell) { return color32(uint8_t(10 + cell), uint8_t(20 + size), uint8_t(30 + row), 200); }
 
 class Numbering : public ::testing::Test {
@@ -44,7 +44,7 @@ protected:
       for (int y = 0; y < cell.height; ++y) {
         for (int x = 0; x < cell.width; ++x) {
           const bool glyph = x < cell.width - 1 && y < cell.height - 1;
-          ASSERT_EQ(b.getPixel(left + x, y), glyph ? cellCode(row, size, c) : 0u)
+          ASSERT_EQ(b.getPixel(left + x, y), glyph ? cellCode(row, size, c) : Color32(0))
               << "'" << text << "' character " << k << " at " << x << "," << y;
         }
       }
@@ -80,7 +80,7 @@ TEST_F(Numbering, PlainNumbersInEveryRowAndSize) {
     for (int size = 0; size < 3; ++size) {
       for (int32_t v : values) {
         Bitmap32 b(5, 5);
-        b.clear(0xFF00FF00);  // whatever the target held is gone
+        b.clear(Color32(0xFF00FF00));  // whatever the target held is gone
         numbering.makeNumberBitmap(b, v, row, size);
         expectCells(b, std::to_string(v), row, size);
       }

@@ -9,18 +9,18 @@ namespace candora {
 namespace {
 
 TEST(ColorToHtml, RedGreenBlueInThatOrder) {
-  EXPECT_EQ(colorToHtml(0xFFFF00), "#00ffff");  // aqua of the line colours
-  EXPECT_EQ(colorToHtml(0x0000FF), "#ff0000");  // red
-  EXPECT_EQ(colorToHtml(0x123456), "#563412");
-  EXPECT_EQ(colorToHtml(0x000000), "#000000");
+  EXPECT_EQ(colorToHtml(Color(0xFFFF00)), "#00ffff");  // aqua of the line colours
+  EXPECT_EQ(colorToHtml(Color(0x0000FF)), "#ff0000");  // red
+  EXPECT_EQ(colorToHtml(Color(0x123456)), "#563412");
+  EXPECT_EQ(colorToHtml(Color(0x000000)), "#000000");
 }
 
 TEST(FillRectBlended, EmptyRectanglesChangeNothing) {
   Bitmap32 b(6, 6);
-  b.clear(0xFF102030);
+  b.clear(Color32(0xFF102030));
   const std::vector<Color32> before = b.getBits();
   for (const Rect r : {Rect{2, 1, 2, 5}, Rect{1, 3, 5, 3}, Rect{4, 4, 1, 1}, Rect{0, 0, 0, 0}}) {
-    fillRectBlended(b, r, 0xCCFF0000);
+    fillRectBlended(b, r, Color32(0xCCFF0000));
   }
   EXPECT_EQ(b.getBits(), before);
 }
@@ -30,12 +30,13 @@ TEST(FillRectBlended, SourceOverTransparentAndOpaquePixels) {
     Color32 below, colour, expected;
   };
   const Case cases[] = {
-      {0x00000000, 0xCC0000FF, 0xCC0000FF},  // candle body on an empty layer stays exactly as given
-      {0x00000000, 0x80FFFFFF, 0x80FFFFFF},  // the veil on an empty layer
-      {0xFFFFFFFF, 0x80FF0000, 0xFFFF7F7F},
-      {0xFF000000, 0xCC0000FF, 0xFF0000CC},  // 255·204/255 = 204
-      {0xFF204060, 0xFF00FF00, 0xFF00FF00},
-      {0x800000FF, 0x80FF0000, 0xC0AA0055},
+      // a candle body on an empty layer stays exactly as given
+      {Color32(0x00000000), Color32(0xCC0000FF), Color32(0xCC0000FF)},
+      {Color32(0x00000000), Color32(0x80FFFFFF), Color32(0x80FFFFFF)},  // the veil on an empty layer
+      {Color32(0xFFFFFFFF), Color32(0x80FF0000), Color32(0xFFFF7F7F)},
+      {Color32(0xFF000000), Color32(0xCC0000FF), Color32(0xFF0000CC)},  // 255·204/255 = 204
+      {Color32(0xFF204060), Color32(0xFF00FF00), Color32(0xFF00FF00)},
+      {Color32(0x800000FF), Color32(0x80FF0000), Color32(0xC0AA0055)},
   };
   for (const Case& c : cases) {
     Bitmap32 b(4, 3);
@@ -53,9 +54,9 @@ TEST(FillRectBlended, SourceOverTransparentAndOpaquePixels) {
 
 TEST(FillRectBlended, ClipsToTheTarget) {
   Bitmap32 b(3, 3);
-  fillRectBlended(b, Rect{-100, 2, 1000, 1000}, 0xFF00FF00);
-  for (int x = 0; x < 3; ++x) EXPECT_EQ(b.getPixel(x, 2), 0xFF00FF00u);
-  EXPECT_EQ(b.getPixel(1, 1), 0u);
+  fillRectBlended(b, Rect{-100, 2, 1000, 1000}, Color32(0xFF00FF00));
+  for (int x = 0; x < 3; ++x) EXPECT_EQ(b.getPixel(x, 2), Color32(0xFF00FF00));
+  EXPECT_EQ(b.getPixel(1, 1), Color32(0));
 }
 
 struct Ink {
@@ -100,7 +101,7 @@ TEST_F(Text, DefaultFaceHasTheMetricsTheLabelSpacingAssumes) {
 TEST_F(Text, JapaneseTextIsRenderedWithoutAntialiasingWhenAsked) {
   Bitmap32 b(80, 20);
   b.setFont(kDefaultFontName, 9);
-  b.renderText(2, 3, "1時間足", 0xFFFFFFFF, false);
+  b.renderText(2, 3, "1時間足", Color32(0xFFFFFFFF), false);
   const Ink ink = findInk(b);
   EXPECT_GT(ink.pixels, 40);
   EXPECT_TRUE(ink.onlyOpaque);
@@ -110,8 +111,8 @@ TEST_F(Text, JapaneseTextIsRenderedWithoutAntialiasingWhenAsked) {
   EXPECT_LE(ink.right, 2 + 42);
   // Glyph pixels keep the colour asked for.
   for (Color32 c : b.getBits()) {
-    if (c != 0) {
-      EXPECT_EQ(c, 0xFFFFFFFFu);
+    if (c != Color32(0)) {
+      EXPECT_EQ(c, Color32(0xFFFFFFFF));
     }
   }
 }
@@ -121,7 +122,7 @@ TEST_F(Text, SmoothedTextOnATransparentLayerKeepsItsColour) {
   // must not show grey fringes.
   Bitmap32 b(120, 24);
   b.setFont(kDefaultFontName, 14);
-  b.renderText(2, 2, "Bar 時間足", 0xFFFFFFFF, true);
+  b.renderText(2, 2, "Bar 時間足", Color32(0xFFFFFFFF), true);
   int partial = 0;
   for (Color32 c : b.getBits()) {
     if (alphaOf(c) == 0) continue;
@@ -134,7 +135,7 @@ TEST_F(Text, SmoothedTextOnATransparentLayerKeepsItsColour) {
 TEST_F(Text, TextIsClippedAtTheEdges) {
   Bitmap32 b(20, 8);
   b.setFont(kDefaultFontName, 26);
-  b.renderText(-10, -10, "88888", 0xFF00FF00);
+  b.renderText(-10, -10, "88888", Color32(0xFF00FF00));
   EXPECT_GT(findInk(b).pixels, 0);
 }
 
@@ -143,7 +144,7 @@ TEST_F(Text, CentredTextSitsInTheMiddleOfItsBox) {
   Bitmap32 b(500, 80);
   // Glyphs whose ink fills their cells evenly, so the ink's centre is the text's centre.
   const std::string text = "88 時間 88 時間 88";
-  drawTextCentered(b, text, 14, 24, 28, 450, 21, 0xFFFFFFFF);
+  drawTextCentered(b, text, 14, 24, 28, 450, 21, Color32(0xFFFFFFFF));
   EXPECT_EQ(b.getFontSize(), 14);
   const Ink ink = findInk(b);
   ASSERT_GT(ink.pixels, 0);

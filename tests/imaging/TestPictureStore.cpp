@@ -45,7 +45,7 @@ protected:
     for (int y = 0; y < 18; ++y) {
       for (int x = 0; x < width; ++x) {
         const bool fromSheet = x < width - 1 && y < 17;
-        ASSERT_EQ(label.getPixel(x, y), fromSheet ? sheetPixel(sheetLeft + x, sheetTop + y) : 0u) << x << "," << y;
+        ASSERT_EQ(label.getPixel(x, y), fromSheet ? sheetPixel(sheetLeft + x, sheetTop + y) : Color32(0)) << x << "," << y;
       }
     }
   }
@@ -56,7 +56,7 @@ protected:
 TEST_F(BitmapManager, LoadsEverySheetWithItsDrawMode) {
   const PictureStore m(dir_.path().string());
   EXPECT_EQ(m.questionImage.getWidth(), 2);
-  EXPECT_EQ(m.questionImage.getPixel(1, 0), 0xFF040506u);
+  EXPECT_EQ(m.questionImage.getPixel(1, 0), Color32(0xFF040506));
   EXPECT_EQ(m.questionImage.getDrawMode(), DrawMode::dmOpaque);
   const std::pair<const Bitmap32*, int> sheets[] = {
       {&m.todayImage, 2},    {&m.totalImage, 3},     {&m.tableImage, 4},    {&m.maxProfitImage, 5},
@@ -86,7 +86,7 @@ TEST_F(BitmapManager, LabelsAreCutFromTheirRows) {
 TEST_F(BitmapManager, ReusedLabelTargetShowsOnlyTheNewLabel) {
   const PictureStore m(dir_.path().string());
   Bitmap32 label(100, 18);
-  label.clear(0xFFFF00FF);
+  label.clear(Color32(0xFFFF00FF));
   label.setDrawMode(DrawMode::dmOpaque);
   m.getPairLabel(label, Pair(Pair::EURJPY));
   expectLabel(label, 100, 0, 18 * Pair::EURJPY);

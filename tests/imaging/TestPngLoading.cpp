@@ -32,7 +32,8 @@ std::vector<LoadCase> loadCases() {
                      0, 0, 0, 10, 20, 30, 255, 255, 255},
                     {}, {}, {10, 20, 30}},
                    true,
-                   {0x000A141E, 0xFF0A141F, 0xFFC86432, 0xFF000000, 0x000A141E, 0xFFFFFFFF}});
+                   {Color32(0x000A141E), Color32(0xFF0A141F), Color32(0xFFC86432), Color32(0xFF000000),
+                    Color32(0x000A141E), Color32(0xFFFFFFFF)}});
 
   // 16-bit samples are compared with the key at full depth: 0x1234 is the key, 0x1235 is not,
   // although both scale to the same 8-bit value.
@@ -41,12 +42,12 @@ std::vector<LoadCase> loadCases() {
                     {0x12, 0x34, 0x12, 0x34, 0x12, 0x34, 0x12, 0x35, 0x12, 0x34, 0x12, 0x34},
                     {}, {}, {0x1234, 0x1234, 0x1234}},
                    true,
-                   {0x00121212, 0xFF121212}});
+                   {Color32(0x00121212), Color32(0xFF121212)}});
 
   cases.push_back({"grey colour key",
                    {3, 1, PNG_COLOR_TYPE_GRAY, 8, false, {0, 128, 255}, {}, {}, {128}},
                    true,
-                   {0xFF000000, 0x00808080, 0xFFFFFFFF}});
+                   {Color32(0xFF000000), Color32(0x00808080), Color32(0xFFFFFFFF)}});
 
   // An alpha channel is copied as it is.
   cases.push_back({"rgba",
@@ -54,7 +55,7 @@ std::vector<LoadCase> loadCases() {
                     {255, 0, 0, 0, 0, 255, 0, 128, 1, 2, 3, 255},
                     {}, {}, {}},
                    true,
-                   {0x00FF0000, 0x8000FF00, 0xFF010203}});
+                   {Color32(0x00FF0000), Color32(0x8000FF00), Color32(0xFF010203)}});
 
   cases.push_back({"interlaced rgba",
                    {3, 3, PNG_COLOR_TYPE_RGB_ALPHA, 8, true,
@@ -63,30 +64,31 @@ std::vector<LoadCase> loadCases() {
                      7, 0, 0, 70, 8, 0, 0, 80, 9, 0, 0, 90},
                     {}, {}, {}},
                    true,
-                   {0x0A010000, 0x14020000, 0x1E030000, 0x28040000, 0x32050000, 0x3C060000, 0x46070000, 0x50080000,
-                    0x5A090000}});
+                   {Color32(0x0A010000), Color32(0x14020000), Color32(0x1E030000), Color32(0x28040000),
+                    Color32(0x32050000), Color32(0x3C060000), Color32(0x46070000), Color32(0x50080000),
+                    Color32(0x5A090000)}});
 
   cases.push_back({"grey with alpha",
                    {2, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, {50, 0, 60, 200}, {}, {}, {}},
                    true,
-                   {0x00323232, 0xC83C3C3C}});
+                   {Color32(0x00323232), Color32(0xC83C3C3C)}});
 
   // A palette's transparency table is not applied: the picture loads opaque.
   cases.push_back({"palette with transparency table",
                    {3, 1, PNG_COLOR_TYPE_PALETTE, 8, false, {0, 1, 2},
                     {255, 0, 0, 0, 255, 0, 0, 0, 255}, {0, 128}, {}},
                    false,
-                   {0xFFFF0000, 0xFF00FF00, 0xFF0000FF}});
+                   {Color32(0xFFFF0000), Color32(0xFF00FF00), Color32(0xFF0000FF)}});
 
   cases.push_back({"rgb without transparency",
                    {2, 1, PNG_COLOR_TYPE_RGB, 8, false, {1, 2, 3, 4, 5, 6}, {}, {}, {}},
                    false,
-                   {0xFF010203, 0xFF040506}});
+                   {Color32(0xFF010203), Color32(0xFF040506)}});
 
   cases.push_back({"1-bit grey",
                    {3, 1, PNG_COLOR_TYPE_GRAY, 1, false, {0b10100000}, {}, {}, {}},
                    false,
-                   {0xFFFFFFFF, 0xFF000000, 0xFFFFFFFF}});
+                   {Color32(0xFFFFFFFF), Color32(0xFF000000), Color32(0xFFFFFFFF)}});
   return cases;
 }
 
@@ -118,11 +120,11 @@ TEST(PngLoading, LoadingReplacesSizeAndPixels) {
   const std::string file = dir.file("small.png");
   writePng(file, {1, 1, PNG_COLOR_TYPE_RGB, 8, false, {9, 8, 7}, {}, {}, {}});
   Bitmap32 b(40, 30);
-  b.clear(0xFFFFFFFF);
+  b.clear(Color32(0xFFFFFFFF));
   loadPngImage(b, file);
   EXPECT_EQ(b.getWidth(), 1);
   EXPECT_EQ(b.getHeight(), 1);
-  EXPECT_EQ(b.getPixel(0, 0), 0xFF090807u);
+  EXPECT_EQ(b.getPixel(0, 0), Color32(0xFF090807));
 }
 
 TEST(PngLoading, UnreadableFilesNameTheFileAndLeaveTheBitmapAlone) {
@@ -140,7 +142,7 @@ TEST(PngLoading, UnreadableFilesNameTheFileAndLeaveTheBitmapAlone) {
   };
   for (const std::string& file : files) {
     Bitmap32 b(2, 2);
-    b.clear(0xFF112233);
+    b.clear(Color32(0xFF112233));
     try {
       loadPngImage(b, file);
       ADD_FAILURE() << "no error for " << file;
@@ -148,7 +150,7 @@ TEST(PngLoading, UnreadableFilesNameTheFileAndLeaveTheBitmapAlone) {
       EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
     }
     EXPECT_EQ(b.getWidth(), 2);
-    EXPECT_EQ(b.getPixel(1, 1), 0xFF112233u);
+    EXPECT_EQ(b.getPixel(1, 1), Color32(0xFF112233));
   }
 }
 

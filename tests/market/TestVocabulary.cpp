@@ -104,7 +104,7 @@ TEST(Vocabulary, ChartValueKindsAndPeriods) {
   EXPECT_EQ(CalcPeriod(0).getToString(), "5 Bar");
   EXPECT_EQ(CalcPeriod(15).getToString(), "720 日");
   EXPECT_EQ(ChartValueType(4).getToString(), "移動平均±1SD");
-  EXPECT_EQ(ChartColor(12).getColor(), 0xA6CAF0u);
+  EXPECT_EQ(ChartColor(12).getColor(), Rgb(0xA6CAF0));
 }
 
 TEST(Vocabulary, ScoreTimeScalesBothWays) {

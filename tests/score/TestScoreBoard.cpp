@@ -29,7 +29,7 @@ TEST_F(BoardTest, ShowViewSelectsAndDrawsFromTheHistoryEachTime) {
   ScoreBoard board;
   const ScoreSheets s = sheets();
   board.setSources(history.get(), &s.images, &s.numbering);
-  EXPECT_EQ(board.getBarColor(), 0x6600FF00u);
+  EXPECT_EQ(board.getBarColor(), Color32(0x6600FF00));
   history->addTestResult(makeTest(all({kLong, 250})));
 
   ASSERT_TRUE(board.showView(svTotalResult));

@@ -1,4 +1,5 @@
-// The chart window: its layout, status lines, resize redraw, and the image view it shows the chart in.
+// The chart window: its layout, status lines, resize redraw, the timing of the chart's overlay, and
+// the image view it shows the chart in.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -85,19 +86,62 @@ TEST_F(CandleChartForm, ASmallWindowKeepsTheChartAt401By361) {
   EXPECT_EQ(form->getChart().getLayerHeight(), 361);
 }
 
+TEST_F(CandleChartForm, TheOverlayHidesWhenItsTimeIsUpUnlessTheTimeIsZero) {
+  const CandleChart& chart = form->getChart();
+  Bitmap32 picture(40, 30);
+  picture.clear(Color32(0xFFFFFFFF));
+  form->showOverlay(picture, 3000);
+  EXPECT_TRUE(chart.getOverlayVisible());
+  EXPECT_TRUE(form->isOverlayTimerActive());
+  EXPECT_EQ(form->getOverlayTimerInterval(), 3000);
+  form->showOverlay(picture, 30);
+  EXPECT_TRUE(processEventsUntil([&] { return !chart.getOverlayVisible(); }, 5000));
+  // A new overlay replaces the picture and shows it again.
+  form->showOverlay(picture, 0);
+  EXPECT_FALSE(form->isOverlayTimerActive());
+  EXPECT_TRUE(chart.getOverlayVisible());
+  EXPECT_FALSE(processEventsUntil([&] { return !chart.getOverlayVisible(); }, 150));
+}
+
+TEST_F(CandleChartForm, AClickOnTheOverlayHidesItAndElsewhereDoesNothing) {
+  CandleChart& chart = form->getChart();
+  LayerStack& stack = form->getView().getLayers();
+  Bitmap32 picture(100, 60);
+  picture.clear(Color32(0xFFFFFFFF));
+  form->showOverlay(picture, 0);  // (373, 203) to (473, 263)
+  stack.mouseDown(300, 100);
+  stack.mouseUp(MouseButton::mbLeft, 300, 100);
+  EXPECT_TRUE(chart.getOverlayVisible());
+  stack.mouseDown(380, 210);
+  stack.mouseUp(MouseButton::mbLeft, 380, 210);
+  EXPECT_FALSE(chart.getOverlayVisible());
+  // Hidden, it takes no clicks; setOverlayVisible shows it again without a new picture.
+  stack.mouseDown(380, 210);
+  stack.mouseUp(MouseButton::mbLeft, 380, 210);
+  chart.setOverlayVisible(true);
+  EXPECT_TRUE(chart.getOverlayVisible());
+  EXPECT_EQ(chart.getLayer(ChartLayer::overlay).getBitmap().getPixel(0, 0), Color32(0xFFFFFFFF));
+  // A click ends a timed overlay's time with it.
+  form->showOverlay(picture, 3000);
+  stack.mouseDown(380, 210);
+  stack.mouseUp(MouseButton::mbLeft, 380, 210);
+  EXPECT_FALSE(chart.getOverlayVisible());
+  EXPECT_FALSE(form->isOverlayTimerActive());
+}
+
 TEST_F(CandleChartForm, TheViewShowsTheComposedLayersAndPassesClicksToTheOverlay) {
   showSettled();
   CandleChart& chart = form->getChart();
   Bitmap32 card(100, 60);
-  card.clear(0xFF2080C0);
-  chart.showOverlay(card, 0);  // centred in the 846 × 466 chart: (373, 203) to (473, 263)
+  card.clear(Color32(0xFF2080C0));
+  form->showOverlay(card, 0);  // centred in the 846 × 466 chart: (373, 203) to (473, 263)
   const QImage shown = form->getView().grab().toImage().convertToFormat(QImage::Format_ARGB32);
   ASSERT_EQ(shown.size(), QSize(845, 465));
   EXPECT_EQ(shown.pixel(373, 203), 0xFF2080C0u);
   EXPECT_EQ(shown.pixel(472, 262), 0xFF2080C0u);
   EXPECT_EQ(shown.pixel(372, 203), 0xFF000000u);
   const Bitmap32 composed = form->getView().compose();
-  EXPECT_EQ(composed.getPixel(400, 230), 0xFF2080C0u);
+  EXPECT_EQ(composed.getPixel(400, 230), Color32(0xFF2080C0));
 
   auto click = [&](QPoint at) {
     QMouseEvent press(QEvent::MouseButtonPress, at, form->getView().mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,

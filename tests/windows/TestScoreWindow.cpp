@@ -38,7 +38,7 @@ protected:
     const QImage image = form->pictureArea()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     Bitmap32 b(768, 410);
     for (int y = 0; y < 410 && y < image.height(); ++y)
-      for (int x = 0; x < 768 && x < image.width(); ++x) b.setPixel(x, y, image.pixel(x, y));
+      for (int x = 0; x < 768 && x < image.width(); ++x) b.setPixel(x, y, Color32(image.pixel(x, y)));
     return b;
   }
 
@@ -53,7 +53,7 @@ TEST_F(ScoreFormTest, ToolWindowOfTheStatedSizeWithMenuAndPictureArea) {
   EXPECT_EQ(form->menuBar()->geometry(), QRect(0, 0, 768, 49));
   EXPECT_EQ(form->pictureArea()->pos(), QPoint(0, 48));
   EXPECT_EQ(form->getSelectedView(), 0);
-  EXPECT_EQ(form->getBarColor(), 0x6600FF00u);
+  EXPECT_EQ(form->getBarColor(), Color32(0x6600FF00));
   form->setPosition(QPoint(120, 80));
   EXPECT_EQ(form->getPosition(), QPoint(120, 80));
 }

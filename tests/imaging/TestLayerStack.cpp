@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "BitmapLayer.h"
+#include "LayerStack.h"
 
 namespace candora {
 namespace {
@@ -28,13 +28,13 @@ TEST(LayerStack, CompositesBottomToTopExactlyAsSourceOver) {
         const uint32_t r = any(random);
         // Plenty of fully transparent and fully opaque pixels besides the translucent ones.
         const uint32_t alpha = (r & 3) == 0 ? 0 : (r & 3) == 1 ? 255 : (r >> 24);
-        b.setPixel(x, y, (alpha << 24) | (any(random) & 0xFFFFFF));
+        b.setPixel(x, y, Color32((alpha << 24) | (any(random) & 0xFFFFFF)));
       }
     BitmapLayer& layer = stack.addLayer();
     layer.assignBitmap(b);
     layer.setLocation({0, 0, float(w), float(h)});
   }
-  for (const Color32 ground : {0xFF204060u, 0x00000000u, 0x80FF8000u}) {
+  for (const Color32 ground : {Color32(0xFF204060), Color32(0x00000000), Color32(0x80FF8000)}) {
     Bitmap32 picture = filled(w, h, ground);
     stack.composite(picture);
     for (int32_t y = 0; y < h; ++y)
@@ -49,32 +49,32 @@ TEST(LayerStack, CompositesBottomToTopExactlyAsSourceOver) {
 TEST(LayerStack, PlacesEachVisibleLayerInItsLocation) {
   LayerStack stack;
   BitmapLayer& opaque = stack.addLayer();
-  opaque.assignBitmap(filled(4, 4, 0x40112233, DrawMode::dmOpaque));  // replaces, alpha and all
+  opaque.assignBitmap(filled(4, 4, Color32(0x40112233), DrawMode::dmOpaque));  // replaces, alpha and all
   opaque.setLocation({1, 1, 5, 5});
   BitmapLayer& hidden = stack.addLayer();
-  hidden.assignBitmap(filled(10, 10, 0xFFFFFFFF));
+  hidden.assignBitmap(filled(10, 10, Color32(0xFFFFFFFF)));
   hidden.setLocation({0, 0, 10, 10});
   hidden.setVisible(false);
   BitmapLayer& scaled = stack.addLayer();
   Bitmap32 two(2, 1);
   two.setDrawMode(DrawMode::dmBlend);
-  two.setPixel(0, 0, 0xFFFF0000);
-  two.setPixel(1, 0, 0xFF0000FF);
+  two.setPixel(0, 0, Color32(0xFFFF0000));
+  two.setPixel(1, 0, Color32(0xFF0000FF));
   scaled.assignBitmap(two);
   scaled.setLocation({5.5f, 7, 9.5f, 9});  // half pixels round up: columns 6 to 9, rows 7 and 8
 
-  Bitmap32 picture = filled(10, 10, 0xFF000000);
+  Bitmap32 picture = filled(10, 10, Color32(0xFF000000));
   stack.composite(picture);
-  EXPECT_EQ(picture.getPixel(0, 0), 0xFF000000u);
-  EXPECT_EQ(picture.getPixel(1, 1), 0x40112233u);
-  EXPECT_EQ(picture.getPixel(4, 4), 0x40112233u);
-  EXPECT_EQ(picture.getPixel(5, 5), 0xFF000000u);
-  EXPECT_EQ(picture.getPixel(5, 7), 0xFF000000u);
-  EXPECT_EQ(picture.getPixel(6, 7), 0xFFFF0000u);
-  EXPECT_EQ(picture.getPixel(7, 8), 0xFFFF0000u);
-  EXPECT_EQ(picture.getPixel(8, 7), 0xFF0000FFu);
-  EXPECT_EQ(picture.getPixel(9, 8), 0xFF0000FFu);
-  EXPECT_EQ(picture.getPixel(9, 9), 0xFF000000u);
+  EXPECT_EQ(picture.getPixel(0, 0), Color32(0xFF000000));
+  EXPECT_EQ(picture.getPixel(1, 1), Color32(0x40112233));
+  EXPECT_EQ(picture.getPixel(4, 4), Color32(0x40112233));
+  EXPECT_EQ(picture.getPixel(5, 5), Color32(0xFF000000));
+  EXPECT_EQ(picture.getPixel(5, 7), Color32(0xFF000000));
+  EXPECT_EQ(picture.getPixel(6, 7), Color32(0xFFFF0000));
+  EXPECT_EQ(picture.getPixel(7, 8), Color32(0xFFFF0000));
+  EXPECT_EQ(picture.getPixel(8, 7), Color32(0xFF0000FF));
+  EXPECT_EQ(picture.getPixel(9, 8), Color32(0xFF0000FF));
+  EXPECT_EQ(picture.getPixel(9, 9), Color32(0xFF000000));
 }
 
 TEST(LayerStack, ALocationOnePixelShortOfTheBitmapShowsItAtNaturalSize) {
@@ -84,13 +84,13 @@ TEST(LayerStack, ALocationOnePixelShortOfTheBitmapShowsItAtNaturalSize) {
   BitmapLayer& layer = stack.addLayer();
   Bitmap32 columns(8, 3);
   columns.setDrawMode(DrawMode::dmBlend);
-  for (int32_t x = 0; x < 8; ++x) columns.setPixel(x, 1, 0xFF000000u | uint32_t(x + 1));
+  for (int32_t x = 0; x < 8; ++x) columns.setPixel(x, 1, Color32(0xFF000000u | uint32_t(x + 1)));
   layer.assignBitmap(columns);
   layer.setLocation({0, 0, 7, 2});
   EXPECT_EQ(layer.getDestRect(), (Rect{0, 0, 8, 3}));
-  Bitmap32 picture = filled(8, 3, 0xFFFFFFFF);
+  Bitmap32 picture = filled(8, 3, Color32(0xFFFFFFFF));
   stack.composite(picture);
-  for (int32_t x = 0; x < 8; ++x) EXPECT_EQ(picture.getPixel(x, 1), 0xFF000000u | uint32_t(x + 1)) << x;
+  for (int32_t x = 0; x < 8; ++x) EXPECT_EQ(picture.getPixel(x, 1), Color32(0xFF000000u | uint32_t(x + 1))) << x;
 }
 
 TEST(LayerStack, AClickGoesToTheTopmostLayerItWasPressedOn) {
@@ -128,7 +128,7 @@ TEST(LayerStack, ReportsEveryChangeAndFreesRemovedLayers) {
   BitmapLayer& layer = stack.addLayer();
   BitmapLayer& other = stack.addLayer();
   EXPECT_EQ(changes, 2);
-  Bitmap32 fresh = filled(3, 3, 0xFF00FF00);
+  Bitmap32 fresh = filled(3, 3, Color32(0xFF00FF00));
   layer.swapBitmap(fresh);
   EXPECT_EQ(fresh.getWidth(), 0);  // the layer's old, empty bitmap
   layer.setLocation({0, 0, 3, 3});
@@ -154,41 +154,41 @@ TEST(InkMap, CompositeAndClearVisitOnlyTheMarkedSegments) {
   EXPECT_EQ(runs, (std::vector<std::string>{"1:0-32", "2:0-16"}));
 
   // A layer with a map shows its marked segments only: the drawer promises the rest is empty.
-  Bitmap32 picture = filled(40, 3, 0xFF00FF00);
+  Bitmap32 picture = filled(40, 3, Color32(0xFF00FF00));
   LayerStack stack;
   BitmapLayer& layer = stack.addLayer();
   InkMap given = ink;
   layer.swapBitmap(picture, given);
   layer.setLocation({0, 0, 40, 3});
   ASSERT_NE(layer.getInk(), nullptr);
-  Bitmap32 view = filled(40, 3, 0xFF000000);
+  Bitmap32 view = filled(40, 3, Color32(0xFF000000));
   stack.composite(view);
-  EXPECT_EQ(view.getPixel(31, 1), 0xFF00FF00u);
-  EXPECT_EQ(view.getPixel(32, 1), 0xFF000000u);
-  EXPECT_EQ(view.getPixel(15, 2), 0xFF00FF00u);
-  EXPECT_EQ(view.getPixel(5, 0), 0xFF000000u);
+  EXPECT_EQ(view.getPixel(31, 1), Color32(0xFF00FF00));
+  EXPECT_EQ(view.getPixel(32, 1), Color32(0xFF000000));
+  EXPECT_EQ(view.getPixel(15, 2), Color32(0xFF00FF00));
+  EXPECT_EQ(view.getPixel(5, 0), Color32(0xFF000000));
   // Editing the bitmap in place drops the map: every pixel counts again.
   layer.changed();
   EXPECT_EQ(layer.getInk(), nullptr);
   stack.composite(view);
-  EXPECT_EQ(view.getPixel(5, 0), 0xFF00FF00u);
+  EXPECT_EQ(view.getPixel(5, 0), Color32(0xFF00FF00));
 
   // Clearing the layer empties it whether or not its ink is known, and leaves it known and empty.
   layer.clear();
-  EXPECT_EQ(layer.getBitmap().getPixel(5, 0), 0u);
+  EXPECT_EQ(layer.getBitmap().getPixel(5, 0), Color32(0));
   ASSERT_NE(layer.getInk(), nullptr);
-  layer.editBitmap().setPixel(3, 2, 0xFF0000FF);
+  layer.editBitmap().setPixel(3, 2, Color32(0xFF0000FF));
   layer.changed();
   layer.clear();
-  EXPECT_EQ(layer.getBitmap().getPixel(3, 2), 0u);
+  EXPECT_EQ(layer.getBitmap().getPixel(3, 2), Color32(0));
 
   // Clearing by the map empties exactly the marked segments and the map.
-  Bitmap32 drawn = filled(40, 3, 0xFFFFFFFF);
+  Bitmap32 drawn = filled(40, 3, Color32(0xFFFFFFFF));
   ink.clearInk(drawn);
-  EXPECT_EQ(drawn.getPixel(0, 1), 0u);
-  EXPECT_EQ(drawn.getPixel(31, 1), 0u);
-  EXPECT_EQ(drawn.getPixel(32, 1), 0xFFFFFFFFu);
-  EXPECT_EQ(drawn.getPixel(0, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(drawn.getPixel(0, 1), Color32(0));
+  EXPECT_EQ(drawn.getPixel(31, 1), Color32(0));
+  EXPECT_EQ(drawn.getPixel(32, 1), Color32(0xFFFFFFFF));
+  EXPECT_EQ(drawn.getPixel(0, 0), Color32(0xFFFFFFFF));
   runs.clear();
   ink.forEachRun([&](int32_t, int32_t, int32_t) { runs.push_back("run"); });
   EXPECT_TRUE(runs.empty());

@@ -1,0 +1,25 @@
+#include "ChartDataLoader.h"
+
+namespace candora {
+
+ChartData loadChartData(const ChartRequest& request, const LineChartSetupList& setups) {
+  ChartData data;
+  data.history.load(request.pair, request.timeStep, request.startTime, request.barCount);
+  // The lines are read from the first bar's own time, the start of the bar holding startTime.
+  const int32_t firstTime = data.history.getCount() > 0 ? data.history.getRecord(0).time : request.startTime;
+  const int32_t count = data.history.getCount();
+  for (int i = 0; i < setups.getCount(); ++i) {
+    const LineChartSetupRecord& setup = setups.getItem(i);
+    const Color32 color = getLineChartColor(i);
+    auto addLine = [&](LineType line) {
+      ChartLine& added = data.lines.emplace_back();
+      added.values.loadLine(data.history.pair, data.history.timeStep, line, setup.calcPeriod, firstTime, count);
+      added.color = color;
+    };
+    addLine(setup.chartValueType.getLine1());
+    if (setup.chartValueType.isTwoLines()) addLine(setup.chartValueType.getLine2());
+  }
+  return data;
+}
+
+}  // namespace candora

@@ -1,0 +1,27 @@
+#pragma once
+// Reading what a session's chart shows from the price and indicator files. No drawing here: the
+// caller reads first and hands the chart complete data, so a file that cannot be read never leaves
+// a chart half changed.
+
+#include <cstdint>
+
+#include "ChartData.h"
+#include "LineChartSetupList.h"
+#include "Vocabulary.h"
+
+namespace candora {
+
+// The window of bars a chart shows.
+struct ChartRequest {
+  Pair pair;
+  TimeStep timeStep;
+  int32_t startTime = 0;  // a MinuteTime serial within the first bar
+  int32_t barCount = 0;
+};
+
+// The bars of the request and, for every setup in list order, its line (two for a band) in the
+// setup's colour over the same bars. A price or indicator file that cannot be read throws the
+// reader's error, which names the file.
+ChartData loadChartData(const ChartRequest& request, const LineChartSetupList& setups);
+
+}  // namespace candora

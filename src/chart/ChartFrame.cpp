@@ -1,0 +1,112 @@
+#include "ChartFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "ChartStyle.h"
+#include "DateTime.h"
+#include "Numeric.h"
+
+namespace candora {
+
+namespace {
+
+int32_t roundToInt(double value) { return int32_t(roundHalfEven(value)); }
+
+// The text the label spacing is measured with: the widest time label and one price label's height.
+const char* const kTimeSample = "99#99";
+const char* const kPriceSample = "999.99";
+
+struct TimeLabel {
+  std::string line1;  // time of day, or the date for day bars
+  std::string line2;  // the date, or the year for day bars
+};
+
+TimeLabel timeLabelOf(int32_t time, TimeUnit unit) {
+  const DateParts t = decodeDateTime(minutesToDateTime(time));
+  char hourMinute[16], monthDay[16], year[16];
+  std::snprintf(hourMinute, sizeof hourMinute, "%02d:%02d", t.hour, t.minute);
+  std::snprintf(monthDay, sizeof monthDay, "%02d/%02d", t.month, t.day);
+  std::snprintf(year, sizeof year, "%04d", t.year);
+  if (unit.getOrdinal() == 2) return {monthDay, year};
+  return {hourMinute, monthDay};
+}
+
+void drawTimeLabels(LayerCanvas& canvas, const ChartScale& scale, const HistoricalData& history) {
+  const int n = history.getCount();
+  if (n == 0) return;
+  const PlotRect p = scale.getPlotRect();
+  const int32_t sampleWidth = std::max(canvas.textWidth(kTimeSample), 1);
+  const int32_t labels = std::max(roundToInt(double(p.right - p.left) / (2.0 * sampleWidth)), 1);
+  // A plot wide enough for four labels a bar rounds the step to 0: every bar is labelled then.
+  const int32_t step = std::max(roundToInt(double(n) / labels), 1);
+  const TimeUnit unit = history.timeStep.getTimeUnit();
+  std::string prevDate;
+  for (int i = 0; i < n; i += step) {
+    const TimeLabel label = timeLabelOf(history.getRecord(i).time, unit);
+    const int32_t x = scale.getBarX(i);
+    const int32_t left = x - roundToInt(canvas.textWidth(label.line1) / 2.0);
+    canvas.drawLine(x, p.bottom, x, p.bottom + 4, kFrameColor, false);
+    canvas.renderText(left, p.bottom + 8, label.line1, kTextColor);
+    if (label.line2 != prevDate) {
+      canvas.renderText(left, p.bottom + 22, label.line2, kTextColor);
+      prevDate = label.line2;
+    }
+  }
+}
+
+void drawPriceLabels(LayerCanvas& canvas, const ChartScale& scale, const HistoricalData& history) {
+  if (history.getCount() == 0) return;
+  const PlotRect p = scale.getPlotRect();
+  const int32_t sampleHeight = canvas.textHeight(kPriceSample);
+  if (sampleHeight <= 0) return;
+  const int32_t rows = roundToInt(double(p.bottom - p.top) / (2.0 * sampleHeight));
+  if (rows <= 0) return;
+  const PriceRange range = scale.getRange();
+  const int64_t pstep = roundHalfEven((double(range.maxPrice) - double(range.minPrice)) / rows);
+  if (pstep <= 0) return;
+  const Pair pair = history.pair;
+  const int64_t first = int64_t(std::ceil(double(range.minPrice)));
+  const int64_t last = int64_t(std::floor(double(range.maxPrice)));
+  // The first multiple of pstep at or above the bottom of the scale (remainders truncate toward 0).
+  int64_t start = first - first % pstep;
+  if (start < first) start += pstep;
+  const int32_t halfHeight = roundToInt(sampleHeight / 2.0);
+  for (int64_t price = start; price <= last; price += pstep) {
+    const std::string text = pair.rateToString(int32_t(price));
+    const int32_t y = scale.getPriceY(int32_t(price)) - halfHeight;
+    canvas.renderText(p.left - canvas.textWidth(text) - 20, y, text, kTextColor);
+    canvas.renderText(p.right + 20, y, text, kTextColor);
+  }
+}
+
+}  // namespace
+
+void drawChartFrame(LayerCanvas& canvas, const ChartScale& scale, const HistoricalData& history) {
+  const PlotRect p = scale.getPlotRect();
+  const int32_t L = p.left, T = p.top, R = p.right, B = p.bottom;
+  const int32_t lines[][4] = {
+      {L, T - 5, R - 160, T - 5},      {R - 150, T + 5, R, T + 5},      {R - 160, T - 5, R - 150, T + 5},
+      {L, B + 5, R, B + 5},            {L - 5, T - 5, L - 5, B + 5},    {L - 11, T - 5, L - 5, T - 5},
+      {L - 11, B + 5, L - 5, B + 5},   {L - 8, T, L - 8, B},            {R + 5, T - 5, R + 5, B + 5},
+      {R + 11, T - 5, R + 5, T - 5},   {R + 11, B + 5, R + 5, B + 5},   {R + 8, T, R + 8, B},
+  };
+  for (const auto& l : lines) canvas.drawLine(l[0], l[1], l[2], l[3], kFrameColor, false);
+  for (int32_t y = T; y <= B; y += 5) {
+    canvas.drawLine(L - 11, y, L - 8, y, kFrameColor, false);
+    canvas.drawLine(R + 11, y, R + 8, y, kFrameColor, false);
+  }
+  canvas.setFont(kDefaultFontName, kTitleFontSize);
+  canvas.renderText(R - 140, T - 12, history.pair.getToString(), kTextColor);
+  canvas.renderText(R - 75, T - 12, history.timeStep.getToCandleString(), kTextColor);
+}
+
+void drawAxisLabels(LayerCanvas& canvas, const ChartScale& scale, const HistoricalData& history) {
+  canvas.setFont(kDefaultFontName, kLabelFontSize);
+  drawTimeLabels(canvas, scale, history);
+  drawPriceLabels(canvas, scale, history);
+}
+
+}  // namespace candora
