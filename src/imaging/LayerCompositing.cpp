@@ -25,13 +25,18 @@ inline uint32_t blendOverOpaque(uint32_t s, uint32_t d, uint32_t a) {
   return 0xFF000000u | rb | (g << 8);
 }
 
-inline Color32 blendPixel(Color32 source, Color32 destination) {
-  const uint32_t s = source.argb(), d = destination.argb();
+// On the pixels' words rather than on Color32: with the colour type in this fallback, GCC lays out
+// the registers of the whole row loop differently and a dense composite runs about a tenth slower.
+inline uint32_t blendPixel(uint32_t s, uint32_t d) {
   const uint32_t a = s >> 24;
-  if (a == 0) return destination;
-  if (a == 255) return source;
-  if ((d >> 24) == 255) return Color32(blendOverOpaque(s, d, a));
-  return blendSourceOver(source, destination);
+  if (a == 0) return d;
+  if (a == 255) return s;
+  if ((d >> 24) == 255) return blendOverOpaque(s, d, a);
+  return blendSourceOver(Color32(s), Color32(d)).argb();
+}
+
+inline void blendPixel(const Color32& source, Color32& destination) {
+  destination = Color32(blendPixel(source.argb(), destination.argb()));
 }
 
 // Most pixels of the chart's layers are fully transparent: eight at a time are tested for that.
@@ -74,10 +79,10 @@ void blendRow(const Color32* src, Color32* dst, int32_t count) {
     if (octetIsTransparent(src + x)) continue;
     for (int32_t i = x; i < x + 8; i += 4) {
       if (blendFourOverOpaque(src + i, dst + i)) continue;
-      for (int32_t k = i; k < i + 4; ++k) dst[k] = blendPixel(src[k], dst[k]);
+      for (int32_t k = i; k < i + 4; ++k) blendPixel(src[k], dst[k]);
     }
   }
-  for (; x < count; ++x) dst[x] = blendPixel(src[x], dst[x]);
+  for (; x < count; ++x) blendPixel(src[x], dst[x]);
 }
 
 // A layer at its natural size with a map of its ink: only the inked segments are blended.
