@@ -12,13 +12,13 @@
 #include <random>
 #include <utility>
 
-#include "PictureStore.h"
 #include "CandleChart.h"
 #include "ChartDataLoader.h"
+#include "DataFolders.h"
 #include "DateTime.h"
 #include "DrawingHelpers.h"
-#include "Support.h"
 #include "PairInfo.h"
+#include "PictureStore.h"
 
 namespace {
 

@@ -23,7 +23,6 @@
 #include "Indicators.h"
 #include "Numeric.h"
 #include "PriceFiles.h"
-#include "Support.h"
 
 extern char** environ;
 

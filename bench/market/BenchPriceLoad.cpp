@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <random>
 
+#include "DataFolders.h"
+#include "DateTime.h"
 #include "HistoricalData.h"
 #include "HistoricalDataWriter.h"
-#include "DateTime.h"
-#include "Support.h"
 
 namespace {
 

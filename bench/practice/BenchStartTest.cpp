@@ -8,10 +8,10 @@
 #include <filesystem>
 
 #include "ConversionTable.h"
+#include "DataFolders.h"
 #include "EdgeStatistics.h"
 #include "HistoricalData.h"
 #include "Numeric.h"
-#include "Support.h"
 #include "PairInfo.h"
 #include "PracticeData.h"
 #include "PracticeEngine.h"

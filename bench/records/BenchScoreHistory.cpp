@@ -14,7 +14,6 @@
 #include "AtomicFile.h"
 #include "ConversionTable.h"
 #include "DateTime.h"
-#include "Support.h"
 #include "PairInfo.h"
 #include "ScoreFile.h"
 #include "ScoreHistory.h"

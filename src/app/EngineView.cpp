@@ -5,10 +5,10 @@
 #include "ChartWindow.h"
 #include "ExtraChartsDialog.h"
 #include "MainWindow.h"
+#include "Messages.h"
 #include "ScoreWindow.h"
 #include "SessionDisplay.h"
 #include "SoundEffect.h"
-#include "Support.h"
 
 namespace candora {
 

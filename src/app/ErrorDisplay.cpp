@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "Support.h"
+#include "Messages.h"
 
 namespace candora {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "Support.h"
+#include "Messages.h"
 
 namespace candora {
 

@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "ConversionTable.h"
+#include "DataFolders.h"
 #include "DigitNumbers.h"
 #include "EngineView.h"
 #include "ErrorDisplay.h"
@@ -15,6 +16,7 @@
 #include "KeyFilter.h"
 #include "LineChartSetupList.h"
 #include "LiveSettings.h"
+#include "Messages.h"
 #include "Numeric.h"
 #include "PairInfo.h"
 #include "PictureStore.h"
@@ -24,7 +26,6 @@
 #include "SessionDisplay.h"
 #include "Settings.h"
 #include "SoundEffect.h"
-#include "Support.h"
 
 namespace candora {
 

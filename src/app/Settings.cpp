@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <variant>
 
-#include "Support.h"
+#include "DataFolders.h"
+#include "Errors.h"
 
 namespace candora {
 
@@ -120,7 +121,7 @@ void Settings::load() {
   IniFile ini;
   try {
     ini = IniFile::load(fileName_);
-  } catch (const EInOutError& e) {
+  } catch (const FileError& e) {
     problems_.push_back(std::string(e.what()) + ". The default settings are used.");
   }
   apply(readSettings(ini));
@@ -130,7 +131,7 @@ void Settings::apply(const StoredSettings& values) {
   host_.setSoundEnabled(values.soundEnabled);
   try {
     host_.setLineChartSetupListString(values.lineChartSetups);
-  } catch (const EConvertError& e) {
+  } catch (const ConvertError& e) {
     problems_.push_back("\"" + fileName_ + "\", setting lineChartSetupListString: " + e.what() +
                         ". The extra line charts read before it are kept.");
   }
@@ -186,7 +187,7 @@ void Settings::save() const {
   IniFile ini;
   try {
     ini = IniFile::load(fileName_);
-  } catch (const EInOutError&) {
+  } catch (const FileError&) {
     // Unreadable now: the values below are written into a fresh file.
   }
   writeSettings(capture(), ini);

@@ -52,7 +52,7 @@ public:
   virtual bool isSoundEnabled() const = 0;
   virtual void setSoundEnabled(bool enabled) = 0;
   virtual std::string getLineChartSetupListString() const = 0;
-  // Replaces the extra line charts; throws EConvertError for a text that is not a setup list.
+  // Replaces the extra line charts; throws ConvertError for a text that is not a setup list.
   virtual void setLineChartSetupListString(const std::string& text) = 0;
   // A window's outer rectangle in screen coordinates; its top-left corner is what is stored.
   virtual ScreenRect getFrame(FormKind form) const = 0;
@@ -82,7 +82,7 @@ public:
   // What could not be read, one message each, naming the file; empty when all was well.
   const std::vector<std::string>& problems() const { return problems_; }
 
-  // Writes the live values back. Throws EInOutError naming the file when it cannot be written.
+  // Writes the live values back. Throws FileError naming the file when it cannot be written.
   void save() const;
 
   // A pair or scale without data in the folder is replaced as PracticeOffer::resolve says.

@@ -3,8 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "DataFolders.h"
+#include "Messages.h"
 #include "Numeric.h"
-#include "Support.h"
 #include "QtSoundPlayer.h"
 
 namespace candora {

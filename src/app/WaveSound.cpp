@@ -8,7 +8,7 @@
 #include <iterator>
 #include <optional>
 
-#include "Support.h"
+#include "Errors.h"
 
 namespace candora {
 namespace {
@@ -129,7 +129,7 @@ WaveSound WaveSound::fromBytes(std::string bytes, const std::string& fileName) {
     if (!haveData) throw WaveError("it has no sample data");
     sound.format_ = *format;
   } catch (const WaveError& e) {
-    throw EConvertError("\"" + fileName + "\" cannot be played: " + e.problem);
+    throw ConvertError("\"" + fileName + "\" cannot be played: " + e.problem);
   }
   sound.bytes_ = std::move(bytes);
   return sound;
@@ -137,9 +137,9 @@ WaveSound WaveSound::fromBytes(std::string bytes, const std::string& fileName) {
 
 WaveSound WaveSound::fromFile(const std::string& fileName) {
   std::ifstream in(fileName, std::ios::binary);
-  if (!in) throw EInOutError("Cannot open \"" + fileName + "\": " + std::strerror(errno));
+  if (!in) throw FileError("Cannot open \"" + fileName + "\": " + std::strerror(errno));
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw EInOutError("Cannot read \"" + fileName + "\": " + std::strerror(errno));
+  if (in.bad()) throw FileError("Cannot read \"" + fileName + "\": " + std::strerror(errno));
   return fromBytes(std::move(bytes), fileName);
 }
 

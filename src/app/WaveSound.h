@@ -24,10 +24,10 @@ public:
   // No sound at all: players play nothing for it.
   WaveSound() = default;
 
-  // Takes the bytes of a whole WAV file. Throws EConvertError naming `fileName` when they are not
+  // Takes the bytes of a whole WAV file. Throws ConvertError naming `fileName` when they are not
   // linear PCM (8, 16 or 32-bit integer, or 32-bit float) a player can use.
   static WaveSound fromBytes(std::string bytes, const std::string& fileName);
-  // Reads the file whole; EInOutError when it cannot be read, EConvertError as above.
+  // Reads the file whole; FileError when it cannot be read, ConvertError as above.
   static WaveSound fromFile(const std::string& fileName);
 
   bool isEmpty() const { return sampleBytes_ == 0; }

@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "DataFolders.h"
 #include "ErrorDisplay.h"
 #include "Program.h"
-#include "Support.h"
 #include "SingleInstance.h"
 #include "StartupCheck.h"
 

@@ -76,7 +76,7 @@ public:
   // --- answer marks -----------------------------------------------------------------------------
   // A horizontal line at the close of bar priceBar from the left edge of bar fromBar's body to the
   // right edge of bar toBar's body, over the marks already drawn. Bars are 0-based; a missing
-  // close draws nothing. EListError when priceBar is not a bar of the data.
+  // close draws nothing. IndexError when priceBar is not a bar of the data.
   void drawPriceLine(int32_t priceBar, int32_t fromBar, int32_t toBar, Color32 color);
   // A translucent fill over bars fromBar to toBar (body edges included) and the whole price range.
   void highlightBars(int32_t fromBar, int32_t toBar, Color32 color);

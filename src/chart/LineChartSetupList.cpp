@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "Support.h"
+#include "Errors.h"
+#include "TextParsing.h"
 
 namespace candora {
 
@@ -17,7 +18,7 @@ Color32 getLineChartColor(int index) {
 
 const LineChartSetupRecord& LineChartSetupList::getItem(int index) const {
   if (index < 0 || index >= getCount())
-    throw EListError("Extra line chart index " + std::to_string(index) + " is out of bounds (" +
+    throw IndexError("Extra line chart index " + std::to_string(index) + " is out of bounds (" +
                      std::to_string(getCount()) + " setups)");
   return *items_[std::size_t(index)];
 }
@@ -60,7 +61,7 @@ void LineChartSetupList::setCommaText(const std::string& text) {
     const auto period = uint8_t(strToInt(items[k + 1], where));
     // A setup the charts cannot draw would fail at every question; it is refused here, once.
     if (kind >= ChartValueType::kCount || period >= CalcPeriod::kCount)
-      throw EConvertError(where + ": \"" + items[k] + "," + items[k + 1] + "\" is no line chart");
+      throw ConvertError(where + ": \"" + items[k] + "," + items[k + 1] + "\" is no line chart");
     add(ChartValueType(kind), CalcPeriod(period));
   }
 }

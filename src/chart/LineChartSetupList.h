@@ -32,7 +32,7 @@ public:
   LineChartSetupList& operator=(const LineChartSetupList&) = delete;
 
   int getCount() const { return int(items_.size()); }
-  // The setup at a 0-based index; EListError outside the list.
+  // The setup at a 0-based index; IndexError outside the list.
   const LineChartSetupRecord& getItem(int index) const;
   void add(ChartValueType chartValueType, CalcPeriod calcPeriod);
   void setItem(int index, ChartValueType chartValueType, CalcPeriod calcPeriod);
@@ -46,7 +46,7 @@ public:
   // Replaces the list with the setups of the text. Items are separated by commas or blanks and
   // taken in pairs; a last item without partner (or the empty item after a trailing comma) is
   // ignored. Ordinals are stored without a range check (the vocabulary reports them when they
-  // are used). An item that is not an integer throws EConvertError naming it; the setups before
+  // are used). An item that is not an integer throws ConvertError naming it; the setups before
   // it stay in the list.
   void setCommaText(const std::string& text);
 

@@ -13,7 +13,7 @@ class ResultCard : public Bitmap32 {
 public:
   // The card of session sessionNo (1..20) of the test, on the correct, wrong or even picture of
   // the image holder, whose size and transparency it takes. The test's statistics must be those
-  // of its latest calculate. EListError for a session number outside 1..20.
+  // of its latest calculate. IndexError for a session number outside 1..20.
   // It is shown as the chart's overlay, of which the chart keeps its own copy.
   ResultCard(const PracticeTest& test, int sessionNo, const PictureStore& images, const ConversionTable& table);
 };

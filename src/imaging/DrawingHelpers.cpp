@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "Errors.h"
 #include "Numeric.h"
-#include "Support.h"
 
 namespace candora {
 
@@ -95,19 +95,19 @@ struct FileCloser {
 DecodedPng readPngFile(const std::string& fileName) {
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName.c_str(), "rb"));
   if (!file) {
-    throw EInOutError("Cannot open the picture file " + fileName + ": " + std::strerror(errno));
+    throw FileError("Cannot open the picture file " + fileName + ": " + std::strerror(errno));
   }
   png_byte signature[8] = {};
   if (std::fread(signature, 1, sizeof signature, file.get()) != sizeof signature ||
       png_sig_cmp(signature, 0, sizeof signature) != 0) {
-    throw EInOutError("The picture file " + fileName + " is not a PNG picture");
+    throw FileError("The picture file " + fileName + " is not a PNG picture");
   }
   std::rewind(file.get());
   DecodedPng decoded;
   std::vector<png_bytep> rows;
   DecodeErrors errors;
   if (!decodePng(file.get(), decoded, rows, errors)) {
-    throw EInOutError("The picture file " + fileName + " cannot be read: " + errors.message);
+    throw FileError("The picture file " + fileName + " cannot be read: " + errors.message);
   }
   return decoded;
 }

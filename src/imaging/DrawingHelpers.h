@@ -13,7 +13,7 @@ namespace candora {
 // applies the file's own transparency: a colour key makes exactly the pixels of that colour
 // transparent, an alpha channel (grey or RGB with alpha) is copied as it is; a palette picture keeps
 // alpha 255 even when it has a transparency table. Returns whether any transparency was applied.
-// A missing, unreadable or corrupt file throws EInOutError naming the file; the bitmap is then
+// A missing, unreadable or corrupt file throws FileError naming the file; the bitmap is then
 // left as it was.
 bool loadPngWithAlpha(Bitmap32& bitmap, const std::string& fileName);
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "DataFolders.h"
 #include "DrawingHelpers.h"
-#include "Support.h"
 
 namespace candora {
 

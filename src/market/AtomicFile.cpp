@@ -10,14 +10,14 @@
 #include <cstring>
 #include <filesystem>
 
-#include "Support.h"
+#include "Errors.h"
 
 namespace candora {
 
 namespace {
 
 [[noreturn]] void fail(const std::string& fileName, const std::string& what, int error) {
-  throw EInOutError("Cannot write \"" + fileName + "\": " + what + ": " + std::strerror(error));
+  throw FileError("Cannot write \"" + fileName + "\": " + what + ": " + std::strerror(error));
 }
 
 void syncFolder(const std::filesystem::path& folder) {

@@ -3,9 +3,11 @@
 #include <array>
 #include <filesystem>
 
+#include "DataFolders.h"
 #include "DateTime.h"
+#include "Errors.h"
 #include "Numeric.h"
-#include "Support.h"
+#include "TextParsing.h"
 
 namespace candora {
 
@@ -68,7 +70,7 @@ void ConversionTable::loadFromFile(const std::string& fileName) {
     const std::string where = fileLine(fileName, n + 1);
     const std::vector<std::string> fields = splitCommaText(lines[n]);
     if (fields.size() < 7)
-      throw EListError(where + ": " + std::to_string(fields.size()) + " fields, 7 expected");
+      throw IndexError(where + ": " + std::to_string(fields.size()) + " fields, 7 expected");
     ConversionTableRecord row;
     row.time = strToInt(fields[0], where + " field 1");
     for (int c = 0; c < kYenPairCount; ++c) {
@@ -98,7 +100,7 @@ void ConversionTable::computeValidRates() {
 
 const ConversionTableRecord& ConversionTable::getRecord(int index) const {
   if (index < 0 || index >= getCount())
-    throw EListError("Conversion table row " + std::to_string(index) + " is outside its " +
+    throw IndexError("Conversion table row " + std::to_string(index) + " is outside its " +
                      std::to_string(getCount()) + " rows");
   return records_[static_cast<std::size_t>(index)];
 }
@@ -111,7 +113,7 @@ int32_t ConversionTable::getDayIndex(int32_t time) const {
 
 int32_t ConversionTable::getRate(Pair yenPair, int32_t time) const {
   const int slot = conversionSlotOf(yenPair);
-  if (slot < 0) throw EListError("The conversion table has no column for " + yenPair.getToString());
+  if (slot < 0) throw IndexError("The conversion table has no column for " + yenPair.getToString());
   const auto s = static_cast<std::size_t>(slot);
   // Without rows there is nothing to look up; the first and last valid rates are then 0.
   if (records_.empty()) return 0;

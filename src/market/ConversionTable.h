@@ -31,8 +31,8 @@ public:
   ConversionTable();                                    // loads etc/conversionrate.txt beside the program
   explicit ConversionTable(const std::string& fileName);  // loads the given file
 
-  // A missing file leaves the table empty. A line with fewer than seven fields throws EListError,
-  // a field that is not an integer EConvertError, both naming the file and line.
+  // A missing file leaves the table empty. A line with fewer than seven fields throws IndexError,
+  // a field that is not an integer ConvertError, both naming the file and line.
   void loadFromFile(const std::string& fileName);
   void clear();
   int getCount() const { return static_cast<int>(records_.size()); }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Support.h"
+#include "TextParsing.h"
 
 namespace candora {
 

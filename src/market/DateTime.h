@@ -39,7 +39,7 @@ public:
   constexpr void setSerial(int32_t serial) { serial_ = serial; }
 
   std::string getSerialString() const;
-  void setSerialString(const std::string& text);  // throws EConvertError
+  void setSerialString(const std::string& text);  // throws ConvertError
 
   void setDateTime(DateTime value);
   DateTime toDateTime() const;

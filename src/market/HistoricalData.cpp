@@ -1,7 +1,8 @@
 #include "HistoricalData.h"
 
+#include "DataFolders.h"
+#include "Errors.h"
 #include "Numeric.h"
-#include "Support.h"
 #include "RecordFile.h"
 #include "SlotWindow.h"
 
@@ -29,7 +30,7 @@ PriceFileHeader readPriceFileHeader(const std::string& fileName) { return readHe
 
 const HistoricalRecord& HistoricalData::getRecord(int index) const {
   if (index < 0 || index >= getCount())
-    throw EListError("Bar index " + std::to_string(index) + " is outside the " + std::to_string(getCount()) +
+    throw IndexError("Bar index " + std::to_string(index) + " is outside the " + std::to_string(getCount()) +
                      " loaded bars");
   return records_[static_cast<std::size_t>(index)];
 }

@@ -15,7 +15,7 @@ namespace candora {
 
 std::string getHistoricalDataFileName(Pair pair, TimeStep step);  // ohlc/USDJPY_1時間.hst
 
-// Reads nothing but the header; throws EInOutError for a missing or short file and EConvertError
+// Reads nothing but the header; throws FileError for a missing or short file and ConvertError
 // for an unknown time step.
 PriceFileHeader readPriceFileHeader(const std::string& fileName);
 
@@ -23,7 +23,7 @@ class HistoricalData {
 public:
   void clear() { records_.clear(); }
   int getCount() const { return static_cast<int>(records_.size()); }
-  const HistoricalRecord& getRecord(int index) const;  // throws EListError outside the list
+  const HistoricalRecord& getRecord(int index) const;  // throws IndexError outside the list
   const std::vector<HistoricalRecord>& records() const { return records_; }
 
   Pair pair;

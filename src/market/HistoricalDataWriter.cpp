@@ -2,8 +2,8 @@
 
 #include "AtomicFile.h"
 #include "DateTime.h"
+#include "Errors.h"
 #include "Numeric.h"
-#include "Support.h"
 #include "PriceMask.h"
 #include "RecordFile.h"
 
@@ -19,19 +19,19 @@ bool canStore(const HistoricalRecord& bar) {
 
 void writeHistoricalDataFile(const std::string& fileName, Pair pair, TimeStep step,
                              const std::vector<HistoricalRecord>& bars) {
-  if (bars.empty()) throw EConvertError("\"" + fileName + "\": no bars to write");
+  if (bars.empty()) throw ConvertError("\"" + fileName + "\": no bars to write");
   PriceFileHeader header;
   header.pair = pair;
   header.timeStep = step;
   header.firstTime = bars.front().time;
   header.lastTime = bars.back().time;
-  if (step.getOrdinal() >= TimeStep::kCount) throw EConvertError("\"" + fileName + "\": unknown time step");
+  if (step.getOrdinal() >= TimeStep::kCount) throw ConvertError("\"" + fileName + "\": unknown time step");
   const int64_t minutes = step.getMinute();
   int64_t slots = 0;
   try {
     slots = priceFileSlotCount(header, fileName);
-  } catch (const EConvertError&) {
-    throw EConvertError("\"" + fileName + "\": bar times do not lie on one grid of " + step.getToCandleString());
+  } catch (const ConvertError&) {
+    throw ConvertError("\"" + fileName + "\": bar times do not lie on one grid of " + step.getToCandleString());
   }
 
   std::string bytes(static_cast<std::size_t>(priceFileSizeFor(slots)), '\0');
@@ -45,10 +45,10 @@ void writeHistoricalDataFile(const std::string& fileName, Pair pair, TimeStep st
   for (const HistoricalRecord& bar : bars) {
     const int64_t fromFirst = static_cast<int64_t>(bar.time) - header.firstTime;
     if (bar.time <= previous || fromFirst % minutes != 0)
-      throw EConvertError("\"" + fileName + "\": bar at " + formatIsoMinutes(bar.time) +
+      throw ConvertError("\"" + fileName + "\": bar at " + formatIsoMinutes(bar.time) +
                           " is out of order or off the grid");
     if (!canStore(bar))
-      throw EConvertError("\"" + fileName + "\": a price of the bar at " + formatIsoMinutes(bar.time) +
+      throw ConvertError("\"" + fileName + "\": a price of the bar at " + formatIsoMinutes(bar.time) +
                           " lies beyond what a price file can hold");
     previous = bar.time;
     encodePriceRecord(out + priceFileSizeFor(fromFirst / minutes), bar);

@@ -10,8 +10,8 @@
 namespace candora {
 
 // `bars` must be in time order on the step's grid from their first time; times between bars are
-// written as empty slots. An empty `bars` writes nothing and throws EConvertError, since a price
-// file cannot describe an empty range. Throws EInOutError when the file cannot be written.
+// written as empty slots. An empty `bars` writes nothing and throws ConvertError, since a price
+// file cannot describe an empty range. Throws FileError when the file cannot be written.
 // The file is written to a temporary name and renamed, so readers never see half a file.
 void writeHistoricalDataFile(const std::string& fileName, Pair pair, TimeStep step,
                              const std::vector<HistoricalRecord>& bars);

@@ -11,7 +11,8 @@
 #include <system_error>
 
 #include "AtomicFile.h"
-#include "Support.h"
+#include "Errors.h"
+#include "TextParsing.h"
 
 namespace candora {
 
@@ -77,10 +78,10 @@ IniFile IniFile::load(const std::string& fileName) {
   std::error_code ec;
   if (!std::filesystem::exists(fileName, ec)) return {};
   std::ifstream in(fileName, std::ios::binary);
-  if (!in) throw EInOutError("Cannot read \"" + fileName + "\": the file cannot be opened");
+  if (!in) throw FileError("Cannot read \"" + fileName + "\": the file cannot be opened");
   std::ostringstream text;
   text << in.rdbuf();
-  if (in.bad()) throw EInOutError("Cannot read \"" + fileName + "\": reading failed");
+  if (in.bad()) throw FileError("Cannot read \"" + fileName + "\": reading failed");
   return fromText(text.str());
 }
 
@@ -168,7 +169,7 @@ void IniFile::save(const std::string& fileName) const {
   const std::filesystem::path folder = std::filesystem::path(fileName).parent_path();
   std::error_code ec;
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-  if (ec) throw EInOutError("Cannot write \"" + fileName + "\": cannot create its folder: " + ec.message());
+  if (ec) throw FileError("Cannot write \"" + fileName + "\": cannot create its folder: " + ec.message());
   writeFileAtomically(fileName, toText());
 }
 

@@ -15,7 +15,7 @@ public:
   IniFile() = default;
   // The text of a whole file; LF or CR LF line ends.
   static IniFile fromText(const std::string& text);
-  // A missing file is an empty one. A file that exists but cannot be read throws EInOutError.
+  // A missing file is an empty one. A file that exists but cannot be read throws FileError.
   static IniFile load(const std::string& fileName);
 
   std::optional<std::string> findValue(const std::string& section, const std::string& key) const;
@@ -32,7 +32,7 @@ public:
 
   // Every line with CR LF after it.
   std::string toText() const;
-  // Creates the folder when missing and replaces the file atomically; throws EInOutError naming it.
+  // Creates the folder when missing and replaces the file atomically; throws FileError naming it.
   void save(const std::string& fileName) const;
 
   const std::vector<std::string>& lines() const { return lines_; }

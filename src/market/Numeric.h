@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "Support.h"
+#include "ScopedSetting.h"
 
 namespace candora {
 

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <utility>
 
-#include "Support.h"
+#include "DataFolders.h"
+#include "Errors.h"
 #include "NumberFormat.h"
+#include "TextParsing.h"
 
 namespace candora {
 
@@ -27,7 +29,7 @@ constexpr double kLargestRateFactor = 1e6;
 double rateFactorOf(const std::string& text, const std::string& where) {
   const double factor = strToFloat(text, where);
   if (!std::isfinite(factor) || factor <= 0 || factor > kLargestRateFactor)
-    throw EConvertError(where + ": the rate factor '" + text + "' is not a positive number up to 1000000");
+    throw ConvertError(where + ": the rate factor '" + text + "' is not a positive number up to 1000000");
   return factor;
 }
 
@@ -36,7 +38,7 @@ double rateFactorOf(const std::string& text, const std::string& where) {
 // --- Pair ------------------------------------------------------------------------------------
 std::string Pair::getToString() const {
   if (ordinal_ >= kPairNames.size())
-    throw EListError("Pair.getToString: ordinal " + std::to_string(ordinal_) + " is outside its values");
+    throw IndexError("Pair.getToString: ordinal " + std::to_string(ordinal_) + " is outside its values");
   return kPairNames[ordinal_];
 }
 
@@ -82,7 +84,7 @@ void PairList::loadFromFile(const std::string& fileName) {
     const std::string where = fileLine(fileName, n + 1);
     std::vector<std::string> fields = splitCommaText(lines[n]);
     if (fields.size() < 6)
-      throw EListError(where + ": " + std::to_string(fields.size()) + " fields, 6 expected");
+      throw IndexError(where + ": " + std::to_string(fields.size()) + " fields, 6 expected");
     for (auto& f : fields) f = trimText(f);
     auto row = std::make_unique<PairRecord>();
     row->number = strToInt(fields[0], where + " field 1");
@@ -97,7 +99,7 @@ void PairList::loadFromFile(const std::string& fileName) {
 
 const PairRecord& PairList::getRecord(int index) const {
   if (index < 0 || index >= getCount())
-    throw EListError("Pair information \"" + fileName_ + "\" has no row " + std::to_string(index + 1) + " (" +
+    throw IndexError("Pair information \"" + fileName_ + "\" has no row " + std::to_string(index + 1) + " (" +
                      std::to_string(getCount()) + " rows)");
   return *records_[static_cast<std::size_t>(index)];
 }
@@ -105,7 +107,7 @@ const PairRecord& PairList::getRecord(int index) const {
 const PairList* setPairList(const PairList* list) { return std::exchange(gPairList, list); }
 
 const PairList& getPairList() {
-  if (!gPairList) throw EListError("The pair information list is not loaded");
+  if (!gPairList) throw IndexError("The pair information list is not loaded");
   return *gPairList;
 }
 

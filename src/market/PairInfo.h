@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "Errors.h"
+#include "ScopedSetting.h"
 #include "Vocabulary.h"
-#include "Support.h"
 
 namespace candora {
 
@@ -30,7 +31,7 @@ public:
   std::string getQuoteCurrency() const;
 
   // Per-pair constants of the program-wide pair information list. A pair without a row (or no
-  // list at all) throws EListError.
+  // list at all) throws IndexError.
   double getRateFactor() const;
   int32_t getSpread() const;
   std::string getRateFormat() const;
@@ -55,7 +56,7 @@ public:
   void loadFromFile(const std::string& fileName);  // a missing file leaves the list empty
   void clear() { records_.clear(); }
   int getCount() const { return static_cast<int>(records_.size()); }
-  const PairRecord& getRecord(int index) const;  // throws EListError outside the list
+  const PairRecord& getRecord(int index) const;  // throws IndexError outside the list
 
 private:
   std::vector<std::unique_ptr<PairRecord>> records_;

@@ -1,7 +1,7 @@
 #include "PriceFile.h"
 
 #include "DateTime.h"
-#include "Support.h"
+#include "Errors.h"
 #include "PriceMask.h"
 #include "RecordFile.h"
 
@@ -12,7 +12,7 @@ PriceFileHeader decodePriceFileHeader(const unsigned char* bytes, const std::str
   h.pair.setOrdinal(static_cast<uint8_t>(readInt32LE(bytes) & 0xff));
   const int32_t step = readInt32LE(bytes + 16) & 0xff;
   if (step >= TimeStep::kCount)
-    throw EConvertError("\"" + fileName + "\": the header names time step " + std::to_string(step) +
+    throw ConvertError("\"" + fileName + "\": the header names time step " + std::to_string(step) +
                         ", which does not exist");
   h.timeStep.setOrdinal(static_cast<uint8_t>(step));
   h.firstTime = readInt32LE(bytes + 32);
@@ -33,7 +33,7 @@ int64_t priceFileSlotCount(const PriceFileHeader& h, const std::string& fileName
   const int64_t minutes = h.timeStep.getMinute();
   const int64_t span = static_cast<int64_t>(h.lastTime) - h.firstTime;
   if (minutes <= 0 || span < 0 || span % minutes != 0)
-    throw EConvertError("\"" + fileName + "\": the header's first and last time do not lie on one grid");
+    throw ConvertError("\"" + fileName + "\": the header's first and last time do not lie on one grid");
   return span / minutes + 1;
 }
 
@@ -58,13 +58,13 @@ void encodePriceRecord(unsigned char* record, const HistoricalRecord& bar) {
 
 PriceFileContent decodePriceFile(std::string_view bytes, const std::string& fileName) {
   if (bytes.size() < static_cast<std::size_t>(kPriceHeaderBytes))
-    throw EInOutError("\"" + fileName + "\" is shorter than the header of a price file");
+    throw FileError("\"" + fileName + "\" is shorter than the header of a price file");
   const auto* raw = reinterpret_cast<const unsigned char*>(bytes.data());
   PriceFileContent file;
   file.header = decodePriceFileHeader(raw, fileName);
   const int64_t slots = priceFileSlotCount(file.header, fileName);
   if (static_cast<uint64_t>(priceFileSizeFor(slots)) > bytes.size())
-    throw EInOutError("Read beyond end of file \"" + fileName + "\": the header promises " + std::to_string(slots) +
+    throw FileError("Read beyond end of file \"" + fileName + "\": the header promises " + std::to_string(slots) +
                       " bars, the file holds " +
                       std::to_string((bytes.size() - kPriceHeaderBytes) / kPriceRecordSize));
   const int64_t minutes = file.header.timeStep.getMinute();

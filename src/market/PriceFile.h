@@ -34,11 +34,11 @@ struct PriceFileHeader {
 };
 
 // Decodes the 320 header bytes. A time step outside the vocabulary would leave the grid without a
-// length, so it is an EConvertError naming the file; nothing else is judged here.
+// length, so it is an ConvertError naming the file; nothing else is judged here.
 PriceFileHeader decodePriceFileHeader(const unsigned char* bytes, const std::string& fileName);
 void encodePriceFileHeader(unsigned char* bytes, const PriceFileHeader& header);
 
-// The slots a header promises, counted wide; throws EConvertError naming the file when the first
+// The slots a header promises, counted wide; throws ConvertError naming the file when the first
 // and last time do not lie on one grid of the header's step.
 int64_t priceFileSlotCount(const PriceFileHeader& header, const std::string& fileName);
 int64_t priceFileSizeFor(int64_t slots);
@@ -53,10 +53,10 @@ struct PriceFileContent {
 };
 
 // A whole file from its bytes. The size is checked against the header before anything is
-// allocated: EInOutError for a file shorter than its header promises, EConvertError for a header
+// allocated: FileError for a file shorter than its header promises, ConvertError for a header
 // that describes no grid; both name the file.
 PriceFileContent decodePriceFile(std::string_view bytes, const std::string& fileName);
-// Reads the file whole; EInOutError naming it when it cannot be opened or read.
+// Reads the file whole; FileError naming it when it cannot be opened or read.
 PriceFileContent readPriceFile(const std::string& fileName);
 
 }  // namespace candora

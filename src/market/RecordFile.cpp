@@ -7,13 +7,13 @@
 #include <cerrno>
 #include <cstring>
 
-#include "Support.h"
+#include "Errors.h"
 
 namespace candora {
 
 RecordFile::RecordFile(const std::string& fileName) : fileName_(fileName) {
   fd_ = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) throw EInOutError("Cannot open \"" + fileName + "\": " + std::strerror(errno));
+  if (fd_ < 0) throw FileError("Cannot open \"" + fileName + "\": " + std::strerror(errno));
 }
 
 RecordFile::~RecordFile() {
@@ -27,7 +27,7 @@ std::size_t RecordFile::readUpTo(int64_t offset, void* buffer, std::size_t size)
   while (done < size) {
     const ssize_t n = ::pread(fd_, out + done, size - done, static_cast<off_t>(offset + static_cast<int64_t>(done)));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw EInOutError("Cannot read \"" + fileName_ + "\": " + std::strerror(errno));
+    if (n < 0) throw FileError("Cannot read \"" + fileName_ + "\": " + std::strerror(errno));
     if (n == 0) break;
     done += static_cast<std::size_t>(n);
   }
@@ -39,13 +39,13 @@ void RecordFile::readAt(int64_t offset, void* buffer, std::size_t size) const {
 }
 
 void RecordFile::throwBeyondEnd(int64_t offset) const {
-  throw EInOutError("Read beyond end of file \"" + fileName_ + "\" at byte " + std::to_string(offset) +
+  throw FileError("Read beyond end of file \"" + fileName_ + "\" at byte " + std::to_string(offset) +
                     ": the file is shorter than its header promises");
 }
 
 int64_t RecordFile::getSize() const {
   struct stat st {};
-  if (::fstat(fd_, &st) != 0) throw EInOutError("Cannot read \"" + fileName_ + "\": " + std::strerror(errno));
+  if (::fstat(fd_, &st) != 0) throw FileError("Cannot read \"" + fileName_ + "\": " + std::strerror(errno));
   return static_cast<int64_t>(st.st_size);
 }
 

@@ -10,13 +10,13 @@ namespace candora {
 
 class RecordFile {
 public:
-  // Opens for reading; throws EInOutError naming the file when it cannot be opened.
+  // Opens for reading; throws FileError naming the file when it cannot be opened.
   explicit RecordFile(const std::string& fileName);
   ~RecordFile();
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
 
-  // Reads exactly `size` bytes at `offset`; throws EInOutError ("read beyond end of file") when
+  // Reads exactly `size` bytes at `offset`; throws FileError ("read beyond end of file") when
   // the file ends before them.
   void readAt(int64_t offset, void* buffer, std::size_t size) const;
   // Reads up to `size` bytes at `offset`, fewer only where the file ends; returns how many.
@@ -33,7 +33,7 @@ private:
 };
 
 // The whole file, for readers that decode it at once after checking its size against its header.
-// Throws EInOutError naming the file.
+// Throws FileError naming the file.
 std::string readWholeFile(const std::string& fileName);
 
 // Little-endian 32-bit fields of a record buffer.

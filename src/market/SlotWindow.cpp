@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "Support.h"
+#include "Errors.h"
 
 namespace candora {
 
@@ -23,7 +23,7 @@ WindowSlots windowSlots(const SlotRange& range, int32_t startTime, int32_t endTi
 int32_t slotTime(const SlotRange& range, int64_t index) {
   const int64_t t = range.firstTime + index * range.step.getMinute();
   if (t < std::numeric_limits<int32_t>::min() || t > std::numeric_limits<int32_t>::max())
-    throw EConvertError("A window slot " + std::to_string(index) + " bars from the file's first time lies beyond "
+    throw ConvertError("A window slot " + std::to_string(index) + " bars from the file's first time lies beyond "
                         "the times a bar can carry");
   return static_cast<int32_t>(t);
 }

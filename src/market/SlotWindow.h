@@ -26,7 +26,7 @@ struct WindowSlots {
 
 WindowSlots windowSlots(const SlotRange& range, int32_t startTime, int32_t endTime);
 
-// The start of slot `index`; throws EConvertError when it lies beyond what a MinuteTime holds.
+// The start of slot `index`; throws ConvertError when it lies beyond what a MinuteTime holds.
 int32_t slotTime(const SlotRange& range, int64_t index);
 
 // startTime + count bars of `step`, held at the largest time a MinuteTime can carry.

@@ -3,8 +3,8 @@
 #include <bit>
 #include <cmath>
 
+#include "Errors.h"
 #include "Numeric.h"
-#include "Support.h"
 #include "RecordFile.h"
 
 namespace candora {
@@ -15,7 +15,7 @@ namespace {
 // arithmetic would run on garbage.
 int32_t wholeField(float value, const std::string& fileName, const char* what) {
   if (!std::isfinite(value) || std::fabs(value) > 2147483520.0f)
-    throw EConvertError("\"" + fileName + "\": the header's " + what + " is not a whole number");
+    throw ConvertError("\"" + fileName + "\": the header's " + what + " is not a whole number");
   return static_cast<int32_t>(roundHalfEven(value));
 }
 
@@ -42,7 +42,7 @@ ValueListHeader decodeValueFileHeader(const unsigned char* raw, const std::strin
   h.pair.setOrdinal(ordinalField(valueAt(raw + kValueSize * kValueHeaderPair)));
   const int32_t step = wholeField(valueAt(raw + kValueSize * kValueHeaderStep), name, "time step");
   if (step < 0 || step >= TimeStep::kCount)
-    throw EConvertError("\"" + name + "\": the header names time step " + std::to_string(step) +
+    throw ConvertError("\"" + name + "\": the header names time step " + std::to_string(step) +
                         ", which does not exist");
   h.timeStep.setOrdinal(static_cast<uint8_t>(step));
   h.valueType.setOrdinal(ordinalField(valueAt(raw + kValueSize * kValueHeaderType)));
@@ -56,7 +56,7 @@ int64_t valueFileSlotCount(const ValueListHeader& h, const std::string& fileName
   const int64_t minutes = h.timeStep.getMinute();
   const int64_t span = static_cast<int64_t>(h.lastTime) - h.firstTime;
   if (minutes <= 0 || span < 0 || span % minutes != 0)
-    throw EConvertError("\"" + fileName + "\": the header's first and last time do not lie on one grid");
+    throw ConvertError("\"" + fileName + "\": the header's first and last time do not lie on one grid");
   return span / minutes + 1;
 }
 
@@ -64,13 +64,13 @@ int64_t valueFileSizeFor(int64_t slots) { return kValueSize * (kValueHeaderFloat
 
 ValueFileContent decodeValueFile(std::string_view bytes, const std::string& fileName) {
   if (bytes.size() < static_cast<std::size_t>(kValueHeaderBytes))
-    throw EInOutError("\"" + fileName + "\" is shorter than the header of an indicator file");
+    throw FileError("\"" + fileName + "\" is shorter than the header of an indicator file");
   const auto* raw = reinterpret_cast<const unsigned char*>(bytes.data());
   ValueFileContent file;
   file.header = decodeValueFileHeader(raw, fileName);
   const int64_t slots = valueFileSlotCount(file.header, fileName);
   if (static_cast<uint64_t>(valueFileSizeFor(slots)) > bytes.size())
-    throw EInOutError("Read beyond end of file \"" + fileName + "\": the header promises " + std::to_string(slots) +
+    throw FileError("Read beyond end of file \"" + fileName + "\": the header promises " + std::to_string(slots) +
                       " values, the file holds " + std::to_string((bytes.size() - kValueHeaderBytes) / kValueSize));
   file.values.resize(static_cast<std::size_t>(slots));
   for (int64_t k = 0; k < slots; ++k)

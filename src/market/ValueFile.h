@@ -36,12 +36,12 @@ float valueAt(const unsigned char* bytes);
 void putValue(unsigned char* bytes, float value);
 
 // Decodes the six header fields read from the first kValueHeaderFieldsRead floats. Throws
-// EConvertError naming the file for a header that cannot steer a load (times or step not whole
+// ConvertError naming the file for a header that cannot steer a load (times or step not whole
 // numbers a serial can hold, an unknown time step); pair, type and period are kept as read, an
 // impossible one as ordinal 255.
 ValueListHeader decodeValueFileHeader(const unsigned char* bytes, const std::string& fileName);
 
-// The slots a header promises, counted wide; throws EConvertError naming the file when the first
+// The slots a header promises, counted wide; throws ConvertError naming the file when the first
 // and last time do not lie on one grid of the header's step.
 int64_t valueFileSlotCount(const ValueListHeader& header, const std::string& fileName);
 int64_t valueFileSizeFor(int64_t slots);
@@ -52,7 +52,7 @@ struct ValueFileContent {
 };
 
 // A whole file from its bytes; the size is checked against the header before anything is
-// allocated: EInOutError for a file shorter than its header promises, EConvertError as above.
+// allocated: FileError for a file shorter than its header promises, ConvertError as above.
 ValueFileContent decodeValueFile(std::string_view bytes, const std::string& fileName);
 ValueFileContent readValueFile(const std::string& fileName);
 

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "DataFolders.h"
+#include "Errors.h"
 #include "Numeric.h"
-#include "Support.h"
 #include "RecordFile.h"
 #include "SlotWindow.h"
 
@@ -50,7 +51,7 @@ ValueListHeader readValueListHeader(const std::string& fileName) { return readHe
 
 const ValueRecord& ValueList::getRecord(int index) const {
   if (index < 0 || index >= getCount())
-    throw EListError("Value index " + std::to_string(index) + " is outside the " + std::to_string(getCount()) +
+    throw IndexError("Value index " + std::to_string(index) + " is outside the " + std::to_string(getCount()) +
                      " loaded values");
   return records_[static_cast<std::size_t>(index)];
 }
@@ -87,7 +88,7 @@ void ValueList::loadLine(Pair pair, TimeStep step, LineType line, CalcPeriod per
   const int32_t endTime = windowEndTime(startTime, step, count);
   loadFile(getValueListFileName(pair, step, CalcValueType(CalcValueType::Close), period), startTime, endTime);
   if (line.getOrdinal() >= LineType::kCount)
-    throw EListError("ValueList.loadLine: line " + std::to_string(line.getOrdinal()) + " is outside its values");
+    throw IndexError("ValueList.loadLine: line " + std::to_string(line.getOrdinal()) + " is outside its values");
   const LineRecipe& recipe = kLineRecipes[line.getOrdinal()];
   if (recipe.typeA == 0) return;
 
@@ -99,7 +100,7 @@ void ValueList::loadLine(Pair pair, TimeStep step, LineType line, CalcPeriod per
   // Files of one line share the close's grid; one whose header says otherwise cannot be paired up.
   const auto checkGrid = [this, &step, &period, &pair](const ValueList& other, uint8_t type) {
     if (other.records_.size() != records_.size())
-      throw EConvertError("\"" + getValueListFileName(pair, step, CalcValueType(type), period) +
+      throw ConvertError("\"" + getValueListFileName(pair, step, CalcValueType(type), period) +
                           "\": its header's time step differs from the close file's");
   };
   checkGrid(a, recipe.typeA);

@@ -21,7 +21,7 @@ struct ValueRecord {
 // valueList/3_5_0.vll, valueList/3_5_4_2.vll: the period appears only for kinds that take one.
 std::string getValueListFileName(Pair pair, TimeStep step, CalcValueType valueType, CalcPeriod period);
 
-// Reads the six header fields; throws EInOutError for a missing or short file and EConvertError
+// Reads the six header fields; throws FileError for a missing or short file and ConvertError
 // for a header that cannot describe a file (not whole numbers, an unknown time step).
 ValueListHeader readValueListHeader(const std::string& fileName);
 
@@ -29,7 +29,7 @@ class ValueList {
 public:
   void clear() { records_.clear(); }
   int getCount() const { return static_cast<int>(records_.size()); }
-  const ValueRecord& getRecord(int index) const;  // throws EListError outside the list
+  const ValueRecord& getRecord(int index) const;  // throws IndexError outside the list
   const std::vector<ValueRecord>& records() const { return records_; }
 
   TimeStep timeStep;  // of the last loaded file's header

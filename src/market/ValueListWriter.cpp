@@ -2,7 +2,7 @@
 
 #include "AtomicFile.h"
 #include "DateTime.h"
-#include "Support.h"
+#include "Errors.h"
 #include "RecordFile.h"
 
 namespace candora {
@@ -10,12 +10,12 @@ namespace candora {
 namespace {
 
 void checkHeader(const std::string& fileName, const ValueListHeader& header, std::size_t valueCount) {
-  const auto fail = [&fileName](const std::string& problem) { throw EConvertError("\"" + fileName + "\": " + problem); };
+  const auto fail = [&fileName](const std::string& problem) { throw ConvertError("\"" + fileName + "\": " + problem); };
   if (header.timeStep.getOrdinal() >= TimeStep::kCount) fail("unknown time step");
   int64_t slots = 0;
   try {
     slots = valueFileSlotCount(header, fileName);
-  } catch (const EConvertError&) {
+  } catch (const ConvertError&) {
     fail("first and last time do not lie on one grid of " + header.timeStep.getToCandleString());
   }
   // The reader takes the times back from floats; beyond this they would come back as other minutes.

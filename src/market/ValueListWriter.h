@@ -10,8 +10,8 @@
 namespace candora {
 
 // `values` holds one entry per slot from header.firstTime to header.lastTime (MissingFloat where
-// there is none). Throws EConvertError when the times are not on one grid of the step, do not fit
-// a float exactly, or the count does not match, and EInOutError when the file cannot be written.
+// there is none). Throws ConvertError when the times are not on one grid of the step, do not fit
+// a float exactly, or the count does not match, and FileError when the file cannot be written.
 // The file is written to a temporary name and renamed, so readers never see half a file.
 void writeValueListFile(const std::string& fileName, const ValueListHeader& header, const std::vector<float>& values);
 

@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "Support.h"
+#include "Errors.h"
+#include "TextParsing.h"
 
 namespace candora {
 
@@ -15,7 +16,7 @@ namespace {
 // An ordinal outside its vocabulary is a fault of the caller (the readers refuse such values), so
 // it is thrown rather than answered with a made-up value.
 [[noreturn]] void throwOutside(const char* operation, uint8_t ordinal) {
-  throw EListError(std::string(operation) + ": ordinal " + std::to_string(ordinal) + " is outside its values");
+  throw IndexError(std::string(operation) + ": ordinal " + std::to_string(ordinal) + " is outside its values");
 }
 
 template <class T, std::size_t N>

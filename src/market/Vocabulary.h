@@ -12,7 +12,7 @@
 
 namespace candora {
 
-// Integer conversion of an ordinal's stored text; its low byte is the ordinal. Throws EConvertError.
+// Integer conversion of an ordinal's stored text; its low byte is the ordinal. Throws ConvertError.
 uint8_t ordinalFromString(const std::string& text, const char* typeName);
 
 // Common state and text forms of every vocabulary type: just the ordinal.

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "HistoricalData.h"
-#include "Support.h"
 #include "PracticeEngine.h"
 #include "ValueList.h"
 

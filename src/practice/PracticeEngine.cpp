@@ -1,8 +1,8 @@
 #include "PracticeEngine.h"
 
+#include "Errors.h"
 #include "HistoricalData.h"
 #include "Numeric.h"
-#include "Support.h"
 #include "ScoreStore.h"
 
 namespace candora {
@@ -41,7 +41,7 @@ std::string tooShortMessage(Pair pair, TimeStep step, const PriceFileHeader& hea
 ChartStartRange drawRangeOf(Pair pair, TimeStep step) {
   const PriceFileHeader header = readPriceFileHeader(getHistoricalDataFileName(pair, step));
   const auto range = PracticeEngine::chartStartRange(step, header.firstTime, header.lastTime);
-  if (!range) throw ENoChartData(tooShortMessage(pair, step, header));
+  if (!range) throw NoChartDataError(tooShortMessage(pair, step, header));
   return *range;
 }
 
@@ -68,7 +68,7 @@ SessionRecord PracticeEngine::makeSession(Pair pair, TimeStep step, int sessionN
   HistoricalData bars;
   int budget = kCandidateBudget;
   for (int draws = 0;; ++draws) {
-    if (draws >= kDrawLimit) throw ENoChartData(noDataMessage(pair, step, range));
+    if (draws >= kDrawLimit) throw NoChartDataError(noDataMessage(pair, step, range));
     const int32_t t = floorToTimeStep(randomInRange(range.earliest, range.latest), step);
     bars.load(pair, step, t, kQuestionBars + barsAfter);
     if (!hasEndPoints(bars, entry, exit)) continue;
@@ -180,7 +180,7 @@ void PracticeEngine::redraw() {
 
 PracticeTest& PracticeEngine::currentTest() const {
   PracticeTest* test = history_.getCurrentTestResult();
-  if (!test) throw EListError("There is no test in progress");
+  if (!test) throw IndexError("There is no test in progress");
   return *test;
 }
 

@@ -69,7 +69,7 @@ public:
 
 // No window with data for a new chart turned up within the generator's bound, or the price file is
 // too short to hold one.
-class ENoChartData : public std::runtime_error {
+class NoChartDataError : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
 };
@@ -92,8 +92,8 @@ public:
 
   PracticeEngine(ScoreHistory& history, ScoreStore& store, PracticeView& view);
 
-  // Builds and begins a new test. A missing price file (EInOutError) or no usable chart in the file
-  // (ENoChartData) propagates; the history then has no new test and the engine stays as it was.
+  // Builds and begins a new test. A missing price file (FileError) or no usable chart in the file
+  // (NoChartDataError) propagates; the history then has no new test and the engine stays as it was.
   void startTest(Pair pair, TimeStep step);
   // Continues the current test at its first unanswered session.
   void resumeTest();

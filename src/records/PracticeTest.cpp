@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "Errors.h"
 #include "Numeric.h"
-#include "Support.h"
 
 namespace candora {
 
@@ -29,7 +29,7 @@ SessionRecord& PracticeTest::getSession(int sessionNo) {
 
 const SessionRecord& PracticeTest::getSession(int sessionNo) const {
   if (sessionNo < 1 || sessionNo > kSessionCount)
-    throw EListError("Session " + std::to_string(sessionNo) + " is outside the test's sessions 1 to 20");
+    throw IndexError("Session " + std::to_string(sessionNo) + " is outside the test's sessions 1 to 20");
   return sessions[static_cast<std::size_t>(sessionNo - 1)];
 }
 
@@ -67,13 +67,13 @@ void PracticeTest::calculate(const ConversionTable& table) {
 
 PracticeTest& PracticeTestList::getItem(int index) const {
   if (index < 0 || index >= getCount())
-    throw EListError("Test " + std::to_string(index) + " is outside the history of " + std::to_string(getCount()) +
+    throw IndexError("Test " + std::to_string(index) + " is outside the history of " + std::to_string(getCount()) +
                      " tests");
   return *items_[static_cast<std::size_t>(index)];
 }
 
 PracticeTest& PracticeTestList::add(std::unique_ptr<PracticeTest> test) {
-  if (!test) throw EListError("No test to add to the history");
+  if (!test) throw IndexError("No test to add to the history");
   items_.push_back(std::move(test));
   return *items_.back();
 }

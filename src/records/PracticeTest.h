@@ -35,7 +35,7 @@ public:
   // The evaluation of each group of five sessions: 10, 20, 30 and 40 bars after.
   std::array<float, kBarsAfterGroupCount> barsAfterEvaluation{};
 
-  // Session 1..20; throws EListError outside.
+  // Session 1..20; throws IndexError outside.
   SessionRecord& getSession(int sessionNo);
   const SessionRecord& getSession(int sessionNo) const;
 
@@ -51,7 +51,7 @@ class PracticeTestList {
 public:
   int getCount() const { return static_cast<int>(items_.size()); }
   bool isEmpty() const { return items_.empty(); }
-  // 0-based; throws EListError outside the list.
+  // 0-based; throws IndexError outside the list.
   PracticeTest& getItem(int index) const;
   // Takes ownership and returns the test now in the list.
   PracticeTest& add(std::unique_ptr<PracticeTest> test);

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Support.h"
+#include "Errors.h"
 
 namespace candora {
 
@@ -150,7 +150,7 @@ class LineReader {
 public:
   explicit LineReader(std::string_view line) : fields_(splitFields(line)) {
     if (fields_.count < kScoreFieldCount)
-      throw EConvertError(std::to_string(fields_.count) + " fields, " + std::to_string(kScoreFieldCount) +
+      throw ConvertError(std::to_string(fields_.count) + " fields, " + std::to_string(kScoreFieldCount) +
                           " expected");
   }
 
@@ -185,7 +185,7 @@ private:
   std::string_view next() { return fields_.items[static_cast<std::size_t>(index_++)]; }
 
   [[noreturn]] static void fail(int index, const std::string& problem) {
-    throw EConvertError(describeField(index) + ": " + problem);
+    throw ConvertError(describeField(index) + ": " + problem);
   }
 
   Fields fields_;
@@ -277,7 +277,7 @@ ScoreFileContent parseScoreFile(std::string_view content) {
     if (std::all_of(line.begin(), line.end(), isBlank)) return;
     try {
       result.results.add(parseScoreLine(line));
-    } catch (const EConvertError& e) {
+    } catch (const ConvertError& e) {
       result.skippedLines.push_back({lineNo, e.what()});
     }
   });
@@ -286,7 +286,7 @@ ScoreFileContent parseScoreFile(std::string_view content) {
 
 ScoreFileContent readScoreFile(const std::string& fileName) {
   const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw EInOutError("Cannot read \"" + fileName + "\": " + std::strerror(errno));
+  if (fd < 0) throw FileError("Cannot read \"" + fileName + "\": " + std::strerror(errno));
   std::string content;
   char buffer[1 << 16];
   for (;;) {
@@ -295,7 +295,7 @@ ScoreFileContent readScoreFile(const std::string& fileName) {
     if (n < 0) {
       const int error = errno;
       ::close(fd);
-      throw EInOutError("Cannot read \"" + fileName + "\": " + std::strerror(error));
+      throw FileError("Cannot read \"" + fileName + "\": " + std::strerror(error));
     }
     if (n == 0) break;
     content.append(buffer, static_cast<std::size_t>(n));

@@ -21,7 +21,7 @@ std::string formatScoreLine(const PracticeTest& test);
 // The whole file: every line followed by CR LF; an empty list gives an empty text.
 std::string formatScoreFile(const PracticeTestList& results);
 
-// Reads one line. Fields after the 184th are ignored. Throws EConvertError saying what is wrong
+// Reads one line. Fields after the 184th are ignored. Throws ConvertError saying what is wrong
 // (too few fields, a field that is not a decimal integer, a date or time that cannot be read, an
 // ordinal outside its vocabulary) without naming the file.
 std::unique_ptr<PracticeTest> parseScoreLine(std::string_view line);
@@ -40,7 +40,7 @@ struct ScoreFileContent {
 // Reads a whole file's text: a UTF-8 or UTF-16 byte-order mark selects that encoding; CR LF, CR or
 // LF end a line; blank lines hold no test and are passed over.
 ScoreFileContent parseScoreFile(std::string_view content);
-// Throws EInOutError naming the file when it cannot be read.
+// Throws FileError naming the file when it cannot be read.
 ScoreFileContent readScoreFile(const std::string& fileName);
 
 // The one message that tells the user which lines of the file were left out.

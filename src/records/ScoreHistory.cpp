@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Support.h"
+#include "Errors.h"
 
 namespace candora {
 
@@ -12,7 +12,7 @@ ScoreHistory::ScoreHistory(const ConversionTable& table, PracticeTestList tests)
 }
 
 PracticeTest& ScoreHistory::addTestResult(std::unique_ptr<PracticeTest> test) {
-  if (!test) throw EListError("No test to add to the score history");
+  if (!test) throw IndexError("No test to add to the score history");
   test->calculate(table_);
   PracticeTest& added = results_.add(std::move(test));
   calculate();

@@ -23,7 +23,7 @@ PracticeTestList ScoreStore::load() {
   ScoreFileContent content;
   try {
     content = readScoreFile(fileName_);
-  } catch (const EInOutError& e) {
+  } catch (const FileError& e) {
     // Starting empty must never let the next save overwrite tests that could not be read.
     keepOriginalBeforeSave_ = true;
     problems_.unreadable = e.what();
@@ -42,7 +42,7 @@ void ScoreStore::keepOriginalFile() {
   for (int n = 2; std::filesystem::exists(backup, ec); ++n) backup = stem + "-" + std::to_string(n);
   std::filesystem::copy_file(fileName_, backup, ec);
   if (ec)
-    throw EInOutError("Cannot keep a copy of \"" + fileName_ + "\" as \"" + backup + "\" before replacing it: " +
+    throw FileError("Cannot keep a copy of \"" + fileName_ + "\" as \"" + backup + "\" before replacing it: " +
                       ec.message());
   backupFileName_ = backup;
 }
@@ -51,7 +51,7 @@ void ScoreStore::save(const PracticeTestList& tests) {
   const std::filesystem::path folder = std::filesystem::path(fileName_).parent_path();
   std::error_code ec;
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-  if (ec) throw EInOutError("Cannot write \"" + fileName_ + "\": cannot create its folder: " + ec.message());
+  if (ec) throw FileError("Cannot write \"" + fileName_ + "\": cannot create its folder: " + ec.message());
   if (keepOriginalBeforeSave_) keepOriginalFile();
   writeFileAtomically(fileName_, formatScoreFile(tests));
   keepOriginalBeforeSave_ = false;

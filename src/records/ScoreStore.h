@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "DataFolders.h"
 #include "DateTime.h"
+#include "Errors.h"
 #include "PracticeTest.h"
 #include "ScoreFile.h"
-#include "Support.h"
 
 namespace candora {
 
@@ -36,7 +37,7 @@ public:
   // that cannot be read gives no test; both are kept in getLoadProblems(), and the file as it was
   // is then kept beside it before it is next replaced.
   PracticeTestList load();
-  // Replaces the file with the tests. Throws EInOutError naming the file and the reason; the old
+  // Replaces the file with the tests. Throws FileError naming the file and the reason; the old
   // file then stays as it was.
   void save(const PracticeTestList& tests);
 

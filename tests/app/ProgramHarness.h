@@ -11,16 +11,16 @@
 #include <memory>
 #include <string>
 
-#include "TestSupport.h"
 #include "ChartWindow.h"
+#include "DataFolders.h"
 #include "ErrorDisplay.h"
 #include "ExtraChartsDialog.h"
 #include "MainWindow.h"
 #include "PracticeEngine.h"
 #include "Program.h"
 #include "ScoreHistory.h"
-#include "Support.h"
 #include "ScoreWindow.h"
+#include "TestSupport.h"
 
 namespace candora::testing {
 

@@ -24,7 +24,7 @@ public:
   void setSoundEnabled(bool enabled) override { sound = enabled; }
   std::string getLineChartSetupListString() const override { return setups; }
   void setLineChartSetupListString(const std::string& text) override {
-    if (text.find_first_not_of("0123456789,") != std::string::npos) throw EConvertError("'" + text + "' is not a number");
+    if (text.find_first_not_of("0123456789,") != std::string::npos) throw ConvertError("'" + text + "' is not a number");
     setups = text;
   }
   ScreenRect getFrame(FormKind f) const override {
@@ -190,7 +190,7 @@ TEST(ConfigTest, AFileThatCannotBeWrittenThrowsNamingIt) {
   try {
     config.save();
     FAIL() << "the save did not report the unwritable file";
-  } catch (const EInOutError& e) {
+  } catch (const FileError& e) {
     EXPECT_NE(std::string(e.what()).find("blocker/config.txt"), std::string::npos) << e.what();
   }
 }

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "DataFolders.h"
+#include "SoundEffect.h"
 #include "TestSupport.h"
 #include "WaveBytes.h"
-#include "Support.h"
-#include "SoundEffect.h"
 
 using namespace candora;
 using namespace candora::testing;

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "Errors.h"
 #include "TestSupport.h"
 #include "WaveBytes.h"
-#include "Support.h"
 #include "WaveSound.h"
 
 using namespace candora;
@@ -80,7 +80,7 @@ TEST(WaveSound, RejectsWhatNoPlayerCanUseNamingTheFile) {
     try {
       WaveSound::fromBytes(r.bytes, "/x/sound/odd.wav");
       ADD_FAILURE() << r.what << " was accepted";
-    } catch (const EConvertError& e) {
+    } catch (const ConvertError& e) {
       const std::string text = e.what();
       EXPECT_NE(text.find("\"/x/sound/odd.wav\""), std::string::npos) << r.what << ": " << text;
       EXPECT_NE(text.find(r.problem), std::string::npos) << r.what << ": " << text;
@@ -93,7 +93,7 @@ TEST(WaveSound, UnreadableFileIsAnInputOutputError) {
   try {
     WaveSound::fromFile(dir.file("gone.wav"));
     ADD_FAILURE() << "a missing file was read";
-  } catch (const EInOutError& e) {
+  } catch (const FileError& e) {
     EXPECT_NE(std::string(e.what()).find("gone.wav"), std::string::npos) << e.what();
   }
 }

@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "GuiApplication.h"
-#include "TestSupport.h"
 #include "CandleChart.h"
 #include "ChartDataLoader.h"
-#include "HistoricalDataWriter.h"
+#include "DataFolders.h"
 #include "DateTime.h"
-#include "Support.h"
+#include "GuiApplication.h"
+#include "HistoricalDataWriter.h"
 #include "PairInfo.h"
+#include "TestSupport.h"
 #include "ValueListWriter.h"
 
 namespace candora::testing {

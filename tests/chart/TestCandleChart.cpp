@@ -184,7 +184,7 @@ TEST_F(CandleChartTest, AFileThatCannotBeReadLeavesTheChartAsItWas) {
     try {
       show(c.barCount, &band);  // read first, then drawn, as the session displays do
       ADD_FAILURE() << "the chart was shown from a missing file: " << c.file;
-    } catch (const EInOutError& e) {
+    } catch (const FileError& e) {
       EXPECT_NE(std::string(e.what()).find(std::filesystem::path(c.file).filename().string()), std::string::npos)
           << e.what();
     }

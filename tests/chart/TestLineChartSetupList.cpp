@@ -1,9 +1,9 @@
 // The extra line chart setups: their text form, display texts and colours.
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "Errors.h"
 #include "LineChartSetupList.h"
-#include "Support.h"
+#include "TestSupport.h"
 
 namespace candora::testing {
 namespace {
@@ -52,7 +52,7 @@ TEST(LineChartSetupList, ANonNumberKeepsTheSetupsBeforeItAndNamesItself) {
   try {
     list.setCommaText("1,2,x,3,4,5");
     FAIL() << "no error";
-  } catch (const EConvertError& e) {
+  } catch (const ConvertError& e) {
     EXPECT_NE(std::string(e.what()).find("'x'"), std::string::npos) << e.what();
   }
   EXPECT_EQ(ordinals(list), (std::vector<std::pair<int, int>>{{1, 2}}));
@@ -64,7 +64,7 @@ TEST(LineChartSetupList, ASetupNoChartCanDrawIsRefusedOnceKeepingThoseBeforeIt) 
     try {
       list.setCommaText(text);
       FAIL() << "no error for " << text;
-    } catch (const EConvertError& e) {
+    } catch (const ConvertError& e) {
       EXPECT_NE(std::string(e.what()).find("is no line chart"), std::string::npos) << e.what();
     }
     EXPECT_EQ(ordinals(list), (std::vector<std::pair<int, int>>{{1, 2}})) << text;
@@ -88,8 +88,8 @@ TEST(LineChartSetupList, ColoursFollowThePlaceInTheList) {
   list.setCommaText("1,1,2,2,3,3");
   list.deleteItem(0);
   EXPECT_EQ(ordinals(list), (std::vector<std::pair<int, int>>{{2, 2}, {3, 3}}));
-  EXPECT_THROW(list.deleteItem(2), EListError);
-  EXPECT_THROW(list.getItem(-1), EListError);
+  EXPECT_THROW(list.deleteItem(2), IndexError);
+  EXPECT_THROW(list.getItem(-1), IndexError);
   list.clearAll();
   EXPECT_EQ(list.getCount(), 0);
 }

@@ -67,7 +67,7 @@ TEST_F(ResultBitmap, ALaterSessionShowsItsOwnTradeAndTheRunningTotals) {
       expectedCard(images.correctImage, {"50円", "Short", "100.050  09/06/02 05:00", "100.000  09/06/01 12:00",
                                          "67%   (2勝 1敗 0引分)", "-150円 "});
   EXPECT_TRUE(card.getBits() == expected.getBits());
-  EXPECT_THROW(ResultCard(*test, 21, images, *table), EListError);
+  EXPECT_THROW(ResultCard(*test, 21, images, *table), IndexError);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     LineChartSetupList setups;
     try {
       setups.setCommaText(ini.readString("setting", "lineChartSetupListString", ""));
-    } catch (const EConvertError&) {
+    } catch (const ConvertError&) {
       // Reported by the program; the setups read before the bad item stay.
     }
     for (const char* key : kFormKeys) ini.writeInteger("form", key, ini.readInteger("form", key, 0));

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include "Messages.h"
 
 namespace candora::fuzz {
 

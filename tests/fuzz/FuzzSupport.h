@@ -2,8 +2,8 @@
 // What every fuzz target shares: a scratch folder for the readers that take a file name, silence
 // for the message boxes a reader may raise, and the line between a rejection and a finding.
 //
-// A reader that refuses its input with one of the program's own errors (EInOutError, EConvertError,
-// EListError, all naming the file) has done its job. Anything else escaping it, a crash, a hang, a
+// A reader that refuses its input with one of the program's own errors (FileError, ConvertError,
+// IndexError, all naming the file) has done its job. Anything else escaping it, a crash, a hang, a
 // huge allocation or a sanitizer report is a finding.
 
 #include <cstddef>
@@ -29,14 +29,14 @@ void rejectingQuietly(Read&& read);
 
 }  // namespace candora::fuzz
 
-#include "Support.h"
+#include "Errors.h"
 
 template <class Read>
 void candora::fuzz::rejectingQuietly(Read&& read) {
   try {
     read();
-  } catch (const EInOutError&) {
-  } catch (const EConvertError&) {
-  } catch (const EListError&) {
+  } catch (const FileError&) {
+  } catch (const ConvertError&) {
+  } catch (const IndexError&) {
   }
 }

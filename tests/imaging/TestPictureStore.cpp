@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
+#include "Errors.h"
+#include "PictureStore.h"
 #include "PngFixtures.h"
 #include "TestSupport.h"
-#include "PictureStore.h"
-#include "Support.h"
 
 namespace candora {
 namespace {
@@ -97,7 +97,7 @@ TEST_F(BitmapManager, AMissingSheetNamesItsFile) {
   try {
     PictureStore m(dir_.path().string());
     FAIL() << "loaded without plane_even.png";
-  } catch (const EInOutError& e) {
+  } catch (const FileError& e) {
     EXPECT_NE(std::string(e.what()).find(dir_.file("plane_even.png")), std::string::npos) << e.what();
   }
 }

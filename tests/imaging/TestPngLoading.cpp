@@ -3,10 +3,10 @@
 
 #include <fstream>
 
+#include "DrawingHelpers.h"
+#include "Errors.h"
 #include "PngFixtures.h"
 #include "TestSupport.h"
-#include "DrawingHelpers.h"
-#include "Support.h"
 
 namespace candora {
 namespace {
@@ -146,7 +146,7 @@ TEST(PngLoading, UnreadableFilesNameTheFileAndLeaveTheBitmapAlone) {
     try {
       loadPngImage(b, file);
       ADD_FAILURE() << "no error for " << file;
-    } catch (const EInOutError& e) {
+    } catch (const FileError& e) {
       EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
     }
     EXPECT_EQ(b.getWidth(), 2);

@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 #include "DateTime.h"
+#include "Errors.h"
 
 using namespace candora;
 using candora::testing::MessageRecorder;
@@ -51,7 +52,7 @@ TEST(DateTime, TextFormsAndDate) {
   MinuteTime parsed;
   parsed.setSerialString("5785920");
   EXPECT_EQ(parsed.toDateTime(), 40544.0);
-  EXPECT_THROW(parsed.setSerialString("12:00"), EConvertError);
+  EXPECT_THROW(parsed.setSerialString("12:00"), ConvertError);
   parsed.setDateTime(encodeDateTime(2007, 1, 1, 0, 0, 30));
   EXPECT_EQ(parsed.getSerial(), 3682080);
 }

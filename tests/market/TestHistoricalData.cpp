@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include "DataFolders.h"
 
 using namespace candora;
 using candora::testing::TempDir;
@@ -159,7 +160,7 @@ TEST_F(PriceFileTest, MissingOrShortFilesRaiseErrorsNamingTheFile) {
   try {
     data.load(kUsdJpy, kHour, minutesOf(2008, 3, 3), 5);
     FAIL();
-  } catch (const EInOutError& e) {
+  } catch (const FileError& e) {
     EXPECT_NE(std::string(e.what()).find("USDJPY_1時間.hst"), std::string::npos) << e.what();
   }
   EXPECT_EQ(data.getCount(), 0);
@@ -169,14 +170,14 @@ TEST_F(PriceFileTest, MissingOrShortFilesRaiseErrorsNamingTheFile) {
   try {
     data.load(kUsdJpy, kHour, minutesOf(2008, 3, 3), 8);
     FAIL();
-  } catch (const EInOutError& e) {
+  } catch (const FileError& e) {
     EXPECT_NE(std::string(e.what()).find("beyond end of file"), std::string::npos) << e.what();
     EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
   }
   EXPECT_EQ(data.getCount(), 4);
 
   std::filesystem::resize_file(file, 100);  // not even a whole header
-  EXPECT_THROW(data.load(kUsdJpy, kHour, minutesOf(2008, 3, 3), 1), EInOutError);
+  EXPECT_THROW(data.load(kUsdJpy, kHour, minutesOf(2008, 3, 3), 1), FileError);
 }
 
 TEST_F(PriceFileTest, MinMaxSkipsMissingBars) {
@@ -203,8 +204,8 @@ TEST_F(PriceFileTest, WriterRejectsBarsOffTheGridAndLeavesOldFile) {
   const std::string file = writeHourly(hourlyBars(3));
   auto bad = hourlyBars(3);
   bad[2].time += 30;
-  EXPECT_THROW(writeHistoricalDataFile(file, kUsdJpy, kHour, bad), EConvertError);
+  EXPECT_THROW(writeHistoricalDataFile(file, kUsdJpy, kHour, bad), ConvertError);
   std::swap(bad[0], bad[1]);
-  EXPECT_THROW(writeHistoricalDataFile(file, kUsdJpy, kHour, bad), EConvertError);
+  EXPECT_THROW(writeHistoricalDataFile(file, kUsdJpy, kHour, bad), ConvertError);
   EXPECT_EQ(std::filesystem::file_size(file), 16u * 23);
 }

@@ -126,8 +126,8 @@ TEST(HostileFiles, WritersRefuseWhatTheirReadersCouldNotGiveBack) {
   ValueListHeader header;
   header.timeStep = TimeStep(5);
   header.firstTime = header.lastTime = INT32_MIN;
-  EXPECT_THROW(writeValueListFile(dir.file("v.vll"), header, {1.0f}), EConvertError);
+  EXPECT_THROW(writeValueListFile(dir.file("v.vll"), header, {1.0f}), ConvertError);
   const std::vector<HistoricalRecord> bars = {{kWindowStart, 100, INT32_MAX - 1, 100, 100}};
-  EXPECT_THROW(writeHistoricalDataFile(dir.file("p.hst"), Pair(Pair::USDJPY), TimeStep(5), bars), EConvertError);
+  EXPECT_THROW(writeHistoricalDataFile(dir.file("p.hst"), Pair(Pair::USDJPY), TimeStep(5), bars), ConvertError);
   EXPECT_FALSE(std::filesystem::exists(dir.file("p.hst")));
 }

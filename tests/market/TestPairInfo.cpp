@@ -51,14 +51,14 @@ TEST_F(PairInfoTest, RowsMatchPairsByPositionAndFieldsAreTrimmed) {
   EXPECT_EQ(Pair(Pair::EURUSD).rateToString(92345), "92.345");
   EXPECT_EQ(Pair(Pair::USDJPY).rateToString(12345), "123.45");
   EXPECT_EQ(Pair(Pair::USDJPY).getSpread(), 0);
-  EXPECT_THROW(Pair(Pair::EURGBP).getSpread(), EListError);
+  EXPECT_THROW(Pair(Pair::EURGBP).getSpread(), IndexError);
 }
 
 TEST_F(PairInfoTest, MissingFileLeavesTheListEmpty) {
   PairList list(dir.file("nothing.txt"));
   const PairListScope installed(&list);
   EXPECT_EQ(list.getCount(), 0);
-  EXPECT_THROW(Pair(Pair::USDJPY).getRateFactor(), EListError);
+  EXPECT_THROW(Pair(Pair::USDJPY).getRateFactor(), IndexError);
 }
 
 TEST_F(PairInfoTest, BadLinesNameTheFileAndLine) {

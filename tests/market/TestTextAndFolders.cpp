@@ -2,9 +2,12 @@
 
 #include <limits>
 
-#include "TestSupport.h"
-#include "Support.h"
+#include "DataFolders.h"
+#include "Errors.h"
+#include "Messages.h"
 #include "NumberFormat.h"
+#include "TestSupport.h"
+#include "TextParsing.h"
 
 using namespace candora;
 using candora::testing::MessageRecorder;
@@ -31,15 +34,15 @@ TEST(CommaText, SplitsOnCommasAndBlanksWithQuotes) {
 TEST(Conversions, StrictIntegersAndNumbers) {
   EXPECT_EQ(strToInt("-999999"), -999999);
   EXPECT_EQ(strToInt("+7"), 7);
-  EXPECT_THROW(strToInt("1.5"), EConvertError);
-  EXPECT_THROW(strToInt(" 1"), EConvertError);
-  EXPECT_THROW(strToInt("99999999999"), EConvertError);
+  EXPECT_THROW(strToInt("1.5"), ConvertError);
+  EXPECT_THROW(strToInt(" 1"), ConvertError);
+  EXPECT_THROW(strToInt("99999999999"), ConvertError);
   EXPECT_DOUBLE_EQ(strToFloat("0.001"), 0.001);
-  EXPECT_THROW(strToFloat("0,001"), EConvertError);
+  EXPECT_THROW(strToFloat("0,001"), ConvertError);
   try {
     strToInt("x", "pairinfo.txt line 3 field 1");
     FAIL();
-  } catch (const EConvertError& e) {
+  } catch (const ConvertError& e) {
     EXPECT_STREQ(e.what(), "pairinfo.txt line 3 field 1: 'x' is not a valid integer");
   }
 }
@@ -103,8 +106,8 @@ TEST(Folders, AScopedDataRootIsPutBackHoweverItsScopeEnds) {
       EXPECT_EQ(getOhlcPath(), "/srv/data/ohlc/");
     }
     EXPECT_EQ(getOhlcPath(), "/opt/candora/ohlc/");
-    throw EInOutError("a reader failed half-way");
-  } catch (const EInOutError&) {
+    throw FileError("a reader failed half-way");
+  } catch (const FileError&) {
   }
   EXPECT_EQ(getApplicationPath(), before);
 }
@@ -122,5 +125,5 @@ TEST(TextFiles, ReadsLinesWithEitherLineEnd) {
   candora::testing::TempDir dir;
   const std::string file = dir.write("a.txt", "one\r\ntwo\nthree");
   EXPECT_EQ(readTextLines(file), (std::vector<std::string>{"one", "two", "three"}));
-  EXPECT_THROW(readTextLines(dir.file("missing.txt")), EInOutError);
+  EXPECT_THROW(readTextLines(dir.file("missing.txt")), FileError);
 }

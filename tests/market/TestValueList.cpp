@@ -5,11 +5,12 @@
 #include <fstream>
 #include <limits>
 
-#include "TestSupport.h"
+#include "DataFolders.h"
 #include "DateTime.h"
+#include "Errors.h"
 #include "Numeric.h"
-#include "Support.h"
 #include "RecordFile.h"
+#include "TestSupport.h"
 #include "ValueList.h"
 #include "ValueListWriter.h"
 
@@ -115,8 +116,8 @@ TEST_F(ValueListTest, WindowsReachingPastTheFileAreFilledWithTheMarker) {
     EXPECT_EQ(list.getRecord(i).time, kFirst + (i - 2) * 60);
     EXPECT_EQ(list.getRecord(i).value, expected[i]) << i;
   }
-  EXPECT_THROW(list.getRecord(7), EListError);
-  EXPECT_THROW(list.getRecord(-1), EListError);
+  EXPECT_THROW(list.getRecord(7), IndexError);
+  EXPECT_THROW(list.getRecord(-1), IndexError);
 }
 
 TEST_F(ValueListTest, LinesAreComposedFromCloseAverageExtremesAndDeviation) {
@@ -141,7 +142,7 @@ TEST_F(ValueListTest, EachLineReadsOnlyTheFilesItNeeds) {
   EXPECT_EQ(lineValues(0, kFirst, 2), (std::vector<float>{101.0f, 102.0f}));
   for (uint8_t line = 1; line < LineType::kCount; ++line) {
     ValueList list;
-    EXPECT_THROW(list.loadLine(kUsdJpy, kHour, LineType(line), kTwentyBars, kFirst, 2), EInOutError);
+    EXPECT_THROW(list.loadLine(kUsdJpy, kHour, LineType(line), kTwentyBars, kFirst, 2), FileError);
     ASSERT_EQ(list.getCount(), 2);
     EXPECT_EQ(list.getRecord(1).value, 102.0f);
   }
@@ -152,7 +153,7 @@ TEST_F(ValueListTest, EachLineReadsOnlyTheFilesItNeeds) {
   for (uint8_t line = 1; line <= 3; ++line) EXPECT_NO_THROW(lineValues(line, kFirst, 2));
   for (uint8_t line = 4; line < LineType::kCount; ++line) {
     ValueList list;
-    EXPECT_THROW(list.loadLine(kUsdJpy, kHour, LineType(line), kTwentyBars, kFirst, 2), EInOutError);
+    EXPECT_THROW(list.loadLine(kUsdJpy, kHour, LineType(line), kTwentyBars, kFirst, 2), FileError);
   }
 }
 
@@ -205,7 +206,7 @@ TEST_F(ValueListTest, DamagedFilesAreReportedWithTheirName) {
   // Shorter than its header promises: the first absent value fails, earlier ones were read.
   std::filesystem::resize_file(file, 4 * (20 + 2));
   ValueList list;
-  EXPECT_THROW(list.loadFile(file, kFirst, kFirst + 3 * 60), EInOutError);
+  EXPECT_THROW(list.loadFile(file, kFirst, kFirst + 3 * 60), FileError);
   EXPECT_EQ(list.getCount(), 2);
 
   const auto patch = [&file](int n, float value) {
@@ -228,20 +229,20 @@ TEST_F(ValueListTest, DamagedFilesAreReportedWithTheirName) {
     try {
       list.loadFile(file, kFirst, kFirst + 60);
       ADD_FAILURE() << "header field " << field << " accepted";
-    } catch (const EConvertError& e) {
+    } catch (const ConvertError& e) {
       EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
     }
   }
-  EXPECT_THROW(list.loadFile(dir.file("valueList/none.vll"), kFirst, kFirst + 60), EInOutError);
+  EXPECT_THROW(list.loadFile(dir.file("valueList/none.vll"), kFirst, kFirst + 60), FileError);
 }
 
 TEST_F(ValueListTest, WriterRefusesWhatTheReaderCouldNotReadBack) {
   const std::string file = dir.file("valueList/x.vll");
-  EXPECT_THROW(writeValueListFile(file, headerOf(0, kFirst, 3), {1.0f, 2.0f}), EConvertError);
+  EXPECT_THROW(writeValueListFile(file, headerOf(0, kFirst, 3), {1.0f, 2.0f}), ConvertError);
   ValueListHeader offGrid = headerOf(0, kFirst, 2);
   offGrid.lastTime += 1;
-  EXPECT_THROW(writeValueListFile(file, offGrid, {1.0f, 2.0f}), EConvertError);
+  EXPECT_THROW(writeValueListFile(file, offGrid, {1.0f, 2.0f}), ConvertError);
   // 2032: the serial no longer survives a float.
-  EXPECT_THROW(writeValueListFile(file, headerOf(0, minutesOf(2032, 1, 5), 1), {1.0f}), EConvertError);
+  EXPECT_THROW(writeValueListFile(file, headerOf(0, minutesOf(2032, 1, 5), 1), {1.0f}), ConvertError);
   EXPECT_FALSE(std::filesystem::exists(file));
 }

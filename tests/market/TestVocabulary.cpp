@@ -56,7 +56,7 @@ TEST(Vocabulary, OutOfRangeOrdinalsAreThrownNamingTheOperation) {
   const auto thrown = [](const auto& call) {
     try {
       call();
-    } catch (const EListError& e) {
+    } catch (const IndexError& e) {
       return std::string(e.what());
     }
     return std::string("nothing thrown");
@@ -86,8 +86,8 @@ TEST(Vocabulary, OrdinalStringsRoundTripAndRejectNonIntegers) {
   step.setOrdinalString("261");  // only the low byte is kept
   EXPECT_EQ(step.getOrdinal(), 5);
   Pair pair(3);
-  EXPECT_THROW(pair.setOrdinalString("3a"), EConvertError);
-  EXPECT_THROW(pair.setOrdinalString(""), EConvertError);
+  EXPECT_THROW(pair.setOrdinalString("3a"), ConvertError);
+  EXPECT_THROW(pair.setOrdinalString(""), ConvertError);
   EXPECT_EQ(pair.getOrdinal(), 3);
 }
 
@@ -98,7 +98,7 @@ TEST(Vocabulary, ChartValueKindsAndPeriods) {
   EXPECT_EQ(ChartValueType(5).getLine1().getOrdinal(), 5);
   EXPECT_EQ(ChartValueType(5).getLine2().getOrdinal(), 8);
   EXPECT_TRUE(box.messages.empty());
-  EXPECT_THROW(ChartValueType(3).getLine2(), EListError);
+  EXPECT_THROW(ChartValueType(3).getLine2(), IndexError);
 
   for (uint8_t p = 0; p < 16; ++p) EXPECT_EQ(CalcPeriod(p).isBarPeriod(), p <= 5) << int(p);
   EXPECT_EQ(CalcPeriod(0).getToString(), "5 Bar");

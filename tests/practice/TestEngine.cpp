@@ -10,6 +10,7 @@
 #include "PairInfo.h"
 #include "StopWatch.h"
 #include "PracticeEngine.h"
+#include "TextParsing.h"
 
 using namespace candora;
 using candora::testing::MessageRecorder;
@@ -322,7 +323,7 @@ TEST_F(EngineTest, ResumesAtTheFirstUnansweredSession) {
 
 TEST_F(EngineTest, MissingPriceFileAddsNoTestAndKeepsTheEngineAtStart) {
   openHistory();
-  EXPECT_THROW(engine->startTest(kUsdJpy, kHour), EInOutError);
+  EXPECT_THROW(engine->startTest(kUsdJpy, kHour), FileError);
   EXPECT_EQ(history->getResults().getCount(), 0);
   EXPECT_EQ(engine->getState(), PracticeState::Start);
   EXPECT_TRUE(view.take().empty());
@@ -337,7 +338,7 @@ TEST_F(EngineTest, PriceFileWithoutChartsWithDataEndsWithAClearMessage) {
   try {
     engine->startTest(kUsdJpy, kHour);
     FAIL();
-  } catch (const ENoChartData& e) {
+  } catch (const NoChartDataError& e) {
     const std::string message = e.what();
     for (const char* part : {"USDJPY", "1時間足", "2005-01-03", "2005-02-28 13:00", "USDJPY_1時間.hst"})
       EXPECT_NE(message.find(part), std::string::npos) << message;
@@ -372,7 +373,7 @@ TEST_F(EngineTest, AFileTooShortForTheLastSessionsStartsNoTestAndSaysWhy) {
   try {
     engine->startTest(kUsdJpy, kHour);
     FAIL();
-  } catch (const ENoChartData& e) {
+  } catch (const NoChartDataError& e) {
     const std::string message = e.what();
     for (const char* part : {"USDJPY_1時間.hst", "2008-01-07", "60 bars"})
       EXPECT_NE(message.find(part), std::string::npos) << message;

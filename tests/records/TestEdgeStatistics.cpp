@@ -5,11 +5,11 @@
 
 #include <filesystem>
 
-#include "RecordsFixture.h"
+#include "DataFolders.h"
 #include "EdgeStatistics.h"
 #include "HistoricalDataWriter.h"
 #include "Numeric.h"
-#include "Support.h"
+#include "RecordsFixture.h"
 #include "ScoreHistory.h"
 
 using namespace candora;

@@ -313,7 +313,7 @@ TEST_F(ScoreFileTest, UnreadableFileIsReportedAndNeverReplaced) {
   try {
     store.save(h.getResults());
     FAIL() << "the save should fail";
-  } catch (const EInOutError& e) {
+  } catch (const FileError& e) {
     EXPECT_NE(describeSaveFailure(e).find(scoreFile()), std::string::npos) << e.what();
   }
   EXPECT_EQ(readFile(dir.file("user/score.txt/inside.txt")), "keep me");
@@ -327,7 +327,7 @@ TEST_F(ScoreFileTest, FailedSaveNamesTheFile) {
   try {
     store.save(h.getResults());
     FAIL() << "the save should fail";
-  } catch (const EInOutError& e) {
+  } catch (const FileError& e) {
     EXPECT_NE(std::string(e.what()).find(scoreFile()), std::string::npos) << e.what();
     EXPECT_EQ(describeSaveFailure(e), std::string("The score history could not be saved. ") + e.what());
   }

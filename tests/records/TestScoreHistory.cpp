@@ -221,7 +221,7 @@ TEST_F(HistoryTest, TimeStepWithoutScoreColumnIsCountedInTheFirstWithoutAMessage
 
 TEST_F(HistoryTest, AddingNothingIsRefused) {
   ScoreHistory h = emptyHistory();
-  EXPECT_THROW(h.addTestResult(nullptr), EListError);
+  EXPECT_THROW(h.addTestResult(nullptr), IndexError);
   EXPECT_EQ(h.getResults().getCount(), 0);
 }
 

@@ -92,8 +92,8 @@ TEST_F(TradeTest, AnsweredCountFollowsTheLastAnsweredSession) {
   EXPECT_EQ(t->getAnsweredCount(), 20);
   EXPECT_TRUE(t->isComplete());
   EXPECT_EQ(t->getSession(20).sessionNo, 20);
-  EXPECT_THROW(t->getSession(0), EListError);
-  EXPECT_THROW(t->getSession(21), EListError);
+  EXPECT_THROW(t->getSession(0), IndexError);
+  EXPECT_THROW(t->getSession(21), IndexError);
 }
 
 TEST_F(TradeTest, StayThroughoutIsEvenEverywhere) {

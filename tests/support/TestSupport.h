@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Support.h"
+#include "Messages.h"
 
 namespace candora::testing {
 

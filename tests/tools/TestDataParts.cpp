@@ -254,19 +254,19 @@ TEST(CommandLine, OptionsSwitchesAndNames) {
   EXPECT_EQ(a.value("from"), "2008-03-05");
   EXPECT_EQ(a.value("count"), "3");
   EXPECT_TRUE(a.has("all"));
-  EXPECT_THROW(Arguments({"--nope"}, {"from"}, {}), EUsageError);
-  EXPECT_THROW(Arguments({"--from"}, {"from"}, {}), EUsageError);
-  EXPECT_THROW(Arguments({"--from", "a", "--from", "b"}, {"from"}, {}), EUsageError);
-  EXPECT_THROW(a.required("missing"), EUsageError);
+  EXPECT_THROW(Arguments({"--nope"}, {"from"}, {}), UsageError);
+  EXPECT_THROW(Arguments({"--from"}, {"from"}, {}), UsageError);
+  EXPECT_THROW(Arguments({"--from", "a", "--from", "b"}, {"from"}, {}), UsageError);
+  EXPECT_THROW(a.required("missing"), UsageError);
 
   EXPECT_EQ(parseStepName("1時間足").getOrdinal(), 5);
   EXPECT_EQ(parseStepName("1時間").getOrdinal(), 5);
   EXPECT_EQ(parseStepName("13").getOrdinal(), 13);
-  EXPECT_THROW(parseStepName("14"), EUsageError);
+  EXPECT_THROW(parseStepName("14"), UsageError);
   EXPECT_EQ(parseStepList("9,5,1時間").size(), 2u);
   EXPECT_EQ(parseStepList("all").size(), 14u);
   EXPECT_EQ(parsePairName("usdjpy").getOrdinal(), Pair::USDJPY);
-  EXPECT_THROW(parsePairName("USDXYZ"), EUsageError);
+  EXPECT_THROW(parsePairName("USDXYZ"), UsageError);
   EXPECT_EQ(parsePairList("all").size(), 16u);
 
   int32_t minutes = 0;

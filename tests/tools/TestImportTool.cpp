@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ToolRunner.h"
+#include "DataFolders.h"
 #include "DateTime.h"
 #include "Numeric.h"
-#include "Support.h"
+#include "ToolRunner.h"
 #include "ValueList.h"
 
 using namespace candora;

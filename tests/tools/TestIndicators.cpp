@@ -10,17 +10,18 @@
 #include <cmath>
 #include <map>
 
+#include "DataFolders.h"
 #include "DataRandom.h"
+#include "DateTime.h"
+#include "Errors.h"
+#include "HistoricalData.h"
+#include "HistoricalDataWriter.h"
 #include "Indicators.h"
 #include "MarketCalendar.h"
+#include "Numeric.h"
 #include "PriceFiles.h"
 #include "SerialIndicators.h"
 #include "TestSupport.h"
-#include "HistoricalData.h"
-#include "HistoricalDataWriter.h"
-#include "DateTime.h"
-#include "Numeric.h"
-#include "Support.h"
 
 using namespace candora;
 using namespace candora::data;
@@ -248,5 +249,5 @@ TEST(PriceFiles, WholeFileReadingAgreesWithTheProgramsReader) {
     ASSERT_EQ(std::tie(a.time, a.open, a.high, a.low, a.close), std::tie(b.time, b.open, b.high, b.low, b.close)) << i;
   }
   std::filesystem::resize_file(fileName, std::filesystem::file_size(fileName) - 16);
-  EXPECT_THROW(readWholePriceFile(fileName), EInOutError);
+  EXPECT_THROW(readWholePriceFile(fileName), FileError);
 }

@@ -9,13 +9,13 @@
 
 #include "BridgePath.h"
 #include "DataReport.h"
+#include "DateTime.h"
 #include "MarketCalendar.h"
 #include "PriceFiles.h"
 #include "RatesTable.h"
 #include "Realism.h"
+#include "TextParsing.h"
 #include "ToolRunner.h"
-#include "DateTime.h"
-#include "Support.h"
 
 using namespace candora;
 using namespace candora::data;

@@ -11,10 +11,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "RecordsFixture.h"
+#include "DataFolders.h"
 #include "EdgeStatistics.h"
 #include "HistoricalDataWriter.h"
-#include "Support.h"
+#include "RecordsFixture.h"
 #include "ScoreFile.h"
 #include "ScoreHistory.h"
 #include "ScoreStore.h"

@@ -112,7 +112,7 @@ TEST(SourceClock, ReadsNamesOffsetsAndShiftedZones) {
     try {
       SourceClock::parse(bad);
       ADD_FAILURE() << "accepted '" << bad << "'";
-    } catch (const EUsageError& e) {
+    } catch (const UsageError& e) {
       EXPECT_NE(std::string(e.what()).find(std::string("--time-zone '") + bad + "'"), std::string::npos) << e.what();
     }
   }

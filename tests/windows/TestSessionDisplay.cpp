@@ -13,6 +13,7 @@
 #include "HistoricalDataWriter.h"
 #include "PictureStore.h"
 #include "SessionDisplay.h"
+#include "DataFolders.h"
 
 namespace candora::testing {
 namespace {
@@ -61,7 +62,7 @@ TEST_F(SessionDisplayTest, AFileThatCannotBeReadLeavesTheChartAsItWas) {
     try {
       show();
       ADD_FAILURE() << "the " << what << " was shown without its price file";
-    } catch (const EInOutError& e) {
+    } catch (const FileError& e) {
       EXPECT_NE(std::string(e.what()).find(std::filesystem::path(priceFile()).filename().string()),
                 std::string::npos)
           << e.what();

@@ -8,15 +8,16 @@
 #include <set>
 #include <utility>
 
-#include "Indicators.h"
-#include "PriceFiles.h"
-#include "Progress.h"
 #include "ConversionTable.h"
+#include "DataFolders.h"
 #include "DateTime.h"
+#include "Errors.h"
+#include "Indicators.h"
 #include "Numeric.h"
-#include "Support.h"
 #include "PairInfo.h"
 #include "PriceFile.h"
+#include "PriceFiles.h"
+#include "Progress.h"
 #include "ValueFile.h"
 #include "ValueList.h"
 
@@ -271,7 +272,7 @@ void checkEtc(const fs::path& folder, DataReport& report) {
 
 CheckSummary checkDataFolder(const std::string& folder, DataReport& report) {
   std::error_code ec;
-  if (!fs::is_directory(folder, ec)) throw EInOutError("\"" + folder + "\" is not a folder");
+  if (!fs::is_directory(folder, ec)) throw FileError("\"" + folder + "\" is not a folder");
   const ApplicationPathScope root(folder);
   CheckSummary summary;
   std::map<std::pair<int, int>, Range> ranges;

@@ -14,7 +14,7 @@ struct CheckSummary {
   int valueFiles = 0;
 };
 
-// Notes describe each price file; problems go to report.problem. Throws EInOutError when `folder`
+// Notes describe each price file; problems go to report.problem. Throws FileError when `folder`
 // is not a folder.
 CheckSummary checkDataFolder(const std::string& folder, DataReport& report);
 

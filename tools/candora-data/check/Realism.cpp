@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "BarAggregator.h"
+#include "Errors.h"
 #include "MarketCalendar.h"
 #include "Numeric.h"
-#include "Support.h"
 
 namespace candora::data {
 
@@ -113,7 +113,7 @@ double profileCorrelation(const std::array<double, 24>& a, const std::array<doub
 std::vector<HistoricalRecord> hourlyBarsOf(const PriceFile& file, const std::string& fileName) {
   const int32_t minutes = file.header.timeStep.getMinute();
   if (minutes > 60 || 60 % minutes != 0)
-    throw EConvertError("\"" + fileName + "\" holds " + file.header.timeStep.getToCandleString() +
+    throw ConvertError("\"" + fileName + "\" holds " + file.header.timeStep.getToCandleString() +
                         " bars; realism needs bars of one hour or less");
   std::vector<HistoricalRecord> bars;
   for (const HistoricalRecord& r : file.series.slots)

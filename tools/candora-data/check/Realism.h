@@ -36,7 +36,7 @@ struct Realism {
 Realism measureRealism(const std::vector<HistoricalRecord>& bars, int32_t from, int32_t to);
 
 // The bars of a price file of one hour or shorter bars, gathered into hours, empty slots left out.
-// Throws EConvertError naming the file when its bars are longer than an hour or do not divide one.
+// Throws ConvertError naming the file when its bars are longer than an hour or do not divide one.
 std::vector<HistoricalRecord> hourlyBarsOf(const PriceFile& file, const std::string& fileName);
 
 // Pearson correlation of two hour-of-day profiles.

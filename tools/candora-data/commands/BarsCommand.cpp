@@ -28,7 +28,7 @@ constexpr const char* kUsage =
 
 int bars(const std::vector<std::string>& args) {
   const Arguments a(args, {"from", "count"}, {"all", "raw"});
-  if (a.positional().size() != 1) throw EUsageError("give exactly one price file");
+  if (a.positional().size() != 1) throw UsageError("give exactly one price file");
   const Listing listing = Listing::fromArguments(a);
   const std::string fileName = a.positional().front();
   const PriceFile file = readWholePriceFile(fileName);

@@ -21,7 +21,7 @@ constexpr const char* kUsage =
 
 int check(const std::vector<std::string>& args) {
   const Arguments a(args, {}, {});
-  if (a.positional().size() != 1) throw EUsageError("give exactly one data folder");
+  if (a.positional().size() != 1) throw UsageError("give exactly one data folder");
   std::ostringstream problems;
   DataReport report(std::cout, problems, 50);
   const CheckSummary s = checkDataFolder(a.positional().front(), report);

@@ -19,7 +19,7 @@ int runCommand(const char* name, const char* usage, const std::vector<std::strin
   }
   try {
     return body();
-  } catch (const EUsageError& e) {
+  } catch (const UsageError& e) {
     std::cerr << "candora-data " << name << ": " << e.what() << "\n\n" << usage;
   } catch (const std::exception& e) {
     std::cerr << "candora-data " << name << ": " << e.what() << '\n';

@@ -2,13 +2,14 @@
 #include <iostream>
 
 #include "CommandLine.h"
-#include "CommandSupport.h"
 #include "Commands.h"
+#include "CommandSupport.h"
 #include "ConversionBuilder.h"
 #include "DataFolder.h"
+#include "DataFolders.h"
 #include "DataReport.h"
 #include "DateTime.h"
-#include "Support.h"
+#include "Errors.h"
 
 namespace candora::data {
 
@@ -25,9 +26,9 @@ constexpr const char* kUsage =
 
 int conversion(const std::vector<std::string>& args) {
   const Arguments a(args, {"data"}, {});
-  if (!a.positional().empty()) throw EUsageError("unexpected argument '" + a.positional().front() + "'");
+  if (!a.positional().empty()) throw UsageError("unexpected argument '" + a.positional().front() + "'");
   const std::string folder = a.required("data");
-  if (!std::filesystem::is_directory(folder)) throw EInOutError("\"" + folder + "\" is not a folder");
+  if (!std::filesystem::is_directory(folder)) throw FileError("\"" + folder + "\" is not a folder");
   // The data root, and the pair information that gives the rate units of the yen crosses made
   // from dollar pairs.
   const DataFolder data(folder, "");
@@ -36,11 +37,11 @@ int conversion(const std::vector<std::string>& args) {
   if (s.rows == 0 && !s.unreadable.empty()) {
     std::string names;
     for (const std::string& file : s.unreadable) names += (names.empty() ? "\"" : ", \"") + file + "\"";
-    throw EInOutError("no usable price file of a yen pair: " + names +
+    throw FileError("no usable price file of a yen pair: " + names +
                       (s.unreadable.size() == 1 ? " is" : " are") + " damaged (see above); import it again");
   }
   if (s.rows == 0)
-    throw EInOutError("no price file of a yen pair (USDJPY, EURJPY, GBPJPY, CHFJPY, AUDJPY, NZDJPY) in \"" +
+    throw FileError("no price file of a yen pair (USDJPY, EURJPY, GBPJPY, CHFJPY, AUDJPY, NZDJPY) in \"" +
                       getOhlcPath() + "\"; import one first");
   const int status = finishReport(report);
   std::cerr << "wrote " << getConversionRateFileName() << ": " << s.rows << " days from "

@@ -54,7 +54,7 @@ constexpr const char* kUsage =
 
 int import(const std::vector<std::string>& args) {
   const Arguments a(args, {"pair", "input", "out", "steps", "pairinfo", "time-zone"}, {"allow-large-gaps"});
-  if (!a.positional().empty()) throw EUsageError("unexpected argument '" + a.positional().front() + "'");
+  if (!a.positional().empty()) throw UsageError("unexpected argument '" + a.positional().front() + "'");
   ImportOptions options;
   options.pair = parsePairName(a.required("pair"));
   options.inputFile = a.required("input");

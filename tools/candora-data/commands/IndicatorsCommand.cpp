@@ -24,7 +24,7 @@ constexpr const char* kUsage =
 
 int indicators(const std::vector<std::string>& args) {
   const Arguments a(args, {"data", "pair", "step"}, {});
-  if (!a.positional().empty()) throw EUsageError("unexpected argument '" + a.positional().front() + "'");
+  if (!a.positional().empty()) throw UsageError("unexpected argument '" + a.positional().front() + "'");
   const std::string folder = a.required("data");
   std::optional<Pair> onlyPair;
   std::optional<TimeStep> onlyStep;

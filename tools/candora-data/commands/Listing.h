@@ -15,7 +15,7 @@ struct Listing {
   int64_t count = std::numeric_limits<int64_t>::max();  // rows to print
   bool all = false;                                     // print empty slots too
 
-  // Reads --from YYYY-MM-DDTHH:MM, --count N and --all; throws EUsageError for bad values.
+  // Reads --from YYYY-MM-DDTHH:MM, --count N and --all; throws UsageError for bad values.
   static Listing fromArguments(const Arguments& a);
 };
 

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "CommandLine.h"
-#include "CommandSupport.h"
 #include "Commands.h"
+#include "CommandSupport.h"
+#include "DateTime.h"
+#include "Errors.h"
 #include "PriceFiles.h"
 #include "Realism.h"
 #include "RealismReport.h"
 #include "TextFields.h"
-#include "DateTime.h"
-#include "Support.h"
 
 namespace candora::data {
 
@@ -36,20 +36,20 @@ int32_t timeArgument(const Arguments& a, const std::string& name, int32_t fallba
   if (!text) return fallback;
   int32_t minutes = 0;
   if (!parseDateTimeArgument(*text, minutes))
-    throw EUsageError("--" + name + " '" + *text + "' is not a date YYYY-MM-DD or a time YYYY-MM-DDTHH:MM");
+    throw UsageError("--" + name + " '" + *text + "' is not a date YYYY-MM-DD or a time YYYY-MM-DDTHH:MM");
   return wholeDay ? minutes + (text->size() == 10 ? kMinutesPerDay : 1) : minutes;
 }
 
 int realism(const std::vector<std::string>& args) {
   const Arguments a(args, {"from", "to"}, {"json"});
-  if (a.positional().size() != 1) throw EUsageError("give exactly one price file");
+  if (a.positional().size() != 1) throw UsageError("give exactly one price file");
   const int32_t from = timeArgument(a, "from", std::numeric_limits<int32_t>::min(), false);
   const int32_t to = timeArgument(a, "to", std::numeric_limits<int32_t>::max(), true);
-  if (to <= from) throw EUsageError("--to lies before --from");
+  if (to <= from) throw UsageError("--to lies before --from");
   const std::string fileName = a.positional().front();
   const PriceFile file = readWholePriceFile(fileName);
   const Realism r = measureRealism(hourlyBarsOf(file, fileName), from, to);
-  if (r.returns < 2) throw EConvertError("\"" + fileName + "\" has fewer than two hourly returns in that range");
+  if (r.returns < 2) throw ConvertError("\"" + fileName + "\" has fewer than two hourly returns in that range");
   std::cout << (a.has("json") ? realismAsJson(r) : realismAsText(r, file.header.pair.getToString() + " " + fileName));
   return kExitSuccess;
 }

@@ -41,14 +41,14 @@ int32_t dayArgument(const Arguments& a, const std::string& name, int32_t fallbac
   if (!text) return fallback;
   int32_t minutes = 0;
   if (text->size() != 10 || !parseDateTimeArgument(*text, minutes))
-    throw EUsageError("--" + name + " '" + *text + "' is not a date YYYY-MM-DD between " +
+    throw UsageError("--" + name + " '" + *text + "' is not a date YYYY-MM-DD between " +
                       std::to_string(kFirstSupportedYear) + " and " + std::to_string(kLastSupportedYear));
   return minutes;
 }
 
 int sample(const std::vector<std::string>& args) {
   const Arguments a(args, {"rates", "out", "pairs", "steps", "from", "to", "seed", "pairinfo"}, {});
-  if (!a.positional().empty()) throw EUsageError("unexpected argument '" + a.positional().front() + "'");
+  if (!a.positional().empty()) throw UsageError("unexpected argument '" + a.positional().front() + "'");
   SampleOptions options = defaultSampleOptions();
   options.ratesFile = a.required("rates");
   options.outDir = a.required("out");
@@ -57,11 +57,11 @@ int sample(const std::vector<std::string>& args) {
   if (a.value("steps")) options.steps = parseStepList(*a.value("steps"));
   options.fromDay = dayArgument(a, "from", options.fromDay);
   options.toDay = dayArgument(a, "to", options.toDay);
-  if (options.toDay < options.fromDay) throw EUsageError("--to lies before --from");
+  if (options.toDay < options.fromDay) throw UsageError("--to lies before --from");
   if (a.value("seed")) {
     int64_t seed = 0;
     if (!parseWholeNumber(*a.value("seed"), seed) || seed < 0)
-      throw EUsageError("--seed '" + *a.value("seed") + "' is not a whole number of 0 or more");
+      throw UsageError("--seed '" + *a.value("seed") + "' is not a whole number of 0 or more");
     options.seed = static_cast<uint64_t>(seed);
   }
 

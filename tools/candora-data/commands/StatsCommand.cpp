@@ -36,7 +36,7 @@ constexpr const char* kUsage =
 
 int stats(const std::vector<std::string>& args) {
   const Arguments a(args, {"data"}, {});
-  if (a.positional().size() != 1) throw EUsageError("give exactly one score history file");
+  if (a.positional().size() != 1) throw UsageError("give exactly one score history file");
   int problems = 0;
   const std::string json =
       scoreFileStatisticsJson(a.positional().front(), a.value("data"), [&problems](const std::string& text) {

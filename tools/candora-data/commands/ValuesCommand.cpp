@@ -2,12 +2,11 @@
 #include <cmath>
 
 #include "CommandLine.h"
-#include "CommandSupport.h"
 #include "Commands.h"
-#include "Listing.h"
+#include "CommandSupport.h"
 #include "DateTime.h"
+#include "Listing.h"
 #include "Numeric.h"
-#include "Support.h"
 #include "ValueFile.h"
 
 namespace candora::data {
@@ -32,7 +31,7 @@ std::string shortest(float value) {
 
 int values(const std::vector<std::string>& args) {
   const Arguments a(args, {"from", "count"}, {"all"});
-  if (a.positional().size() != 1) throw EUsageError("give exactly one indicator file");
+  if (a.positional().size() != 1) throw UsageError("give exactly one indicator file");
   const Listing listing = Listing::fromArguments(a);
   const std::string fileName = a.positional().front();
   const ValueFileContent file = readValueFile(fileName);

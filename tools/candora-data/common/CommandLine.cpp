@@ -26,10 +26,10 @@ Arguments::Arguments(const std::vector<std::string>& args, const std::set<std::s
       switches_.insert(name);
       continue;
     }
-    if (!valueOptions.contains(name)) throw EUsageError("unknown option --" + name);
-    if (values_.contains(name)) throw EUsageError("--" + name + " is given twice");
+    if (!valueOptions.contains(name)) throw UsageError("unknown option --" + name);
+    if (values_.contains(name)) throw UsageError("--" + name + " is given twice");
     if (!hasInline) {
-      if (i + 1 >= args.size()) throw EUsageError("--" + name + " needs a value");
+      if (i + 1 >= args.size()) throw UsageError("--" + name + " needs a value");
       inlineValue = args[++i];
     }
     values_[name] = inlineValue;
@@ -44,7 +44,7 @@ std::optional<std::string> Arguments::value(const std::string& name) const {
 
 std::string Arguments::required(const std::string& name) const {
   const auto v = value(name);
-  if (!v || v->empty()) throw EUsageError("--" + name + " is required");
+  if (!v || v->empty()) throw UsageError("--" + name + " is required");
   return *v;
 }
 
@@ -53,7 +53,7 @@ Pair parsePairName(const std::string& text) {
   std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
   for (uint8_t p = 0; p < Pair::kCount; ++p)
     if (Pair(p).getToString() == upper) return Pair(p);
-  throw EUsageError("'" + text + "' is not one of the 16 pairs (EURUSD, USDJPY, …)");
+  throw UsageError("'" + text + "' is not one of the 16 pairs (EURUSD, USDJPY, …)");
 }
 
 std::vector<Pair> parsePairList(const std::string& text) {
@@ -77,7 +77,7 @@ TimeStep parseStepName(const std::string& text) {
         text == plain)
       return step;
   }
-  throw EUsageError("'" + text + "' is not a time step (0 to 13, or a name such as 1時間, 1時間足 or 1日)");
+  throw UsageError("'" + text + "' is not a time step (0 to 13, or a name such as 1時間, 1時間足 or 1日)");
 }
 
 std::vector<TimeStep> parseStepList(const std::string& text) {

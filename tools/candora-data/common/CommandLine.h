@@ -16,20 +16,20 @@ namespace candora::data {
 
 // A command line the tool cannot act on; the tool prints it with the subcommand's usage and
 // ends with status 2.
-class EUsageError : public std::runtime_error {
+class UsageError : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
 };
 
 class Arguments {
 public:
-  // Throws EUsageError for an unknown option, an option without its value or a repeated one.
+  // Throws UsageError for an unknown option, an option without its value or a repeated one.
   Arguments(const std::vector<std::string>& args, const std::set<std::string>& valueOptions,
              const std::set<std::string>& switches);
 
   bool has(const std::string& name) const { return values_.contains(name) || switches_.contains(name); }
   std::optional<std::string> value(const std::string& name) const;
-  std::string required(const std::string& name) const;  // throws EUsageError when absent
+  std::string required(const std::string& name) const;  // throws UsageError when absent
   const std::vector<std::string>& positional() const { return positional_; }
 
 private:

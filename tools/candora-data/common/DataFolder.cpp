@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
-#include "Support.h"
+#include "DataFolders.h"
+#include "Errors.h"
+#include "TextParsing.h"
 
 namespace candora::data {
 
@@ -21,7 +23,7 @@ namespace {
 const std::string& createdFolder(const std::string& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (ec) throw EInOutError("Cannot create the folder \"" + folder + "\": " + ec.message());
+  if (ec) throw FileError("Cannot create the folder \"" + folder + "\": " + ec.message());
   return folder;
 }
 
@@ -34,21 +36,21 @@ DataFolder::DataFolder(const std::string& folder, const std::string& pairInfoSou
     std::string source = pairInfoSource;
     if (source.empty() && !toolFolder().empty()) source = toolFolder() + "etc/pairinfo.txt";
     if (source.empty() || !std::filesystem::exists(source))
-      throw EInOutError("\"" + target + "\" does not exist and there is no pair information to copy there" +
+      throw FileError("\"" + target + "\" does not exist and there is no pair information to copy there" +
                         (source.empty() ? std::string() : " (\"" + source + "\" is missing)") +
                         "; give one with --pairinfo FILE");
     std::filesystem::create_directories(getEtcPath());
     std::filesystem::copy_file(source, target, ec);
-    if (ec) throw EInOutError("Cannot copy \"" + source + "\" to \"" + target + "\": " + ec.message());
+    if (ec) throw FileError("Cannot copy \"" + source + "\" to \"" + target + "\": " + ec.message());
   }
   pairList_ = std::make_unique<PairList>(target);
   if (pairList_->getCount() < Pair::kCount)
-    throw EConvertError("\"" + target + "\" holds " + std::to_string(pairList_->getCount()) + " pairs, not " +
+    throw ConvertError("\"" + target + "\" holds " + std::to_string(pairList_->getCount()) + " pairs, not " +
                         std::to_string(Pair::kCount));
   // Every price is divided by its pair's factor; a zero there would turn every rate into garbage.
   for (int p = 0; p < Pair::kCount; ++p)
     if (!(pairList_->getRecord(p).rateFactor > 0))
-      throw EConvertError(fileLine(target, static_cast<std::size_t>(p) + 1) + ": the rate factor of " +
+      throw ConvertError(fileLine(target, static_cast<std::size_t>(p) + 1) + ": the rate factor of " +
                           Pair(static_cast<uint8_t>(p)).getToString() + " is not a positive number");
   pairListScope_ = std::make_unique<PairListScope>(pairList_.get());
 }

@@ -7,13 +7,14 @@
 #include <string>
 
 #include "PairInfo.h"
+#include "DataFolders.h"
 
 namespace candora::data {
 
 class DataFolder {
 public:
-  // Throws EInOutError when the folder cannot be made or there is no pair information to copy, and
-  // EConvertError when the pair information lacks pairs.
+  // Throws FileError when the folder cannot be made or there is no pair information to copy, and
+  // ConvertError when the pair information lacks pairs.
   DataFolder(const std::string& folder, const std::string& pairInfoSource);
   DataFolder(const DataFolder&) = delete;
   DataFolder& operator=(const DataFolder&) = delete;

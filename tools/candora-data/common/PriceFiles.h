@@ -26,7 +26,7 @@ struct PriceFile {
   PriceSeries series;  // every slot from the header's first time to its last, unmasked
 };
 
-// Throws EInOutError (missing, unreadable or shorter than its header promises) or EConvertError
+// Throws FileError (missing, unreadable or shorter than its header promises) or ConvertError
 // (a header that describes no grid), naming the file.
 PriceFile readWholePriceFile(const std::string& fileName);
 

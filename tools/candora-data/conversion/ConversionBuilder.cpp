@@ -6,13 +6,14 @@
 #include <limits>
 #include <map>
 
-#include "MarketCalendar.h"
-#include "PriceFiles.h"
 #include "AtomicFile.h"
 #include "ConversionTable.h"
+#include "DataFolders.h"
 #include "DateTime.h"
+#include "Errors.h"
+#include "MarketCalendar.h"
 #include "Numeric.h"
-#include "Support.h"
+#include "PriceFiles.h"
 
 namespace candora::data {
 
@@ -39,7 +40,7 @@ bool dailyRatesOf(Pair pair, DailyRates& rates, std::string& source, std::vector
         if (!isValidValue(r.close)) continue;
         const auto day = static_cast<int32_t>(floorDiv(r.time, kMinutesPerDay));
         if (day < kFirstDay || day > kLastDay)
-          throw EConvertError("\"" + fileName + "\": the bar at minute " + std::to_string(r.time) +
+          throw ConvertError("\"" + fileName + "\": the bar at minute " + std::to_string(r.time) +
                               " lies on a day the conversion table cannot carry");
         found[day] = r.close;
       }

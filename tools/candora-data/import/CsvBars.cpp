@@ -7,11 +7,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "DateTime.h"
+#include "Errors.h"
+#include "Numeric.h"
 #include "Progress.h"
 #include "TextFields.h"
-#include "DateTime.h"
-#include "Numeric.h"
-#include "Support.h"
+#include "TextParsing.h"
 
 namespace candora::data {
 
@@ -296,7 +297,7 @@ LineParse parseBarLine(std::string_view line, const CsvColumns& columns, ParsedB
 
 CsvImport readCsvBars(const std::string& fileName, double unitsPerPrice, DataReport& report, SourceClock clock) {
   std::ifstream in(fileName, std::ios::binary);
-  if (!in) throw EInOutError("Cannot open \"" + fileName + "\": " + std::strerror(errno));
+  if (!in) throw FileError("Cannot open \"" + fileName + "\": " + std::strerror(errno));
   CsvImport result;
   std::error_code sizeError;
   const auto size = std::filesystem::file_size(fileName, sizeError);
@@ -355,7 +356,7 @@ CsvImport readCsvBars(const std::string& fileName, double unitsPerPrice, DataRep
     previousLine = lineNo;
     source.push_back({record, lineNo});
   }
-  if (in.bad()) throw EInOutError("Cannot read \"" + fileName + "\": " + std::strerror(errno));
+  if (in.bad()) throw FileError("Cannot read \"" + fileName + "\": " + std::strerror(errno));
   sortAndDeduplicate(source, fileName, report, result);
   return result;
 }

@@ -71,7 +71,7 @@ struct CsvImport {
 // Times without a zone of their own are read on `clock` and turned into UTC line by line, before
 // their order is judged. Malformed lines are reported with their line number and skipped; lines
 // whose time goes backwards are reported and the bars sorted; a repeated time is reported and the
-// later line skipped. Throws EInOutError when the file cannot be read.
+// later line skipped. Throws FileError when the file cannot be read.
 CsvImport readCsvBars(const std::string& fileName, double unitsPerPrice, DataReport& report,
                       SourceClock clock = SourceClock());
 

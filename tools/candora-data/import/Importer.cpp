@@ -8,14 +8,14 @@
 #include "BarAggregator.h"
 #include "CsvBars.h"
 #include "DataFolder.h"
+#include "DateTime.h"
+#include "Errors.h"
 #include "IndicatorFiles.h"
 #include "Indicators.h"
-#include "Progress.h"
-#include "Vocabulary.h"
-#include "DateTime.h"
-#include "Support.h"
 #include "PriceFile.h"
+#include "Progress.h"
 #include "ValueFile.h"
+#include "Vocabulary.h"
 
 namespace candora::data {
 
@@ -51,7 +51,7 @@ void checkGaps(const std::vector<HistoricalRecord>& bars, TimeStep step, const I
     const int64_t emptySlots = (static_cast<int64_t>(bars[k].time) - bars[k - 1].time) / minutes - 1;
     const int64_t bytes = emptySlots * bytesPerSlot();
     if (bytes <= options.largestGapBytes) continue;
-    throw EConvertError("\"" + options.inputFile + "\" has no bars from " + formatIsoMinutes(bars[k - 1].time) +
+    throw ConvertError("\"" + options.inputFile + "\" has no bars from " + formatIsoMinutes(bars[k - 1].time) +
                         " to " + formatIsoMinutes(bars[k].time) + ": the " + step.getToCandleString() +
                         " files would hold " + megabytes(bytes) + " of empty slots for it, more than the " +
                         megabytes(options.largestGapBytes) +
@@ -72,7 +72,7 @@ ImportSummary importBars(const ImportOptions& options, DataReport& report) {
   const double unitsPerPrice = std::round(1.0 / options.pair.getRateFactor());
   const CsvImport csv = readCsvBars(options.inputFile, unitsPerPrice, report, options.clock);
   if (csv.bars.empty())
-    throw EConvertError("\"" + options.inputFile + "\" holds no bar that could be read (" +
+    throw ConvertError("\"" + options.inputFile + "\" holds no bar that could be read (" +
                         std::to_string(csv.dataLines) + " data lines)");
 
   ImportSummary summary;

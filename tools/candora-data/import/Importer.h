@@ -45,7 +45,7 @@ int32_t inputResolution(const std::vector<HistoricalRecord>& bars);
 int64_t outputBytesFor(const std::vector<HistoricalRecord>& bars, TimeStep step);
 
 // Problems in the input go to `report` (and leave the rest of the import intact); the size of what
-// will be written is noted there before anything is written. Throws EInOutError / EConvertError
+// will be written is noted there before anything is written. Throws FileError / ConvertError
 // when the input cannot be read at all or holds no bar, when a gap is larger than the options
 // allow, or when the files cannot be written.
 ImportSummary importBars(const ImportOptions& options, DataReport& report);

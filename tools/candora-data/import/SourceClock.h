@@ -18,7 +18,7 @@ public:
 
   // An IANA name (America/New_York, Europe/Helsinki, UTC), a fixed offset (-05:00, +0200, +02),
   // or a zone shifted by whole hours (America/New_York+7: UTC+2 in winter, UTC+3 in summer).
-  // Throws EUsageError naming --time-zone and the text.
+  // Throws UsageError naming --time-zone and the text.
   static SourceClock parse(const std::string& text, const std::string& zoneFolder = "/usr/share/zoneinfo");
 
   const std::string& name() const { return name_; }

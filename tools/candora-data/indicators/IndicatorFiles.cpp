@@ -4,10 +4,11 @@
 #include <filesystem>
 #include <mutex>
 
+#include "DataFolders.h"
+#include "Errors.h"
 #include "HistoricalDataWriter.h"
 #include "Indicators.h"
 #include "Progress.h"
-#include "Support.h"
 #include "ValueList.h"
 #include "ValueListWriter.h"
 
@@ -18,7 +19,7 @@ namespace {
 void createFolder(const std::string& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (ec) throw EInOutError("Cannot create the folder \"" + folder + "\": " + ec.message());
+  if (ec) throw FileError("Cannot create the folder \"" + folder + "\": " + ec.message());
 }
 
 // The price files of the current data root, of one pair or step when given, in name order.
@@ -75,11 +76,11 @@ int writePriceAndIndicatorFiles(Pair pair, TimeStep step, const std::vector<Hist
 
 IndicatorRebuild rebuildIndicatorFiles(const std::string& folder, std::optional<Pair> onlyPair,
                                        std::optional<TimeStep> onlyStep, DataReport& report) {
-  if (!std::filesystem::is_directory(folder)) throw EInOutError("\"" + folder + "\" is not a folder");
+  if (!std::filesystem::is_directory(folder)) throw FileError("\"" + folder + "\" is not a folder");
   const ApplicationPathScope root(folder);
   const std::vector<std::filesystem::path> files = priceFilesOf(onlyPair, onlyStep);
   if (files.empty())
-    throw EInOutError("no price files" + std::string(onlyPair || onlyStep ? " of that pair and step" : "") +
+    throw FileError("no price files" + std::string(onlyPair || onlyStep ? " of that pair and step" : "") +
                       " in \"" + getOhlcPath() + "\"");
 
   IndicatorRebuild rebuild;

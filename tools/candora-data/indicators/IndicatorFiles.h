@@ -32,7 +32,7 @@ struct IndicatorRebuild {
 
 // (Re)computes the indicator files of the price files in `folder`/ohlc, only of one pair or one
 // step when given. A price file that cannot be read or whose header names another pair or step
-// goes to `report` and is skipped. Throws EInOutError when `folder` is not a folder or holds no
+// goes to `report` and is skipped. Throws FileError when `folder` is not a folder or holds no
 // such price file.
 IndicatorRebuild rebuildIndicatorFiles(const std::string& folder, std::optional<Pair> onlyPair,
                                        std::optional<TimeStep> onlyStep, DataReport& report);

@@ -4,10 +4,11 @@
 #include <fstream>
 #include <limits>
 
+#include "DateTime.h"
+#include "Errors.h"
 #include "MarketCalendar.h"
 #include "TextFields.h"
-#include "DateTime.h"
-#include "Support.h"
+#include "TextParsing.h"
 
 namespace candora::data {
 
@@ -30,7 +31,7 @@ int legOf(const std::string& currency) {
 
 RatesTable readRatesTable(const std::string& fileName, DataReport& report) {
   const std::vector<std::string> lines = readTextLines(fileName);
-  if (lines.empty()) throw EConvertError("\"" + fileName + "\": the file is empty");
+  if (lines.empty()) throw ConvertError("\"" + fileName + "\": the file is empty");
   const std::vector<std::string> header = splitFields(stripByteOrderMark(lines[0]), ',');
   std::array<std::size_t, kLegCount> columnOf{};
   for (int leg = 0; leg < kLegCount; ++leg) {
@@ -38,7 +39,7 @@ RatesTable readRatesTable(const std::string& fileName, DataReport& report) {
     std::size_t found = 0;
     for (std::size_t c = 1; c < header.size(); ++c)
       if (trimText(header[c]) == wanted) found = c;
-    if (found == 0) throw EConvertError(fileLine(fileName, 1) + ": the header has no column " + wanted);
+    if (found == 0) throw ConvertError(fileLine(fileName, 1) + ": the header has no column " + wanted);
     columnOf[static_cast<std::size_t>(leg)] = found;
   }
 

@@ -36,8 +36,8 @@ struct RatesTable {
 };
 
 // Reads the CSV: a header naming the columns (at least `date` and the seven legs), then
-// `YYYY-MM-DD,rate,…` with empty cells (or ".") for days without a rate. Throws EInOutError for a
-// missing file, EConvertError when the header lacks a column; a bad row is reported and skipped.
+// `YYYY-MM-DD,rate,…` with empty cells (or ".") for days without a rate. Throws FileError for a
+// missing file, ConvertError when the header lacks a column; a bad row is reported and skipped.
 RatesTable readRatesTable(const std::string& fileName, DataReport& report);
 
 }  // namespace candora::data

@@ -8,14 +8,14 @@
 #include "ConversionBuilder.h"
 #include "DataFolder.h"
 #include "DataRandom.h"
-#include "MarketCalendar.h"
+#include "DateTime.h"
+#include "Errors.h"
 #include "IndicatorFiles.h"
 #include "Indicators.h"
+#include "MarketCalendar.h"
+#include "Numeric.h"
 #include "Progress.h"
 #include "RatesTable.h"
-#include "DateTime.h"
-#include "Numeric.h"
-#include "Support.h"
 
 namespace candora::data {
 
@@ -91,7 +91,7 @@ SampleOptions defaultSampleOptions() {
 }
 
 SampleSummary buildSample(const SampleOptions& options, DataReport& report) {
-  if (options.toDay < options.fromDay) throw EConvertError("The sample's last day lies before its first day");
+  if (options.toDay < options.fromDay) throw ConvertError("The sample's last day lies before its first day");
   const RatesTable rates = readRatesTable(options.ratesFile, report);
   const DataFolder folder(options.outDir, options.pairInfoFile);
 

@@ -36,7 +36,7 @@ struct SampleSummary {
   int conversionRows = 0;
 };
 
-// Throws EInOutError / EConvertError for unusable input (rates or pair information missing, a range
+// Throws FileError / ConvertError for unusable input (rates or pair information missing, a range
 // with no rates) and for files that cannot be written; problems in single rows go to `report`.
 SampleSummary buildSample(const SampleOptions& options, DataReport& report);
 

@@ -17,9 +17,9 @@ namespace {
 void requireReadableFile(const std::string& fileName, const std::string& what) {
   std::error_code ec;
   if (!std::filesystem::exists(fileName, ec))
-    throw EInOutError(what + " \"" + fileName + "\" does not exist");
-  if (!std::filesystem::is_regular_file(fileName, ec)) throw EInOutError(what + " \"" + fileName + "\" is not a file");
-  if (!std::ifstream(fileName)) throw EInOutError("Cannot read " + what + " \"" + fileName + "\"");
+    throw FileError(what + " \"" + fileName + "\" does not exist");
+  if (!std::filesystem::is_regular_file(fileName, ec)) throw FileError(what + " \"" + fileName + "\" is not a file");
+  if (!std::ifstream(fileName)) throw FileError("Cannot read " + what + " \"" + fileName + "\"");
 }
 
 bool holdsPairsNotInYen(const ScoreHistory& history) {
@@ -34,7 +34,7 @@ bool holdsPairsNotInYen(const ScoreHistory& history) {
 std::string scoreFileStatisticsJson(const std::string& historyFile, const std::optional<std::string>& dataFolder,
                                     const MessageHandler& onProblem) {
   if (dataFolder && !std::filesystem::is_directory(*dataFolder))
-    throw EInOutError("The data folder \"" + *dataFolder + "\" does not exist");
+    throw FileError("The data folder \"" + *dataFolder + "\" does not exist");
   const ApplicationPathScope root(dataFolder.value_or(getApplicationPath()));
   requireReadableFile(historyFile, "The score history");
   requireReadableFile(getPairInfoFileName(), "The pair information");
@@ -42,7 +42,7 @@ std::string scoreFileStatisticsJson(const std::string& historyFile, const std::o
   const MessageHandlerScope messages(onProblem);
   const PairList pairs(getPairInfoFileName());
   if (pairs.getCount() < Pair::kCount)
-    throw EConvertError("\"" + getPairInfoFileName() + "\" holds " + std::to_string(pairs.getCount()) +
+    throw ConvertError("\"" + getPairInfoFileName() + "\" holds " + std::to_string(pairs.getCount()) +
                         " pairs, not " + std::to_string(Pair::kCount));
   const PairListScope pairListScope(&pairs);
   const ConversionTable table(getConversionRateFileName());
@@ -53,7 +53,7 @@ std::string scoreFileStatisticsJson(const std::string& historyFile, const std::o
   const ScoreHistory history(table, std::move(tests));
   // Without daily yen rates a profit in another currency would silently come out as 0 yen.
   if (table.getCount() == 0 && holdsPairsNotInYen(history))
-    throw EInOutError("\"" + getConversionRateFileName() +
+    throw FileError("\"" + getConversionRateFileName() +
                       "\" is missing or empty, and the history holds pairs not quoted in yen");
   return scoreHistoryToJson(history);
 }

@@ -6,14 +6,15 @@
 #include <optional>
 #include <string>
 
-#include "Support.h"
+#include "Errors.h"
+#include "Messages.h"
 
 namespace candora::data {
 
 // Reads the history only. `dataFolder` defaults to the folder the program is in. Each line of the
-// history that cannot be read goes to `onProblem` and is left out of the JSON. Throws EInOutError
+// history that cannot be read goes to `onProblem` and is left out of the JSON. Throws FileError
 // when the data folder, the history or the pair information is missing or unreadable, or when the
-// conversion table is missing while the history holds pairs not quoted in yen; EConvertError when
+// conversion table is missing while the history holds pairs not quoted in yen; ConvertError when
 // the pair information lacks pairs.
 std::string scoreFileStatisticsJson(const std::string& historyFile, const std::optional<std::string>& dataFolder,
                                     const MessageHandler& onProblem);
