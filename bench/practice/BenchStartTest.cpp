@@ -15,6 +15,7 @@
 #include "PairInfo.h"
 #include "PracticeData.h"
 #include "PracticeEngine.h"
+#include "Random.h"
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include "SessionDisplay.h"
 #include "Settings.h"
 #include "SoundEffect.h"
+#include "Random.h"
 
 namespace candora {
 

@@ -4,6 +4,7 @@
 #include "HistoricalData.h"
 #include "Numeric.h"
 #include "ScoreStore.h"
+#include "Random.h"
 
 namespace candora {
 

@@ -11,6 +11,7 @@
 #include "StopWatch.h"
 #include "PracticeEngine.h"
 #include "TextParsing.h"
+#include "Random.h"
 
 using namespace candora;
 using candora::testing::MessageRecorder;

@@ -24,6 +24,7 @@
 #include "ScoreMenuBar.h"
 #include "StopWatch.h"
 #include "PracticeEngine.h"
+#include "Random.h"
 
 using namespace candora;
 
