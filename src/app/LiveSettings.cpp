@@ -6,6 +6,7 @@
 
 #include "ChartWindow.h"
 #include "ExtraChartsDialog.h"
+#include "FramePlacer.h"
 #include "LineChartSetupList.h"
 #include "MainWindow.h"
 #include "ScoreWindow.h"
@@ -15,7 +16,8 @@ namespace candora {
 
 LiveSettings::LiveSettings(MainWindow& main, ChartWindow& chart, ExtraChartsDialog& extraCharts, ScoreWindow& score,
                            SoundEffect& sounds, LineChartSetupList& setups)
-    : main_(main), chart_(chart), extraCharts_(extraCharts), score_(score), sounds_(sounds), setups_(setups) {}
+    : main_(main), chart_(chart), extraCharts_(extraCharts), score_(score), sounds_(sounds), setups_(setups),
+      placers_{new FramePlacer(main_), new FramePlacer(score_), new FramePlacer(chart_), new FramePlacer(extraCharts_)} {}
 
 bool LiveSettings::isSoundEnabled() const { return main_.soundButton()->isChecked(); }
 
@@ -52,12 +54,11 @@ ScreenRect LiveSettings::getFrame(FormKind form) const {
   return {w.x(), w.y(), frame.width(), frame.height()};
 }
 
-void LiveSettings::setPlace(FormKind form, int x, int y) { window(form).move(x, y); }
+FramePlacer& LiveSettings::placer(FormKind form) const { return *placers_[static_cast<std::size_t>(form)]; }
 
-void LiveSettings::setChartSize(int width, int height) {
-  const QRect frame = chart_.frameGeometry();
-  chart_.resize(width - (frame.width() - chart_.width()), height - (frame.height() - chart_.height()));
-}
+void LiveSettings::setPlace(FormKind form, int x, int y) { placer(form).place({x, y}); }
+
+void LiveSettings::setChartSize(int width, int height) { placer(FormKind::Chart).resizeFrame({width, height}); }
 
 std::vector<ScreenRect> LiveSettings::getScreens() const {
   std::vector<ScreenRect> screens;

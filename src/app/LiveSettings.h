@@ -2,6 +2,8 @@
 // Where the settings' values live while the program runs: the sound switch, the extra line charts,
 // the START page's choice and the places of the four windows.
 
+#include <array>
+
 #include "Settings.h"
 
 class QWidget;
@@ -9,6 +11,7 @@ class QWidget;
 namespace candora {
 
 class ChartWindow;
+class FramePlacer;
 class ExtraChartsDialog;
 class LineChartSetupList;
 class MainWindow;
@@ -34,6 +37,7 @@ public:
 
 private:
   QWidget& window(FormKind form) const;
+  FramePlacer& placer(FormKind form) const;
 
   MainWindow& main_;
   ChartWindow& chart_;
@@ -41,6 +45,8 @@ private:
   ScoreWindow& score_;
   SoundEffect& sounds_;
   LineChartSetupList& setups_;
+  // One per window, in FormKind's order; owned by their windows.
+  std::array<FramePlacer*, 4> placers_;
 };
 
 }  // namespace candora
