@@ -30,8 +30,21 @@ bool FramePlacer::frameKnown() const {
   return handle && !handle->frameMargins().isNull();
 }
 
+namespace {
+
+// The frame that the window manager drew last. A window not yet framed is sized with it, so that
+// it shows at its size at once rather than being resized a moment later; every window of the
+// program is framed alike.
+QMargins& learntFrame() {
+  static QMargins frame;
+  return frame;
+}
+
+}  // namespace
+
 void FramePlacer::apply() {
-  const QMargins frame = window_.windowHandle() ? window_.windowHandle()->frameMargins() : QMargins();
+  if (frameKnown()) learntFrame() = window_.windowHandle()->frameMargins();
+  const QMargins frame = learntFrame();
   if (size_)
     window_.resize(size_->width() - frame.left() - frame.right(), size_->height() - frame.top() - frame.bottom());
   if (place_) window_.move(*place_);
