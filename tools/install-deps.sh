@@ -19,7 +19,7 @@ run_packages=(
   tzdata
   fonts-ipafont-gothic fonts-dejavu-core
 )
-test_packages=(libgtest-dev libgmock-dev)
+test_packages=(libgtest-dev libgmock-dev xvfb openbox xdotool x11-utils)
 bench_packages=(libbenchmark-dev python3 python3-pandas)
 fuzz_packages=(clang libclang-rt-dev)
 

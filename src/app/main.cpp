@@ -1,14 +1,15 @@
 // The program's entry: one running copy, a data folder to work on, then the program's windows and
 // objects, built in one place (Program).
 
-#include <QDir>
-#include <QFileInfo>
+#include <string>
+#include <vector>
 
 #include "DataFolders.h"
 #include "ErrorDisplay.h"
 #include "Program.h"
 #include "SingleInstance.h"
 #include "StartupCheck.h"
+#include "UserFiles.h"
 
 using namespace candora;
 
@@ -16,6 +17,21 @@ int main(int argc, char* argv[]) {
   CandoraApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Candora"));
   QApplication::setApplicationDisplayName(QStringLiteral("Candora"));
+
+  // The user's files: the desktop's folders, or the one given on the command line.
+  UserFilesChoice folders;
+  bool chosenOnCommandLine = false;
+  try {
+    std::vector<std::string> arguments;
+    for (const QString& a : QCoreApplication::arguments()) arguments.push_back(a.toStdString());
+    folders = chooseUserFolders(arguments);
+    chosenOnCommandLine = arguments.size() > 1;
+  } catch (const std::exception& e) {
+    CandoraApplication::showBox(QStringLiteral("Candora"), QString::fromStdString(e.what()));
+    return 2;
+  }
+  const std::string olderFiles = getApplicationPath() + "user/";
+  setUserFolders(folders.dataFolder, folders.configFolder);
 
   SingleInstance instance;
   if (!instance.tryAcquire()) {
@@ -32,6 +48,10 @@ int main(int argc, char* argv[]) {
 
   // The windows load their pictures and sounds as they are made; a damaged file there ends the
   // program with its name in a box rather than with a crash.
+  // A folder given on the command line is the user's own choice: nothing is brought into it.
+  if (const std::string copied = chosenOnCommandLine ? std::string() : copyOlderUserFiles(olderFiles, folders);
+      !copied.empty())
+    CandoraApplication::showBox(QStringLiteral("Candora"), QString::fromStdString(copied));
   try {
     Program program;
     QObject::connect(&instance, &SingleInstance::raiseRequested, &program.mainWindow(), &MainWindow::comeForward);

@@ -1,5 +1,6 @@
 #include "DataFolders.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -25,13 +26,43 @@ std::string executableFolder() {
   return withSeparator(exe.parent_path().string());
 }
 
+// Beside the executable in a build; <prefix>/share/candora when installed into <prefix>/bin, found
+// from where the executable is, so a moved prefix still works.
+std::string defaultDataRoot() {
+  namespace fs = std::filesystem;
+  const std::string exe = executableFolder();
+  std::error_code ec;
+  if (fs::exists(fs::path(exe) / "etc" / "pairinfo.txt", ec)) return exe;
+  const fs::path installed = fs::path(exe).parent_path().parent_path() / "share" / "candora";
+  if (fs::is_directory(installed, ec)) return withSeparator(installed.lexically_normal().string());
+  return exe;
+}
+
+struct UserFolders {
+  std::string data;
+  std::string config;
+};
+
+UserFolders& userFolders() {
+  static UserFolders folders;
+  return folders;
+}
+
+// $NAME when it is an absolute path (as the XDG rules ask), else $HOME/fallback.
+std::string xdgFolder(const char* name, const char* fallback) {
+  const char* value = std::getenv(name);
+  if (value && value[0] == '/') return withSeparator(value) + "Candora/";
+  const char* home = std::getenv("HOME");
+  return withSeparator(home && home[0] ? home : "/tmp") + fallback + "/Candora/";
+}
+
 }  // namespace
 
 std::string getApplicationPath() {
   const std::string& forced = applicationPathOverride();
   if (!forced.empty()) return forced;
-  static const std::string exeFolder = executableFolder();
-  return exeFolder;
+  static const std::string root = defaultDataRoot();
+  return root;
 }
 
 std::string setApplicationPath(const std::string& folder) {
@@ -40,14 +71,39 @@ std::string setApplicationPath(const std::string& folder) {
 
 std::string getEtcPath() { return getApplicationPath() + "etc/"; }
 std::string getOhlcPath() { return getApplicationPath() + "ohlc/"; }
-std::string getUserPath() { return getApplicationPath() + "user/"; }
 std::string getValueListPath() { return getApplicationPath() + "valueList/"; }
 std::string getImagePath() { return getApplicationPath() + "image/"; }
 std::string getSoundPath() { return getApplicationPath() + "sound/"; }
 std::string getHelpPath() { return getApplicationPath() + "help/"; }
-std::string getConversionRateFileName() { return getEtcPath() + "conversionrate.txt"; }
-std::string getScoreFileName() { return getUserPath() + "score.txt"; }
-std::string getConfigFileName() { return getUserPath() + "config.txt"; }
+std::string getConversionRateFileName() { return findDataFile("etc/conversionrate.txt"); }
+std::string getScoreFileName() { return getUserDataPath() + "score.txt"; }
+std::string getConfigFileName() { return getUserConfigPath() + "config.txt"; }
+
+void setUserFolders(const std::string& dataFolder, const std::string& configFolder) {
+  userFolders() = {withSeparator(dataFolder), withSeparator(configFolder)};
+}
+
+std::string getUserDataPath() {
+  const std::string& set = userFolders().data;
+  return set.empty() ? getApplicationPath() + "user/" : set;
+}
+
+std::string getUserConfigPath() {
+  const std::string& set = userFolders().config;
+  return set.empty() ? getApplicationPath() + "user/" : set;
+}
+
+std::string xdgDataFolder() { return xdgFolder("XDG_DATA_HOME", ".local/share"); }
+std::string xdgConfigFolder() { return xdgFolder("XDG_CONFIG_HOME", ".config"); }
+
+std::string findDataFile(const std::string& relativePath) {
+  std::error_code ec;
+  if (!userFolders().data.empty()) {
+    const std::string own = userFolders().data + relativePath;
+    if (std::filesystem::is_regular_file(own, ec)) return own;
+  }
+  return getApplicationPath() + relativePath;
+}
 std::string getPairInfoFileName() { return getEtcPath() + "pairinfo.txt"; }
 
 }  // namespace candora

@@ -1,6 +1,9 @@
 #pragma once
-// Where the data folders are. They are found beside the executable unless a caller (a tool, a
-// test) points the program at another data root first.
+// Where the files are. The program's own data (pictures, sounds, help, pair information and the
+// bundled sample) lie in a data root that is only read: beside the executable in a build, in
+// <prefix>/share/candora when installed, or wherever a tool or test points. The user's files (the
+// score history, the settings and imported price data) lie in the user's folders; until the
+// program sets them they are the data root's user/ folder, which tools and tests rely on.
 
 #include <string>
 #include "ScopedSetting.h"
@@ -8,7 +11,7 @@
 namespace candora {
 
 // The folder that holds etc/, ohlc/, valueList/ ... with a trailing separator. Defaults to the
-// folder of the running executable.
+// executable's folder when the data lie beside it, else to ../share/candora from it.
 std::string getApplicationPath();
 // Points the program at another data root; "" returns to the executable's folder. Returns the
 // root it replaced ("" for the executable's folder).
@@ -20,9 +23,24 @@ public:
       : ScopedSetting([](std::string root) { return setApplicationPath(root); }, folder) {}
 };
 
+// The user's folders, each with a trailing separator: one for the score history and imported data,
+// one for the settings. Empty arguments return to the data root's user/ folder.
+void setUserFolders(const std::string& dataFolder, const std::string& configFolder);
+std::string getUserDataPath();
+std::string getUserConfigPath();
+
+// Where the desktop keeps a user's data and settings: $XDG_DATA_HOME/Candora/ (by default
+// ~/.local/share/Candora/) and $XDG_CONFIG_HOME/Candora/ (~/.config/Candora/).
+std::string xdgDataFolder();
+std::string xdgConfigFolder();
+
+// A data file by its place under a data root ("ohlc/USDJPY_1時間.hst"): the user's own copy when
+// there is one, so that an imported pair and step wins over the bundled sample, else the data
+// root's.
+std::string findDataFile(const std::string& relativePath);
+
 std::string getEtcPath();
 std::string getOhlcPath();
-std::string getUserPath();
 std::string getValueListPath();
 std::string getImagePath();
 std::string getSoundPath();

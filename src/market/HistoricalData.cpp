@@ -23,7 +23,7 @@ HistoricalRecord missingRecord(int32_t time) {
 }  // namespace
 
 std::string getHistoricalDataFileName(Pair pair, TimeStep step) {
-  return getOhlcPath() + pair.getToString() + "_" + step.getToString() + ".hst";
+  return findDataFile("ohlc/" + pair.getToString() + "_" + step.getToString() + ".hst");
 }
 
 PriceFileHeader readPriceFileHeader(const std::string& fileName) { return readHeader(RecordFile(fileName)); }

@@ -41,10 +41,10 @@ constexpr LineRecipe kLineRecipes[LineType::kCount] = {
 }  // namespace
 
 std::string getValueListFileName(Pair pair, TimeStep step, CalcValueType valueType, CalcPeriod period) {
-  std::string name = getValueListPath() + pair.getOrdinalString() + "_" + step.getOrdinalString() + "_" +
+  std::string name = "valueList/" + pair.getOrdinalString() + "_" + step.getOrdinalString() + "_" +
                      valueType.getOrdinalString();
   if (valueType.getPeriodGroup() != 0) name += "_" + period.getOrdinalString();
-  return name + ".vll";
+  return findDataFile(name + ".vll");
 }
 
 ValueListHeader readValueListHeader(const std::string& fileName) { return readHeader(RecordFile(fileName)); }

@@ -170,7 +170,7 @@ void writeTwins(const std::string& utcFile, const std::string& serverFile) {
     const int weekday = static_cast<int>(((t / 1440) % 7 + 7 + 6) % 7);  // 2000-01-01 was a Saturday: 0 = Sunday
     const int minuteOfDay = t % 1440;
     if ((weekday == 5 && minuteOfDay >= 21 * 60) || weekday == 6 || (weekday == 0 && minuteOfDay < 21 * 60)) continue;
-    price += (t * 7919) % 11 - 5;
+    price += static_cast<int32_t>(int64_t{t} * 7919 % 11) - 5;
     const auto line = [&](int32_t shown) {
       char text[128];
       std::snprintf(text, sizeof text, "%s,%d.%03d,%d.%03d,%d.%03d,%d.%03d\n", formatIsoMinutes(shown).c_str(),

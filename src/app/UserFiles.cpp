@@ -1,0 +1,61 @@
+#include "UserFiles.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "DataFolders.h"
+
+namespace candora {
+
+UserFilesChoice chooseUserFolders(const std::vector<std::string>& arguments) {
+  UserFilesChoice folders{xdgDataFolder(), xdgConfigFolder()};
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--user-dir") {
+      if (i + 1 >= arguments.size() || arguments[i + 1].empty())
+        throw std::invalid_argument("--user-dir needs the folder that keeps the score history and the settings");
+      const std::string folder = std::filesystem::absolute(arguments[++i]).lexically_normal().string();
+      folders = {folder, folder};
+    } else if (argument.rfind("--user-dir=", 0) == 0) {
+      return chooseUserFolders({arguments[0], "--user-dir", argument.substr(11)});
+    } else {
+      throw std::invalid_argument("Unknown argument \"" + argument + "\". Usage: candora [--user-dir FOLDER]");
+    }
+  }
+  return folders;
+}
+
+namespace {
+
+// One file, when the old place has it. Returns the line to tell.
+std::string copyOne(const std::filesystem::path& from, const std::filesystem::path& to) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_regular_file(from, ec)) return {};
+  fs::create_directories(to.parent_path(), ec);
+  if (!ec) fs::copy_file(from, to, ec);
+  if (ec) return "\"" + from.string() + "\" could not be copied to \"" + to.string() + "\": " + ec.message() + "\n";
+  return "\"" + from.string() + "\" → \"" + to.string() + "\"\n";
+}
+
+}  // namespace
+
+std::string copyOlderUserFiles(const std::string& oldFolder, const UserFilesChoice& folders) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  // The same folder (--user-dir pointing at the old one) needs nothing.
+  if (fs::equivalent(oldFolder, folders.dataFolder, ec)) return {};
+  // Only at the first start of this version, before its folders exist: what the user removes
+  // later is not brought back.
+  const bool dataIsNew = !fs::exists(folders.dataFolder, ec);
+  const bool configIsNew = !fs::exists(folders.configFolder, ec);
+  std::string lines;
+  if (dataIsNew) lines += copyOne(fs::path(oldFolder) / "score.txt", fs::path(folders.dataFolder) / "score.txt");
+  if (configIsNew) lines += copyOne(fs::path(oldFolder) / "config.txt", fs::path(folders.configFolder) / "config.txt");
+  if (lines.empty()) return {};
+  return "Candora now keeps your score history and settings in your own folders:\n" + lines +
+         "The files beside the program are left as they were.";
+}
+
+}  // namespace candora
