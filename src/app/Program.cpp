@@ -68,6 +68,7 @@ void Program::connectActions() {
   for (const auto& [name, position] : answers)
     QObject::connect(main_.action(name), &QAction::triggered, &main_,
                      [this, p = position] { runShowingErrors([this, p] { answer(Position(p)); }); });
+  QObject::connect(score_.reviewAction(), &QAction::triggered, &main_, [this] { runShowingErrors([this] { openReview(); }); });
   QToolButton* sound = main_.soundButton();
   QObject::connect(sound, &QToolButton::clicked, &main_,
                    [this, sound] { runShowingErrors([this, sound] { switchSound(sound->isChecked()); }); });
@@ -143,6 +144,8 @@ void Program::close() {
       showErrorMessage(describeSaveFailure(e));
     }
   }
+  // The review reads the history and the table: it lets go of them first.
+  review_.release();
   history_.reset();
   conversionTable_.reset();
   if (settings_) {
@@ -194,6 +197,14 @@ void Program::toggleExtraCharts() { extraCharts_.setVisible(!extraCharts_.isVisi
 
 void Program::toggleScoreBoard() { score_.setVisible(!score_.isVisible()); }
 
+void Program::openReview() {
+  if (!history_) return;
+  review_.open(history_->getResults(), *conversionTable_, setupList_.get(), images_.get());
+  review_.show();
+  review_.raise();
+  review_.activateWindow();
+}
+
 void Program::openHelp() {
   QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(getHelpPath() + "index.html")));
 }
@@ -218,6 +229,7 @@ bool Program::runKey(int key) {
     case KeyCommand::Short: answer(Position(Position::Short)); return true;
     case KeyCommand::Stay: answer(Position(Position::Stay)); return true;
     case KeyCommand::Next: nextSession(); return true;
+    case KeyCommand::Review: openReview(); return true;
     case KeyCommand::None: break;
   }
   return false;

@@ -17,6 +17,8 @@
 #include <QPoint>
 #include <QWidget>
 
+class QAction;
+
 #include "ScoreBoard.h"
 
 namespace candora {
@@ -46,6 +48,9 @@ public:
   QPoint getPosition() const { return pos(); }
   void setPosition(const QPoint& topLeft) { move(topLeft); }
 
+  // "Review the tests… (R)" in the board's right-click menu; the program opens the review on it.
+  QAction* reviewAction() const { return reviewAction_; }
+
   ScoreMenuBar* menuBar() const { return menuBar_; }
   ScorePicture* pictureArea() const { return picture_; }
 
@@ -63,6 +68,7 @@ private:
   ScoreBoard board_;
   ScoreMenuBar* menuBar_;
   ScorePicture* picture_;
+  QAction* reviewAction_;
 };
 
 }  // namespace candora
