@@ -111,6 +111,8 @@ QToolButton* ReviewWindow::addButton(QBoxLayout* row, const QString& text, const
 void ReviewWindow::open(const PracticeTestList& tests, const ConversionTable& table, const LineChartSetupList* setups,
                         const PictureStore* images) {
   table_ = &table;
+  // A price file deleted or put back since the last review is read again.
+  store_.clear();
   navigator_ = std::make_unique<ReviewNavigator>(tests, table);
   question_ = std::make_unique<QuestionPicture>(store_, setups, images ? &images->questionImage : nullptr,
                                                 images ? &images->bgMaskImage : nullptr);
