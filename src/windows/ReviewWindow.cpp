@@ -75,12 +75,12 @@ ReviewWindow::ReviewWindow(QWidget* parent)
   column->addWidget(notice_);
   auto* row = new QHBoxLayout;
   column->addLayout(row);
-  addButton(row, QStringLiteral("⏮"), QStringLiteral("First question (Home)"), ReviewCommand::FirstQuestion);
+  addButton(row, QStringLiteral("|◀ First"), QStringLiteral("First question (Home)"), ReviewCommand::FirstQuestion);
   addButton(row, QStringLiteral("◀ Previous"), QStringLiteral("Previous question (Left, PageUp)"),
             ReviewCommand::PreviousQuestion);
   addButton(row, QStringLiteral("Next ▶"), QStringLiteral("Next question (Right, PageDown)"),
             ReviewCommand::NextQuestion);
-  addButton(row, QStringLiteral("⏭"), QStringLiteral("Last question (End)"), ReviewCommand::LastQuestion);
+  addButton(row, QStringLiteral("Last ▶|"), QStringLiteral("Last question (End)"), ReviewCommand::LastQuestion);
   addButton(row, QStringLiteral("▲ Later test"), QStringLiteral("The test taken after this one (Up)"),
             ReviewCommand::PreviousTest);
   addButton(row, QStringLiteral("▼ Earlier test"), QStringLiteral("The test taken before this one (Down)"),
