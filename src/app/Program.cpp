@@ -110,6 +110,8 @@ void Program::load() {
   view_ = std::make_unique<EngineView>(*display_, *sounds_, main_, *chart_, extraCharts_, score_);
   engine_ = std::make_unique<PracticeEngine>(*history_, *scoreStore_, *view_);
   score_.setScoreSources(history_.get(), images_.get(), digits_.get());
+  score_.setQuestionBars(&questionBars_);
+  review_.setQuestionBars(&questionBars_);
   extraCharts_.setSetupList(setupList_.get());
   extraCharts_.setRedraw([this] { runShowingErrors([this] { engine_->redraw(); }); });
   main_.setPracticeOffer(findPracticeData());

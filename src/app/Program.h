@@ -81,6 +81,8 @@ private:
   MainWindow main_;
   ChartWindow* chart_;  // a tool window of the main window, which owns it
   ExtraChartsDialog extraCharts_;
+  // Each question's bars, read once: the review and the Edge view share it, and it outlives both.
+  QuestionBarsStore questionBars_;
   ScoreWindow score_;
   ReviewWindow review_;
   std::unique_ptr<PictureStore> images_;

@@ -112,9 +112,9 @@ void ReviewWindow::open(const PracticeTestList& tests, const ConversionTable& ta
                         const PictureStore* images) {
   table_ = &table;
   // A price file deleted or put back since the last review is read again.
-  store_.clear();
+  store().clear();
   navigator_ = std::make_unique<ReviewNavigator>(tests, table);
-  question_ = std::make_unique<QuestionPicture>(store_, setups, images ? &images->questionImage : nullptr,
+  question_ = std::make_unique<QuestionPicture>(store(), setups, images ? &images->questionImage : nullptr,
                                                 images ? &images->bgMaskImage : nullptr);
   notice_->clear();
   showPlace();
@@ -204,7 +204,7 @@ bool ReviewWindow::savePicture(const QString& fileName) {
   PracticeTest test = navigator_->getTest();
   test.calculate(*table_);
   try {
-    const TestSheet sheet = drawTestSheet(test, navigator_->getTestNumber(), *table_, store_, nullptr);
+    const TestSheet sheet = drawTestSheet(test, navigator_->getTestNumber(), *table_, store(), nullptr);
     savePicturePng(sheet.picture, fileName.toStdString());
     showNotice(sheet.problems.empty()
                    ? QString()

@@ -52,6 +52,10 @@ public:
   void open(const PracticeTestList& tests, const ConversionTable& table, const LineChartSetupList* setups,
             const PictureStore* images);
 
+  // The store of question bars to read through, shared with the score board's Edge view; not owned,
+  // null for the window's own. Each open forgets what it holds, so files changed since are read again.
+  void setQuestionBars(QuestionBarsStore* store) { sharedStore_ = store; }
+
   // Hides the window and forgets what open gave it.
   void release();
 
@@ -77,7 +81,9 @@ private:
 
   const ConversionTable* table_ = nullptr;
   std::unique_ptr<ReviewNavigator> navigator_;
-  QuestionBarsStore store_;
+  QuestionBarsStore ownStore_;
+  QuestionBarsStore* sharedStore_ = nullptr;
+  QuestionBarsStore& store() { return sharedStore_ ? *sharedStore_ : ownStore_; }
   std::unique_ptr<QuestionPicture> question_;
   Bitmap32 blank_;
 

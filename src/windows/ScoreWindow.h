@@ -37,6 +37,9 @@ public:
 
   void setScoreSources(ScoreHistory* history, const PictureStore* images, const DigitNumbers* numbering);
 
+  // The question bars the Edge view reads, shared with the review; not owned.
+  void setQuestionBars(QuestionBarsStore* store) { board_.setQuestionBars(store); }
+
   // Selects a view in the menu and draws it; nothing happens for an empty history.
   void showView(int view);
 
