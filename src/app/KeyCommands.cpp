@@ -8,6 +8,8 @@ namespace candora {
 
 KeyCommand keyCommandFor(int page, int key) {
   const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  // The review opens wherever no question waits for its answer.
+  if (key == Qt::Key_R && (page == kPageStart || page == kPageAnswer)) return KeyCommand::Review;
   switch (page) {
     case kPageStart: return enter ? KeyCommand::Start : KeyCommand::None;
     case kPageQuestion:

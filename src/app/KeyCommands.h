@@ -4,7 +4,7 @@
 
 namespace candora {
 
-enum class KeyCommand { None, Start, Long, Short, Stay, Next };
+enum class KeyCommand { None, Start, Long, Short, Stay, Next, Review };
 
 // The command of a key (a Qt::Key value, no modifiers) on a page of the main window.
 KeyCommand keyCommandFor(int page, int key);

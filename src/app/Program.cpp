@@ -68,6 +68,7 @@ void Program::connectActions() {
   for (const auto& [name, position] : answers)
     QObject::connect(main_.action(name), &QAction::triggered, &main_,
                      [this, p = position] { runShowingErrors([this, p] { answer(Position(p)); }); });
+  QObject::connect(score_.reviewAction(), &QAction::triggered, &main_, [this] { runShowingErrors([this] { openReview(); }); });
   QToolButton* sound = main_.soundButton();
   QObject::connect(sound, &QToolButton::clicked, &main_,
                    [this, sound] { runShowingErrors([this, sound] { switchSound(sound->isChecked()); }); });
@@ -109,6 +110,8 @@ void Program::load() {
   view_ = std::make_unique<EngineView>(*display_, *sounds_, main_, *chart_, extraCharts_, score_);
   engine_ = std::make_unique<PracticeEngine>(*history_, *scoreStore_, *view_);
   score_.setScoreSources(history_.get(), images_.get(), digits_.get());
+  score_.setQuestionBars(&questionBars_);
+  review_.setQuestionBars(&questionBars_);
   extraCharts_.setSetupList(setupList_.get());
   extraCharts_.setRedraw([this] { runShowingErrors([this] { engine_->redraw(); }); });
   main_.setPracticeOffer(findPracticeData());
@@ -143,6 +146,8 @@ void Program::close() {
       showErrorMessage(describeSaveFailure(e));
     }
   }
+  // The review reads the history and the table: it lets go of them first.
+  review_.release();
   history_.reset();
   conversionTable_.reset();
   if (settings_) {
@@ -194,6 +199,14 @@ void Program::toggleExtraCharts() { extraCharts_.setVisible(!extraCharts_.isVisi
 
 void Program::toggleScoreBoard() { score_.setVisible(!score_.isVisible()); }
 
+void Program::openReview() {
+  if (!history_) return;
+  review_.open(history_->getResults(), *conversionTable_, setupList_.get(), images_.get());
+  review_.show();
+  review_.raise();
+  review_.activateWindow();
+}
+
 void Program::openHelp() {
   QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(getHelpPath() + "index.html")));
 }
@@ -218,6 +231,7 @@ bool Program::runKey(int key) {
     case KeyCommand::Short: answer(Position(Position::Short)); return true;
     case KeyCommand::Stay: answer(Position(Position::Stay)); return true;
     case KeyCommand::Next: nextSession(); return true;
+    case KeyCommand::Review: openReview(); return true;
     case KeyCommand::None: break;
   }
   return false;

@@ -11,6 +11,7 @@
 #include "ChartWindow.h"
 #include "ExtraChartsDialog.h"
 #include "MainWindow.h"
+#include "ReviewWindow.h"
 #include "ScoreWindow.h"
 
 namespace candora {
@@ -53,6 +54,8 @@ public:
   void nextSession();
   void toggleExtraCharts();
   void toggleScoreBoard();
+  // Opens the Review window on the latest test; the history is only read.
+  void openReview();
   void openHelp();
   void openWebSite();
   void switchSound(bool enabled);
@@ -63,6 +66,7 @@ public:
   ChartWindow& chartWindow() { return *chart_; }
   ExtraChartsDialog& extraChartsDialog() { return extraCharts_; }
   ScoreWindow& scoreWindow() { return score_; }
+  ReviewWindow& reviewWindow() { return review_; }
   PracticeEngine* engine() const { return engine_.get(); }
   ScoreHistory* history() const { return history_.get(); }
   LineChartSetupList* setupList() const { return setupList_.get(); }
@@ -77,7 +81,10 @@ private:
   MainWindow main_;
   ChartWindow* chart_;  // a tool window of the main window, which owns it
   ExtraChartsDialog extraCharts_;
+  // Each question's bars, read once: the review and the Edge view share it, and it outlives both.
+  QuestionBarsStore questionBars_;
   ScoreWindow score_;
+  ReviewWindow review_;
   std::unique_ptr<PictureStore> images_;
   std::unique_ptr<SoundEffect> sounds_;
   std::unique_ptr<KeyFilter> keys_;

@@ -2,11 +2,9 @@
 
 namespace candora {
 
-ChartData loadChartData(const ChartRequest& request, const LineChartSetupList& setups) {
-  ChartData data;
-  data.history.load(request.pair, request.timeStep, request.startTime, request.barCount);
-  // The lines are read from the first bar's own time, the start of the bar holding startTime.
-  const int32_t firstTime = data.history.getCount() > 0 ? data.history.getRecord(0).time : request.startTime;
+namespace {
+
+void addLines(ChartData& data, const LineChartSetupList& setups, int32_t firstTime) {
   const int32_t count = data.history.getCount();
   for (int i = 0; i < setups.getCount(); ++i) {
     const LineChartSetupRecord& setup = setups.getItem(i);
@@ -19,7 +17,22 @@ ChartData loadChartData(const ChartRequest& request, const LineChartSetupList& s
     addLine(setup.chartValueType.getLine1());
     if (setup.chartValueType.isTwoLines()) addLine(setup.chartValueType.getLine2());
   }
+}
+
+}  // namespace
+
+ChartData loadChartData(const ChartRequest& request, const LineChartSetupList& setups) {
+  ChartData data;
+  data.history.load(request.pair, request.timeStep, request.startTime, request.barCount);
+  // The lines are read from the first bar's own time, the start of the bar holding startTime.
+  const int32_t firstTime = data.history.getCount() > 0 ? data.history.getRecord(0).time : request.startTime;
+  addLines(data, setups, firstTime);
   return data;
+}
+
+void loadChartLines(ChartData& data, const LineChartSetupList& setups) {
+  data.lines.clear();
+  if (data.history.getCount() > 0) addLines(data, setups, data.history.getRecord(0).time);
 }
 
 }  // namespace candora

@@ -23,5 +23,7 @@ struct ChartRequest {
 // setup's colour over the same bars. A price or indicator file that cannot be read throws the
 // reader's error, which names the file.
 ChartData loadChartData(const ChartRequest& request, const LineChartSetupList& setups);
+// Only the lines, over the bars the data already holds (read by the caller or kept from before).
+void loadChartLines(ChartData& data, const LineChartSetupList& setups);
 
 }  // namespace candora

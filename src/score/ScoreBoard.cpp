@@ -13,7 +13,8 @@ bool ScoreBoard::showView(int view) {
   if (history_->getResults().isEmpty()) return false;
   if (view < 0 || view >= kScoreViewCount) return false;
   selectedView_ = view;
-  drawScoreView(view, picture_, *history_, ScoreSheets{*images_, *numbering_}, barColor_, questionCloses_.asReader());
+  QuestionBarsStore& bars = sharedBars_ ? *sharedBars_ : ownBars_;
+  drawScoreView(view, picture_, *history_, ScoreSheets{*images_, *numbering_}, barColor_, bars.asClosesReader());
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "PictureStore.h"
 #include "EdgeStatistics.h"
 #include "DigitNumbers.h"
+#include "QuestionBarsStore.h"
 #include "ScoreViews.h"
 #include "ScoreHistory.h"
 
@@ -26,6 +27,10 @@ public:
   // Empty until the first view is drawn.
   const Bitmap32& getPicture() const { return picture_; }
 
+  // The store the Edge view reads its question bars from, shared with the review; not owned, null
+  // for the board's own.
+  void setQuestionBars(QuestionBarsStore* store) { sharedBars_ = store; }
+
   Color32 getBarColor() const { return barColor_; }
   void setBarColor(Color32 color) { barColor_ = color; }
 
@@ -37,7 +42,8 @@ private:
   Bitmap32 picture_;
   Color32 barColor_ = kScoreBarColor;
   // The Edge view's question bars, read once per run.
-  QuestionClosesCache questionCloses_;
+  QuestionBarsStore ownBars_;
+  QuestionBarsStore* sharedBars_ = nullptr;
 };
 
 }  // namespace candora

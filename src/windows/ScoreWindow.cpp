@@ -1,5 +1,7 @@
 #include "ScoreWindow.h"
 
+#include <QAction>
+
 #include "ScoreMenu.h"
 #include "ScoreMenuBar.h"
 #include "ScorePicture.h"
@@ -7,7 +9,10 @@
 namespace candora {
 
 ScoreWindow::ScoreWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool), menuBar_(new ScoreMenuBar(this)), picture_(new ScorePicture(this)) {
+    : QWidget(parent, Qt::Tool),
+      menuBar_(new ScoreMenuBar(this)),
+      picture_(new ScorePicture(this)),
+      reviewAction_(new QAction(QStringLiteral("Review the tests…\tR"), this)) {
   setWindowTitle(QStringLiteral("Score Board"));
   QFont face(QStringLiteral("Tahoma"));
   face.setPointSize(8);
@@ -23,6 +28,9 @@ ScoreWindow::ScoreWindow(QWidget* parent)
   picture_->setGeometry(0, kPictureTop, 770, 410);
   picture_->raise();
   connect(menuBar_, &ScoreMenuBar::itemClicked, this, &ScoreWindow::onMenuItemClicked);
+  reviewAction_->setToolTip(QStringLiteral("Go through the tests question by question (R)"));
+  addAction(reviewAction_);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void ScoreWindow::setScoreSources(ScoreHistory* history, const PictureStore* images, const DigitNumbers* numbering) {

@@ -17,6 +17,8 @@
 #include <QPoint>
 #include <QWidget>
 
+class QAction;
+
 #include "ScoreBoard.h"
 
 namespace candora {
@@ -35,6 +37,9 @@ public:
 
   void setScoreSources(ScoreHistory* history, const PictureStore* images, const DigitNumbers* numbering);
 
+  // The question bars the Edge view reads, shared with the review; not owned.
+  void setQuestionBars(QuestionBarsStore* store) { board_.setQuestionBars(store); }
+
   // Selects a view in the menu and draws it; nothing happens for an empty history.
   void showView(int view);
 
@@ -45,6 +50,9 @@ public:
 
   QPoint getPosition() const { return pos(); }
   void setPosition(const QPoint& topLeft) { move(topLeft); }
+
+  // "Review the tests… (R)" in the board's right-click menu; the program opens the review on it.
+  QAction* reviewAction() const { return reviewAction_; }
 
   ScoreMenuBar* menuBar() const { return menuBar_; }
   ScorePicture* pictureArea() const { return picture_; }
@@ -63,6 +71,7 @@ private:
   ScoreBoard board_;
   ScoreMenuBar* menuBar_;
   ScorePicture* picture_;
+  QAction* reviewAction_;
 };
 
 }  // namespace candora

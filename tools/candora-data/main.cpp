@@ -20,6 +20,7 @@ const std::vector<Command>& commandTable() {
       {"check", "validate a data folder", runCheck},
       {"realism", "statistics of hourly candles, to compare the sample with real data", runRealism},
       {"stats", "statistics of a score history", runStats},
+      {"sheet", "one test of a score history drawn as a PNG picture", runSheet},
   };
   return table;
 }

@@ -31,5 +31,6 @@ int runValues(const std::vector<std::string>& args);
 int runCheck(const std::vector<std::string>& args);
 int runStats(const std::vector<std::string>& args);
 int runRealism(const std::vector<std::string>& args);
+int runSheet(const std::vector<std::string>& args);
 
 }  // namespace candora::data

@@ -1,0 +1,126 @@
+// The review's two speed goals: stepping to the next question is drawn within a frame (16 ms), and
+// the whole test as one picture in under 200 ms. Measured on the bundled sample's hourly USDJPY:
+// twenty questions spread over its years, with one extra line (a moving average) as the user may
+// have it.
+//
+//   build/bench/bench_review
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "ConversionTable.h"
+#include "DataFolders.h"
+#include "HistoricalData.h"
+#include "PairInfo.h"
+#include "PracticeTest.h"
+#include "QuestionPicture.h"
+#include "TestSheet.h"
+
+namespace {
+
+using namespace candora;
+
+class ReviewBench {
+public:
+  ReviewBench() : root(CANDORA_BIN_DIR "/") {
+    pairs = std::make_unique<PairList>(getPairInfoFileName());
+    setPairList(pairs.get());
+    table = std::make_unique<ConversionTable>(getConversionRateFileName());
+    const PriceFileHeader header =
+        readPriceFileHeader(getHistoricalDataFileName(Pair(Pair::USDJPY), TimeStep(5)));
+    test.pair = Pair(Pair::USDJPY);
+    test.timeStep = TimeStep(5);
+    const int32_t spacing = (header.lastTime - header.firstTime) / (kSessionCount + 2);
+    for (int k = 1; k <= kSessionCount; ++k) {
+      SessionRecord& s = test.getSession(k);
+      s.pair = test.pair;
+      s.timeStep = test.timeStep;
+      s.chartStartTime = MinuteTime(floorToTimeStep(header.firstTime + spacing * k, test.timeStep));
+      s.entryTime = MinuteTime(s.chartStartTime.getSerial() + 60 * 19);
+      s.exitTime = MinuteTime(s.entryTime.getSerial() + 60 * s.getBarsAfter());
+      s.entryRate = 110000;
+      s.exitRate = 110000 + (k % 3 - 1) * 100;
+      s.position = Position(k % 2 ? Position::Long : Position::Short);
+      s.answerMillis = 1500 * k;
+    }
+    test.calculate(*table);
+  }
+  ~ReviewBench() { setPairList(nullptr); }
+
+  ApplicationPathScope root;
+  std::unique_ptr<PairList> pairs;
+  std::unique_ptr<ConversionTable> table;
+  PracticeTest test;
+};
+
+// The Review window's step: the next question's bars (kept once read) drawn at the window's chart size.
+void BM_StepToNextQuestion(benchmark::State& state) {
+  ReviewBench b;
+  LineChartSetupList setups;
+  setups.add(ChartValueType(1), CalcPeriod(2));
+  QuestionBarsStore store;
+  QuestionPicture picture(store, &setups);
+  int k = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(picture.draw(b.test.getSession(k % kSessionCount + 1), 760, 420).getBits().data());
+    ++k;
+  }
+}
+
+// The first visit of each question: its bars read from the price file as well.
+void BM_StepToUnreadQuestion(benchmark::State& state) {
+  ReviewBench b;
+  LineChartSetupList setups;
+  setups.add(ChartValueType(1), CalcPeriod(2));
+  QuestionBarsStore store;
+  QuestionPicture picture(store, &setups);
+  int k = 0;
+  for (auto _ : state) {
+    store.clear();
+    benchmark::DoNotOptimize(picture.draw(b.test.getSession(k % kSessionCount + 1), 760, 420).getBits().data());
+    ++k;
+  }
+}
+
+// The whole test as one picture, every price read afresh, and then written as a PNG.
+void BM_TestSheet(benchmark::State& state) {
+  ReviewBench b;
+  for (auto _ : state) {
+    QuestionBarsStore store;
+    const TestSheet sheet = drawTestSheet(b.test, 1, *b.table, store, nullptr);
+    benchmark::DoNotOptimize(sheet.picture.getBits().data());
+  }
+}
+
+void BM_TestSheetWrittenAsPng(benchmark::State& state) {
+  ReviewBench b;
+  const std::string out = (std::filesystem::temp_directory_path() / "candora-bench-sheet.png").string();
+  for (auto _ : state) {
+    QuestionBarsStore store;
+    savePicturePng(drawTestSheet(b.test, 1, *b.table, store, nullptr).picture, out);
+  }
+  std::filesystem::remove(out);
+}
+
+BENCHMARK(BM_StepToNextQuestion)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StepToUnreadQuestion)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TestSheet)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TestSheetWrittenAsPng)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The sheet writes text, which needs Qt's fonts.
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Each question's bars, read once and kept for the run: a question's bars never change once asked.
+// The review draws a question from its 20 bars and the N that followed; the Edge view's rule
+// baselines need only the closes of its first and last bar, and read them from each price file
+// read whole once, so that ten thousand tests cost sixteen file reads, not four hundred thousand.
+// The program keeps one store for both.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+#include "HistoricalData.h"
+#include "QuestionCloses.h"
+#include "SessionRecord.h"
+
+namespace candora {
+
+class QuestionBarsStore {
+public:
+  static constexpr int kQuestionBars = 20;
+
+  // The question's bars and the N after it. A price file that cannot be read throws the reader's
+  // error, which names the file; nothing is kept then, so a file put back is read next time.
+  const HistoricalData& answerBars(const SessionRecord& session);
+
+  // The closes of the question's first and last bar, as readQuestionClosesFromPriceFile gives them:
+  // nullopt for a missing or unreadable file or a missing bar; never throws.
+  std::optional<QuestionCloses> closes(const SessionRecord& session);
+  // A reader for calculateEdgeStatistics through this store; valid while the store lives.
+  QuestionClosesReader asClosesReader() {
+    return [this](const SessionRecord& session) { return closes(session); };
+  }
+
+  // Forgets everything read, so that files changed since are read again.
+  void clear();
+
+private:
+  // A price file read whole. One that is there but could not be read whole (a damaged one) has each
+  // question's closes read on their own, as the file reader reports them; a missing one has none.
+  enum class Reading { Whole, Missing, PerQuestion };
+  struct Series {
+    Reading reading = Reading::Missing;
+    HistoricalData bars;
+  };
+  const Series& seriesOf(Pair pair, TimeStep step);
+  static std::optional<int32_t> closeIn(const HistoricalData& bars, int32_t time, TimeStep step);
+
+  using Key = std::tuple<uint8_t, uint8_t, int32_t, int32_t>;  // pair, step, chart start, bars after
+  std::map<Key, HistoricalData> known_;
+  std::map<std::pair<uint8_t, uint8_t>, Series> series_;
+};
+
+}  // namespace candora

@@ -1,0 +1,44 @@
+#include "QuestionPicture.h"
+
+#include <utility>
+
+#include "ChartDataLoader.h"
+#include "ChartStyle.h"
+
+namespace candora {
+
+namespace {
+
+constexpr Color32 kGround = Color32(0xFF000000);  // what the chart window shows under its layers
+
+}  // namespace
+
+QuestionPicture::QuestionPicture(QuestionBarsStore& store, const LineChartSetupList* setups, const Bitmap32* background,
+                                 const Bitmap32* mask)
+    : store_(store), setups_(setups), background_(background), mask_(mask), chart_(stack_, 0, 0) {
+  chart_.setBackgroundImage(background_);
+  chart_.setMaskImage(mask_);
+}
+
+const Bitmap32& QuestionPicture::draw(const SessionRecord& session, int32_t width, int32_t height) {
+  ChartData data;
+  data.history = store_.answerBars(session);
+  if (setups_) loadChartLines(data, *setups_);
+
+  const int32_t lastQuestionBar = QuestionBarsStore::kQuestionBars - 1;
+  const int32_t exitBar = lastQuestionBar + session.getBarsAfter();
+  chart_.setSize(width, height);
+  chart_.clearLayers();
+  chart_.setData(std::move(data));
+  chart_.redraw();
+  chart_.drawPriceLine(lastQuestionBar, lastQuestionBar, exitBar, kMarkLineColor);
+  chart_.drawPriceLine(exitBar, lastQuestionBar, exitBar, kMarkLineColor);
+  chart_.highlightBars(0, lastQuestionBar, kVeilColor);
+
+  picture_.setSize(chart_.getLayerWidth(), chart_.getLayerHeight());
+  picture_.clear(kGround);
+  stack_.composite(picture_);
+  return picture_;
+}
+
+}  // namespace candora

@@ -1,0 +1,85 @@
+#include "ReviewTexts.h"
+
+#include <cstdlib>
+
+#include "DateTime.h"
+#include "Money.h"
+
+namespace candora {
+
+namespace {
+
+constexpr Color32 kCorrectColor = Color32(0xFF40D040);
+constexpr Color32 kWrongColor = Color32(0xFFFF5050);
+constexpr Color32 kEvenColor = Color32(0xFFC0C0C0);
+
+std::string withThousands(int64_t value) {
+  std::string digits = std::to_string(value < 0 ? -value : value);
+  for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(std::size_t(at), ",");
+  return digits;
+}
+
+}  // namespace
+
+std::string answerText(Position position) {
+  switch (position.getOrdinal()) {
+    case Position::Long: return "LONG";
+    case Position::Short: return "SHORT";
+    case Position::Stay: return "STAY";
+    default: return "—";
+  }
+}
+
+std::string yenText(float profit) {
+  const int64_t yen = moneyToDisplay(profit);
+  const char* sign = yen > 0 ? "+" : yen < 0 ? "−" : "";
+  return sign + withThousands(yen) + " yen";
+}
+
+std::string secondsText(int32_t millis) {
+  const int32_t tenths = (millis + 50) / 100;
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
+}
+
+std::string answerLine(const SessionRecord& session, const ConversionTable& table) {
+  return "Question " + std::to_string(session.sessionNo) + " · " + std::to_string(session.getBarsAfter()) +
+         " bars later · " + answerText(session.position) + " · " + verdictText(verdictOf(session, table));
+}
+
+std::string figuresLine(const SessionRecord& session, const ConversionTable& table) {
+  return "Gross " + yenText(session.getGrossProfit(table)) + " · net " + yenText(session.getNetProfit(table)) +
+         " · in " + session.getEntryRateString() + " → out " + session.getExitRateString() + " · answered in " +
+         secondsText(session.answerMillis);
+}
+
+std::string testLine(const PracticeTest& test) {
+  return formatIsoMinutes(dateTimeToMinutes(test.testDateTime)) + " · " + test.pair.getToString() + " · " +
+         test.timeStep.getToString();
+}
+
+std::string totalsLine(const PracticeTest& test) {
+  return "Gross " + yenText(test.gross.total) + " · net " + yenText(test.net.total) + " · " +
+         std::to_string(test.gross.winCount) + " correct, " + std::to_string(test.gross.lossCount) + " wrong, " +
+         std::to_string(test.gross.evenCount) + " even";
+}
+
+std::string ratingText(const PracticeTest& test) { return "Rating " + std::to_string(ratioToDisplay(test.evaluation)) + "%"; }
+
+Color32 verdictColor(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::Correct: return kCorrectColor;
+    case Verdict::Wrong: return kWrongColor;
+    case Verdict::Even: return kEvenColor;
+  }
+  return kEvenColor;
+}
+
+Color32 ratingColor(float evaluation) {
+  // The score board's Rating view draws its figures in these bands; the single-precision value is
+  // compared as it is, as the board compares it.
+  if (double(evaluation) > 0.65) return kCorrectColor;
+  if (double(evaluation) < 0.35) return kWrongColor;
+  return kEvenColor;
+}
+
+}  // namespace candora

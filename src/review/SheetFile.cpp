@@ -1,0 +1,66 @@
+#include "SheetFile.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "ConversionTable.h"
+#include "DataFolders.h"
+#include "Errors.h"
+#include "PairInfo.h"
+#include "ReviewNavigator.h"
+#include "ScoreStore.h"
+#include "TestSheet.h"
+
+namespace candora {
+
+namespace {
+
+void requireReadableFile(const std::string& fileName, const std::string& what) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(fileName, ec) || !std::ifstream(fileName))
+    throw FileError(what + " \"" + fileName + "\" does not exist or cannot be read");
+}
+
+// Moves the navigator to the test asked for; "last" is the latest test with an answer.
+void findTest(ReviewNavigator& tests, const std::string& wanted) {
+  if (tests.isEmpty()) throw ConvertError("The score history holds no answered test");
+  if (wanted == "last") return;
+  int number = 0;
+  try {
+    number = std::stoi(wanted);
+  } catch (const std::exception&) {
+    throw ConvertError("\"" + wanted + "\" is neither a test number nor \"last\"");
+  }
+  do {
+    if (tests.getTestNumber() == number) return;
+  } while (tests.nextTest());
+  throw ConvertError("The score history holds no test " + wanted);
+}
+
+}  // namespace
+
+SheetOutcome writeTestSheet(const SheetRequest& request, const MessageHandler& onProblem) {
+  if (request.dataFolder && !std::filesystem::is_directory(*request.dataFolder))
+    throw FileError("The data folder \"" + *request.dataFolder + "\" does not exist");
+  const ApplicationPathScope root(request.dataFolder.value_or(getApplicationPath()));
+  requireReadableFile(request.scoreFile, "The score history");
+  requireReadableFile(getPairInfoFileName(), "The pair information");
+  const MessageHandlerScope messages(onProblem);
+  const PairList pairs(getPairInfoFileName());
+  const PairListScope pairListScope(&pairs);
+  const ConversionTable table(getConversionRateFileName());
+  ScoreStore store(request.scoreFile);
+  PracticeTestList tests = store.load();
+  if (const std::string text = describeLoadProblems(store, AfterLoad::OnlyRead); !text.empty()) onProblem(text);
+
+  ReviewNavigator navigator(tests, table);
+  findTest(navigator, request.test);
+  PracticeTest& test = tests.getItem(navigator.getHistoryIndex());
+  test.calculate(table);
+  QuestionBarsStore bars;
+  const TestSheet sheet = drawTestSheet(test, navigator.getTestNumber(), table, bars, nullptr);
+  savePicturePng(sheet.picture, request.outFile);
+  return SheetOutcome{navigator.getTestNumber(), sheet.picture.getWidth(), sheet.picture.getHeight(), sheet.problems};
+}
+
+}  // namespace candora

@@ -1,0 +1,234 @@
+#include "ReviewWindow.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+#include "QuestionPicture.h"
+#include "ReviewTexts.h"
+#include "ScorePicture.h"
+#include "TestSheet.h"
+
+namespace candora {
+
+namespace {
+
+QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+QString colored(const std::string& text, Color32 color) {
+  return QStringLiteral("<span style=\"color:#%1\">%2</span>")
+      .arg(color.argb() & 0xFFFFFFu, 6, 16, QLatin1Char('0'))
+      .arg(fromUtf8(text).toHtmlEscaped());
+}
+
+}  // namespace
+
+ReviewCommand reviewCommandFor(int key, Qt::KeyboardModifiers modifiers) {
+  if (modifiers & Qt::ControlModifier) return key == Qt::Key_S ? ReviewCommand::SavePicture : ReviewCommand::None;
+  switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_PageDown: return ReviewCommand::NextQuestion;
+    case Qt::Key_Left:
+    case Qt::Key_PageUp: return ReviewCommand::PreviousQuestion;
+    case Qt::Key_Home: return ReviewCommand::FirstQuestion;
+    case Qt::Key_End: return ReviewCommand::LastQuestion;
+    case Qt::Key_Down: return ReviewCommand::NextTest;
+    case Qt::Key_Up: return ReviewCommand::PreviousTest;
+    case Qt::Key_M: return ReviewCommand::WrongOnly;
+    case Qt::Key_Escape: return ReviewCommand::Close;
+    default: return ReviewCommand::None;
+  }
+}
+
+ReviewWindow::ReviewWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      picture_(new ScorePicture(this)),
+      testLine_(new QLabel(this)),
+      answerLine_(new QLabel(this)),
+      figuresLine_(new QLabel(this)),
+      notice_(new QLabel(this)) {
+  setWindowTitle(QStringLiteral("Review"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setFocusPolicy(Qt::StrongFocus);
+  picture_->setFixedSize(kChartWidth + 1, kChartHeight + 1);
+  blank_.setSize(kChartWidth + 1, kChartHeight + 1);
+  blank_.clear(Color32(0xFF000000));
+
+  QFont bold = answerLine_->font();
+  bold.setBold(true);
+  bold.setPointSize(bold.pointSize() + 2);
+  answerLine_->setFont(bold);
+  for (QLabel* label : {testLine_, answerLine_, figuresLine_, notice_}) label->setTextFormat(Qt::RichText);
+  notice_->setStyleSheet(QStringLiteral("color:#b03030"));
+
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(testLine_);
+  column->addWidget(picture_);
+  column->addWidget(answerLine_);
+  column->addWidget(figuresLine_);
+  column->addWidget(notice_);
+  auto* row = new QHBoxLayout;
+  column->addLayout(row);
+  addButton(row, QStringLiteral("|◀ First"), QStringLiteral("First question (Home)"), ReviewCommand::FirstQuestion);
+  addButton(row, QStringLiteral("◀ Previous"), QStringLiteral("Previous question (Left, PageUp)"),
+            ReviewCommand::PreviousQuestion);
+  addButton(row, QStringLiteral("Next ▶"), QStringLiteral("Next question (Right, PageDown)"),
+            ReviewCommand::NextQuestion);
+  addButton(row, QStringLiteral("Last ▶|"), QStringLiteral("Last question (End)"), ReviewCommand::LastQuestion);
+  addButton(row, QStringLiteral("▲ Later test"), QStringLiteral("The test taken after this one (Up)"),
+            ReviewCommand::PreviousTest);
+  addButton(row, QStringLiteral("▼ Earlier test"), QStringLiteral("The test taken before this one (Down)"),
+            ReviewCommand::NextTest);
+  wrongOnlyButton_ = addButton(row, QStringLiteral("Wrong only"), QStringLiteral("Show only the wrong answers (M)"),
+                               ReviewCommand::WrongOnly);
+  wrongOnlyButton_->setCheckable(true);
+  row->addStretch();
+  addButton(row, QStringLiteral("Save picture…"), QStringLiteral("Save the whole test as one picture (Ctrl+S)"),
+            ReviewCommand::SavePicture);
+  addButton(row, QStringLiteral("Close"), QStringLiteral("Close the review (Escape)"), ReviewCommand::Close);
+  column->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+ReviewWindow::~ReviewWindow() = default;
+
+QToolButton* ReviewWindow::addButton(QBoxLayout* row, const QString& text, const QString& hint, ReviewCommand command) {
+  auto* button = new QToolButton(this);
+  button->setText(text);
+  button->setToolTip(hint);
+  // The window keeps the keys: a focused button would take the arrows for itself.
+  button->setFocusPolicy(Qt::NoFocus);
+  connect(button, &QToolButton::clicked, this, [this, command] { run(command); });
+  row->addWidget(button);
+  return button;
+}
+
+void ReviewWindow::open(const PracticeTestList& tests, const ConversionTable& table, const LineChartSetupList* setups,
+                        const PictureStore* images) {
+  table_ = &table;
+  // A price file deleted or put back since the last review is read again.
+  store().clear();
+  navigator_ = std::make_unique<ReviewNavigator>(tests, table);
+  question_ = std::make_unique<QuestionPicture>(store(), setups, images ? &images->questionImage : nullptr,
+                                                images ? &images->bgMaskImage : nullptr);
+  notice_->clear();
+  showPlace();
+}
+
+void ReviewWindow::release() {
+  hide();
+  question_.reset();
+  navigator_.reset();
+  table_ = nullptr;
+}
+
+void ReviewWindow::run(ReviewCommand command) {
+  if (command == ReviewCommand::Close) {
+    close();
+    return;
+  }
+  if (!navigator_ || navigator_->isEmpty()) return;
+  ReviewNavigator& at = *navigator_;
+  bool moved = false;
+  switch (command) {
+    case ReviewCommand::NextQuestion: moved = at.nextQuestion(); break;
+    case ReviewCommand::PreviousQuestion: moved = at.previousQuestion(); break;
+    case ReviewCommand::FirstQuestion: moved = at.firstQuestion(); break;
+    case ReviewCommand::LastQuestion: moved = at.lastQuestion(); break;
+    case ReviewCommand::NextTest: moved = at.nextTest(); break;
+    case ReviewCommand::PreviousTest: moved = at.previousTest(); break;
+    case ReviewCommand::WrongOnly:
+      moved = at.setWrongOnly(!at.isWrongOnly());
+      wrongOnlyButton_->setChecked(at.isWrongOnly());
+      if (!moved) {
+        showNotice(QStringLiteral("No wrong answers in this test: every question is shown."));
+        return;
+      }
+      break;
+    case ReviewCommand::SavePicture: askForPictureFile(); return;
+    default: return;
+  }
+  if (moved) showPlace();
+}
+
+void ReviewWindow::showNotice(const QString& text) { notice_->setText(text.toHtmlEscaped()); }
+
+void ReviewWindow::showPlace() {
+  setWindowTitle(fromUtf8(navigator_ ? navigator_->getTitle() : "Review"));
+  notice_->clear();
+  if (!navigator_ || navigator_->isEmpty()) {
+    picture_->setBitmap(blank_);
+    testLine_->clear();
+    answerLine_->setText(QStringLiteral("No test has been answered yet."));
+    figuresLine_->clear();
+    return;
+  }
+  const PracticeTest& test = navigator_->getTest();
+  const SessionRecord& session = navigator_->getSession();
+  const Verdict verdict = verdictOf(session, *table_);
+  QString heading = fromUtf8("Test " + std::to_string(navigator_->getTestNumber()) + " · " + testLine(test));
+  if (!test.isComplete())
+    heading += fromUtf8(" · unfinished, " + std::to_string(test.getAnsweredCount()) + " answered");
+  if (navigator_->isWrongOnly())
+    heading += fromUtf8(" · wrong answers only (" + std::to_string(navigator_->getShownSessions().size()) + ")");
+  testLine_->setText(heading.toHtmlEscaped());
+  const std::string answer = "Question " + std::to_string(session.sessionNo) + " · " +
+                             std::to_string(session.getBarsAfter()) + " bars later · " + answerText(session.position) +
+                             " · ";
+  answerLine_->setText(fromUtf8(answer).toHtmlEscaped() + colored(verdictText(verdict), verdictColor(verdict)));
+  figuresLine_->setText(fromUtf8(figuresLine(session, *table_)).toHtmlEscaped());
+  try {
+    picture_->setBitmap(question_->draw(session, kChartWidth, kChartHeight));
+  } catch (const std::exception& e) {
+    // The recorded figures above still stand; only the chart is missing.
+    picture_->setBitmap(blank_);
+    showNotice(QStringLiteral("Chart not drawn: ") + fromUtf8(e.what()));
+  }
+}
+
+void ReviewWindow::askForPictureFile() {
+  const QString suggested = QStringLiteral("test-%1.png").arg(navigator_->getTestNumber());
+  const QString fileName =
+      QFileDialog::getSaveFileName(this, QStringLiteral("Save the test as one picture"), suggested,
+                                   QStringLiteral("PNG pictures (*.png)"));
+  if (!fileName.isEmpty()) savePicture(fileName);
+}
+
+bool ReviewWindow::savePicture(const QString& fileName) {
+  if (!navigator_ || navigator_->isEmpty()) return false;
+  PracticeTest test = navigator_->getTest();
+  test.calculate(*table_);
+  try {
+    const TestSheet sheet = drawTestSheet(test, navigator_->getTestNumber(), *table_, store(), nullptr);
+    savePicturePng(sheet.picture, fileName.toStdString());
+    showNotice(sheet.problems.empty()
+                   ? QString()
+                   : QStringLiteral("Saved; %1 chart(s) could not be drawn: ").arg(sheet.problems.size()) +
+                         fromUtf8(sheet.problems.front()));
+    return true;
+  } catch (const std::exception& e) {
+    showNotice(fromUtf8(e.what()));
+    return false;
+  }
+}
+
+QString ReviewWindow::answerLineText() const { return answerLine_->text(); }
+QString ReviewWindow::figuresLineText() const { return figuresLine_->text(); }
+QString ReviewWindow::noticeText() const { return notice_->text(); }
+const Bitmap32& ReviewWindow::chartPicture() const { return question_ ? question_->getPicture() : blank_; }
+
+void ReviewWindow::keyPressEvent(QKeyEvent* event) {
+  const ReviewCommand command = reviewCommandFor(event->key(), event->modifiers());
+  if (command == ReviewCommand::None) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  run(command);
+}
+
+}  // namespace candora
