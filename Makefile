@@ -7,7 +7,7 @@ export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= true
 BUILD  := build
 
-.PHONY: all configure build run test bench fuzz clean
+.PHONY: all configure build run test bench fuzz install package clean
 
 all: build
 
@@ -35,6 +35,21 @@ bench:
 	@cmake --build --preset $(PRESET)
 	@bash bench/run.sh $(BUILD)
 
+# Installs the programs and their data under PREFIX (bin/, share/candora, the desktop entry, icons
+# and metainfo); `make package` makes a .deb of the same in build/.
+PREFIX ?= /usr/local
+install:
+	@bash tools/install-deps.sh run
+	@cmake --preset $(PRESET) >/dev/null
+	@cmake --build --preset $(PRESET) --target candora_program
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+package:
+	@bash tools/install-deps.sh run
+	@cmake --preset $(PRESET) >/dev/null
+	@cmake --build --preset $(PRESET) --target candora_program
+	@cd $(BUILD) && cpack -G DEB
+
 # Each fuzz target for FUZZ_SECONDS under libFuzzer with the address and undefined-behaviour
 # sanitizers (clang); the committed corpus is the start and is never changed.
 FUZZ_SECONDS ?= 60
@@ -44,7 +59,8 @@ fuzz:
 	@cmake --build --preset fuzz
 	@bash tests/fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
-# Removes the builds but keeps your score history and settings (build/bin/user).
+# Removes the builds but keeps the score history and settings that older versions kept in
+# build/bin/user (this version keeps them in your own folders, see README).
 clean:
 	@if [ -d $(BUILD)/bin/user ]; then rm -rf .user-kept && mv $(BUILD)/bin/user .user-kept; fi
 	@rm -rf $(BUILD) build-debug build-fuzz

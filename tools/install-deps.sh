@@ -19,7 +19,7 @@ run_packages=(
   tzdata
   fonts-ipafont-gothic fonts-dejavu-core
 )
-test_packages=(libgtest-dev libgmock-dev xvfb openbox xdotool x11-utils)
+test_packages=(libgtest-dev libgmock-dev xvfb openbox xdotool x11-utils desktop-file-utils appstream)
 bench_packages=(libbenchmark-dev python3 python3-pandas)
 fuzz_packages=(clang libclang-rt-dev)
 

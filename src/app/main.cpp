@@ -1,6 +1,7 @@
 // The program's entry: one running copy, a data folder to work on, then the program's windows and
 // objects, built in one place (Program).
 
+#include <QIcon>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ int main(int argc, char* argv[]) {
   CandoraApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Candora"));
   QApplication::setApplicationDisplayName(QStringLiteral("Candora"));
+  QApplication::setDesktopFileName(QStringLiteral("candora"));
+  QApplication::setWindowIcon(QIcon(QString::fromStdString(getImagePath() + "icon-256.png")));
 
   // The user's files: the desktop's folders, or the one given on the command line.
   UserFilesChoice folders;

@@ -24,4 +24,7 @@ QImage makeTimeScaleBarsSheet();  // plane_timestep.png
 QImage makeBarsAfterSheet();    // plane_barafter.png
 QImage makeEdgeSheet();         // plane_edge.png
 
+// The program's icon, square, at the given size in pixels: icon-48.png, icon-256.png.
+QImage makeIcon(int size);
+
 }  // namespace pictures

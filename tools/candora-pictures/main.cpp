@@ -41,6 +41,8 @@ int main(int argc, char* argv[]) {
       {"plane_timestep.png", makeTimeScaleBarsSheet},
       {"plane_barafter.png", makeBarsAfterSheet},
       {"plane_edge.png", makeEdgeSheet},
+      {"icon-48.png", [] { return makeIcon(48); }},
+      {"icon-256.png", [] { return makeIcon(256); }},
   };
   for (const auto& [name, make] : files) {
     const QString path = folder.filePath(QString::fromUtf8(name));

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installed like a desktop program: `cmake --install` into a temporary prefix puts the programs in
+# bin, the data in share/candora, and a desktop entry, icons and metainfo that validate.
+#
+#   install_check.sh BUILD_DIR
+set -euo pipefail
+build=$1
+for tool in desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || { echo "install_check: $tool is not installed (tools/install-deps.sh test)"; exit 1; }
+done
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+failures=0
+need() { [ -e "$prefix/$1" ] || { echo "FAIL: $1 is not installed"; failures=$((failures + 1)); }; }
+for f in bin/candora bin/candora-data share/candora/etc/pairinfo.txt share/candora/etc/conversionrate.txt \
+         share/candora/image/numbering.png share/candora/sound/correct.wav share/candora/help/index.html \
+         share/applications/candora.desktop share/metainfo/io.github.candora.Candora.metainfo.xml \
+         share/icons/hicolor/48x48/apps/candora.png share/icons/hicolor/256x256/apps/candora.png; do
+  need "$f"
+done
+[ -n "$(ls "$prefix/share/candora/ohlc")" ] || { echo "FAIL: no bundled price files"; failures=$((failures + 1)); }
+[ ! -e "$prefix/share/candora/user" ] || { echo "FAIL: a user folder was installed"; failures=$((failures + 1)); }
+desktop-file-validate "$prefix/share/applications/candora.desktop" || failures=$((failures + 1))
+appstreamcli validate --no-net "$prefix/share/metainfo/io.github.candora.Candora.metainfo.xml" || failures=$((failures + 1))
+
+if [ "$failures" -eq 0 ]; then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; exit 1; fi
