@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "CommandSupport.h"
 #include "Commands.h"
+#include "DataFolders.h"
 #include "DataReport.h"
 #include "Importer.h"
 
@@ -11,7 +12,7 @@ namespace candora::data {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: candora-data import --pair PAIR --input FILE.csv --out DIR [--time-zone ZONE] [--steps LIST|all]\n"
+    "usage: candora-data import --pair PAIR --input FILE.csv [--out DIR] [--time-zone ZONE] [--steps LIST|all]\n"
     "                           [--pairinfo FILE] [--allow-large-gaps]\n"
     "\n"
     "Reads one pair's bars from a CSV file and writes DIR/ohlc/PAIR_span.hst for each time step,\n"
@@ -33,7 +34,9 @@ constexpr const char* kUsage =
     "                    HH:MM:SS or HHMMSS, after a blank or a T, with zero fractional seconds\n"
     "                    allowed; a zone Z, +HH:MM or -HH:MM is converted to UTC, and a time\n"
     "                    without one is read in --time-zone. The volume is ignored.\n"
-    "  --out DIR         the data folder (made if needed)\n"
+    "  --out DIR         the data folder (made if needed); by default your own data folder\n"
+    "                    ($XDG_DATA_HOME/Candora, ~/.local/share/Candora), whose files Candora\n"
+    "                    uses before the bundled sample's\n"
     "  --time-zone ZONE  what the times without a zone of their own are in (default UTC): an IANA\n"
     "                    name (America/New_York, Europe/Helsinki, Asia/Tokyo, UTC), a fixed offset\n"
     "                    (-05:00 for New York standard time all year), or a zone shifted by whole\n"
@@ -58,7 +61,8 @@ int import(const std::vector<std::string>& args) {
   ImportOptions options;
   options.pair = parsePairName(a.required("pair"));
   options.inputFile = a.required("input");
-  options.outDir = a.required("out");
+  // By default into the user's own data folder, where the program looks first.
+  options.outDir = a.value("out").value_or(xdgDataFolder());
   options.pairInfoFile = a.value("pairinfo").value_or("");
   options.allowLargeGaps = a.has("allow-large-gaps");
   if (a.value("time-zone")) options.clock = SourceClock::parse(*a.value("time-zone"));
