@@ -38,27 +38,27 @@ void LiveSettings::setLineChartSetupListString(const std::string& text) {
   extraCharts_.refreshList();
 }
 
-QWidget& LiveSettings::window(FormKind form) const {
+QWidget& LiveSettings::window(WindowKind form) const {
   switch (form) {
-    case FormKind::Chart: return chart_;
-    case FormKind::Hint: return extraCharts_;
-    case FormKind::Score: return score_;
-    case FormKind::Main: break;
+    case WindowKind::Chart: return chart_;
+    case WindowKind::Hint: return extraCharts_;
+    case WindowKind::Score: return score_;
+    case WindowKind::Main: break;
   }
   return main_;
 }
 
-ScreenRect LiveSettings::getFrame(FormKind form) const {
+ScreenRect LiveSettings::getFrame(WindowKind form) const {
   const QWidget& w = window(form);
   const QRect frame = w.frameGeometry();
   return {w.x(), w.y(), frame.width(), frame.height()};
 }
 
-FramePlacer& LiveSettings::placer(FormKind form) const { return *placers_[static_cast<std::size_t>(form)]; }
+FramePlacer& LiveSettings::placer(WindowKind form) const { return *placers_[static_cast<std::size_t>(form)]; }
 
-void LiveSettings::setPlace(FormKind form, int x, int y) { placer(form).place({x, y}); }
+void LiveSettings::setPlace(WindowKind form, int x, int y) { placer(form).place({x, y}); }
 
-void LiveSettings::setChartSize(int width, int height) { placer(FormKind::Chart).resizeFrame({width, height}); }
+void LiveSettings::setChartSize(int width, int height) { placer(WindowKind::Chart).resizeFrame({width, height}); }
 
 std::vector<ScreenRect> LiveSettings::getScreens() const {
   std::vector<ScreenRect> screens;

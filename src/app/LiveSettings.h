@@ -27,8 +27,8 @@ public:
   void setSoundEnabled(bool enabled) override;
   std::string getLineChartSetupListString() const override;
   void setLineChartSetupListString(const std::string& text) override;
-  ScreenRect getFrame(FormKind form) const override;
-  void setPlace(FormKind form, int x, int y) override;
+  ScreenRect getFrame(WindowKind window) const override;
+  void setPlace(WindowKind window, int x, int y) override;
   void setChartSize(int width, int height) override;
   std::vector<ScreenRect> getScreens() const override;
   const PracticeOffer& getPracticeOffer() const override;
@@ -36,8 +36,8 @@ public:
   void setPracticeChoice(PracticeChoice choice) override;
 
 private:
-  QWidget& window(FormKind form) const;
-  FramePlacer& placer(FormKind form) const;
+  QWidget& window(WindowKind window) const;
+  FramePlacer& placer(WindowKind window) const;
 
   MainWindow& main_;
   ChartWindow& chart_;
@@ -45,7 +45,7 @@ private:
   ScoreWindow& score_;
   SoundEffect& sounds_;
   LineChartSetupList& setups_;
-  // One per window, in FormKind's order; owned by their windows.
+  // One per window, in WindowKind's order; owned by their windows.
   std::array<FramePlacer*, 4> placers_;
 };
 

@@ -54,12 +54,12 @@ struct PlaceFields {
   int StoredSettings::*y;
 };
 
-PlaceFields placeOf(FormKind form) {
+PlaceFields placeOf(WindowKind form) {
   switch (form) {
-    case FormKind::Main: return {&StoredSettings::mainX, &StoredSettings::mainY};
-    case FormKind::Score: return {&StoredSettings::scoreX, &StoredSettings::scoreY};
-    case FormKind::Chart: return {&StoredSettings::chartX, &StoredSettings::chartY};
-    case FormKind::Hint: break;
+    case WindowKind::Main: return {&StoredSettings::mainX, &StoredSettings::mainY};
+    case WindowKind::Score: return {&StoredSettings::scoreX, &StoredSettings::scoreY};
+    case WindowKind::Chart: return {&StoredSettings::chartX, &StoredSettings::chartY};
+    case WindowKind::Hint: break;
   }
   return {&StoredSettings::hintX, &StoredSettings::hintY};
 }
@@ -137,17 +137,17 @@ void Settings::apply(const StoredSettings& values) {
   }
   // Ordinals, read as integers: a value out of range or not a number falls back like one without data.
   host_.setPracticeChoice(host_.getPracticeOffer().resolve(values.pair, values.timeScale));
-  applyPlace(FormKind::Main, values.mainX, values.mainY);
-  applyPlace(FormKind::Score, values.scoreX, values.scoreY);
+  applyPlace(WindowKind::Main, values.mainX, values.mainY);
+  applyPlace(WindowKind::Score, values.scoreX, values.scoreY);
   // The chart window's size first, so its place is judged with the size it will have.
   host_.setChartSize(values.chartWidth, values.chartHeight);
-  applyPlace(FormKind::Chart, values.chartX, values.chartY);
-  applyPlace(FormKind::Hint, values.hintX, values.hintY);
+  applyPlace(WindowKind::Chart, values.chartX, values.chartY);
+  applyPlace(WindowKind::Hint, values.hintX, values.hintY);
 }
 
 // A stored position that lies on no screen (a monitor was unplugged since) would put the window
 // where nobody can reach it; it goes to its default place on the primary screen instead.
-void Settings::applyPlace(FormKind form, int x, int y) {
+void Settings::applyPlace(WindowKind form, int x, int y) {
   const auto screens = host_.getScreens();
   const ScreenRect frame = host_.getFrame(form);
   if (!screens.empty() && !isPlacedOnScreen({x, y, frame.width, frame.height}, screens)) {
@@ -170,13 +170,13 @@ StoredSettings Settings::capture() const {
   const PracticeChoice choice = host_.getPracticeChoice();
   values.pair = choice.pair.getOrdinal();
   values.timeScale = choice.scale.getOrdinal();
-  for (FormKind form : {FormKind::Main, FormKind::Score, FormKind::Chart, FormKind::Hint}) {
+  for (WindowKind form : {WindowKind::Main, WindowKind::Score, WindowKind::Chart, WindowKind::Hint}) {
     const ScreenRect frame = host_.getFrame(form);
     const PlaceFields place = placeOf(form);
     values.*place.x = frame.left;
     values.*place.y = frame.top;
   }
-  const ScreenRect chart = host_.getFrame(FormKind::Chart);
+  const ScreenRect chart = host_.getFrame(WindowKind::Chart);
   values.chartWidth = chart.width;
   values.chartHeight = chart.height;
   return values;

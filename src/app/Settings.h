@@ -15,7 +15,7 @@
 
 namespace candora {
 
-enum class FormKind { Main, Score, Chart, Hint };
+enum class WindowKind { Main, Score, Chart, Hint };
 
 struct ScreenRect {
   int left = 0;
@@ -55,8 +55,8 @@ public:
   // Replaces the extra line charts; throws ConvertError for a text that is not a setup list.
   virtual void setLineChartSetupListString(const std::string& text) = 0;
   // A window's outer rectangle in screen coordinates; its top-left corner is what is stored.
-  virtual ScreenRect getFrame(FormKind form) const = 0;
-  virtual void setPlace(FormKind form, int x, int y) = 0;
+  virtual ScreenRect getFrame(WindowKind window) const = 0;
+  virtual void setPlace(WindowKind window, int x, int y) = 0;
   // Only the chart window's outer size is stored.
   virtual void setChartSize(int width, int height) = 0;
   // The desktop's screens, the primary first.
@@ -94,7 +94,7 @@ public:
 private:
   void load();
   void apply(const StoredSettings& values);
-  void applyPlace(FormKind form, int x, int y);
+  void applyPlace(WindowKind window, int x, int y);
   StoredSettings capture() const;
 
   SettingsHost& host_;

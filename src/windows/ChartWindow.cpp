@@ -32,47 +32,47 @@ ChartWindow::ChartWindow(QWidget* parent)
   setFont(font);
   setStyleSheet(QStringLiteral("ChartWindow { background-color: #000000; }"));
 
-  stbTop_ = makeStatusBar(this);
-  ivrChart_ = new LayeredImageView(this);
-  ivrChart_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  stbBottom_ = makeStatusBar(this);
+  topStatus_ = makeStatusBar(this);
+  chartView_ = new LayeredImageView(this);
+  chartView_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  bottomStatus_ = makeStatusBar(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(stbTop_);
-  layout->addWidget(ivrChart_, 1);
-  layout->addWidget(stbBottom_);
+  layout->addWidget(topStatus_);
+  layout->addWidget(chartView_, 1);
+  layout->addWidget(bottomStatus_);
 
-  Timer1_ = new QTimer(this);
-  Timer1_->setInterval(kResizeDelayMs);
-  QObject::connect(Timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  resizeTimer_ = new QTimer(this);
+  resizeTimer_->setInterval(kResizeDelayMs);
+  QObject::connect(resizeTimer_, &QTimer::timeout, this, [this] { onResizeSettled(); });
   overlayTimer_ = new QTimer(this);
   overlayTimer_->setSingleShot(true);
   QObject::connect(overlayTimer_, &QTimer::timeout, this, [this] { hideOverlay(); });
 
   resize(kDefaultClientWidth, kDefaultClientHeight);
   layout->activate();
-  chart_ = std::make_unique<CandleChart>(ivrChart_->getLayers(), ivrChart_->width(), ivrChart_->height());
-  ivrChart_->setOnResize([this] { ivrChartResize(); });
+  chart_ = std::make_unique<CandleChart>(chartView_->getLayers(), chartView_->width(), chartView_->height());
+  chartView_->setOnResize([this] { onViewResized(); });
   chart_->setOnOverlayClick([this] { hideOverlay(); });
 }
 
 ChartWindow::~ChartWindow() {
   // The chart's layers live in the view's stack; they go first.
-  ivrChart_->setOnResize({});
+  chartView_->setOnResize({});
   overlayTimer_->stop();
   chart_.reset();
 }
 
 void ChartWindow::setCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
 
-void ChartWindow::setTopText(const std::string& text) { stbTop_->setText(QString::fromStdString(text)); }
+void ChartWindow::setTopText(const std::string& text) { topStatus_->setText(QString::fromStdString(text)); }
 
-void ChartWindow::setBottomText(const std::string& text) { stbBottom_->setText(QString::fromStdString(text)); }
+void ChartWindow::setBottomText(const std::string& text) { bottomStatus_->setText(QString::fromStdString(text)); }
 
-std::string ChartWindow::getTopText() const { return stbTop_->text().toStdString(); }
+std::string ChartWindow::getTopText() const { return topStatus_->text().toStdString(); }
 
-std::string ChartWindow::getBottomText() const { return stbBottom_->text().toStdString(); }
+std::string ChartWindow::getBottomText() const { return bottomStatus_->text().toStdString(); }
 
 void ChartWindow::showOverlay(const Bitmap32& picture, int durationMs) {
   overlayTimer_->stop();
@@ -90,9 +90,9 @@ bool ChartWindow::isOverlayTimerActive() const { return overlayTimer_->isActive(
 
 int ChartWindow::getOverlayTimerInterval() const { return overlayTimer_->interval(); }
 
-bool ChartWindow::isResizeTimerActive() const { return Timer1_->isActive(); }
+bool ChartWindow::isResizeTimerActive() const { return resizeTimer_->isActive(); }
 
-int ChartWindow::getResizeTimerRemaining() const { return Timer1_->remainingTime(); }
+int ChartWindow::getResizeTimerRemaining() const { return resizeTimer_->remainingTime(); }
 
 void ChartWindow::closeEvent(QCloseEvent* event) {
   if (event->spontaneous()) {
@@ -102,19 +102,19 @@ void ChartWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
-void ChartWindow::ivrChartResize() {
+void ChartWindow::onViewResized() {
   // A wait already running is not restarted: a drag redraws about every 400 ms, not only at its end.
-  if (!Timer1_->isActive()) Timer1_->start();
+  if (!resizeTimer_->isActive()) resizeTimer_->start();
 }
 
 void ChartWindow::fitChartToView() {
   layout()->activate();
-  chart_->setSize(ivrChart_->width(), ivrChart_->height());
+  chart_->setSize(chartView_->width(), chartView_->height());
 }
 
-void ChartWindow::Timer1Timer() {
-  Timer1_->stop();
-  chart_->setSize(ivrChart_->width(), ivrChart_->height());
+void ChartWindow::onResizeSettled() {
+  resizeTimer_->stop();
+  chart_->setSize(chartView_->width(), chartView_->height());
   chart_->redraw();
   if (onChartResized_) onChartResized_();
 }

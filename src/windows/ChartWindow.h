@@ -32,7 +32,7 @@ public:
   ~ChartWindow() override;
 
   CandleChart& getChart() { return *chart_; }
-  LayeredImageView& getView() { return *ivrChart_; }
+  LayeredImageView& getView() { return *chartView_; }
 
   // The window's caption, "Session 7".
   void setCaption(const std::string& text);
@@ -65,13 +65,13 @@ protected:
   void closeEvent(QCloseEvent* event) override;
 
 private:
-  void ivrChartResize();
-  void Timer1Timer();
+  void onViewResized();
+  void onResizeSettled();
 
-  QLabel* stbTop_ = nullptr;
-  LayeredImageView* ivrChart_ = nullptr;
-  QLabel* stbBottom_ = nullptr;
-  QTimer* Timer1_ = nullptr;
+  QLabel* topStatus_ = nullptr;
+  LayeredImageView* chartView_ = nullptr;
+  QLabel* bottomStatus_ = nullptr;
+  QTimer* resizeTimer_ = nullptr;
   QTimer* overlayTimer_ = nullptr;
   std::unique_ptr<CandleChart> chart_;
   std::function<void()> onChartResized_;

@@ -27,11 +27,11 @@ public:
     if (text.find_first_not_of("0123456789,") != std::string::npos) throw ConvertError("'" + text + "' is not a number");
     setups = text;
   }
-  ScreenRect getFrame(FormKind f) const override {
-    const bool chart = f == FormKind::Chart;
+  ScreenRect getFrame(WindowKind f) const override {
+    const bool chart = f == WindowKind::Chart;
     return {place[int(f)][0], place[int(f)][1], chart ? chartSize[0] : 373, chart ? chartSize[1] : 115};
   }
-  void setPlace(FormKind f, int x, int y) override { place[int(f)] = {x, y}; }
+  void setPlace(WindowKind f, int x, int y) override { place[int(f)] = {x, y}; }
   void setChartSize(int w, int h) override { chartSize = {w, h}; }
   std::vector<ScreenRect> getScreens() const override { return screens; }
   const PracticeOffer& getPracticeOffer() const override { return offer; }
