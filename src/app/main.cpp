@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "AtomicFile.h"
 #include "DataFolders.h"
 #include "ErrorDisplay.h"
 #include "Program.h"
@@ -13,6 +14,7 @@
 using namespace candora;
 
 int main(int argc, char* argv[]) {
+  ignoreFileSizeLimitSignal();
   CandoraApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Candora"));
   QApplication::setApplicationDisplayName(QStringLiteral("Candora"));
