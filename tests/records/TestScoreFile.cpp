@@ -220,6 +220,10 @@ TEST_F(ScoreFileTest, EachDamagedLineIsLeftOutAndNamed) {
       {with(4, "14"), "field 4 (time step): 14 is outside 0 to 13"},
       {with(5 + 9 * 19, "-1"), "field 176 (session 20 pair): -1 is outside 0 to 15"},
       {with(12 + 9 * 2, "4"), "field 30 (session 3 position): 4 is outside 0 to 3"},
+      // A field of millions of characters is quoted by its start only.
+      {with(11, std::string(10'000'000, '9')), "field 11 (session 1 exit rate): '" + std::string(40, '9') + "…' is not"},
+      {with(1, std::string(100'000, '/')), "field 1 (date): '" + std::string(40, '/') + "…' is not a date"},
+      {with(2, std::string(100'000, ':')), "field 2 (time): '" + std::string(40, ':') + "…' is not a time"},
   };
   for (const auto& [line, reason] : damaged) {
     SCOPED_TRACE(line.substr(0, 40));
@@ -232,7 +236,8 @@ TEST_F(ScoreFileTest, EachDamagedLineIsLeftOutAndNamed) {
     }
     ASSERT_EQ(l.skippedLines.size(), 1u);
     EXPECT_EQ(l.skippedLines[0].lineNo, 2u);
-    EXPECT_NE(l.skippedLines[0].reason.find(reason), std::string::npos) << l.skippedLines[0].reason;
+    EXPECT_NE(l.skippedLines[0].reason.find(reason), std::string::npos) << l.skippedLines[0].reason.substr(0, 200);
+    EXPECT_LT(l.message.size(), 400u);
     ASSERT_NE(l.message, "");
     EXPECT_NE(l.message.find(scoreFile()), std::string::npos);
     EXPECT_NE(l.message.find("line 2: "), std::string::npos);
