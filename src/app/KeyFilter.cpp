@@ -1,6 +1,8 @@
 #include "KeyFilter.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -8,6 +10,17 @@
 #include "KeyCommands.h"
 
 namespace candora {
+
+namespace {
+
+// Space picks an item in a list and opens a drop-down list, and a letter jumps to the item it
+// starts; in a list with the focus L, S and Space are the list's, not the answers.
+bool isControlsOwnKey(const QWidget* focus, int key) {
+  if (key != Qt::Key_Space && key != Qt::Key_L && key != Qt::Key_S) return false;
+  return qobject_cast<const QAbstractItemView*>(focus) || qobject_cast<const QComboBox*>(focus);
+}
+
+}  // namespace
 
 KeyFilter::KeyFilter(std::function<int()> page, std::function<bool(const QWidget*)> isOurs,
                      std::function<void(int)> run)
@@ -19,6 +32,7 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
   if (!widget || !isOurs_(widget->window()) || QApplication::activePopupWidget() || QApplication::activeModalWidget())
     return false;
   const auto* key = static_cast<QKeyEvent*>(event);
+  if (isControlsOwnKey(QApplication::focusWidget(), key->key())) return false;
   if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || key->isAutoRepeat() ||
       keyCommandFor(page_(), key->key()) == KeyCommand::None)
     return false;
