@@ -47,9 +47,13 @@ void ScoreStore::keepOriginalFile() {
     std::filesystem::copy_file(fileName_, backup, ec);
   else
     std::filesystem::rename(fileName_, backup, ec);
-  if (ec)
+  if (ec) {
+    // A copy cut short (a full disk, a file-size limit) is no copy: it would only mislead later.
+    std::error_code ignored;
+    if (problems_.unreadable.empty()) std::filesystem::remove(backup, ignored);
     throw FileError("Cannot keep a copy of \"" + fileName_ + "\" as \"" + backup + "\" before replacing it: " +
                       ec.message());
+  }
   backupFileName_ = backup;
 }
 
