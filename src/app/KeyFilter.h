@@ -1,6 +1,7 @@
 #pragma once
 // The drill's keys in every window of the program: a key pressed in any of them reaches the main
-// window's page on show. An open drop-down list or message box keeps its keys.
+// window's page on show. An open drop-down list or message box keeps its keys, and a list with the
+// focus keeps Space, L and S, which pick and find its items.
 
 #include <QObject>
 #include <functional>

@@ -71,9 +71,9 @@ void MainWindow::createActions() {
   const ActionSpec specs[] = {
       {"startAction", "はじめる", withKey("テストを始めます", "Enter")},
       {"nextAction", "NEXT", withKey("次のセッションに移ります", "Enter / N")},
-      {"longAction", "LONG", withKey("上昇すると予測するならクリック", "L")},
-      {"shortAction", "SHORT", withKey("下降すると予測するならクリック", "S")},
-      {"stayAction", "STAY", withKey("見送るならクリック", "Space")},
+      {"longAction", "LONG", withKey("買いポジション", "L")},
+      {"shortAction", "SHORT", withKey("売りポジション", "S")},
+      {"stayAction", "STAY", withKey("見送る", "Space")},
       {"extraChartsAction", "チャートの追加と削除", QString()},
       {"scoreAction", "スコアを見る", QStringLiteral("スコアボードを開きます。再度クリックすると閉じます")},
       {"quitAction", "終了(&X)", QStringLiteral("終了|アプリケーションを終了する")},

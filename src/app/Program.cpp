@@ -123,7 +123,8 @@ void Program::load() {
     main_.action("extraChartsAction")->setEnabled(true);
     chart_->show();
     extraCharts_.show();
-    engine_->resumeTest();
+    // A test whose price file broke since is told of once and left; START begins a new one.
+    runShowingErrors([this] { engine_->resumeTest(); });
   } else {
     main_.showPage(kPageStart);
   }

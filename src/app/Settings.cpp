@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "AtomicFile.h"
 #include "DataFolders.h"
 #include "Errors.h"
 
@@ -101,6 +102,21 @@ void writeSettings(const StoredSettings& values, IniFile& ini) {
   for (const Key& key : kKeys) writeKey(ini, key, values);
 }
 
+ScreenRect fitChartSize(int width, int height, const std::vector<ScreenRect>& screens) {
+  // Wider than any screen sold today: the bound when the desktop names no screen.
+  int maxWidth = 16384, maxHeight = 16384;
+  if (!screens.empty()) {
+    maxWidth = Settings::kMinChartWidth;
+    maxHeight = Settings::kMinChartHeight;
+    for (const ScreenRect& s : screens) {
+      maxWidth = std::max(maxWidth, s.width);
+      maxHeight = std::max(maxHeight, s.height);
+    }
+  }
+  return {0, 0, std::clamp(width, Settings::kMinChartWidth, maxWidth),
+          std::clamp(height, Settings::kMinChartHeight, maxHeight)};
+}
+
 bool isPlacedOnScreen(const ScreenRect& window, const std::vector<ScreenRect>& screens) {
   for (const auto& s : screens) {
     const long left = std::max<long>(window.left, s.left);
@@ -118,6 +134,7 @@ Settings::Settings(SettingsHost& host, std::string fileName)
 }
 
 void Settings::load() {
+  removeStaleTemporaryFiles(fileName_);
   IniFile ini;
   try {
     ini = IniFile::load(fileName_);
@@ -136,11 +153,15 @@ void Settings::apply(const StoredSettings& values) {
                         ". The extra line charts read before it are kept.");
   }
   // Ordinals, read as integers: a value out of range or not a number falls back like one without data.
+  storedPair_ = values.pair;
+  storedTimeScale_ = values.timeScale;
   host_.setPracticeChoice(host_.getPracticeOffer().resolve(values.pair, values.timeScale));
+  shownChoice_ = host_.getPracticeChoice();
   applyPlace(WindowKind::Main, values.mainX, values.mainY);
   applyPlace(WindowKind::Score, values.scoreX, values.scoreY);
   // The chart window's size first, so its place is judged with the size it will have.
-  host_.setChartSize(values.chartWidth, values.chartHeight);
+  const ScreenRect size = fitChartSize(values.chartWidth, values.chartHeight, host_.getScreens());
+  host_.setChartSize(size.width, size.height);
   applyPlace(WindowKind::Chart, values.chartX, values.chartY);
   applyPlace(WindowKind::Hint, values.hintX, values.hintY);
 }
@@ -168,8 +189,9 @@ StoredSettings Settings::capture() const {
   values.soundEnabled = host_.isSoundEnabled();
   values.lineChartSetups = host_.getLineChartSetupListString();
   const PracticeChoice choice = host_.getPracticeChoice();
-  values.pair = choice.pair.getOrdinal();
-  values.timeScale = choice.scale.getOrdinal();
+  const bool userChose = !(choice == shownChoice_);
+  values.pair = userChose ? choice.pair.getOrdinal() : storedPair_;
+  values.timeScale = userChose ? choice.scale.getOrdinal() : storedTimeScale_;
   for (WindowKind form : {WindowKind::Main, WindowKind::Score, WindowKind::Chart, WindowKind::Hint}) {
     const ScreenRect frame = host_.getFrame(form);
     const PlaceFields place = placeOf(form);

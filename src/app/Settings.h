@@ -68,6 +68,11 @@ public:
   virtual void setPracticeChoice(PracticeChoice choice) = 0;
 };
 
+// The chart window's stored outer size kept between its smallest useful size and the largest of the
+// screens (without screens, a size beyond any screen made today gives the default), so that a
+// damaged value can neither make a chart no screen shows nor one too small to read.
+ScreenRect fitChartSize(int width, int height, const std::vector<ScreenRect>& screens);
+
 // True when enough of the window's title strip lies on one of the screens to grab it with the mouse.
 bool isPlacedOnScreen(const ScreenRect& window, const std::vector<ScreenRect>& screens);
 
@@ -75,6 +80,8 @@ class Settings {
 public:
   static constexpr int kDefaultChartWidth = 600;
   static constexpr int kDefaultChartHeight = 460;
+  static constexpr int kMinChartWidth = 400;
+  static constexpr int kMinChartHeight = 400;
 
   // Reads `fileName` (user/config.txt by default) and applies every value; see problems().
   explicit Settings(SettingsHost& host, std::string fileName = {});
@@ -100,6 +107,11 @@ private:
   SettingsHost& host_;
   std::string fileName_;
   std::vector<std::string> problems_;
+  // The pair and scale as the file held them and what was shown for them: a stand-in chosen only
+  // because the folder lacks the stored one's data for now is not written back.
+  int storedPair_ = 0;
+  int storedTimeScale_ = 0;
+  PracticeChoice shownChoice_ = kDefaultPracticeChoice;
 };
 
 }  // namespace candora

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AtomicFile.h"
 #include "DataFolders.h"
 #include "ErrorDisplay.h"
 #include "Program.h"
@@ -15,6 +16,7 @@
 using namespace candora;
 
 int main(int argc, char* argv[]) {
+  ignoreFileSizeLimitSignal();
   CandoraApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Candora"));
   QApplication::setApplicationDisplayName(QStringLiteral("Candora"));

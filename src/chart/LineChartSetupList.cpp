@@ -54,14 +54,16 @@ std::string LineChartSetupList::getCommaText() const {
 void LineChartSetupList::setCommaText(const std::string& text) {
   clearAll();
   const std::vector<std::string> items = splitCommaText(text);
-  const std::string where = "The extra line chart list \"" + text + "\"";
+  const std::string where = "The extra line chart list " + quoteField(text);
   for (std::size_t k = 0; k + 1 < items.size(); k += 2) {
     // Only the low byte is kept, as an ordinal is one byte wide.
     const auto kind = uint8_t(strToInt(items[k], where));
     const auto period = uint8_t(strToInt(items[k + 1], where));
     // A setup the charts cannot draw would fail at every question; it is refused here, once.
-    if (kind >= ChartValueType::kCount || period >= CalcPeriod::kCount)
-      throw ConvertError(where + ": \"" + items[k] + "," + items[k + 1] + "\" is no line chart");
+    // Moving averages and bands are computed over bar periods only; no file holds them for days.
+    if (kind >= ChartValueType::kCount || period >= CalcPeriod::kCount ||
+        (ChartValueType(kind).getPeriodGroup() == 1 && !CalcPeriod(period).isBarPeriod()))
+      throw ConvertError(where + ": " + quoteField(items[k] + "," + items[k + 1]) + " is no line chart");
     add(ChartValueType(kind), CalcPeriod(period));
   }
 }

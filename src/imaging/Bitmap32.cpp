@@ -14,9 +14,12 @@ void Bitmap32::setSize(int32_t width, int32_t height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == width_ && height == height_) return;
+  // The pixels first: when they cannot be had, the picture stays as it was rather than claiming a
+  // size its buffer does not have.
+  std::vector<Color32> bits(std::size_t(width) * std::size_t(height), Color32{});
+  bits_.swap(bits);
   width_ = width;
   height_ = height;
-  bits_.assign(std::size_t(width) * std::size_t(height), Color32{});
 }
 
 void Bitmap32::clear(Color32 color) {

@@ -44,7 +44,7 @@ public:
   bool isEmpty() const { return width_ <= 0 || height_ <= 0; }
 
   // A new size gives all-zero (transparent black) pixels; the same size keeps the content.
-  // Negative sizes count as 0.
+  // Negative sizes count as 0. When the pixels cannot be allocated it throws and nothing changes.
   void setSize(int32_t width, int32_t height);
   // Every pixel becomes the colour; without one, transparent black.
   void clear(Color32 color = Color32{});

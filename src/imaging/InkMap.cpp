@@ -5,10 +5,15 @@
 namespace candora {
 
 void InkMap::reset(int32_t width, int32_t height) {
-  width_ = std::max(width, 0);
-  height_ = std::max(height, 0);
-  segmentsPerRow_ = (width_ + kSegmentWidth - 1) / kSegmentWidth;
-  segments_.assign(std::size_t(segmentsPerRow_) * std::size_t(height_), 0);
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  const int32_t perRow = int32_t((int64_t(width) + kSegmentWidth - 1) / kSegmentWidth);
+  // Allocated before anything changes, so a failure leaves the map as it was.
+  std::vector<uint8_t> segments(std::size_t(perRow) * std::size_t(height), 0);
+  segments_.swap(segments);
+  width_ = width;
+  height_ = height;
+  segmentsPerRow_ = perRow;
 }
 
 void InkMap::mark(const Rect& rect) {

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,7 +29,29 @@ void syncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+bool isTemporaryOf(const std::string& name, const std::string& base) {
+  const std::string prefix = base + ".tmp-";
+  if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
+  for (std::size_t i = prefix.size(); i < name.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  return true;
+}
+
 }  // namespace
+
+void removeStaleTemporaryFiles(const std::string& fileName) {
+  const std::filesystem::path target(fileName);
+  const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+  const std::string base = target.filename().string();
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kind;
+    if (isTemporaryOf(it->path().filename().string(), base) && it->is_regular_file(kind))
+      std::filesystem::remove(it->path(), kind);
+  }
+}
+
+void ignoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 void writeFileAtomically(const std::string& fileName, const std::string& content) {
   const std::filesystem::path target(fileName);

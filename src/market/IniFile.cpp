@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "AtomicFile.h"
+#include "RecordFile.h"
 #include "Errors.h"
 #include "TextParsing.h"
 
@@ -77,12 +78,7 @@ IniFile IniFile::fromText(const std::string& text) {
 IniFile IniFile::load(const std::string& fileName) {
   std::error_code ec;
   if (!std::filesystem::exists(fileName, ec)) return {};
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) throw FileError("Cannot read \"" + fileName + "\": the file cannot be opened");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw FileError("Cannot read \"" + fileName + "\": reading failed");
-  return fromText(text.str());
+  return fromText(readWholeFile(fileName));
 }
 
 std::optional<std::size_t> IniFile::findSection(const std::string& section) const {

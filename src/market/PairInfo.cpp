@@ -29,7 +29,7 @@ constexpr double kLargestRateFactor = 1e6;
 double rateFactorOf(const std::string& text, const std::string& where) {
   const double factor = strToFloat(text, where);
   if (!std::isfinite(factor) || factor <= 0 || factor > kLargestRateFactor)
-    throw ConvertError(where + ": the rate factor '" + text + "' is not a positive number up to 1000000");
+    throw ConvertError(where + ": the rate factor " + quoteField(text) + " is not a positive number up to 1000000");
   return factor;
 }
 

@@ -11,10 +11,33 @@
 
 namespace candora {
 
-RecordFile::RecordFile(const std::string& fileName) : fileName_(fileName) {
-  fd_ = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) throw FileError("Cannot open \"" + fileName + "\": " + std::strerror(errno));
+namespace {
+
+const char* describeKind(mode_t mode) {
+  if (S_ISDIR(mode)) return "it is a folder";
+  if (S_ISFIFO(mode)) return "it is a named pipe";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device";
+  if (S_ISSOCK(mode)) return "it is a socket";
+  return "it is not a regular file";
 }
+
+}  // namespace
+
+int openRegularFile(const std::string& fileName) {
+  // Without blocking, so that opening a named pipe returns at once and can be refused.
+  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) throw FileError("Cannot open \"" + fileName + "\": " + std::strerror(errno));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const std::string why = ::fstat(fd, &st) != 0 ? std::strerror(errno) : describeKind(st.st_mode);
+    ::close(fd);
+    throw FileError("Cannot read \"" + fileName + "\": " + why + ", not a file");
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+RecordFile::RecordFile(const std::string& fileName) : fileName_(fileName) { fd_ = openRegularFile(fileName); }
 
 RecordFile::~RecordFile() {
   if (fd_ >= 0) ::close(fd_);

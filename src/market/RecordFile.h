@@ -32,6 +32,11 @@ private:
   int fd_ = -1;
 };
 
+// Opens a file for reading and returns its descriptor, refusing anything but a regular file: a
+// named pipe would block the program before any window shows, a device would never end. Throws
+// FileError naming the file and what it is.
+int openRegularFile(const std::string& fileName);
+
 // The whole file, for readers that decode it at once after checking its size against its header.
 // Throws FileError naming the file.
 std::string readWholeFile(const std::string& fileName);

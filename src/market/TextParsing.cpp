@@ -1,5 +1,9 @@
 #include "TextParsing.h"
 
+#include <sstream>
+
+#include "RecordFile.h"
+
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -69,14 +73,14 @@ long long strToInt64(const std::string& text, const std::string& where) {
   long long value = 0;
   const auto [ptr, ec] = std::from_chars(first, last, value);
   if (text.empty() || ec != std::errc() || ptr != last)
-    throw ConvertError(describeWhere(where) + "'" + text + "' is not a valid integer");
+    throw ConvertError(describeWhere(where) + quoteField(text) + " is not a valid integer");
   return value;
 }
 
 int strToInt(const std::string& text, const std::string& where) {
   const long long value = strToInt64(text, where);
   if (value < INT32_MIN || value > INT32_MAX)
-    throw ConvertError(describeWhere(where) + "'" + text + "' is out of the integer range");
+    throw ConvertError(describeWhere(where) + quoteField(text) + " is out of the integer range");
   return static_cast<int>(value);
 }
 
@@ -87,21 +91,26 @@ double strToFloat(const std::string& text, const std::string& where) {
   double value = 0;
   const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
   if (text.empty() || ec != std::errc() || ptr != last)
-    throw ConvertError(describeWhere(where) + "'" + text + "' is not a valid number");
+    throw ConvertError(describeWhere(where) + quoteField(text) + " is not a valid number");
   return value;
 }
 
 std::vector<std::string> readTextLines(const std::string& fileName) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) throw FileError("Cannot open \"" + fileName + "\": " + std::strerror(errno));
+  std::istringstream in(readWholeFile(fileName));
   std::vector<std::string> lines;
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(std::move(line));
   }
-  if (in.bad()) throw FileError("Cannot read \"" + fileName + "\": " + std::strerror(errno));
   return lines;
+}
+
+std::string quoteField(std::string_view text) {
+  if (text.size() <= kQuotedFieldLength) return "'" + std::string(text) + "'";
+  std::size_t cut = kQuotedFieldLength;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return "'" + std::string(text.substr(0, cut)) + "…'";
 }
 
 std::string fileLine(const std::string& fileName, std::size_t lineNo) {

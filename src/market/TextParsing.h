@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 #include "Errors.h"
 
@@ -25,6 +26,12 @@ double strToFloat(const std::string& text, const std::string& where = {});
 
 // Reads a whole text file as lines (LF or CR LF). Throws FileError naming the file.
 std::vector<std::string> readTextLines(const std::string& fileName);
+
+// A field as a message quotes it: in single quotes, and when longer than kQuotedFieldLength bytes
+// only its start (cut between characters) and "…", so one damaged field of millions of characters
+// gives a message a box can show.
+constexpr std::size_t kQuotedFieldLength = 40;
+std::string quoteField(std::string_view text);
 
 // "file.txt line 12" for messages.
 std::string fileLine(const std::string& fileName, std::size_t lineNo);

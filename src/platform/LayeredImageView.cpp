@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <exception>
 
 namespace candora {
 
@@ -31,7 +32,14 @@ Bitmap32 LayeredImageView::compose() const {
 }
 
 void LayeredImageView::paintEvent(QPaintEvent*) {
-  composeInto(canvas_);
+  try {
+    composeInto(canvas_);
+  } catch (const std::exception&) {
+    // No memory for a picture of the view's size: the view shows its background. A box from here
+    // would be painted over and shown again at every paint; the chart's own drawing reports it.
+    QPainter(this).fillRect(rect(), QColor::fromRgb(backgroundColor_.argb()));
+    return;
+  }
   if (canvas_.isEmpty()) return;
   // The canvas is opaque, so its straight-alpha pixels are already what Qt's ARGB32 expects.
   const QImage image(reinterpret_cast<const uchar*>(canvas_.scanLine(0)), canvas_.getWidth(), canvas_.getHeight(),

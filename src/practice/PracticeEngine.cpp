@@ -1,5 +1,7 @@
 #include "PracticeEngine.h"
 
+#include <algorithm>
+
 #include "Errors.h"
 #include "HistoricalData.h"
 #include "Numeric.h"
@@ -18,6 +20,23 @@ float validShare(const HistoricalData& bars, int from, int to) {
   return static_cast<float>(valid) / static_cast<float>(to - from + 1);
 }
 
+// A bar a chart can draw and a trade can be priced at: every price it has positive, the high not
+// below the low, the open and the close between them. A missing price is a gap, not damage.
+bool isCandle(const HistoricalRecord& bar) {
+  const int32_t prices[] = {bar.open, bar.high, bar.low, bar.close};
+  for (const int32_t p : prices)
+    if (isValidValue(p) && p <= 0) return false;
+  if (!isValidValue(bar.high) || !isValidValue(bar.low)) return true;
+  if (bar.high < bar.low) return false;
+  for (const int32_t p : {bar.open, bar.close})
+    if (isValidValue(p) && (p < bar.low || p > bar.high)) return false;
+  return true;
+}
+
+bool allCandles(const HistoricalData& bars) {
+  return std::all_of(bars.records().begin(), bars.records().end(), isCandle);
+}
+
 bool hasEndPoints(const HistoricalData& bars, int entry, int exit) {
   return isValidValue(bars.getRecord(0).close) && isValidValue(bars.getRecord(entry).close) &&
          isValidValue(bars.getRecord(exit).close);
@@ -29,6 +48,14 @@ std::string noDataMessage(Pair pair, TimeStep step, const ChartStartRange& range
          formatIsoMinutes(range.latest) + " after " + std::to_string(PracticeEngine::kDrawLimit) +
          " tries. The price file \"" + getHistoricalDataFileName(pair, step) +
          "\" may hold too few bars between these times.";
+}
+
+std::string notCandlesMessage(Pair pair, TimeStep step) {
+  return "The price file \"" + getHistoricalDataFileName(pair, step) + "\" holds no " + pair.getToString() + " " +
+         step.getToCandleString() + " chart whose bars are all candles after " +
+         std::to_string(PracticeEngine::kDrawLimit) +
+         " tries: its prices are zero or negative, or a high lies below its low, or an open or close outside them. "
+         "The file is damaged; \"candora-data check\" lists its faults.";
 }
 
 std::string tooShortMessage(Pair pair, TimeStep step, const PriceFileHeader& header) {
@@ -68,11 +95,18 @@ SessionRecord PracticeEngine::makeSession(Pair pair, TimeStep step, int sessionN
   const int exit = entry + barsAfter;
   HistoricalData bars;
   int budget = kCandidateBudget;
+  bool metDamage = false;
   for (int draws = 0;; ++draws) {
-    if (draws >= kDrawLimit) throw NoChartDataError(noDataMessage(pair, step, range));
+    if (draws >= kDrawLimit)
+      throw NoChartDataError(metDamage ? notCandlesMessage(pair, step) : noDataMessage(pair, step, range));
     const int32_t t = floorToTimeStep(randomInRange(range.earliest, range.latest), step);
     bars.load(pair, step, t, kQuestionBars + barsAfter);
     if (!hasEndPoints(bars, entry, exit)) continue;
+    // Damaged bars are never asked about, however many candidates the budget has left.
+    if (!allCandles(bars)) {
+      metDamage = true;
+      continue;
+    }
     const bool good = validShare(bars, 0, entry) >= kMinValidShare &&
                       validShare(bars, entry + 1, exit) >= kMinValidShare &&
                       bars.getRecord(entry).close != bars.getRecord(exit).close;
@@ -129,22 +163,48 @@ void PracticeEngine::setState(PracticeState state) {
       view_.showPage(kPageStart);
       break;
     case PracticeState::Question:
-      view_.showQuestion(currentTest(), sessionNo_);
-      view_.showPrompt(currentTest(), sessionNo_);
+      showOrInterrupt([this] {
+        view_.showQuestion(currentTest(), sessionNo_);
+        view_.showPrompt(currentTest(), sessionNo_);
+      });
       view_.showPage(kPageQuestion);
       break;
     case PracticeState::Answer: {
       PracticeTest& test = currentTest();
       test.calculate(history_.getConversionTable());
       history_.calculate();
-      view_.showAnswer(test, sessionNo_);
-      const SessionRecord& session = test.getSession(sessionNo_);
-      view_.showResult(test, sessionNo_,
-                       chooseSound(session.getGrossProfit(history_.getConversionTable()), session.position));
+      showOrInterrupt([this, &test] {
+        view_.showAnswer(test, sessionNo_);
+        const SessionRecord& session = test.getSession(sessionNo_);
+        view_.showResult(test, sessionNo_,
+                         chooseSound(session.getGrossProfit(history_.getConversionTable()), session.position));
+      });
       view_.showPage(kPageAnswer);
       break;
     }
   }
+}
+
+void PracticeEngine::showOrInterrupt(const std::function<void()>& show) {
+  try {
+    show();
+  } catch (const std::exception& e) {
+    interruptTest();
+    throw TestInterruptedError(std::string(e.what()) + kInterruptedNote);
+  } catch (...) {
+    interruptTest();
+    throw;
+  }
+}
+
+// A session that cannot be shown ends the test where it stands: its answers so far stay in the
+// history as an unfinished test, and the windows go back to START, from where a new test begins.
+void PracticeEngine::interruptTest() {
+  state_ = PracticeState::Start;
+  view_.showPage(kPageStart);
+  view_.hideChartWindow();
+  view_.hideExtraChartDialog();
+  view_.setAdditionalChartEnabled(false);
 }
 
 void PracticeEngine::selectPosition(Position position) {

@@ -74,6 +74,16 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// A session's chart could not be shown (its price file went missing or was damaged since): the
+// test stopped there and the engine is back at START. The message names the file and says so.
+class TestInterruptedError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char* kInterruptedNote =
+    "\nThe test stops here and stays in the score history as unfinished; START begins a new one.";
+
 class PracticeEngine {
 public:
   // Where chart starts are drawn from, both ends included (2007-01-01 00:00 and 2011-01-01 00:00).
@@ -96,6 +106,8 @@ public:
   // (NoChartDataError) propagates; the history then has no new test and the engine stays as it was.
   void startTest(Pair pair, TimeStep step);
   // Continues the current test at its first unanswered session.
+  // Showing a question or an answer that fails (here, in selectPosition or in nextSession) throws
+  // TestInterruptedError naming the cause, with the engine back at START and the windows with it.
   void resumeTest();
   void selectPosition(Position position);
   void nextSession();
@@ -126,6 +138,8 @@ public:
 private:
   void setSession(int sessionNo);
   void setState(PracticeState state);
+  void showOrInterrupt(const std::function<void()>& show);
+  void interruptTest();
   PracticeTest& currentTest() const;
   // The history is kept on disk after every change a user would hate to lose.
   void saveHistory();

@@ -1,5 +1,8 @@
 #include "ScoreFile.h"
 
+#include "RecordFile.h"
+#include "TextParsing.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -158,16 +161,16 @@ public:
     std::array<int, 3> date{}, time{};
     const std::string_view dateText = next(), timeText = next();
     if (!readTriple(dateText, '/', date) || !isValidDate(date[0], date[1], date[2]))
-      fail(index_ - 2, "'" + std::string(dateText) + "' is not a date yyyy/mm/dd");
+      fail(index_ - 2, quoteField(dateText) + " is not a date yyyy/mm/dd");
     if (!readTriple(timeText, ':', time) || time[0] > 23 || time[1] > 59 || time[2] > 59)
-      fail(index_ - 1, "'" + std::string(timeText) + "' is not a time hh:nn:ss");
+      fail(index_ - 1, quoteField(timeText) + " is not a time hh:nn:ss");
     return encodeDateTime(date[0], date[1], date[2], time[0], time[1], time[2]);
   }
 
   int32_t integer() {
     const std::string_view text = next();
     int32_t value = 0;
-    if (!readInt(text, value)) fail(index_ - 1, "'" + std::string(text) + "' is not a decimal integer");
+    if (!readInt(text, value)) fail(index_ - 1, quoteField(text) + " is not a decimal integer");
     return value;
   }
 
@@ -285,8 +288,7 @@ ScoreFileContent parseScoreFile(std::string_view content) {
 }
 
 ScoreFileContent readScoreFile(const std::string& fileName) {
-  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw FileError("Cannot read \"" + fileName + "\": " + std::strerror(errno));
+  const int fd = openRegularFile(fileName);
   std::string content;
   char buffer[1 << 16];
   for (;;) {

@@ -17,6 +17,7 @@ void ScoreStore::setClock(Clock clock) { clock_ = clock ? std::move(clock) : Clo
 PracticeTestList ScoreStore::load() {
   problems_ = {};
   keepOriginalBeforeSave_ = false;
+  removeStaleTemporaryFiles(fileName_);
   std::error_code ec;
   // A folder that cannot be looked into is left to the reader below, which names the reason.
   if (!std::filesystem::exists(fileName_, ec) && !ec) return {};
@@ -40,10 +41,19 @@ void ScoreStore::keepOriginalFile() {
   std::string backup = backupFileNameFor(fileName_, clock_());
   const std::string stem = backup;
   for (int n = 2; std::filesystem::exists(backup, ec); ++n) backup = stem + "-" + std::to_string(n);
-  std::filesystem::copy_file(fileName_, backup, ec);
-  if (ec)
+  // A file that could not be read at all (no permission, a pipe) cannot be copied; it is moved
+  // aside whole, which the folder allows, and the new history takes its place.
+  if (problems_.unreadable.empty() || std::filesystem::is_directory(fileName_, ec))
+    std::filesystem::copy_file(fileName_, backup, ec);
+  else
+    std::filesystem::rename(fileName_, backup, ec);
+  if (ec) {
+    // A copy cut short (a full disk, a file-size limit) is no copy: it would only mislead later.
+    std::error_code ignored;
+    if (problems_.unreadable.empty()) std::filesystem::remove(backup, ignored);
     throw FileError("Cannot keep a copy of \"" + fileName_ + "\" as \"" + backup + "\" before replacing it: " +
                       ec.message());
+  }
   backupFileName_ = backup;
 }
 
@@ -59,8 +69,14 @@ void ScoreStore::save(const PracticeTestList& tests) {
 
 std::string describeLoadProblems(const ScoreStore& store, AfterLoad after) {
   const ScoreLoadProblems& problems = store.getLoadProblems();
-  if (!problems.unreadable.empty())
-    return problems.unreadable + ". The score history starts empty; the file is kept as it is.";
+  if (!problems.unreadable.empty()) {
+    std::error_code ec;
+    if (after == AfterLoad::OnlyRead || std::filesystem::is_directory(store.getFileName(), ec))
+      return problems.unreadable + ". The score history starts empty; the file is kept as it is.";
+    return problems.unreadable + ". The score history starts empty; the file is moved aside as \"" +
+           std::filesystem::path(store.getFileName()).filename().string() +
+           ".bak-<date>-<time>\" when the new history is first saved.";
+  }
   if (problems.skippedLines.empty()) return {};
   std::string text = describeSkippedLines(store.getFileName(), problems.skippedLines);
   if (after == AfterLoad::Save)

@@ -266,15 +266,31 @@ Color32 verdictColor(EdgeVerdict verdict) {
   return kNoCallsColor;
 }
 
+// The verdict's own words in Japanese, written before the English sentence as every caption of the
+// sheet pairs the two.
+std::string japaneseVerdict(EdgeVerdict verdict) {
+  switch (verdict) {
+    case EdgeVerdict::SkillShown: return "実力あり";
+    case EdgeVerdict::NotYetDistinguishable: return "まだ偶然と区別できません";
+    case EdgeVerdict::NoCalls: break;
+  }
+  return "的中率はまだありません";
+}
+
 void drawVerdict(Bitmap32& canvas, const EdgeStatistics& edge, EdgeDrawing& drawn) {
+  drawn.verdictJapanese = japaneseVerdict(edge.verdict);
   drawn.verdictText = edge.getVerdictText();
-  const int32_t room = el::kVerdictBand.right - 8 - el::kVerdictTextLeft;
-  // The verdict is one line; a long one steps down a size rather than run out of its band.
-  int32_t size = kVerdictSize;
+  const Color32 color = verdictColor(edge.verdict);
+  canvas.setFont(kDefaultFontName, kVerdictSize);
+  canvas.renderText(el::kVerdictTextLeft, el::kVerdictTextTop - 1, drawn.verdictJapanese, color, false);
+  const int32_t left = el::kVerdictTextLeft + canvas.textWidth(drawn.verdictJapanese) + 8;
+  const int32_t room = el::kVerdictBand.right - 8 - left;
+  // The English is one line beside it; a long one steps down a size or two rather than run out of
+  // its band.
+  int32_t size = kVerdictSize - 1;
   canvas.setFont(kFigureFont, size);
-  if (canvas.textWidth(drawn.verdictText) > room) canvas.setFont(kFigureFont, size = kVerdictSize - 1);
-  canvas.renderText(el::kVerdictTextLeft, el::kVerdictTextTop + (kVerdictSize - size), drawn.verdictText,
-                    verdictColor(edge.verdict));
+  while (canvas.textWidth(drawn.verdictText) > room && size > kVerdictSize - 3) canvas.setFont(kFigureFont, --size);
+  canvas.renderText(left, el::kVerdictTextTop + 1 + (kVerdictSize - 1 - size), drawn.verdictText, kFaintColor);
 }
 
 }  // namespace

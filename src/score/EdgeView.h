@@ -38,7 +38,8 @@ struct EdgeBar {
 struct EdgeDrawing {
   std::vector<EdgeFigure> figures;
   std::vector<EdgeBar> bars;
-  std::string verdictText;  // empty when nothing was drawn in the verdict band
+  std::string verdictJapanese;  // the verdict in a few Japanese words, drawn first
+  std::string verdictText;      // the English sentence after it; both empty when nothing was drawn
 };
 
 // How the view writes a figure. Rates and chances are per one; money is yen per unit of base

@@ -245,3 +245,41 @@ TEST(ConfigTest, TheChosenPairAndTimeScaleAreWrittenAndReadBack) {
   EXPECT_EQ(none.getPair().getOrdinal(), Pair::USDJPY);
   EXPECT_EQ(none.getScoreTimeScale().getOrdinal(), 3);
 }
+
+TEST(ConfigTest, AStoredChoiceWithoutDataForNowIsWrittenBackAsItWasUnlessTheUserChoseAnother) {
+  TempDir dir;
+  const std::string file = dir.write("config.txt", "[setting]\npair=8\ntimeScale=5\n");
+  {
+    FakeHost host;  // no GBPUSD data this run: USDJPY stands in
+    Settings config(host, file);
+    EXPECT_EQ(host.pair.getOrdinal(), Pair::USDJPY);
+    config.save();
+  }
+  EXPECT_NE(readAll(file).find("pair=8\r\ntimeScale=5\r\n"), std::string::npos) << readAll(file);
+  FakeHost host;
+  Settings config(host, file);
+  config.setPracticeChoice(Pair(Pair::EURUSD), ScoreTimeScale(3));
+  config.save();
+  EXPECT_NE(readAll(file).find("pair=0\r\ntimeScale=3\r\n"), std::string::npos) << readAll(file);
+}
+
+TEST(ConfigTest, AStoredChartSizeIsKeptBetweenItsMinimumAndTheLargestScreen) {
+  struct Case {
+    std::string size;
+    std::array<int, 2> expected;
+  };
+  const std::vector<Case> cases = {
+      {"chartWidth=100000\nchartHeight=100000\n", {2560, 1080}},
+      {"chartWidth=2147483647\nchartHeight=2147483647\n", {2560, 1080}},
+      {"chartWidth=-500\nchartHeight=0\n", {Settings::kMinChartWidth, Settings::kMinChartHeight}},
+      {"chartWidth=900\nchartHeight=700\n", {900, 700}},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    FakeHost host;
+    host.screens = {{0, 0, 1920, 1080}, {1920, 0, 2560, 900}};
+    Settings config(host, dir.write("config.txt", "[form]\n" + c.size));
+    EXPECT_EQ(host.chartSize, c.expected) << c.size;
+  }
+  EXPECT_EQ(fitChartSize(100000, 5, {}).width, 16384);
+}

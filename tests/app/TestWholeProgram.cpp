@@ -12,6 +12,9 @@
 #include "LineChartSetupList.h"
 #include "ScoreHistory.h"
 #include "ScoreStore.h"
+#include "Settings.h"
+
+#include <sys/stat.h>
 
 using namespace candora;
 using namespace candora::testing;
@@ -200,4 +203,113 @@ TEST(WholeProgramTest, AScoreHistoryThatCannotBeSavedAtCloseSaysSoNamingTheFile)
                                     0),
             0u)
       << recorder.boxes[0];
+}
+
+namespace {
+
+// START and two answers by keys; the boxes opened meanwhile.
+void startAndAnswerTwice(ShownProgram& program) {
+  pressKey(&program.main, Qt::Key_Return);
+  for (int n = 1; n <= 2; ++n) {
+    pressKey(&program.main, answerKey(n));
+    pressKey(&program.main, Qt::Key_N);
+  }
+}
+
+// A score line whose eleventh field (the first session's exit rate) is ten million digits.
+std::string lineWithHugeField11() {
+  std::string line = "2024/05/01,12:00:00,3,5";
+  for (int n = 1; n <= kSessionCount; ++n)
+    line += ",3,5,3682080,3682140,3682200,100000," + (n == 1 ? std::string(10'000'000, '9') : "100100") + ",1,5000";
+  return line + "\r\n";
+}
+
+}  // namespace
+
+TEST(WholeProgramTest, HostileSettingsAndScoreFilesGiveAtMostOneBoxAndATestStillRuns) {
+  auto app = makeApplication();
+  struct Case {
+    const char* what;
+    const char* file;      // in user/
+    std::string content;   // empty: a named pipe
+    std::size_t boxes;     // at start; none may follow
+    const char* saysAtStart;
+  };
+  const std::vector<Case> cases = {
+      {"line chart no chart can draw", "config.txt", "[setting]\r\nlineChartSetupListString=99,0\r\n", 1,
+       "lineChartSetupListString"},
+      {"huge chart", "config.txt", "[form]\r\nchartWidth=100000\r\nchartHeight=100000\r\n", 0, ""},
+      {"largest chart", "config.txt", "[form]\r\nchartWidth=2147483647\r\nchartHeight=2147483647\r\n", 0, ""},
+      {"negative chart", "config.txt", "[form]\r\nchartWidth=-500\r\nchartHeight=0\r\n", 0, ""},
+      {"settings pipe", "config.txt", "", 1, "named pipe"},
+      {"score pipe", "score.txt", "", 1, "named pipe"},
+      {"score field of ten million digits", "score.txt", lineWithHugeField11(), 1, "…'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramFolder folder;
+    std::filesystem::create_directories(folder.path() / "user");
+    const std::string file = folder.user(c.file);
+    if (c.content.empty()) ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    else std::ofstream(file, std::ios::binary) << c.content;
+    BoxRecorder recorder;
+    {
+      ShownProgram program;
+      ASSERT_EQ(recorder.boxes.size(), c.boxes);
+      if (c.boxes > 0) {
+        EXPECT_NE(recorder.boxes[0].find(c.saysAtStart), std::string::npos) << recorder.boxes[0].substr(0, 300);
+        EXPECT_LT(recorder.boxes[0].size(), 1000u);
+      }
+      const QWidget& chart = *program.chart();
+      startAndAnswerTwice(program);
+      EXPECT_EQ(recorder.boxes.size(), c.boxes);
+      EXPECT_EQ(program.main.getPage(), kPageQuestion);
+      EXPECT_EQ(program.history()->getCurrentTestResult()->getAnsweredCount(), 2);
+      EXPECT_GE(chart.frameGeometry().width(), Settings::kMinChartWidth);
+      EXPECT_LE(chart.width(), 16384);
+      program.main.close();
+    }
+    EXPECT_EQ(recorder.boxes.size(), c.boxes);
+    // What was damaged is not written back; the new history and settings are.
+    const std::string config = readAll(folder.user("config.txt"));
+    EXPECT_EQ(config.find("99,0"), std::string::npos) << config;
+    EXPECT_EQ(config.find("chartWidth=100000"), std::string::npos) << config;
+    EXPECT_EQ(config.find("chartWidth=-500"), std::string::npos) << config;
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.user("score.txt")));
+    ScoreStore store(folder.user("score.txt"));
+    EXPECT_EQ(store.load().getCount(), 1);
+  }
+}
+
+TEST(WholeProgramTest, APriceFileGoneUnderAnUnfinishedTestIsToldOnceAndANewTestBegins) {
+  auto app = makeApplication();
+  ProgramFolder folder;
+  BoxRecorder recorder;
+  {
+    ShownProgram program;
+    startAndAnswerTwice(program);
+    pressKey(&program.main, answerKey(3));
+    program.main.close();
+  }
+  // The price files vanish while the program is closed.
+  const auto ohlc = folder.path() / "ohlc";
+  std::filesystem::remove(ohlc);
+  std::filesystem::create_directories(ohlc);
+  {
+    ShownProgram program;
+    ASSERT_EQ(recorder.boxes.size(), 1u);
+    EXPECT_NE(recorder.boxes[0].find("USDJPY"), std::string::npos) << recorder.boxes[0];
+    EXPECT_NE(recorder.boxes[0].find("unfinished"), std::string::npos) << recorder.boxes[0];
+    EXPECT_EQ(program.main.getPage(), kPageStart);
+    EXPECT_FALSE(program.chart()->isVisible());
+    // The files are back: START begins a new test and the stopped one stays behind it.
+    std::filesystem::remove(ohlc);
+    std::filesystem::create_directory_symlink(std::filesystem::path(CANDORA_BIN_DIR) / "ohlc", ohlc);
+    startAndAnswerTwice(program);
+    EXPECT_EQ(recorder.boxes.size(), 1u);
+    EXPECT_EQ(program.main.getPage(), kPageQuestion);
+    ASSERT_EQ(program.history()->getResults().getCount(), 2);
+    EXPECT_EQ(program.history()->getResults().getItem(0).getAnsweredCount(), 3);
+    program.main.close();
+  }
 }

@@ -59,7 +59,7 @@ TEST(LineChartSetupList, ANonNumberKeepsTheSetupsBeforeItAndNamesItself) {
 }
 
 TEST(LineChartSetupList, ASetupNoChartCanDrawIsRefusedOnceKeepingThoseBeforeIt) {
-  for (const char* text : {"1,2,99,0", "1,2,3,16", "1,2,9,300"}) {
+  for (const char* text : {"1,2,99,0", "1,2,3,16", "1,2,9,300", "1,2,4,6"}) {
     LineChartSetupList list;
     try {
       list.setCommaText(text);

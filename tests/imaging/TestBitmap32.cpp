@@ -175,5 +175,15 @@ TEST(Bitmap32, DrawsClipAtBothBitmaps) {
   for (Color32 c : untouched.getBits()) EXPECT_EQ(c, Color32(0));
 }
 
+TEST(Bitmap32, ASizeWhosePixelsCannotBeHadThrowsAndLeavesThePictureAsItWas) {
+  Bitmap32 b(3, 2);
+  b.setPixel(2, 1, Color32(0xFF112233));
+  EXPECT_ANY_THROW(b.setSize(INT32_MAX, INT32_MAX));
+  EXPECT_EQ(b.getWidth(), 3);
+  EXPECT_EQ(b.getHeight(), 2);
+  EXPECT_EQ(b.getBits().size(), 6u);
+  EXPECT_EQ(b.getPixel(2, 1), Color32(0xFF112233));
+}
+
 }  // namespace
 }  // namespace candora

@@ -41,9 +41,14 @@ public:
 
   std::vector<std::string> take() { return std::exchange(calls, {}); }
   std::vector<std::string> calls;
+  // A call that fails as a display whose price file was cut short would.
+  std::string failOn;
 
 private:
-  void add(std::string call) { calls.push_back(std::move(call)); }
+  void add(std::string call) {
+    calls.push_back(call);
+    if (call == failOn) throw FileError("Read beyond end of file \"ohlc/USDJPY_1時間.hst\" at byte 148");
+  }
 };
 
 // The close of the fixture's hourly bar at time t: a saw-tooth that never repeats within 49 bars,
@@ -190,7 +195,7 @@ TEST_F(EngineTest, CandidatesWithoutEndPointsDoNotSpendTheBudget) {
   // between the hole and the data: only the data draws count against the budget.
   const int32_t holeFrom = minutesOf(2009, 3, 2), holeTo = minutesOf(2009, 3, 9);
   std::vector<HistoricalRecord> bars;
-  for (const auto& bar : hourlyBars(PracticeEngine::kEarliestStart, PracticeEngine::kLatestStart + 3000, [](int32_t) { return 5; }))
+  for (const auto& bar : hourlyBars(PracticeEngine::kEarliestStart, PracticeEngine::kLatestStart + 3000, [](int32_t) { return 100000; }))
     if (bar.time < holeFrom || bar.time >= holeTo) bars.push_back(bar);
   writePrices(bars);
   openHistory();
@@ -322,6 +327,55 @@ TEST_F(EngineTest, ResumesAtTheFirstUnansweredSession) {
   EXPECT_EQ(engine->getState(), PracticeState::Question);
 }
 
+TEST_F(EngineTest, ASessionThatCannotBeShownStopsTheTestAtStartAndANewOneBegins) {
+  struct Case {
+    std::string failOn;
+    int answered;  // answers kept in the unfinished test
+  };
+  const std::vector<Case> cases = {{"question 4", 3}, {"prompt 4", 3}, {"answer 4", 4}, {"result 4 stay", 4}};
+  for (const auto& c : cases) {
+    writeSawPrices();
+    openHistory();
+    engine->startTest(kUsdJpy, kHour);
+    for (int n = 1; n <= 3; ++n) {
+      engine->selectPosition(Position(Position::Stay));
+      engine->nextSession();
+    }
+    view.take();
+    view.failOn = c.failOn;
+    try {
+      if (c.failOn.rfind("question", 0) == 0 || c.failOn.rfind("prompt", 0) == 0) {
+        // The failure met at the next start, as the program resumes the test.
+        engine.reset();
+        history.reset();
+        openHistory();
+        engine->resumeTest();
+      } else {
+        engine->selectPosition(Position(Position::Stay));
+      }
+      FAIL() << c.failOn;
+    } catch (const TestInterruptedError& e) {
+      EXPECT_NE(std::string(e.what()).find("USDJPY_1時間.hst"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("unfinished"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(engine->getState(), PracticeState::Start) << c.failOn;
+    const std::vector<std::string> calls = view.take();
+    ASSERT_GE(calls.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(calls.end() - 4, calls.end()),
+              (std::vector<std::string>{"page 0", "hide chart", "hide dialog", "disable extra"}))
+        << c.failOn;
+    // START works again; the stopped test stays behind it, unfinished, with its answers.
+    view.failOn.clear();
+    engine->startTest(kUsdJpy, kHour);
+    EXPECT_EQ(engine->getState(), PracticeState::Question);
+    const int count = history->getResults().getCount();
+    const PracticeTest& stopped = history->getResults().getItem(count - 2);
+    EXPECT_FALSE(stopped.isComplete());
+    EXPECT_EQ(stopped.getAnsweredCount(), c.answered) << c.failOn;
+    std::filesystem::remove(getScoreFileName());
+  }
+}
+
 TEST_F(EngineTest, MissingPriceFileAddsNoTestAndKeepsTheEngineAtStart) {
   openHistory();
   EXPECT_THROW(engine->startTest(kUsdJpy, kHour), FileError);
@@ -377,6 +431,52 @@ TEST_F(EngineTest, AFileTooShortForTheLastSessionsStartsNoTestAndSaysWhy) {
   } catch (const NoChartDataError& e) {
     const std::string message = e.what();
     for (const char* part : {"USDJPY_1時間.hst", "2008-01-07", "60 bars"})
+      EXPECT_NE(message.find(part), std::string::npos) << message;
+  }
+  EXPECT_EQ(history->getResults().getCount(), 0);
+  EXPECT_EQ(engine->getState(), PracticeState::Start);
+}
+
+TEST_F(EngineTest, WindowsWhoseBarsAreNotCandlesAreNeverAsked) {
+  const int32_t good = minutesOf(2008, 1, 7), bad = minutesOf(2009, 6, 1);
+  struct Damage {
+    const char* what;
+    std::function<void(HistoricalRecord&)> apply;
+  };
+  const std::vector<Damage> damages = {
+      {"zero prices", [](HistoricalRecord& b) { b.low = b.high = b.open = b.close = 0; }},
+      {"negative open", [](HistoricalRecord& b) { b.open = -b.open; }},
+      {"high below low", [](HistoricalRecord& b) { std::swap(b.high, b.low); }},
+      {"close above high", [](HistoricalRecord& b) { b.close = b.high + 1; }},
+      {"open below low", [](HistoricalRecord& b) { b.open = b.low - 1; }},
+  };
+  for (const auto& d : damages) {
+    SCOPED_TRACE(d.what);
+    std::vector<HistoricalRecord> bars =
+        hourlyBars(PracticeEngine::kEarliestStart - 24 * 60, PracticeEngine::kLatestStart + 10 * 24 * 60, sawClose);
+    // One damaged bar inside the window that starts at `bad`, at neither end point.
+    for (HistoricalRecord& b : bars)
+      if (b.time == bad + 5 * 60) d.apply(b);
+    writePrices(bars);
+    int calls = 0;
+    setRandomSource([&calls, bad, good] { return drawOf(calls++ == 0 ? bad : good); });
+    const SessionRecord s = PracticeEngine::makeSession(kUsdJpy, kHour, 1);
+    EXPECT_EQ(s.chartStartTime.getSerial(), good);
+  }
+}
+
+TEST_F(EngineTest, APriceFileWithoutCandlesStartsNoTestAndNamesTheFile) {
+  std::vector<HistoricalRecord> bars =
+      hourlyBars(PracticeEngine::kEarliestStart - 24 * 60, PracticeEngine::kLatestStart + 10 * 24 * 60, sawClose);
+  for (HistoricalRecord& b : bars) b.low = b.high = b.open = b.close = 0;  // the header intact, the bars zeroed
+  writePrices(bars);
+  openHistory();
+  try {
+    engine->startTest(kUsdJpy, kHour);
+    FAIL();
+  } catch (const NoChartDataError& e) {
+    const std::string message = e.what();
+    for (const char* part : {"USDJPY_1時間.hst", "candles", "candora-data check"})
       EXPECT_NE(message.find(part), std::string::npos) << message;
   }
   EXPECT_EQ(history->getResults().getCount(), 0);

@@ -3,11 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "AtomicFile.h"
 #include "RecordsFixture.h"
 #include "ScoreFile.h"
 #include "ScoreHistory.h"
@@ -220,6 +226,10 @@ TEST_F(ScoreFileTest, EachDamagedLineIsLeftOutAndNamed) {
       {with(4, "14"), "field 4 (time step): 14 is outside 0 to 13"},
       {with(5 + 9 * 19, "-1"), "field 176 (session 20 pair): -1 is outside 0 to 15"},
       {with(12 + 9 * 2, "4"), "field 30 (session 3 position): 4 is outside 0 to 3"},
+      // A field of millions of characters is quoted by its start only.
+      {with(11, std::string(10'000'000, '9')), "field 11 (session 1 exit rate): '" + std::string(40, '9') + "…' is not"},
+      {with(1, std::string(100'000, '/')), "field 1 (date): '" + std::string(40, '/') + "…' is not a date"},
+      {with(2, std::string(100'000, ':')), "field 2 (time): '" + std::string(40, ':') + "…' is not a time"},
   };
   for (const auto& [line, reason] : damaged) {
     SCOPED_TRACE(line.substr(0, 40));
@@ -232,7 +242,8 @@ TEST_F(ScoreFileTest, EachDamagedLineIsLeftOutAndNamed) {
     }
     ASSERT_EQ(l.skippedLines.size(), 1u);
     EXPECT_EQ(l.skippedLines[0].lineNo, 2u);
-    EXPECT_NE(l.skippedLines[0].reason.find(reason), std::string::npos) << l.skippedLines[0].reason;
+    EXPECT_NE(l.skippedLines[0].reason.find(reason), std::string::npos) << l.skippedLines[0].reason.substr(0, 200);
+    EXPECT_LT(l.message.size(), 400u);
     ASSERT_NE(l.message, "");
     EXPECT_NE(l.message.find(scoreFile()), std::string::npos);
     EXPECT_NE(l.message.find("line 2: "), std::string::npos);
@@ -348,6 +359,50 @@ TEST_F(ScoreFileTest, ReadingOnlyPromisesNoCopyAndWritesNothing) {
   EXPECT_EQ(l.message.find(".bak-"), std::string::npos);  // no copy is promised
   EXPECT_EQ(readFile(scoreFile()), "broken\r\n");
   EXPECT_EQ(filesIn(dir.path() / "user"), std::vector<std::string>{"score.txt"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScoreFileTest, ACopyOfADamagedFileCutShortByAFileSizeLimitIsNotLeftBehind) {
+  dir.write("user/score.txt", "broken\r\n" + std::string(8192, 'x') + "\r\n");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ignoreFileSizeLimitSignal();
+    const rlimit limit{2048, 2048};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ScoreStore store(scoreFile());
+    const ScoreHistory h(*table, store.load());
+    try {
+      store.save(h.getResults());
+    } catch (const FileError&) {
+      ::_exit(0);
+    }
+    ::_exit(3);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(filesIn(dir.path() / "user"), std::vector<std::string>{"score.txt"});
+  EXPECT_EQ(std::filesystem::file_size(scoreFile()), 8u + 8192u + 2u);
+}
+
+TEST_F(ScoreFileTest, AFileThatCannotBeReadIsMovedAsideAndTheNewHistorySaved) {
+  const std::string file = scoreFile();
+  std::filesystem::create_directories(dir.path() / "user");
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);  // as unreadable as a file without permission, even to root
+  ScoreStore store(file);
+  store.setClock([] { return encodeDateTime(2024, 5, 1, 12, 34, 56); });
+  ScoreHistory h(*table, store.load());
+  const std::string message = describeLoadProblems(store, AfterLoad::Save);
+  EXPECT_NE(message.find("named pipe"), std::string::npos) << message;
+  EXPECT_NE(message.find("moved aside as \"score.txt.bak-<date>-<time>\""), std::string::npos) << message;
+  h.addTestResult(makeTest({}));
+  store.save(h.getResults());
+  EXPECT_TRUE(std::filesystem::is_fifo(file + ".bak-20240501-123456"));
+  EXPECT_EQ(readFile(file), formatScoreFile(h.getResults()));
 }
 
 }  // namespace

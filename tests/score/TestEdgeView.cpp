@@ -42,6 +42,7 @@ TEST_F(EdgeViewTest, WithoutACompleteTestOnlyTheVerdictSaysWhy) {
     EXPECT_TRUE(drawn->figures.empty());
     EXPECT_TRUE(drawn->bars.empty());
     EXPECT_EQ(drawn->verdictText.rfind("No call rate yet", 0), 0u) << drawn->verdictText;
+    EXPECT_EQ(drawn->verdictJapanese, "的中率はまだありません");
   }
   const Bitmap32& sheet = images().edgeImage;
   ASSERT_EQ(canvas.getWidth(), sheet.getWidth());
@@ -126,6 +127,7 @@ TEST_F(KnownCallsTest, FiguresReadAsTheStatisticsSay) {
     EXPECT_EQ(texts.at(key), text) << key;
   }
   EXPECT_EQ(drawn.verdictText, "Skill shown: even the low end of the 95% interval, 50.2%, is above 50%.");
+  EXPECT_EQ(drawn.verdictJapanese, "実力あり");
 }
 
 TEST_F(KnownCallsTest, BarsEndAtTheirRatesAndWhiskersAtTheInterval) {

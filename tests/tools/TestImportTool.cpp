@@ -352,3 +352,28 @@ TEST_F(ImportToolTest, CheckFindsDamagedMismatchedAndMissingFiles) {
                            "EURJPY 1日足: 45 of 45 indicator files are missing"})
     EXPECT_NE(damaged.out.find(says), std::string::npos) << says << "\n" << damaged.out;
 }
+
+TEST_F(ImportToolTest, UnicodeExportsInUtf16AreReadByTheirByteOrderMarkOrRefusedSayingHowToConvert) {
+  const std::string csv = "time,Open,High,Low,Close\r\n2019-11-08T12:00:00Z,109.398,109.477,109.328,109.368\r\n"
+                          "2019-11-08T13:00:00Z,109.368,109.420,109.301,109.400\r\n";
+  auto utf16 = [&csv](bool big, bool mark) {
+    std::string bytes = mark ? (big ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char c : csv) {
+      bytes += big ? '\0' : c;
+      bytes += big ? c : '\0';
+    }
+    return bytes;
+  };
+  const std::vector<std::string> expected = {"time,open,high,low,close", "2019-11-08 12:00,109.398,109.477,109.328,109.368",
+                                             "2019-11-08 13:00,109.368,109.420,109.301,109.400"};
+  for (const bool big : {false, true}) {
+    const ToolRun run = import(utf16(big, true), "1時間");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(linesOf(runTool({"bars", data() + "/ohlc/USDJPY_1時間.hst"}).out), expected) << big;
+  }
+  const ToolRun bare = import(utf16(false, false), "1時間");
+  EXPECT_NE(bare.status, 0);
+  EXPECT_NE(bare.err.find("UTF-16"), std::string::npos) << bare.err;
+  EXPECT_NE(bare.err.find("iconv"), std::string::npos) << bare.err;
+  EXPECT_EQ(bare.err.find('\0'), std::string::npos);
+}

@@ -1,6 +1,8 @@
-// The session displays read a session's files before they touch the chart window.
+// The session displays: what a question and its answer show on the chart, how long the prompt and
+// the result card stay, and that they read a session's files before they touch the chart window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "HistoricalDataWriter.h"
 #include "PictureStore.h"
 #include "SessionDisplay.h"
+#include "ChartStyle.h"
 #include "DataFolders.h"
 
 namespace candora::testing {
@@ -23,10 +26,10 @@ protected:
   void SetUp() override {
     RecordsTest::SetUp();
     path = std::make_unique<ApplicationPathScope>(dir.path().string() + "/");
-    // Forty rising hourly bars from the sessions' chart start: enough for a question and its answer.
+    // Sixty rising hourly bars from the sessions' chart start: enough for a question and its longest answer.
     std::vector<HistoricalRecord> bars;
     const int32_t start = test->getSession(1).chartStartTime.getSerial();
-    for (int32_t i = 0; i < 40; ++i) {
+    for (int32_t i = 0; i < 60; ++i) {
       const int32_t base = 100000 + 10 * i;
       bars.push_back({start + 60 * i, base - 20, base + 40, base, base + 25});  // time, low, high, open, close
     }
@@ -73,6 +76,58 @@ TEST_F(SessionDisplayTest, AFileThatCannotBeReadLeavesTheChartAsItWas) {
       EXPECT_TRUE(chart.getLayer(ChartLayer(i)).getBitmap().getBits() == before[std::size_t(i)].getBits())
           << what << ", layer " << i;
   }
+}
+
+TEST_F(SessionDisplayTest, AQuestionShowsTwentyBarsAndItsAnswerTwentyAndNWithTheTradeMarked) {
+  test = makeTest(std::vector<Answer>(kSessionCount, Answer{kLong, 100}));
+  const CandleChart& chart = form.getChart();
+  for (const int session : {1, 6, 11, 16}) {
+    SCOPED_TRACE(session);
+    const int n = test->getSession(session).getBarsAfter();
+    display->showQuestion(*test, session);
+    EXPECT_EQ(chart.getHistory().getCount(), 20);
+    // No marks on a question; the mask picture in its corner.
+    EXPECT_TRUE(std::all_of(chart.getLayer(ChartLayer::mark).getBitmap().getBits().begin(),
+                            chart.getLayer(ChartLayer::mark).getBitmap().getBits().end(),
+                            [](Color32 c) { return c == Color32{}; }));
+    const std::vector<Color32> mask = chart.getLayer(ChartLayer::mask).getBitmap().getBits();
+    EXPECT_TRUE(mask == images.bgMaskImage.getBits());
+
+    display->showAnswer(*test, session);
+    ASSERT_EQ(chart.getHistory().getCount(), 20 + n);
+    EXPECT_TRUE(chart.getLayer(ChartLayer::mask).getBitmap().getBits() == mask);  // as the question left it
+    const Bitmap32& marks = chart.getLayer(ChartLayer::mark).getBitmap();
+    // The entry and exit lines at their closes, from the last question bar to the exit bar.
+    const int32_t middle = (chart.getBarX(19) + chart.getBarX(19 + n)) / 2;
+    for (const int bar : {19, 19 + n})
+      EXPECT_EQ(marks.getPixel(middle, chart.getPriceY(chart.getHistory().getRecord(bar).close)), kMarkLineColor)
+          << "line at bar " << bar;
+    // The veil over the question bars and nowhere after them.
+    const int32_t y = chart.getPriceY(int32_t(chart.getMaxPrice() + chart.getMinPrice()) / 2) + 1;
+    EXPECT_EQ(marks.getPixel(chart.getBarX(5), y), kVeilColor);
+    EXPECT_EQ(marks.getPixel(chart.getBarX(19 + n / 2) + 1, y), Color32{});
+  }
+}
+
+TEST_F(SessionDisplayTest, ThePromptShowsForASecondAndTheResultCardForThree) {
+  display->showQuestion(*test, 1);
+  display->showPrompt(*test, 1);
+  const CandleChart& chart = form.getChart();
+  EXPECT_TRUE(chart.getOverlayVisible());
+  EXPECT_EQ(chart.getLayer(ChartLayer::overlay).getBitmap().getWidth(), images.promptImage.getWidth());
+  EXPECT_TRUE(form.isOverlayTimerActive());
+  EXPECT_EQ(form.getOverlayTimerInterval(), SessionDisplay::kPromptMillis);
+  EXPECT_EQ(SessionDisplay::kPromptMillis, 1000);
+
+  display->showAnswer(*test, 1);
+  display->showResult(*test, 1);
+  EXPECT_TRUE(chart.getOverlayVisible());
+  EXPECT_NE(chart.getLayer(ChartLayer::overlay).getBitmap().getBits(), images.promptImage.getBits());
+  EXPECT_TRUE(form.isOverlayTimerActive());
+  EXPECT_EQ(form.getOverlayTimerInterval(), SessionDisplay::kResultMillis);
+  EXPECT_EQ(SessionDisplay::kResultMillis, 3000);
+  form.hideOverlay();
+  EXPECT_FALSE(chart.getOverlayVisible());
 }
 
 }  // namespace

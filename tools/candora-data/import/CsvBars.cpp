@@ -6,6 +6,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
 
 #include "DateTime.h"
 #include "Errors.h"
@@ -61,7 +64,7 @@ LineParse parsePrices(const std::vector<std::string>& fields, const std::size_t 
   double values[4];
   for (std::size_t k = 0; k < 4; ++k) {
     const std::string_view text = unquoted(fields[at[k]]);
-    if (!parseDecimal(text, values[k])) return malformed(problem, "'" + std::string(text) + "' is not a price");
+    if (!parseDecimal(text, values[k])) return malformed(problem, quoteField(text) + " is not a price");
   }
   bar.open = values[0];
   bar.high = values[1];
@@ -111,10 +114,10 @@ bool parseClock(std::string_view text, Clock& clock, std::string& problem) {
   clockText = clockText.substr(0, fractionAt);
   int hour = 0, minute = 0, second = 0;
   if (!parseTimeOfDay(clockText, hour, minute, second) || (hasFraction && (fraction.empty() || !onlyDigits(fraction))))
-    return failTime(problem, "'" + std::string(text) + "' is not a time of day");
+    return failTime(problem, quoteField(text) + " is not a time of day");
   clock.zoned = !zone.empty();
   if (!zone.empty() && !parseZone(zone, clock.offsetMinutes))
-    return failTime(problem, "'" + std::string(zone) + "' in '" + std::string(text) + "' is not a zone (Z, +HH:MM or -HH:MM)");
+    return failTime(problem, quoteField(zone) + " in " + quoteField(text) + " is not a zone (Z, +HH:MM or -HH:MM)");
   const bool fractionOfSecond = fraction.find_first_not_of('0') != std::string_view::npos;
   if (second != 0 || fractionOfSecond)
     return failTime(problem, "the bar starts at second " + std::to_string(second) +
@@ -213,7 +216,7 @@ bool parseBarTime(std::string_view dateText, std::string_view timeText, int32_t&
     }
   }
   int year = 0, month = 0, day = 0;
-  if (!parseAnyDate(dateText, year, month, day)) return failTime(problem, "'" + std::string(dateText) + "' is not a date");
+  if (!parseAnyDate(dateText, year, month, day)) return failTime(problem, quoteField(dateText) + " is not a date");
   if (year < kFirstSupportedYear || year > kLastSupportedYear)
     return failTime(problem, "the year " + std::to_string(year) + " is outside " + std::to_string(kFirstSupportedYear) +
                                  "–" + std::to_string(kLastSupportedYear));
@@ -295,9 +298,77 @@ LineParse parseBarLine(std::string_view line, const CsvColumns& columns, ParsedB
   return parsePrices(fields, at, bar, problem);
 }
 
+namespace {
+
+void appendUtf8(std::string& out, uint32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | c >> 6);
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | c >> 12);
+    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | c >> 18);
+    out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// UTF-16 text after its byte-order mark as UTF-8; a lone surrogate becomes U+FFFD, which no field
+// accepts, so its line is reported.
+std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+  std::string text;
+  text.reserve(bytes.size() / 2);
+  auto unit = [&](std::size_t i) {
+    const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+    return static_cast<uint32_t>(bigEndian ? (a << 8 | b) : (b << 8 | a));
+  };
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    uint32_t c = unit(i);
+    if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+      i += 2;
+    } else if (c >= 0xD800 && c < 0xE000) {
+      c = 0xFFFD;
+    }
+    appendUtf8(text, c);
+  }
+  return text;
+}
+
+// The file as the lines are read from it: UTF-8 or ASCII as it is, UTF-16 with a byte-order mark
+// decoded. UTF-16 without a mark cannot be told apart reliably from damage, so it is refused with
+// the way to convert it rather than read as lines of NUL bytes.
+std::unique_ptr<std::istream> openCsvText(const std::string& fileName) {
+  auto in = std::make_unique<std::ifstream>(fileName, std::ios::binary);
+  if (!*in) throw FileError("Cannot open \"" + fileName + "\": " + std::strerror(errno));
+  char head[512];
+  in->read(head, sizeof head);
+  const std::string_view start(head, static_cast<std::size_t>(in->gcount()));
+  const bool little = start.substr(0, 2) == "\xFF\xFE", big = start.substr(0, 2) == "\xFE\xFF";
+  if (little || big) {
+    std::string bytes(start.substr(2));
+    bytes.append(std::istreambuf_iterator<char>(*in), {});
+    if (in->bad()) throw FileError("Cannot read \"" + fileName + "\": " + std::strerror(errno));
+    return std::make_unique<std::istringstream>(utf16ToUtf8(bytes, big));
+  }
+  if (start.find('\0') != std::string_view::npos)
+    throw FileError("\"" + fileName + "\" looks like UTF-16 text without a byte-order mark, which is not read. "
+                    "Save it as UTF-8, or convert it: iconv -f UTF-16LE -t UTF-8 \"" + fileName + "\" > bars.csv");
+  in->clear();
+  in->seekg(0);
+  return in;
+}
+
+}  // namespace
+
 CsvImport readCsvBars(const std::string& fileName, double unitsPerPrice, DataReport& report, SourceClock clock) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) throw FileError("Cannot open \"" + fileName + "\": " + std::strerror(errno));
+  const std::unique_ptr<std::istream> text = openCsvText(fileName);
+  std::istream& in = *text;
   CsvImport result;
   std::error_code sizeError;
   const auto size = std::filesystem::file_size(fileName, sizeError);

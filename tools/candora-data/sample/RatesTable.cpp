@@ -54,7 +54,7 @@ RatesTable readRatesTable(const std::string& fileName, DataReport& report) {
       report.problem("bad rate row", fileLine(fileName, i + 1) + ": " + problem + "; the row is skipped");
     };
     if (!parseIsoDate(trimText(fields[0]), row.year, row.month, row.day)) {
-      bad("'" + fields[0] + "' is not a date YYYY-MM-DD");
+      bad(quoteField(fields[0]) + " is not a date YYYY-MM-DD");
       continue;
     }
     const auto day = static_cast<int32_t>(floorDiv(minutesOf(row.year, row.month, row.day), kMinutesPerDay));
@@ -71,7 +71,7 @@ RatesTable readRatesTable(const std::string& fileName, DataReport& report) {
       if (cell.empty() || cell == ".") continue;
       double rate = 0;
       if (!parseDecimal(cell, rate) || !(rate > 0) || !std::isfinite(rate)) {
-        bad("'" + cell + "' in column " + legInfos()[static_cast<std::size_t>(leg)].column + " is not a rate");
+        bad(quoteField(cell) + " in column " + legInfos()[static_cast<std::size_t>(leg)].column + " is not a rate");
         ok = false;
         break;
       }

@@ -1,0 +1,149 @@
+// What the program's own files meet on a user's machine beside their content: a named pipe or a
+// device where a file should be, a file-size limit, and the temporary files of a write that was
+// killed before its rename.
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <fstream>
+#include <filesystem>
+#include <functional>
+
+#include "TestSupport.h"
+#include "AtomicFile.h"
+#include "ConversionTable.h"
+#include "IniFile.h"
+#include "PairInfo.h"
+#include "HistoricalData.h"
+#include "RecordFile.h"
+#include "TextParsing.h"
+
+using namespace candora;
+using candora::testing::TempDir;
+
+namespace {
+
+// Every reader the program opens a data or user file with.
+const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> kReaders = {
+    {"record file", [](const std::string& f) { RecordFile file(f); }},
+    {"whole file", [](const std::string& f) { readWholeFile(f); }},
+    {"text lines", [](const std::string& f) { readTextLines(f); }},
+    {"settings", [](const std::string& f) { IniFile::load(f); }},
+    {"pair info", [](const std::string& f) { PairList list(f); }},
+    {"conversion table", [](const std::string& f) { ConversionTable table(f); }},
+    {"price file header", [](const std::string& f) { readPriceFileHeader(f); }},
+};
+
+TEST(FileSafety, EveryReaderRefusesANamedPipeOrADeviceNamingIt) {
+  TempDir dir;
+  const std::string pipe = dir.file("score.txt");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& name : {pipe, std::string("/dev/null")}) {
+    for (const auto& [what, read] : kReaders) {
+      try {
+        read(name);
+        ADD_FAILURE() << what << " read " << name;
+      } catch (const FileError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find(name), std::string::npos) << what << ": " << message;
+        EXPECT_NE(message.find(name == pipe ? "named pipe" : "device"), std::string::npos) << what << ": " << message;
+      }
+    }
+  }
+}
+
+TEST(FileSafety, AWriteBeyondTheFileSizeLimitFailsAsAFullDiskWouldInsteadOfEndingTheProgram) {
+  TempDir dir;
+  const std::string file = dir.write("score.txt", "old history\r\n");
+  for (const bool ignored : {true, false}) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (ignored) ignoreFileSizeLimitSignal();
+      const rlimit limit{2048, 2048};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      try {
+        writeFileAtomically(file, std::string(4096, 'x'));
+      } catch (const FileError& e) {
+        ::_exit(std::string(e.what()).find(file) != std::string::npos ? 0 : 2);
+      }
+      ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (ignored) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    } else {
+      // What the program met before it ignored the signal.
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    }
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old history\r\n");
+  }
+}
+
+TEST(FileSafety, StaleTemporaryFilesOfTheProgramsOwnWritesAreRemovedAndNothingElse) {
+  TempDir dir;
+  const std::string file = dir.write("score.txt", "history");
+  for (const char* name : {"score.txt.tmp-a1B2c3", "score.txt.tmp-XXXXXX", "config.txt.tmp-q9w8e7"})
+    dir.write(name, "left by a kill");
+  const std::vector<std::string> kept = {"score.txt",          "score.txt.tmp-abc",    "score.txt.tmp-abcdefg",
+                                         "score.txt.tmp-ab.de", "my score.txt.tmp-1",  "score.txt.bak-20240501-123456",
+                                         "config.txt.tmp-q9w8e7"};
+  for (const std::string& name : kept)
+    if (name != "score.txt") dir.write(name, "the user's");
+  std::filesystem::create_directories(dir.path() / "score.txt.tmp-folder");
+  removeStaleTemporaryFiles(file);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) left.push_back(entry.path().filename());
+  std::sort(left.begin(), left.end());
+  std::vector<std::string> expected = kept;
+  expected.push_back("score.txt.tmp-folder");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(left, expected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FileSafety, AFieldOfMillionsOfCharactersIsQuotedByItsStartOnly) {
+  const std::string longDigits(10'000'000, '7');
+  const std::string longWord = "ア" + std::string(200, 'x');
+  struct Case {
+    const char* what;
+    std::string file;
+    std::function<void(const std::string&)> read;
+  };
+  const std::vector<Case> cases = {
+      {"pair info number", longDigits + ",EURUSD,1,0.001,3,3\n", [](const std::string& f) { PairList l(f); }},
+      {"pair info factor", "0,EURUSD,1," + longWord + ",3,3\n", [](const std::string& f) { PairList l(f); }},
+      {"conversion time", longDigits + ",1,2,3,4,5,6\n", [](const std::string& f) { ConversionTable t(f); }},
+      {"conversion rate", "5000,1,2,3,4,5," + longWord + "\n", [](const std::string& f) { ConversionTable t(f); }},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string file = dir.write("data.txt", c.file);
+    try {
+      c.read(file);
+      ADD_FAILURE() << c.what;
+    } catch (const std::exception& e) {
+      const std::string message = e.what();
+      EXPECT_LT(message.size(), file.size() + 120) << c.what << ": " << message.substr(0, 300);
+      EXPECT_NE(message.find(file), std::string::npos) << c.what;
+      EXPECT_NE(message.find("…' is"), std::string::npos) << c.what << ": " << message.substr(0, 300);
+    }
+  }
+  EXPECT_EQ(quoteField("short"), "'short'");
+  EXPECT_EQ(quoteField(std::string(40, 'a')), "'" + std::string(40, 'a') + "'");
+  // Cut between characters, never inside one.
+  EXPECT_EQ(quoteField(std::string(39, 'a') + "ア" + "b"), "'" + std::string(39, 'a') + "…'");
+}
+
+}  // namespace
