@@ -79,6 +79,7 @@ void MainWindow::createActions() {
       {"quitAction", "終了(&X)", QStringLiteral("終了|アプリケーションを終了する")},
       {"helpAction", "ヘルプファイルを開く", QStringLiteral("ヘルプファイルを開きます")},
       {"webSiteAction", "ウェブサイトを開く", QStringLiteral("Web サイトを開きます")},
+      {"importAction", "価格データの取り込み…", withKey("CSV の価格データを取り込みます (START ページで)", "Ctrl+I")},
   };
   for (const auto& spec : specs) {
     auto* a = new QAction(QString::fromUtf8(spec.caption), this);
@@ -107,24 +108,30 @@ QWidget* MainWindow::createToolBar() {
   action("scoreAction")->setIcon(s->standardIcon(QStyle::SP_FileDialogDetailedView));
   action("helpAction")->setIcon(s->standardIcon(QStyle::SP_DialogHelpButton));
   action("webSiteAction")->setIcon(s->standardIcon(QStyle::SP_ComputerIcon));
+  action("importAction")->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
+  action("importAction")->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
   // Words, not just pictures, so a newcomer reads what each button does.
   action("quitAction")->setIconText(QStringLiteral("終了"));
   action("scoreAction")->setIconText(QStringLiteral("スコア"));
   action("helpAction")->setIconText(QStringLiteral("ヘルプ"));
   action("webSiteAction")->setIconText(QStringLiteral("Web"));
+  action("importAction")->setIconText(QStringLiteral("取込"));
   bar->addAction(action("quitAction"));
-  bar->addSeparator();
   bar->addAction(action("scoreAction"));
-  bar->addSeparator();
+  bar->addAction(action("importAction"));
   bar->addAction(action("helpAction"));
   bar->addAction(action("webSiteAction"));
+  // The web site's button shows its picture only, so every button fits the window's width.
+  if (auto* web = qobject_cast<QToolButton*>(bar->widgetForAction(action("webSiteAction"))))
+    web->setToolButtonStyle(Qt::ToolButtonIconOnly);
   bar->addSeparator();
   soundButton_ = new QToolButton(bar);
   soundButton_->setObjectName(QStringLiteral("soundButton"));
   soundButton_->setCheckable(true);
   soundButton_->setChecked(true);
   soundButton_->setToolTip(QStringLiteral("効果音の ON / OFF"));
-  soundButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  // A speaker or a muted one says enough, and leaves the toolbar room for every button.
+  soundButton_->setToolButtonStyle(Qt::ToolButtonIconOnly);
   soundButton_->setText(QStringLiteral("効果音"));
   auto soundIcon = [this, s] {
     soundButton_->setIcon(s->standardIcon(soundButton_->isChecked() ? QStyle::SP_MediaVolume

@@ -28,7 +28,7 @@ public:
   void showPage(int page);
 
   // The window's actions by object name: startAction, nextAction, longAction, shortAction,
-  // stayAction, extraChartsAction, scoreAction, quitAction, helpAction, webSiteAction.
+  // stayAction, extraChartsAction, scoreAction, quitAction, helpAction, webSiteAction, importAction.
   QAction* action(const char* name) const;
   QToolButton* soundButton() const { return soundButton_; }
   QComboBox* pairList() const { return pairList_; }

@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QToolButton>
 #include <QUrl>
 #include <chrono>
@@ -13,6 +16,8 @@
 #include "EngineView.h"
 #include "ErrorDisplay.h"
 #include "KeyCommands.h"
+#include "Errors.h"
+#include "ImportDialog.h"
 #include "KeyFilter.h"
 #include "LineChartSetupList.h"
 #include "LiveSettings.h"
@@ -20,6 +25,7 @@
 #include "Numeric.h"
 #include "PairInfo.h"
 #include "PictureStore.h"
+#include "PriceImport.h"
 #include "PracticeEngine.h"
 #include "ScoreHistory.h"
 #include "ScoreStore.h"
@@ -58,7 +64,7 @@ void Program::connectActions() {
   const std::pair<const char*, void (Program::*)()> actions[] = {
       {"startAction", &Program::startTest},          {"nextAction", &Program::nextSession},
       {"extraChartsAction", &Program::toggleExtraCharts}, {"scoreAction", &Program::toggleScoreBoard},
-      {"helpAction", &Program::openHelp},            {"webSiteAction", &Program::openWebSite},
+      {"helpAction", &Program::openHelp},            {"importAction", &Program::importPriceFile},            {"webSiteAction", &Program::openWebSite},
   };
   for (const auto& [name, run] : actions)
     QObject::connect(main_.action(name), &QAction::triggered, &main_,
@@ -221,6 +227,37 @@ void Program::openWebSite() {
 void Program::switchSound(bool enabled) {
   if (liveSettings_) liveSettings_->setSoundEnabled(enabled);
   else sounds_->setSoundEnabled(enabled);
+}
+
+void Program::importPriceFile() {
+  if (!engine_ || engine_->getState() != PracticeState::Start) {
+    CandoraApplication::showBox(QStringLiteral("Candora"),
+                                QStringLiteral("Price data can be imported on the START page, between tests."));
+    return;
+  }
+  const QString file = QFileDialog::getOpenFileName(&main_, QStringLiteral("Import price data — Candora"),
+                                                    QDir::homePath(),
+                                                    QStringLiteral("Bars as CSV (*.csv *.txt);;All files (*)"));
+  if (file.isEmpty()) return;
+  QFile head(file);
+  const std::string firstLines = head.open(QIODevice::ReadOnly) ? head.read(4096).toStdString() : std::string();
+  ImportDialog dialog(file, guessPairOf(file.toStdString(), firstLines), &main_);
+  if (dialog.exec() != QDialog::Accepted) return;
+
+  const Pair pair = dialog.getPair();
+  const ImportOutcome outcome = importPrices({file.toStdString(), pair, dialog.getTimeZone()}, &main_);
+  if (outcome.cancelled) return;
+  if (!outcome.imported)
+    throw FileError("Nothing was imported from \"" + file.toStdString() + "\".\n" + outcome.report);
+  if (!outcome.report.empty())
+    CandoraApplication::showBox(QStringLiteral("Candora"), QString::fromStdString(shortReport(outcome.report)));
+
+  // The new prices and yen rates count from now on: the table, the history's figures, the offer.
+  *conversionTable_ = ConversionTable(getConversionRateFileName());
+  history_->calculate();
+  main_.setPracticeOffer(findPracticeData());
+  settings_->setPracticeChoice(pair, settings_->getScoreTimeScale());
+  score_.showView(score_.getSelectedView());
 }
 
 // --- keys ----------------------------------------------------------------------------------------

@@ -58,6 +58,8 @@ public:
   void openReview();
   void openHelp();
   void openWebSite();
+  // Imports a CSV of bars into the user's data folder and offers its pair at once.
+  void importPriceFile();
   void switchSound(bool enabled);
   // Runs a key's command on the main window's page; true when the key was one of ours.
   bool runKey(int key);

@@ -1,0 +1,175 @@
+#include "PriceImport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <vector>
+
+#include "AtomicFile.h"
+#include "DataFolders.h"
+#include "Errors.h"
+
+namespace candora {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string lettersOnly(const std::string& text) {
+  std::string letters;
+  for (const char c : text)
+    if (std::isalpha(static_cast<unsigned char>(c))) letters += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return letters;
+}
+
+std::optional<Pair> pairNamedIn(const std::string& text) {
+  const std::string letters = lettersOnly(text);
+  for (uint8_t p = 0; p < Pair::kCount; ++p)
+    if (letters.find(Pair(p).getToString()) != std::string::npos) return Pair(p);
+  return std::nullopt;
+}
+
+QString dataTool() { return QCoreApplication::applicationDirPath() + QStringLiteral("/candora-data"); }
+
+struct ToolRun {
+  int exitCode = -1;
+  bool cancelled = false;
+  std::string output;
+};
+
+// Runs the data builder under a busy progress dialog; Cancel kills it.
+ToolRun runTool(const QStringList& arguments, const QString& label, QWidget* parent) {
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  QProgressDialog progress(label, QStringLiteral("Cancel"), 0, 0, parent);
+  progress.setWindowTitle(QStringLiteral("Candora"));
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(0);
+  QEventLoop loop;
+  ToolRun run;
+  QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+  QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+  QObject::connect(&progress, &QProgressDialog::canceled, &loop, [&] {
+    run.cancelled = true;
+    process.kill();
+    loop.quit();
+  });
+  process.start(dataTool(), arguments);
+  progress.show();
+  // A program that could not start has said so already; one that runs ends the loop when it ends.
+  if (process.state() != QProcess::NotRunning) loop.exec();
+  process.waitForFinished(5000);
+  run.output = process.readAll().toStdString();
+  if (process.error() == QProcess::FailedToStart)
+    run.output = "\"" + dataTool().toStdString() + "\" could not be started: " + process.errorString().toStdString();
+  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  return run;
+}
+
+// Moves every file of `from` into `to`, replacing what is there.
+void moveFiles(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  if (!fs::is_directory(from, ec)) return;
+  fs::create_directories(to, ec);
+  if (ec) throw FileError("Cannot create \"" + to.string() + "\": " + ec.message());
+  for (const auto& entry : fs::directory_iterator(from)) {
+    fs::rename(entry.path(), to / entry.path().filename(), ec);
+    if (ec) throw FileError("Cannot move \"" + entry.path().string() + "\" to \"" + to.string() + "\": " + ec.message());
+  }
+}
+
+// A folder whose ohlc/ shows the bundled price files with the user's own over them, and the
+// bundled pair information: what the conversion table is made from.
+void layOutMergedFolder(const fs::path& merged) {
+  fs::create_directories(merged / "ohlc");
+  fs::create_directories(merged / "etc");
+  fs::copy_file(getPairInfoFileName(), merged / "etc" / "pairinfo.txt");
+  for (const fs::path& source : {fs::path(getApplicationPath()) / "ohlc", fs::path(getUserDataPath()) / "ohlc"}) {
+    std::error_code ec;
+    if (!fs::is_directory(source, ec)) continue;
+    for (const auto& entry : fs::directory_iterator(source)) {
+      const fs::path link = merged / "ohlc" / entry.path().filename();
+      fs::remove(link, ec);
+      fs::create_symlink(fs::absolute(entry.path()), link);
+    }
+  }
+}
+
+}  // namespace
+
+std::string shortReport(const std::string& report) {
+  constexpr std::size_t kFirst = 6, kLast = 4;
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < report.size()) {
+    const std::size_t end = report.find('\n', start);
+    lines.push_back(report.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  if (lines.size() <= kFirst + kLast) return report;
+  std::string text;
+  for (std::size_t i = 0; i < kFirst; ++i) text += lines[i] + "\n";
+  text += "…\n";
+  for (std::size_t i = lines.size() - kLast; i < lines.size(); ++i) text += lines[i] + "\n";
+  return text;
+}
+
+std::optional<Pair> guessPairOf(const std::string& fileName, const std::string& firstLines) {
+  if (auto pair = pairNamedIn(fs::path(fileName).filename().string())) return pair;
+  return pairNamedIn(firstLines);
+}
+
+ImportOutcome importPrices(const ImportRequest& request, QWidget* parent) {
+  ImportOutcome outcome;
+  const QString userData = QString::fromStdString(getUserDataPath());
+  QDir().mkpath(userData);
+  // Inside the user's folder, so the finished files are renamed into place, never copied.
+  QTemporaryDir staging(userData + QStringLiteral(".import-XXXXXX"));
+  if (!staging.isValid())
+    throw FileError("Cannot make a staging folder in \"" + getUserDataPath() + "\": " +
+                    staging.errorString().toStdString());
+  QStringList arguments = {QStringLiteral("import"), QStringLiteral("--pair"),
+                           QString::fromStdString(request.pair.getToString()), QStringLiteral("--input"),
+                           QString::fromStdString(request.csvFile), QStringLiteral("--out"), staging.path(),
+                           QStringLiteral("--pairinfo"), QString::fromStdString(getPairInfoFileName())};
+  if (!request.timeZone.empty()) arguments << QStringLiteral("--time-zone") << QString::fromStdString(request.timeZone);
+  const ToolRun run = runTool(arguments,
+                              QStringLiteral("Importing %1 from %2 …")
+                                  .arg(QString::fromStdString(request.pair.getToString()),
+                                       QString::fromStdString(fs::path(request.csvFile).filename().string())),
+                              parent);
+  outcome.report = run.output;
+  if (run.cancelled) {
+    outcome.cancelled = true;
+    return outcome;
+  }
+  // Status 1: lines were skipped and said so, the files are written; anything else wrote nothing.
+  if (run.exitCode != 0 && run.exitCode != 1) return outcome;
+
+  const fs::path from = staging.path().toStdString();
+  moveFiles(from / "ohlc", fs::path(getUserDataPath()) / "ohlc");
+  moveFiles(from / "valueList", fs::path(getUserDataPath()) / "valueList");
+
+  QTemporaryDir merged(userData + QStringLiteral(".conversion-XXXXXX"));
+  layOutMergedFolder(merged.path().toStdString());
+  const ToolRun conversion = runTool({QStringLiteral("conversion"), QStringLiteral("--data"), merged.path()},
+                                     QStringLiteral("Making the yen conversion table again …"), parent);
+  if (conversion.exitCode != 0 || conversion.cancelled) {
+    outcome.report += conversion.output;
+  } else {
+    fs::create_directories(fs::path(getUserDataPath()) / "etc");
+    fs::rename(fs::path(merged.path().toStdString()) / "etc" / "conversionrate.txt",
+               fs::path(getUserDataPath()) / "etc" / "conversionrate.txt");
+  }
+  outcome.imported = true;
+  return outcome;
+}
+
+}  // namespace candora

@@ -1,0 +1,28 @@
+#pragma once
+// Asks what a CSV file of bars holds before it is imported: the pair (proposed from the file) and
+// the time zone its times are in, as `candora-data import --time-zone` takes it.
+
+#include <QDialog>
+#include <optional>
+#include <string>
+
+#include "PairInfo.h"
+
+class QComboBox;
+
+namespace candora {
+
+class ImportDialog : public QDialog {
+public:
+  ImportDialog(const QString& fileName, std::optional<Pair> proposed, QWidget* parent = nullptr);
+
+  Pair getPair() const;
+  // Empty for UTC.
+  std::string getTimeZone() const;
+
+private:
+  QComboBox* pairList_;
+  QComboBox* zoneList_;
+};
+
+}  // namespace candora
