@@ -30,8 +30,8 @@ std::string finePercentOf(double rate) {
   return text;
 }
 
-bool isTrade(const SessionRecord& s) {
-  const uint8_t p = s.position.getOrdinal();
+bool isTrade(Position position) {
+  const uint8_t p = position.getOrdinal();
   return p == Position::Long || p == Position::Short;
 }
 
@@ -40,12 +40,10 @@ class RowBuilder {
 public:
   explicit RowBuilder(EdgeStrategy strategy) { row_.strategy = strategy; }
 
-  void answer(const SessionRecord& question, Position position, const ConversionTable& table) {
-    SessionRecord s = question;
-    s.position = position;
+  void answer(SessionProfit& profit, Position position) {
     row_.questionCount += 1;
-    row_.calls.addOutcome(s, table);
-    testNet_ += s.getNetProfit(table);
+    row_.calls.addOutcome(position, profit.grossFor(position));
+    testNet_ += profit.netFor(position);
   }
   void skip() { row_.skippedCount += 1; }
   void endTest() {
@@ -71,18 +69,25 @@ EdgeVerdict verdictOf(const CallRate& calls) {
   return calls.getWilsonLow() > 0.5 ? EdgeVerdict::SkillShown : EdgeVerdict::NotYetDistinguishable;
 }
 
-std::vector<ProgressPoint> progressOf(const PracticeTestList& results, const ConversionTable& table) {
-  std::vector<ProgressPoint> points;
-  for (int i = 0; i < results.getCount(); ++i) {
-    PracticeTest test = results.getItem(i);
-    if (!test.isComplete()) continue;
-    test.calculate(table);
-    ProgressPoint point;
-    point.historyIndex = i;
-    point.testDateTime = test.testDateTime;
-    point.evaluation = test.evaluation;
-    points.push_back(point);
+// Sums a test's gross profits as PracticeTest::calculate does, for its evaluation.
+class EvaluationBuilder {
+public:
+  void add(float grossProfit) {
+    sum_ += grossProfit;
+    absSum_ += std::fabs(grossProfit);
   }
+  float endTest() {
+    const float evaluation = evaluationOf(sum_, absSum_);
+    sum_ = absSum_ = 0.0f;
+    return evaluation;
+  }
+
+private:
+  float sum_ = 0.0f;
+  float absSum_ = 0.0f;
+};
+
+void addMovingAverages(std::vector<ProgressPoint>& points) {
   for (std::size_t i = 0; i < points.size(); ++i) {
     const std::size_t first = i + 1 >= kEdgeMovingAverageTests ? i + 1 - kEdgeMovingAverageTests : 0;
     double sum = 0.0;
@@ -90,7 +95,6 @@ std::vector<ProgressPoint> progressOf(const PracticeTestList& results, const Con
     points[i].averagedCount = static_cast<int32_t>(i + 1 - first);
     points[i].movingAverage = sum / points[i].averagedCount;
   }
-  return points;
 }
 
 // A cut between thirds at `nominal` (never before `from`), moved on past the calls that share the
@@ -123,13 +127,17 @@ double CallRate::getWilsonHigh() const { return wilsonInterval(winCount, getCall
 double CallRate::getCoinFlipProbability() const { return coinFlipProbability(winCount, getCallCount()); }
 
 void CallRate::addOutcome(const SessionRecord& session, const ConversionTable& table) {
-  if (!isTrade(session)) {
-    if (session.position.getOrdinal() == Position::Stay) stayCount += 1;
+  addOutcome(session.position, isTrade(session.position) ? session.getGrossProfit(table) : 0.0f);
+}
+
+void CallRate::addOutcome(Position position, float grossProfit) {
+  if (!isTrade(position)) {
+    if (position.getOrdinal() == Position::Stay) stayCount += 1;
     return;
   }
-  if (session.isGrossWin(table))
+  if (isWinProfit(grossProfit))
     winCount += 1;
-  else if (session.isGrossLoss(table))
+  else if (isLossProfit(grossProfit))
     lossCount += 1;
   else
     evenCount += 1;
@@ -258,25 +266,32 @@ EdgeStatistics calculateEdgeStatistics(const PracticeTestList& results, const Co
       RowBuilder(EdgeStrategy::Contrarian)};
   auto row = [&rows](EdgeStrategy s) -> RowBuilder& { return rows[static_cast<std::size_t>(s)]; };
   std::vector<TimedCall> timedCalls;
+  EvaluationBuilder evaluation;
 
-  for (const auto& test : results) {
-    if (!test->isComplete()) continue;
+  for (int i = 0; i < results.getCount(); ++i) {
+    const PracticeTest& test = results.getItem(i);
+    if (!test.isComplete()) continue;
     edge.testCount += 1;
-    for (const SessionRecord& s : test->sessions) {
+    for (const SessionRecord& s : test.sessions) {
+      // Every answer to this question, the user's and the rules', converts at the same yen factor.
+      SessionProfit profit(s, table);
       edge.questionCount += 1;
-      row(EdgeStrategy::User).answer(s, s.position, table);
-      if (isTrade(s) && !s.isGrossEven(table)) timedCalls.push_back({s.answerMillis, s.isGrossWin(table)});
-      row(EdgeStrategy::AlwaysLong).answer(s, Position(Position::Long), table);
-      row(EdgeStrategy::AlwaysShort).answer(s, Position(Position::Short), table);
+      const float gross = profit.grossFor(s.position);
+      evaluation.add(gross);
+      if (isTrade(s.position) && !isEvenProfit(gross)) timedCalls.push_back({s.answerMillis, isWinProfit(gross)});
+      row(EdgeStrategy::User).answer(profit, s.position);
+      row(EdgeStrategy::AlwaysLong).answer(profit, Position(Position::Long));
+      row(EdgeStrategy::AlwaysShort).answer(profit, Position(Position::Short));
       if (const auto closes = validCloses(readCloses, s)) {
-        row(EdgeStrategy::Momentum).answer(s, momentumPosition(*closes), table);
-        row(EdgeStrategy::Contrarian).answer(s, contrarianPosition(*closes), table);
+        row(EdgeStrategy::Momentum).answer(profit, momentumPosition(*closes));
+        row(EdgeStrategy::Contrarian).answer(profit, contrarianPosition(*closes));
       } else {
         row(EdgeStrategy::Momentum).skip();
         row(EdgeStrategy::Contrarian).skip();
       }
     }
     for (RowBuilder& r : rows) r.endTest();
+    edge.progress.push_back({i, test.testDateTime, evaluation.endTest(), 0.0, 0});
   }
 
   for (std::size_t i = 0; i < rows.size(); ++i) edge.baselines[i] = rows[i].row();
@@ -285,7 +300,7 @@ EdgeStatistics calculateEdgeStatistics(const PracticeTestList& results, const Co
   if (edge.verdict == EdgeVerdict::NotYetDistinguishable)
     edge.callsNeeded = callsNeededAtRate(edge.calls.getRate(), edge.calls.getCallCount());
   edge.speedThirds = splitIntoSpeedThirds(std::move(timedCalls));
-  edge.progress = progressOf(results, table);
+  addMovingAverages(edge.progress);
   return edge;
 }
 
