@@ -105,6 +105,23 @@ std::size_t cutAt(const std::vector<TimedCall>& calls, std::size_t from, std::si
   return cut;
 }
 
+// Orders calls by answer time, keeping the history order of equal times as a stable sort would: one
+// counting pass per byte of the time, which a history of hundreds of thousands of calls needs.
+void sortByAnswerTime(std::vector<TimedCall>& calls) {
+  // The sign bit flipped, negative times (only an edited file holds them) come first.
+  auto keyOf = [](const TimedCall& c) { return static_cast<uint32_t>(c.answerMillis) ^ 0x80000000u; };
+  std::vector<TimedCall> sorted(calls.size());
+  for (int shift = 0; shift < 32; shift += 8) {
+    std::array<std::size_t, 257> starts{};
+    for (const TimedCall& c : calls) ++starts[((keyOf(c) >> shift) & 0xFFu) + 1];
+    // A byte that every time shares orders nothing.
+    if (std::find(starts.begin(), starts.end(), calls.size()) != starts.end()) continue;
+    for (std::size_t d = 1; d < starts.size(); ++d) starts[d] += starts[d - 1];
+    for (const TimedCall& c : calls) sorted[starts[(keyOf(c) >> shift) & 0xFFu]++] = c;
+    calls.swap(sorted);
+  }
+}
+
 SpeedThird thirdOf(const std::vector<TimedCall>& calls, std::size_t from, std::size_t to) {
   SpeedThird third;
   if (from >= to) return third;
@@ -245,8 +262,7 @@ std::string EdgeStatistics::getVerdictText() const {
 // --- speed ------------------------------------------------------------------------------------
 
 std::array<SpeedThird, 3> splitIntoSpeedThirds(std::vector<TimedCall> calls) {
-  std::stable_sort(calls.begin(), calls.end(),
-                   [](const TimedCall& a, const TimedCall& b) { return a.answerMillis < b.answerMillis; });
+  sortByAnswerTime(calls);
   const std::size_t n = calls.size(), base = n / 3, extra = n % 3;
   const std::size_t nominal1 = base + (extra > 0 ? 1 : 0);
   const std::size_t nominal2 = nominal1 + base + (extra > 1 ? 1 : 0);
