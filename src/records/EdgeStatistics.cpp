@@ -35,15 +35,40 @@ bool isTrade(Position position) {
   return p == Position::Long || p == Position::Short;
 }
 
+// The profits of the two trades a question allows, worked out once: every row answers with one of
+// them or trades nothing.
+struct QuestionProfits {
+  float longGross = 0.0f, longNet = 0.0f, shortGross = 0.0f, shortNet = 0.0f;
+
+  QuestionProfits(const SessionRecord& question, const ConversionTable& table) {
+    SessionProfit profit(question, table);
+    longGross = profit.grossFor(Position(Position::Long));
+    longNet = profit.netFor(Position(Position::Long));
+    shortGross = profit.grossFor(Position(Position::Short));
+    shortNet = profit.netFor(Position(Position::Short));
+  }
+  float grossOf(Position position) const { return pick(position, longGross, shortGross); }
+  float netOf(Position position) const { return pick(position, longNet, shortNet); }
+
+private:
+  static float pick(Position position, float ifLong, float ifShort) {
+    switch (position.getOrdinal()) {
+      case Position::Long: return ifLong;
+      case Position::Short: return ifShort;
+      default: return 0.0f;
+    }
+  }
+};
+
 // Sums one row's net profits in single precision per test, then over the tests, as the history does.
 class RowBuilder {
 public:
   explicit RowBuilder(EdgeStrategy strategy) { row_.strategy = strategy; }
 
-  void answer(SessionProfit& profit, Position position) {
+  void answer(const QuestionProfits& profits, Position position) {
     row_.questionCount += 1;
-    row_.calls.addOutcome(position, profit.grossFor(position));
-    testNet_ += profit.netFor(position);
+    row_.calls.addOutcome(position, profits.grossOf(position));
+    testNet_ += profits.netOf(position);
   }
   void skip() { row_.skippedCount += 1; }
   void endTest() {
@@ -289,18 +314,17 @@ EdgeStatistics calculateEdgeStatistics(const PracticeTestList& results, const Co
     if (!test.isComplete()) continue;
     edge.testCount += 1;
     for (const SessionRecord& s : test.sessions) {
-      // Every answer to this question, the user's and the rules', converts at the same yen factor.
-      SessionProfit profit(s, table);
+      const QuestionProfits profits(s, table);
       edge.questionCount += 1;
-      const float gross = profit.grossFor(s.position);
+      const float gross = profits.grossOf(s.position);
       evaluation.add(gross);
       if (isTrade(s.position) && !isEvenProfit(gross)) timedCalls.push_back({s.answerMillis, isWinProfit(gross)});
-      row(EdgeStrategy::User).answer(profit, s.position);
-      row(EdgeStrategy::AlwaysLong).answer(profit, Position(Position::Long));
-      row(EdgeStrategy::AlwaysShort).answer(profit, Position(Position::Short));
+      row(EdgeStrategy::User).answer(profits, s.position);
+      row(EdgeStrategy::AlwaysLong).answer(profits, Position(Position::Long));
+      row(EdgeStrategy::AlwaysShort).answer(profits, Position(Position::Short));
       if (const auto closes = validCloses(readCloses, s)) {
-        row(EdgeStrategy::Momentum).answer(profit, momentumPosition(*closes));
-        row(EdgeStrategy::Contrarian).answer(profit, contrarianPosition(*closes));
+        row(EdgeStrategy::Momentum).answer(profits, momentumPosition(*closes));
+        row(EdgeStrategy::Contrarian).answer(profits, contrarianPosition(*closes));
       } else {
         row(EdgeStrategy::Momentum).skip();
         row(EdgeStrategy::Contrarian).skip();
