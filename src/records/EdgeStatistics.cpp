@@ -30,22 +30,45 @@ std::string finePercentOf(double rate) {
   return text;
 }
 
-bool isTrade(const SessionRecord& s) {
-  const uint8_t p = s.position.getOrdinal();
+bool isTrade(Position position) {
+  const uint8_t p = position.getOrdinal();
   return p == Position::Long || p == Position::Short;
 }
+
+// The profits of the two trades a question allows, worked out once: every row answers with one of
+// them or trades nothing.
+struct QuestionProfits {
+  float longGross = 0.0f, longNet = 0.0f, shortGross = 0.0f, shortNet = 0.0f;
+
+  QuestionProfits(const SessionRecord& question, const ConversionTable& table) {
+    SessionProfit profit(question, table);
+    longGross = profit.grossFor(Position(Position::Long));
+    longNet = profit.netFor(Position(Position::Long));
+    shortGross = profit.grossFor(Position(Position::Short));
+    shortNet = profit.netFor(Position(Position::Short));
+  }
+  float grossOf(Position position) const { return pick(position, longGross, shortGross); }
+  float netOf(Position position) const { return pick(position, longNet, shortNet); }
+
+private:
+  static float pick(Position position, float ifLong, float ifShort) {
+    switch (position.getOrdinal()) {
+      case Position::Long: return ifLong;
+      case Position::Short: return ifShort;
+      default: return 0.0f;
+    }
+  }
+};
 
 // Sums one row's net profits in single precision per test, then over the tests, as the history does.
 class RowBuilder {
 public:
   explicit RowBuilder(EdgeStrategy strategy) { row_.strategy = strategy; }
 
-  void answer(const SessionRecord& question, Position position, const ConversionTable& table) {
-    SessionRecord s = question;
-    s.position = position;
+  void answer(const QuestionProfits& profits, Position position) {
     row_.questionCount += 1;
-    row_.calls.addOutcome(s, table);
-    testNet_ += s.getNetProfit(table);
+    row_.calls.addOutcome(position, profits.grossOf(position));
+    testNet_ += profits.netOf(position);
   }
   void skip() { row_.skippedCount += 1; }
   void endTest() {
@@ -71,18 +94,25 @@ EdgeVerdict verdictOf(const CallRate& calls) {
   return calls.getWilsonLow() > 0.5 ? EdgeVerdict::SkillShown : EdgeVerdict::NotYetDistinguishable;
 }
 
-std::vector<ProgressPoint> progressOf(const PracticeTestList& results, const ConversionTable& table) {
-  std::vector<ProgressPoint> points;
-  for (int i = 0; i < results.getCount(); ++i) {
-    PracticeTest test = results.getItem(i);
-    if (!test.isComplete()) continue;
-    test.calculate(table);
-    ProgressPoint point;
-    point.historyIndex = i;
-    point.testDateTime = test.testDateTime;
-    point.evaluation = test.evaluation;
-    points.push_back(point);
+// Sums a test's gross profits as PracticeTest::calculate does, for its evaluation.
+class EvaluationBuilder {
+public:
+  void add(float grossProfit) {
+    sum_ += grossProfit;
+    absSum_ += std::fabs(grossProfit);
   }
+  float endTest() {
+    const float evaluation = evaluationOf(sum_, absSum_);
+    sum_ = absSum_ = 0.0f;
+    return evaluation;
+  }
+
+private:
+  float sum_ = 0.0f;
+  float absSum_ = 0.0f;
+};
+
+void addMovingAverages(std::vector<ProgressPoint>& points) {
   for (std::size_t i = 0; i < points.size(); ++i) {
     const std::size_t first = i + 1 >= kEdgeMovingAverageTests ? i + 1 - kEdgeMovingAverageTests : 0;
     double sum = 0.0;
@@ -90,7 +120,6 @@ std::vector<ProgressPoint> progressOf(const PracticeTestList& results, const Con
     points[i].averagedCount = static_cast<int32_t>(i + 1 - first);
     points[i].movingAverage = sum / points[i].averagedCount;
   }
-  return points;
 }
 
 // A cut between thirds at `nominal` (never before `from`), moved on past the calls that share the
@@ -99,6 +128,23 @@ std::size_t cutAt(const std::vector<TimedCall>& calls, std::size_t from, std::si
   std::size_t cut = std::clamp(nominal, from, calls.size());
   while (cut > 0 && cut < calls.size() && calls[cut].answerMillis == calls[cut - 1].answerMillis) ++cut;
   return cut;
+}
+
+// Orders calls by answer time, keeping the history order of equal times as a stable sort would: one
+// counting pass per byte of the time, which a history of hundreds of thousands of calls needs.
+void sortByAnswerTime(std::vector<TimedCall>& calls) {
+  // The sign bit flipped, negative times (only an edited file holds them) come first.
+  auto keyOf = [](const TimedCall& c) { return static_cast<uint32_t>(c.answerMillis) ^ 0x80000000u; };
+  std::vector<TimedCall> sorted(calls.size());
+  for (int shift = 0; shift < 32; shift += 8) {
+    std::array<std::size_t, 257> starts{};
+    for (const TimedCall& c : calls) ++starts[((keyOf(c) >> shift) & 0xFFu) + 1];
+    // A byte that every time shares orders nothing.
+    if (std::find(starts.begin(), starts.end(), calls.size()) != starts.end()) continue;
+    for (std::size_t d = 1; d < starts.size(); ++d) starts[d] += starts[d - 1];
+    for (const TimedCall& c : calls) sorted[starts[(keyOf(c) >> shift) & 0xFFu]++] = c;
+    calls.swap(sorted);
+  }
 }
 
 SpeedThird thirdOf(const std::vector<TimedCall>& calls, std::size_t from, std::size_t to) {
@@ -123,13 +169,17 @@ double CallRate::getWilsonHigh() const { return wilsonInterval(winCount, getCall
 double CallRate::getCoinFlipProbability() const { return coinFlipProbability(winCount, getCallCount()); }
 
 void CallRate::addOutcome(const SessionRecord& session, const ConversionTable& table) {
-  if (!isTrade(session)) {
-    if (session.position.getOrdinal() == Position::Stay) stayCount += 1;
+  addOutcome(session.position, isTrade(session.position) ? session.getGrossProfit(table) : 0.0f);
+}
+
+void CallRate::addOutcome(Position position, float grossProfit) {
+  if (!isTrade(position)) {
+    if (position.getOrdinal() == Position::Stay) stayCount += 1;
     return;
   }
-  if (session.isGrossWin(table))
+  if (isWinProfit(grossProfit))
     winCount += 1;
-  else if (session.isGrossLoss(table))
+  else if (isLossProfit(grossProfit))
     lossCount += 1;
   else
     evenCount += 1;
@@ -237,8 +287,7 @@ std::string EdgeStatistics::getVerdictText() const {
 // --- speed ------------------------------------------------------------------------------------
 
 std::array<SpeedThird, 3> splitIntoSpeedThirds(std::vector<TimedCall> calls) {
-  std::stable_sort(calls.begin(), calls.end(),
-                   [](const TimedCall& a, const TimedCall& b) { return a.answerMillis < b.answerMillis; });
+  sortByAnswerTime(calls);
   const std::size_t n = calls.size(), base = n / 3, extra = n % 3;
   const std::size_t nominal1 = base + (extra > 0 ? 1 : 0);
   const std::size_t nominal2 = nominal1 + base + (extra > 1 ? 1 : 0);
@@ -258,25 +307,31 @@ EdgeStatistics calculateEdgeStatistics(const PracticeTestList& results, const Co
       RowBuilder(EdgeStrategy::Contrarian)};
   auto row = [&rows](EdgeStrategy s) -> RowBuilder& { return rows[static_cast<std::size_t>(s)]; };
   std::vector<TimedCall> timedCalls;
+  EvaluationBuilder evaluation;
 
-  for (const auto& test : results) {
-    if (!test->isComplete()) continue;
+  for (int i = 0; i < results.getCount(); ++i) {
+    const PracticeTest& test = results.getItem(i);
+    if (!test.isComplete()) continue;
     edge.testCount += 1;
-    for (const SessionRecord& s : test->sessions) {
+    for (const SessionRecord& s : test.sessions) {
+      const QuestionProfits profits(s, table);
       edge.questionCount += 1;
-      row(EdgeStrategy::User).answer(s, s.position, table);
-      if (isTrade(s) && !s.isGrossEven(table)) timedCalls.push_back({s.answerMillis, s.isGrossWin(table)});
-      row(EdgeStrategy::AlwaysLong).answer(s, Position(Position::Long), table);
-      row(EdgeStrategy::AlwaysShort).answer(s, Position(Position::Short), table);
+      const float gross = profits.grossOf(s.position);
+      evaluation.add(gross);
+      if (isTrade(s.position) && !isEvenProfit(gross)) timedCalls.push_back({s.answerMillis, isWinProfit(gross)});
+      row(EdgeStrategy::User).answer(profits, s.position);
+      row(EdgeStrategy::AlwaysLong).answer(profits, Position(Position::Long));
+      row(EdgeStrategy::AlwaysShort).answer(profits, Position(Position::Short));
       if (const auto closes = validCloses(readCloses, s)) {
-        row(EdgeStrategy::Momentum).answer(s, momentumPosition(*closes), table);
-        row(EdgeStrategy::Contrarian).answer(s, contrarianPosition(*closes), table);
+        row(EdgeStrategy::Momentum).answer(profits, momentumPosition(*closes));
+        row(EdgeStrategy::Contrarian).answer(profits, contrarianPosition(*closes));
       } else {
         row(EdgeStrategy::Momentum).skip();
         row(EdgeStrategy::Contrarian).skip();
       }
     }
     for (RowBuilder& r : rows) r.endTest();
+    edge.progress.push_back({i, test.testDateTime, evaluation.endTest(), 0.0, 0});
   }
 
   for (std::size_t i = 0; i < rows.size(); ++i) edge.baselines[i] = rows[i].row();
@@ -285,7 +340,7 @@ EdgeStatistics calculateEdgeStatistics(const PracticeTestList& results, const Co
   if (edge.verdict == EdgeVerdict::NotYetDistinguishable)
     edge.callsNeeded = callsNeededAtRate(edge.calls.getRate(), edge.calls.getCallCount());
   edge.speedThirds = splitIntoSpeedThirds(std::move(timedCalls));
-  edge.progress = progressOf(results, table);
+  addMovingAverages(edge.progress);
   return edge;
 }
 

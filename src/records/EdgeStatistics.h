@@ -43,6 +43,8 @@ struct CallRate {
   double getCoinFlipProbability() const;
 
   void addOutcome(const SessionRecord& session, const ConversionTable& table);
+  // The same for the answer `position` whose gross profit the caller has already worked out.
+  void addOutcome(Position position, float grossProfit);
 };
 
 struct WilsonInterval {

@@ -9,15 +9,10 @@
 
 namespace candora {
 
-namespace {
-
-// (total + absolute total) / (2 × absolute total): the share of the traded movement that was won.
 float evaluationOf(float sum, float absSum) {
   if (!isNonZero(absSum)) return 0.0f;
   return static_cast<float>((static_cast<double>(sum) + absSum) / (static_cast<double>(absSum) * 2.0));
 }
-
-}  // namespace
 
 PracticeTest::PracticeTest() {
   for (int k = 1; k <= kSessionCount; ++k) sessions[static_cast<std::size_t>(k - 1)].sessionNo = k;

@@ -16,6 +16,10 @@ namespace candora {
 
 constexpr int kBarsAfterGroupCount = 4;
 
+// (total + absolute total) / (2 × absolute total) of a run of gross profits, each summed in single
+// precision: the share of the traded movement that was won; 0 when nothing moved.
+float evaluationOf(float sum, float absSum);
+
 class PracticeTest {
 public:
   // Sessions come numbered 1..20 and unanswered; everything else is zero until the creator fills it.

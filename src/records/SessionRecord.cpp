@@ -2,50 +2,49 @@
 
 namespace candora {
 
-namespace {
-
-// The profit of a number of rate units: points × rate factor × the yen factor rounded to single,
-// carried in extended precision and rounded to single at the end.
-float profitOf(int64_t points, const SessionRecord& session, const ConversionTable& table) {
-  // No trade, no profit: an unanswered session needs neither the pair list nor the table.
-  if (points == 0) return 0.0f;
-  const float yenFactor = static_cast<float>(table.getYenRate(session.pair, session.exitTime.getSerial(), session.exitRate));
-  const long double product =
-      static_cast<long double>(points) * static_cast<long double>(session.pair.getRateFactor()) * yenFactor;
-  return static_cast<float>(product);
-}
-
 // Points computed wide so that absurd rates from an edited file cannot overflow.
-int64_t grossPointsOf(const SessionRecord& s) {
-  switch (s.position.getOrdinal()) {
-    case Position::Long: return static_cast<int64_t>(s.exitRate) - s.entryRate;
-    case Position::Short: return static_cast<int64_t>(s.entryRate) - s.exitRate;
+int64_t grossPointsFor(const SessionRecord& session, Position position) {
+  switch (position.getOrdinal()) {
+    case Position::Long: return static_cast<int64_t>(session.exitRate) - session.entryRate;
+    case Position::Short: return static_cast<int64_t>(session.entryRate) - session.exitRate;
     default: return 0;
   }
 }
 
-int64_t netPointsOf(const SessionRecord& s) {
-  const uint8_t p = s.position.getOrdinal();
+int64_t netPointsFor(const SessionRecord& session, Position position) {
+  const uint8_t p = position.getOrdinal();
   const bool traded = p == Position::Long || p == Position::Short;
-  return traded ? grossPointsOf(s) - s.pair.getSpread() : 0;
+  return traded ? grossPointsFor(session, position) - session.pair.getSpread() : 0;
 }
 
-}  // namespace
+// Points × rate factor × the yen factor rounded to single, carried in extended precision and rounded
+// to single at the end.
+float SessionProfit::of(int64_t points) {
+  // No trade, no profit: an unanswered session needs neither the pair list nor the table.
+  if (points == 0) return 0.0f;
+  if (!looked_) {
+    yenFactor_ = static_cast<float>(table_.getYenRate(session_.pair, session_.exitTime.getSerial(), session_.exitRate));
+    rateFactor_ = session_.pair.getRateFactor();
+    looked_ = true;
+  }
+  const long double product = static_cast<long double>(points) * static_cast<long double>(rateFactor_) * yenFactor_;
+  return static_cast<float>(product);
+}
 
 int32_t SessionRecord::getBarsAfter() const { return sessionNoToBarsAfter(sessionNo); }
 
 bool SessionRecord::isAnswered() const { return position.getOrdinal() != Position::Undefined; }
 
-int32_t SessionRecord::getGrossPoints() const { return static_cast<int32_t>(grossPointsOf(*this)); }
+int32_t SessionRecord::getGrossPoints() const { return static_cast<int32_t>(grossPointsFor(*this, position)); }
 
-int32_t SessionRecord::getNetPoints() const { return static_cast<int32_t>(netPointsOf(*this)); }
+int32_t SessionRecord::getNetPoints() const { return static_cast<int32_t>(netPointsFor(*this, position)); }
 
 float SessionRecord::getGrossProfit(const ConversionTable& table) const {
-  return profitOf(grossPointsOf(*this), *this, table);
+  return SessionProfit(*this, table).grossFor(position);
 }
 
 float SessionRecord::getNetProfit(const ConversionTable& table) const {
-  return profitOf(netPointsOf(*this), *this, table);
+  return SessionProfit(*this, table).netFor(position);
 }
 
 bool SessionRecord::isGrossWin(const ConversionTable& table) const { return isWinProfit(getGrossProfit(table)); }

@@ -48,4 +48,27 @@ struct SessionRecord {
   std::string getExitRateString() const;
 };
 
+// Rate units the session would have won with `position` in place of its own answer.
+int64_t grossPointsFor(const SessionRecord& session, Position position);
+int64_t netPointsFor(const SessionRecord& session, Position position);
+
+// The profits of any number of answers to one session, as getGrossProfit and getNetProfit give them:
+// the pair's figures and the yen factor are looked up on the first answer that trades, then reused.
+// Holds references to both arguments.
+class SessionProfit {
+public:
+  SessionProfit(const SessionRecord& session, const ConversionTable& table) : session_(session), table_(table) {}
+
+  float of(int64_t points);
+  float grossFor(Position position) { return of(grossPointsFor(session_, position)); }
+  float netFor(Position position) { return of(netPointsFor(session_, position)); }
+
+private:
+  const SessionRecord& session_;
+  const ConversionTable& table_;
+  bool looked_ = false;
+  double rateFactor_ = 0.0;
+  float yenFactor_ = 0.0f;
+};
+
 }  // namespace candora

@@ -302,6 +302,22 @@ TEST(EdgeSpeed, ThirdsCutEvenlyAndKeepTiedAnswerTimesTogether) {
   }
 }
 
+TEST(EdgeSpeed, ThirdsOrderAnswerTimesOfEverySizeAndKeepEachCallsOutcome) {
+  // Times that differ only in their high bytes, and a negative one from an edited file.
+  const std::vector<int32_t> millis{70000000, -5, 300, 16777216, 65536, 255, 256, 0, 1};
+  std::vector<TimedCall> calls;
+  for (std::size_t i = 0; i < millis.size(); ++i) calls.push_back({millis[i], i % 2 == 0});
+  const auto thirds = splitIntoSpeedThirds(calls);
+  const std::array<int, 3> wins{1, 2, 2};
+  const std::array<double, 3> fastest{-0.005, 0.255, 65.536}, slowest{0.001, 0.3, 70000.0};
+  for (int t = 0; t < 3; ++t) {
+    EXPECT_EQ(thirds[t].calls.getCallCount(), 3) << "third " << t;
+    EXPECT_EQ(thirds[t].calls.winCount, wins[t]) << "third " << t;
+    EXPECT_DOUBLE_EQ(thirds[t].fastestSeconds, fastest[t]) << "third " << t;
+    EXPECT_DOUBLE_EQ(thirds[t].slowestSeconds, slowest[t]) << "third " << t;
+  }
+}
+
 TEST_F(EdgeTest, SpeedThirdsHoldTheCallsOfCompleteTestsOnly) {
   // The fixture answers session k after k seconds. Fast answers win, slow ones lose; Stays and
   // evens in the middle are no calls.

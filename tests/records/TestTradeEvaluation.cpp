@@ -53,6 +53,35 @@ TEST_F(TradeTest, OtherPairsConvertToYenAndDisplayHalvesGoToEven) {
   EXPECT_EQ(moneyToDisplay(larger.getGrossProfit(*table)), 188);
 }
 
+TEST_F(TradeTest, OneSessionsProfitGivesEveryAnswerTheProfitOfTheHistory) {
+  // The sums the history keeps were made this way; any other rounding would move stored totals.
+  auto reference = [this](const SessionRecord& s, int64_t points) {
+    const float yen = static_cast<float>(table->getYenRate(s.pair, s.exitTime.getSerial(), s.exitRate));
+    return static_cast<float>(static_cast<long double>(points) * static_cast<long double>(s.pair.getRateFactor()) * yen);
+  };
+  // Exits off round prices and on both days make the yen factors inexact, as real ones are.
+  for (uint8_t pair : {Pair::USDJPY, Pair::EURUSD, Pair::GBPCHF, Pair::EURGBP, Pair::AUDUSD})
+    for (int32_t exitRate : {100000, 123457, 98761})
+      for (int32_t day : {day125, dayOne})
+        for (int32_t move : {1, -37, 5129}) {
+          SessionRecord s = session(1, {kUndefined, move}, pair, day);
+          s.exitRate = exitRate;
+          s.entryRate = exitRate - move;
+          SessionProfit profit(s, *table);
+          // Answers that trade nothing come first: they must not leave the factor unlooked-up.
+          for (uint8_t position : {kStay, kUndefined, kLong, kShort}) {
+            SCOPED_TRACE(::testing::Message() << "pair " << int(pair) << " exit " << exitRate << " day " << day
+                                              << " move " << move << " position " << int(position));
+            s.position = Position(position);
+            const float gross = profit.grossFor(s.position), net = profit.netFor(s.position);
+            EXPECT_EQ(gross, s.getGrossProfit(*table));
+            EXPECT_EQ(net, s.getNetProfit(*table));
+            EXPECT_EQ(gross, position == kLong || position == kShort ? reference(s, s.getGrossPoints()) : 0.0f);
+            EXPECT_EQ(net, position == kLong || position == kShort ? reference(s, s.getNetPoints()) : 0.0f);
+          }
+        }
+}
+
 TEST(DisplayForms, RoundHalvesToEvenFromTheSingleValue) {
   // 1.2345 as a single lies just above 1.2345, so it is no half and rounds up.
   for (const auto& [value, shown] : {std::pair{0.0625f, 62}, {0.1875f, 188}, {-0.0625f, -62}, {0.3125f, 312},
