@@ -75,7 +75,8 @@ no_frames_overlap() {
 # The window titled exactly "Candora" (the others carry more in their titles).
 main_window() {
   local id
-  for _ in $(seq 100); do
+  # Up to a minute: a sanitizer build on a busy machine starts slowly.
+  for _ in $(seq 300); do
     for id in $(xdotool search --onlyvisible --pid "$app" --name 'Candora' 2>/dev/null); do
       [ "$(xdotool getwindowname "$id")" = Candora ] && { echo "$id"; return 0; }
     done
