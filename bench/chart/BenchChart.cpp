@@ -1,7 +1,7 @@
 // The chart's drawing costs: reading and drawing a 60-bar answer chart with three bands from the
 // bundled sample at the window's default size, redrawing it full-HD after a resize, composing the eight
 // layers of a full-HD view as the image view does at every repaint, and the plain fills everything
-// is drawn with.
+// is drawn with; and the rebuild, redraw and composite at the default size on a 200 % screen.
 
 #include <benchmark/benchmark.h>
 
@@ -108,6 +108,56 @@ void BM_CompositeFullHdChart(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CompositeFullHdChart)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The same at the default size on a 200 % screen: the layers are drawn and composed at 1691 × 931
+// device pixels. The ratio goes back to 1 afterwards, for the benchmarks that share the chart.
+class AtRatio2 {
+public:
+  explicit AtRatio2(SampleChart& s) : s_(s) {
+    s_.chart->setDevicePixelRatio(2.0);
+    s_.chart->setSize(845, 465);
+  }
+  ~AtRatio2() { s_.chart->setDevicePixelRatio(1.0); }
+
+private:
+  SampleChart& s_;
+};
+
+void BM_RebuildAnswerChartAt2(benchmark::State& state) {
+  SampleChart& s = sample();
+  const AtRatio2 ratio(s);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    s.show(s.starts[next++ % s.starts.size()]);
+    benchmark::DoNotOptimize(s.chart->getMaxPrice());
+  }
+}
+BENCHMARK(BM_RebuildAnswerChartAt2)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void BM_RedrawAnswerChartAt2(benchmark::State& state) {
+  SampleChart& s = sample();
+  const AtRatio2 ratio(s);
+  s.answer(s.starts[0]);
+  for (auto _ : state) {
+    s.chart->redraw();
+    benchmark::DoNotOptimize(s.chart->getLayer(ChartLayer::candle).getBitmap().getBits().data());
+  }
+}
+BENCHMARK(BM_RedrawAnswerChartAt2)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void BM_CompositeAnswerChartAt2(benchmark::State& state) {
+  SampleChart& s = sample();
+  const AtRatio2 ratio(s);
+  s.answer(s.starts[0]);
+  s.chart->showOverlay(s.images->correctImage);
+  Bitmap32 view(1690, 930);
+  for (auto _ : state) {
+    view.clear(Color32(0xFF000000u));
+    s.stack.composite(view);
+    benchmark::DoNotOptimize(view.getBits().data());
+  }
+}
+BENCHMARK(BM_CompositeAnswerChartAt2)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // The worst case: eight full-HD layers, every pixel drawn, a quarter of them translucent.
 void BM_CompositeEightDenseLayers(benchmark::State& state) {

@@ -33,6 +33,16 @@ void CandleChart::setSize(int32_t width, int32_t height) {
   layerHeight_ = std::max(height, kMinHeight) + 1;
 }
 
+void CandleChart::setDevicePixelRatio(double ratio) { ratio_ = ratio > 0.0 ? ratio : 1.0; }
+
+int32_t CandleChart::getDeviceWidth() const {
+  return ratio_ == 1.0 ? layerWidth_ : roundToInt((layerWidth_ - 1) * ratio_) + 1;
+}
+
+int32_t CandleChart::getDeviceHeight() const {
+  return ratio_ == 1.0 ? layerHeight_ : roundToInt((layerHeight_ - 1) * ratio_) + 1;
+}
+
 void CandleChart::setData(ChartData data) {
   range_ = priceRangeOf(data);
   data_ = std::move(data);
@@ -47,20 +57,20 @@ void CandleChart::clearLayers() {
 }
 
 ChartScale CandleChart::getScale() const {
-  return ChartScale(layerWidth_, layerHeight_, data_.history.getCount(), range_);
+  return ChartScale(layerWidth_, layerHeight_, data_.history.getCount(), range_, ratio_);
 }
 
 FloatRect CandleChart::fullLocation() const {
-  return {0.0f, 0.0f, float(layerWidth_ - 1), float(layerHeight_ - 1)};
+  return {0.0f, 0.0f, float(getDeviceWidth() - 1), float(getDeviceHeight() - 1)};
 }
 
 // --- drawing ----------------------------------------------------------------------------------
 
 void CandleChart::redraw() {
   const ChartScale scale = getScale();
-  frameCanvas_.start(layerWidth_, layerHeight_);
+  frameCanvas_.start(getDeviceWidth(), getDeviceHeight(), ratio_);
   drawChartFrame(frameCanvas_, scale, data_.history);
-  axisCanvas_.start(layerWidth_, layerHeight_);
+  axisCanvas_.start(getDeviceWidth(), getDeviceHeight(), ratio_);
   drawAxisLabels(axisCanvas_, scale, data_.history);
   drawCandles(candleCanvas_, scale);
   drawLines(lineCanvas_, scale);
@@ -91,12 +101,19 @@ void CandleChart::drawMask() {
   BitmapLayer& target = layer(ChartLayer::mask);
   target.assignBitmap(maskImage_ ? *maskImage_ : Bitmap32());
   const Bitmap32& copied = target.getBitmap();
-  target.setLocation({0.0f, 0.0f, float(copied.getWidth() - 1), float(copied.getHeight() - 1)});
+  if (ratio_ == 1.0) {
+    target.setLocation({0.0f, 0.0f, float(copied.getWidth() - 1), float(copied.getHeight() - 1)});
+  } else {
+    // The mask keeps its logical size: a 1× picture enlarged to the device pixels it covers.
+    const float r = float(ratio_);
+    target.setLocation({0.0f, 0.0f, float(copied.getWidth()) * r, float(copied.getHeight()) * r});
+  }
 }
 
 void CandleChart::drawCandles(LayerCanvas& canvas, const ChartScale& scale) const {
-  canvas.start(layerWidth_, layerHeight_);
+  canvas.start(getDeviceWidth(), getDeviceHeight(), ratio_);
   const int32_t h = scale.getHalfBodyWidth();
+  const int32_t wick = canvas.getLineWidth();
   const auto& bars = data_.history.records();
   for (int i = 0; i < int(bars.size()); ++i) {
     const HistoricalRecord& bar = bars[std::size_t(i)];
@@ -109,8 +126,8 @@ void CandleChart::drawCandles(LayerCanvas& canvas, const ChartScale& scale) cons
     const int32_t bodyTop = std::min(yOpen, yClose);
     const int32_t bodyBottom = std::max(yOpen, yClose);
     const int32_t x = scale.getBarX(i);
-    if (isValidValue(bar.high)) canvas.fillRect({x, scale.getPriceY(bar.high), x + 1, bodyTop}, kWickColor);
-    if (isValidValue(bar.low)) canvas.fillRect({x, bodyBottom, x + 1, scale.getPriceY(bar.low)}, kWickColor);
+    if (isValidValue(bar.high)) canvas.fillRect({x, scale.getPriceY(bar.high), x + wick, bodyTop}, kWickColor);
+    if (isValidValue(bar.low)) canvas.fillRect({x, bodyBottom, x + wick, scale.getPriceY(bar.low)}, kWickColor);
     if (hasClose) {
       const Color32 color = bar.close < bar.open ? kDownColor : kUpColor;
       canvas.fillRectBlended(Rect{x - h, bodyTop, x + h, bodyBottom}, color);
@@ -119,7 +136,7 @@ void CandleChart::drawCandles(LayerCanvas& canvas, const ChartScale& scale) cons
 }
 
 void CandleChart::drawLines(LayerCanvas& canvas, const ChartScale& scale) const {
-  canvas.start(layerWidth_, layerHeight_);
+  canvas.start(getDeviceWidth(), getDeviceHeight(), ratio_);
   for (const ChartLine& line : data_.lines) {
     const auto& values = line.values.records();
     const Color32 color = opaque(line.color);
@@ -154,7 +171,7 @@ void CandleChart::drawMark(LayerCanvas& canvas, const ChartScale& scale, const M
 // Marks are drawn in the order they were made, each over the ones before, as the answer page
 // builds them up; kept, they can be drawn again at a new size.
 void CandleChart::drawMarks(LayerCanvas& canvas) const {
-  canvas.start(layerWidth_, layerHeight_);
+  canvas.start(getDeviceWidth(), getDeviceHeight(), ratio_);
   const ChartScale scale = getScale();
   for (const Mark& mark : marks_) drawMark(canvas, scale, mark);
 }
@@ -184,9 +201,11 @@ void CandleChart::highlightBars(int32_t fromBar, int32_t toBar, Color32 color) {
 void CandleChart::showOverlay(const Bitmap32& picture) {
   BitmapLayer& target = layer(ChartLayer::overlay);
   target.assignBitmap(picture);
-  const float w = float(picture.getWidth()), h = float(picture.getHeight());
-  const float left = (float(layerWidth_) - w) / 2.0f;
-  const float top = (float(layerHeight_) - h) / 2.0f;
+  // The picture keeps its logical size; in device pixels that is its size times the ratio.
+  const float r = float(ratio_);
+  const float w = float(picture.getWidth()) * r, h = float(picture.getHeight()) * r;
+  const float left = (float(layerWidth_) * r - w) / 2.0f;
+  const float top = (float(layerHeight_) * r - h) / 2.0f;
   target.setLocation({left, top, left + w, top + h});
   target.setVisible(true);
 }

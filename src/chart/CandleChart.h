@@ -67,6 +67,15 @@ public:
   int32_t getLayerWidth() const { return layerWidth_; }
   int32_t getLayerHeight() const { return layerHeight_; }
 
+  // The device pixel ratio of the screen the chart is shown on; 1 unless set. The size stays in
+  // logical pixels; the layers, their locations and the geometry below are in device pixels, drawn
+  // at that resolution rather than enlarged. Draws nothing.
+  void setDevicePixelRatio(double ratio);
+  double getDevicePixelRatio() const { return ratio_; }
+  // The layers' size in device pixels: the logical size times the ratio, plus the last pixel.
+  int32_t getDeviceWidth() const;
+  int32_t getDeviceHeight() const;
+
   // Empties every layer but the mask and forgets the answer marks. Sizes and places stay.
   void clearLayers();
   // The six picture layers and the answer marks kept since clearLayers, at the current size, from
@@ -92,7 +101,7 @@ public:
   void setOnOverlayClick(std::function<void()> handler);
 
   // --- geometry ---------------------------------------------------------------------------------
-  // Where bars and prices fall at the current size with the data last set.
+  // Where bars and prices fall at the current size with the data last set, in device pixels.
   ChartScale getScale() const;
   PlotRect getPlotRect() const { return getScale().getPlotRect(); }
   int32_t getBarX(int32_t barIndex) const { return getScale().getBarX(barIndex); }
@@ -133,6 +142,7 @@ private:
 
   int32_t layerWidth_ = 0;
   int32_t layerHeight_ = 0;
+  double ratio_ = 1.0;
   const Bitmap32* backgroundImage_ = nullptr;
   const Bitmap32* maskImage_ = nullptr;
 

@@ -48,10 +48,10 @@ void drawTimeLabels(LayerCanvas& canvas, const ChartScale& scale, const Historic
     const TimeLabel label = timeLabelOf(history.getRecord(i).time, unit);
     const int32_t x = scale.getBarX(i);
     const int32_t left = x - roundToInt(canvas.textWidth(label.line1) / 2.0);
-    canvas.drawLine(x, p.bottom, x, p.bottom + 4, kFrameColor, false);
-    canvas.renderText(left, p.bottom + 8, label.line1, kTextColor);
+    canvas.drawLine(x, p.bottom, x, p.bottom + scale.toDevice(4), kFrameColor, false);
+    canvas.renderText(left, p.bottom + scale.toDevice(8), label.line1, kTextColor);
     if (label.line2 != prevDate) {
-      canvas.renderText(left, p.bottom + 22, label.line2, kTextColor);
+      canvas.renderText(left, p.bottom + scale.toDevice(22), label.line2, kTextColor);
       prevDate = label.line2;
     }
   }
@@ -77,8 +77,8 @@ void drawPriceLabels(LayerCanvas& canvas, const ChartScale& scale, const Histori
   for (int64_t price = start; price <= last; price += pstep) {
     const std::string text = pair.rateToString(int32_t(price));
     const int32_t y = scale.getPriceY(int32_t(price)) - halfHeight;
-    canvas.renderText(p.left - canvas.textWidth(text) - 20, y, text, kTextColor);
-    canvas.renderText(p.right + 20, y, text, kTextColor);
+    canvas.renderText(p.left - canvas.textWidth(text) - scale.toDevice(20), y, text, kTextColor);
+    canvas.renderText(p.right + scale.toDevice(20), y, text, kTextColor);
   }
 }
 
@@ -87,20 +87,24 @@ void drawPriceLabels(LayerCanvas& canvas, const ChartScale& scale, const Histori
 void drawChartFrame(LayerCanvas& canvas, const ChartScale& scale, const HistoricalData& history) {
   const PlotRect p = scale.getPlotRect();
   const int32_t L = p.left, T = p.top, R = p.right, B = p.bottom;
+  // Offsets from the plot in device pixels; at ratio 1 they are the numbers themselves.
+  const auto d = [&scale](int32_t logical) { return scale.toDevice(logical); };
   const int32_t lines[][4] = {
-      {L, T - 5, R - 160, T - 5},      {R - 150, T + 5, R, T + 5},      {R - 160, T - 5, R - 150, T + 5},
-      {L, B + 5, R, B + 5},            {L - 5, T - 5, L - 5, B + 5},    {L - 11, T - 5, L - 5, T - 5},
-      {L - 11, B + 5, L - 5, B + 5},   {L - 8, T, L - 8, B},            {R + 5, T - 5, R + 5, B + 5},
-      {R + 11, T - 5, R + 5, T - 5},   {R + 11, B + 5, R + 5, B + 5},   {R + 8, T, R + 8, B},
+      {L, T - d(5), R - d(160), T - d(5)},       {R - d(150), T + d(5), R, T + d(5)},
+      {R - d(160), T - d(5), R - d(150), T + d(5)}, {L, B + d(5), R, B + d(5)},
+      {L - d(5), T - d(5), L - d(5), B + d(5)},   {L - d(11), T - d(5), L - d(5), T - d(5)},
+      {L - d(11), B + d(5), L - d(5), B + d(5)},  {L - d(8), T, L - d(8), B},
+      {R + d(5), T - d(5), R + d(5), B + d(5)},   {R + d(11), T - d(5), R + d(5), T - d(5)},
+      {R + d(11), B + d(5), R + d(5), B + d(5)},  {R + d(8), T, R + d(8), B},
   };
   for (const auto& l : lines) canvas.drawLine(l[0], l[1], l[2], l[3], kFrameColor, false);
-  for (int32_t y = T; y <= B; y += 5) {
-    canvas.drawLine(L - 11, y, L - 8, y, kFrameColor, false);
-    canvas.drawLine(R + 11, y, R + 8, y, kFrameColor, false);
+  for (int32_t k = 0, y = T; y <= B; ++k, y = T + d(5 * k)) {
+    canvas.drawLine(L - d(11), y, L - d(8), y, kFrameColor, false);
+    canvas.drawLine(R + d(11), y, R + d(8), y, kFrameColor, false);
   }
   canvas.setFont(kDefaultFontName, kTitleFontSize);
-  canvas.renderText(R - 140, T - 12, history.pair.getToString(), kTextColor);
-  canvas.renderText(R - 75, T - 12, history.timeStep.getToCandleString(), kTextColor);
+  canvas.renderText(R - d(140), T - d(12), history.pair.getToString(), kTextColor);
+  canvas.renderText(R - d(75), T - d(12), history.timeStep.getToCandleString(), kTextColor);
 }
 
 void drawAxisLabels(LayerCanvas& canvas, const ChartScale& scale, const HistoricalData& history) {

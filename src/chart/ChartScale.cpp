@@ -30,11 +30,14 @@ PriceRange priceRangeOf(const ChartData& data) {
   return range;
 }
 
-ChartScale::ChartScale(int32_t width, int32_t height, int32_t barCount, PriceRange range)
-    : width_(width), height_(height), barCount_(barCount), range_(range) {}
+ChartScale::ChartScale(int32_t width, int32_t height, int32_t barCount, PriceRange range, double ratio)
+    : width_(width), height_(height), barCount_(barCount), range_(range), ratio_(ratio) {}
+
+int32_t ChartScale::toDevice(double length) const { return ratio_ == 1.0 ? roundToInt(length) : roundToInt(length * ratio_); }
 
 PlotRect ChartScale::getPlotRect() const {
-  return {kMargin + 67, kMargin + 28, width_ - 67 - kMargin, height_ - 40 - kMargin};
+  return {toDevice(kMargin + 67), toDevice(kMargin + 28), toDevice(width_ - 67 - kMargin),
+          toDevice(height_ - 40 - kMargin)};
 }
 
 int32_t ChartScale::getBarX(int32_t barIndex) const {

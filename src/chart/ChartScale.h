@@ -31,11 +31,16 @@ class ChartScale {
 public:
   static constexpr int32_t kMargin = 10;
 
-  // A chart of width × height pixels showing barCount bars over the range.
-  ChartScale(int32_t width, int32_t height, int32_t barCount, PriceRange range);
+  // A chart of width × height pixels showing barCount bars over the range. At a device pixel ratio
+  // other than 1 the size stays in logical pixels and every position given is in device pixels:
+  // the layout is the same, each position rounded once from its exact place rather than doubled.
+  ChartScale(int32_t width, int32_t height, int32_t barCount, PriceRange range, double ratio = 1.0);
 
-  // The plot inside the frame: (77, 38) to (width − 77, height − 50).
+  // The plot inside the frame: (77, 38) to (width − 77, height − 50), times the ratio.
   PlotRect getPlotRect() const;
+  double getRatio() const { return ratio_; }
+  // A logical length in device pixels.
+  int32_t toDevice(double length) const;
   // Centre of bar i; bars share the plot width evenly, a missing bar keeping its slot.
   int32_t getBarX(int32_t barIndex) const;
   // Half the width of a candle body.
@@ -50,6 +55,7 @@ private:
   int32_t height_;
   int32_t barCount_;
   PriceRange range_;
+  double ratio_;
 };
 
 }  // namespace candora

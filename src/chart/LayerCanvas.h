@@ -13,9 +13,15 @@ namespace candora {
 class LayerCanvas {
 public:
   // Makes the canvas an empty width × height bitmap in blend mode. Only what the map says was
-  // drawn is cleared when the size stays, which is what keeps full-screen redraws cheap.
-  void start(int32_t width, int32_t height);
+  // drawn is cleared when the size stays, which is what keeps full-screen redraws cheap. The size is
+  // in device pixels; ratio is the device pixel ratio text and lines are drawn at.
+  void start(int32_t width, int32_t height, double ratio = 1.0);
 
+  // Lines are one logical pixel wide: the ratio rounded to whole device pixels (1 at 1 and 1.25,
+  // 2 at 1.5 and 2, 3 at 3), so that a line keeps one width wherever it falls.
+  int32_t getLineWidth() const { return lineWidth_; }
+
+  // A line of the line width: (x1, y1) to (x2, y2) is its top or left edge.
   void drawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Color32 color, bool drawLastPixel);
   void fillRect(const Rect& rect, Color32 color);
   void fillRectBlended(const Rect& rect, Color32 color);
@@ -31,6 +37,8 @@ public:
 private:
   Bitmap32 bitmap_;
   InkMap ink_;
+  int32_t lineWidth_ = 1;
+  bool smoothText_ = false;
 };
 
 }  // namespace candora

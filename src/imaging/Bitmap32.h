@@ -82,6 +82,10 @@ public:
   // Text. Sizes are points on a 96 DPI screen (size 9 is 12 pixels high).
   void setFont(const std::string& name, int32_t size);
   void setFontSize(int32_t size) { fontSize_ = size; }
+  // Text is drawn this many times larger than its size says: the device pixel ratio of a picture
+  // drawn for a HiDPI screen. 1 unless set.
+  void setFontScale(double scale) { fontScale_ = scale; }
+  double getFontScale() const { return fontScale_; }
   const std::string& getFontName() const { return fontName_; }
   int32_t getFontSize() const { return fontSize_; }
   int32_t textWidth(const std::string& text) const;
@@ -96,6 +100,7 @@ private:
   DrawMode drawMode_ = DrawMode::dmOpaque;
   std::string fontName_ = kDefaultFontName;
   int32_t fontSize_ = 9;
+  double fontScale_ = 1.0;
 };
 
 }  // namespace candora

@@ -20,19 +20,19 @@ QString toQString(const std::string& text) { return QString::fromUtf8(text.data(
 }  // namespace
 
 int32_t Bitmap32::textWidth(const std::string& text) const {
-  const QFontMetrics metrics(makeFont(fontName_, fontSize_));
+  const QFontMetrics metrics(makeFont(fontName_, fontSize_, true, fontScale_));
   return metrics.horizontalAdvance(toQString(text));
 }
 
 int32_t Bitmap32::textHeight(const std::string& text) const {
   // The line height of the font, the same for every text, as the label spacing expects.
-  const QFontMetrics metrics(makeFont(fontName_, fontSize_));
+  const QFontMetrics metrics(makeFont(fontName_, fontSize_, true, fontScale_));
   return metrics.height();
 }
 
 void Bitmap32::renderText(int32_t x, int32_t y, const std::string& text, Color32 color, bool antialiased) {
   if (isEmpty() || text.empty() || alphaOf(color) == 0) return;
-  const QFont font = makeFont(fontName_, fontSize_, antialiased);
+  const QFont font = makeFont(fontName_, fontSize_, antialiased, fontScale_);
   const QFontMetrics metrics(font);
   const QString s = toQString(text);
   // Where the glyphs can fall, with room for overhangs, clipped to the bitmap.

@@ -29,11 +29,12 @@ int32_t fontSizeToPixels(int32_t pointSize) {
   return int32_t(std::lround(double(pointSize) * 96.0 / 72.0));
 }
 
-QFont makeFont(const std::string& name, int32_t pointSize, bool antialiased) {
+QFont makeFont(const std::string& name, int32_t pointSize, bool antialiased, double scale) {
   installSubstitutions();
   QFont font(QString::fromStdString(name));
   font.setStyleHint(QFont::TypeWriter);
-  font.setPixelSize(std::max(1, fontSizeToPixels(pointSize)));
+  const int32_t pixels = fontSizeToPixels(pointSize);
+  font.setPixelSize(std::max(1, scale == 1.0 ? pixels : int32_t(std::lround(pixels * scale))));
   font.setStyleStrategy(antialiased ? QFont::PreferAntialias : QFont::NoAntialias);
   font.setHintingPreference(QFont::PreferFullHinting);
   return font;

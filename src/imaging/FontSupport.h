@@ -13,6 +13,7 @@ namespace candora {
 // Pixel height of a font size in points on a 96 DPI screen: 9 → 12, 11 → 15, 14 → 19, 26 → 35.
 int32_t fontSizeToPixels(int32_t pointSize);
 
-QFont makeFont(const std::string& name, int32_t pointSize, bool antialiased = true);
+// scale multiplies the pixel height, for text drawn at a screen's device pixel ratio.
+QFont makeFont(const std::string& name, int32_t pointSize, bool antialiased = true, double scale = 1.0);
 
 }  // namespace candora

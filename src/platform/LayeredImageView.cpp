@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 #include <exception>
 
 namespace candora {
@@ -12,6 +13,34 @@ LayeredImageView::LayeredImageView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
   layers_.setOnChange([this] { update(); });
+  ratio_ = devicePixelRatioF();
+}
+
+void LayeredImageView::setDevicePixelRatio(double ratio) {
+  ratio_ = ratio > 0.0 ? ratio : 1.0;
+  update();
+}
+
+int32_t LayeredImageView::toDevice(double logical) const {
+  return int32_t(std::lround(logical * ratio_));
+}
+
+bool LayeredImageView::followScreenRatio() {
+  const double screenRatio = devicePixelRatioF();
+  if (screenRatio == ratio_) return false;
+  setDevicePixelRatio(screenRatio);
+  if (onRatioChange_) onRatioChange_();
+  return true;
+}
+
+bool LayeredImageView::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  bool screenChanged = event->type() == QEvent::ScreenChangeInternal;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  screenChanged = screenChanged || event->type() == QEvent::DevicePixelRatioChange;
+#endif
+  if (screenChanged) followScreenRatio();
+  return handled;
 }
 
 void LayeredImageView::setBackgroundColor(Color32 color) {
@@ -20,7 +49,7 @@ void LayeredImageView::setBackgroundColor(Color32 color) {
 }
 
 void LayeredImageView::composeInto(Bitmap32& target) const {
-  target.setSize(width(), height());
+  target.setSize(toDevice(width()), toDevice(height()));
   target.clear(backgroundColor_);
   layers_.composite(target);
 }
@@ -32,6 +61,9 @@ Bitmap32 LayeredImageView::compose() const {
 }
 
 void LayeredImageView::paintEvent(QPaintEvent*) {
+  // A screen change that came without its event is caught here; the owner redraws its layers in
+  // the handler, before they are composed below.
+  followScreenRatio();
   try {
     composeInto(canvas_);
   } catch (const std::exception&) {
@@ -42,8 +74,9 @@ void LayeredImageView::paintEvent(QPaintEvent*) {
   }
   if (canvas_.isEmpty()) return;
   // The canvas is opaque, so its straight-alpha pixels are already what Qt's ARGB32 expects.
-  const QImage image(reinterpret_cast<const uchar*>(canvas_.scanLine(0)), canvas_.getWidth(), canvas_.getHeight(),
-                     QImage::Format_ARGB32);
+  QImage image(reinterpret_cast<const uchar*>(canvas_.scanLine(0)), canvas_.getWidth(), canvas_.getHeight(),
+               QImage::Format_ARGB32);
+  image.setDevicePixelRatio(ratio_);
   QPainter painter(this);
   painter.drawImage(0, 0, image);
 }
@@ -66,13 +99,13 @@ MouseButton toMouseButton(Qt::MouseButton button) {
 }  // namespace
 
 void LayeredImageView::mousePressEvent(QMouseEvent* event) {
-  const QPoint p = event->position().toPoint();
-  layers_.mouseDown(p.x(), p.y());
+  const QPointF p = event->position();
+  layers_.mouseDown(toDevice(p.x()), toDevice(p.y()));
 }
 
 void LayeredImageView::mouseReleaseEvent(QMouseEvent* event) {
-  const QPoint p = event->position().toPoint();
-  layers_.mouseUp(toMouseButton(event->button()), p.x(), p.y());
+  const QPointF p = event->position();
+  layers_.mouseUp(toMouseButton(event->button()), toDevice(p.x()), toDevice(p.y()));
 }
 
 }  // namespace candora

@@ -26,10 +26,19 @@ public:
   // Called after every change of the view's size (the first showing included).
   void setOnResize(std::function<void()> handler) { onResize_ = std::move(handler); }
 
-  // The picture the view shows at its current size.
+  // The device pixel ratio the stack is composed at: the layers' locations are in device pixels,
+  // and the picture is shown with that ratio so Qt does not scale it. Taken from the widget when
+  // made; a move to a screen of another ratio takes the new one and then calls the handler, after
+  // which the owner redraws its layers at that ratio.
+  double getDevicePixelRatio() const { return ratio_; }
+  void setDevicePixelRatio(double ratio);
+  void setOnDevicePixelRatioChange(std::function<void()> handler) { onRatioChange_ = std::move(handler); }
+
+  // The picture the view shows at its current size, in device pixels.
   Bitmap32 compose() const;
 
 protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -37,11 +46,16 @@ protected:
 
 private:
   void composeInto(Bitmap32& target) const;
+  // Takes the widget's ratio when it differs from the one composed at; whether it did.
+  bool followScreenRatio();
+  int32_t toDevice(double logical) const;
 
   LayerStack layers_;
   Bitmap32 canvas_;
   Color32 backgroundColor_ = Color32(0xFF000000);
   std::function<void()> onResize_;
+  std::function<void()> onRatioChange_;
+  double ratio_ = 1.0;
 };
 
 }  // namespace candora

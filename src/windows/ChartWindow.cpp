@@ -53,13 +53,17 @@ ChartWindow::ChartWindow(QWidget* parent)
   resize(kDefaultClientWidth, kDefaultClientHeight);
   layout->activate();
   chart_ = std::make_unique<CandleChart>(chartView_->getLayers(), chartView_->width(), chartView_->height());
+  chart_->setDevicePixelRatio(chartView_->getDevicePixelRatio());
   chartView_->setOnResize([this] { onViewResized(); });
+  // On a screen of another ratio the chart is drawn again at once, at the same logical size.
+  chartView_->setOnDevicePixelRatioChange([this] { onResizeSettled(); });
   chart_->setOnOverlayClick([this] { hideOverlay(); });
 }
 
 ChartWindow::~ChartWindow() {
   // The chart's layers live in the view's stack; they go first.
   chartView_->setOnResize({});
+  chartView_->setOnDevicePixelRatioChange({});
   overlayTimer_->stop();
   chart_.reset();
 }
@@ -114,6 +118,7 @@ void ChartWindow::fitChartToView() {
 
 void ChartWindow::onResizeSettled() {
   resizeTimer_->stop();
+  chart_->setDevicePixelRatio(chartView_->getDevicePixelRatio());
   chart_->setSize(chartView_->width(), chartView_->height());
   chart_->redraw();
   if (onChartResized_) onChartResized_();

@@ -1,0 +1,175 @@
+// The chart drawn for a screen at twice the pixels: the same layout in logical pixels, drawn at the
+// device resolution rather than enlarged, with lines and wicks two device pixels wide.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "ChartFixture.h"
+
+namespace candora::testing {
+namespace {
+
+class ChartAtRatio2 : public ChartTest {
+protected:
+  void SetUp() override {
+    ChartTest::SetUp();
+    chart->setDevicePixelRatio(2.0);
+  }
+
+  Bitmap32 composedAt2() const { return composed(2 * kViewWidth, 2 * kViewHeight); }
+};
+
+// The share of 2 × 2 blocks of the area that are not one colour, with the blocks' grid starting at
+// (left + dx, top + dy). A picture drawn at 1× and doubled gives 0 at one of the four alignments.
+double nonUniformShare(const Bitmap32& b, const PlotRect& area, int dx, int dy) {
+  int blocks = 0, mixed = 0;
+  for (int32_t y = area.top + dy; y + 1 < area.bottom; y += 2) {
+    for (int32_t x = area.left + dx; x + 1 < area.right; x += 2) {
+      const Color32 c = b.getPixel(x, y);
+      ++blocks;
+      if (b.getPixel(x + 1, y) != c || b.getPixel(x, y + 1) != c || b.getPixel(x + 1, y + 1) != c) ++mixed;
+    }
+  }
+  return blocks == 0 ? 0.0 : double(mixed) / blocks;
+}
+
+// The least and the greatest share over the four alignments.
+std::pair<double, double> nonUniformShares(const Bitmap32& b, const PlotRect& area) {
+  double least = 1.0, most = 0.0;
+  for (int dy = 0; dy < 2; ++dy) {
+    for (int dx = 0; dx < 2; ++dx) {
+      least = std::min(least, nonUniformShare(b, area, dx, dy));
+      most = std::max(most, nonUniformShare(b, area, dx, dy));
+    }
+  }
+  return {least, most};
+}
+
+// Ink weighted by coverage, in whole pixels.
+double inkOf(const Bitmap32& b) {
+  double sum = 0.0;
+  for (const Color32 c : b.getBits()) sum += alphaOf(c) / 255.0;
+  return sum;
+}
+
+TEST_F(ChartAtRatio2, TheLayoutIsTheLogicalOneRoundedOnceInDevicePixels) {
+  writeBars(risingBars(60));
+  show(20);
+  EXPECT_EQ(chart->getLayerWidth(), 846);  // the size stays logical
+  EXPECT_EQ(chart->getDeviceWidth(), 1691);
+  EXPECT_EQ(chart->getDeviceHeight(), 931);
+  EXPECT_EQ(layer(ChartLayer::candle).getWidth(), 1691);
+  EXPECT_EQ(layer(ChartLayer::frame).getHeight(), 931);
+  EXPECT_EQ(chart->getPlotRect(), (PlotRect{154, 76, 1538, 832}));
+  // 154 + Round(34.6), not twice the 94 of 1×: positions are placed, not doubled.
+  EXPECT_EQ(chart->getBarX(0), 189);
+  EXPECT_EQ(chart->getHalfBodyWidth(), 17);  // Round(17.3)
+}
+
+TEST_F(ChartAtRatio2, ACandleHasItsBodyAtDeviceEdgesAndAWickTwoPixelsWide) {
+  writeBars(risingBars(20));
+  show(20);
+  const Bitmap32& candles = layer(ChartLayer::candle);
+  const int32_t x = chart->getBarX(0), h = chart->getHalfBodyWidth();
+  const int32_t yMid = (chart->getPriceY(100000) + chart->getPriceY(100025)) / 2;
+  // The body: x − h to x + h − 1, exactly the up colour, nothing either side.
+  EXPECT_EQ(countPixels(candles, x - h - 5, yMid, x + h + 5, yMid + 1, [](Color32 c) { return c == kUpColor; }), 2 * h);
+  EXPECT_EQ(candles.getPixel(x - h - 1, yMid), Color32(0));
+  EXPECT_EQ(candles.getPixel(x + h, yMid), Color32(0));
+  // The upper wick: columns x and x + 1 from the high down to the body, silver, and bare beside.
+  const int32_t yHigh = chart->getPriceY(100040), bodyTop = chart->getPriceY(100025);
+  ASSERT_LT(yHigh, bodyTop);
+  for (int32_t y = yHigh; y < bodyTop; ++y) {
+    EXPECT_EQ(candles.getPixel(x, y), kWickColor) << y;
+    EXPECT_EQ(candles.getPixel(x + 1, y), kWickColor) << y;
+    EXPECT_EQ(candles.getPixel(x - 1, y), Color32(0)) << y;
+    EXPECT_EQ(candles.getPixel(x + 2, y), Color32(0)) << y;
+  }
+  EXPECT_EQ(candles.getPixel(x, yHigh - 1), Color32(0));
+}
+
+TEST_F(ChartAtRatio2, LabelsAreDrawnAtTwiceTheSizeAndSmoothed) {
+  writeBars(risingBars(20));
+  show(20);
+  const Bitmap32 labels2 = layer(ChartLayer::axis);
+  const PlotRect p2 = chart->getPlotRect();
+  chart->setDevicePixelRatio(1.0);
+  chart->redraw();
+  const Bitmap32& labels1 = layer(ChartLayer::axis);
+  // Four times the ink, give or take the glyphs' own hinting at the larger size.
+  const double ink1 = inkOf(labels1), ink2 = inkOf(labels2);
+  ASSERT_GT(ink1, 0);
+  EXPECT_GT(ink2 / ink1, 3.0);
+  EXPECT_LT(ink2 / ink1, 5.0);
+  // Smoothed edges: partly transparent pixels, which the unsmoothed 1× labels never have.
+  const auto partial = [](Color32 c) { return alphaOf(c) != 0 && alphaOf(c) != 255; };
+  EXPECT_EQ(countPixels(labels1, 0, 0, labels1.getWidth(), labels1.getHeight(), partial), 0);
+  EXPECT_GT(countPixels(labels2, 0, 0, labels2.getWidth(), labels2.getHeight(), partial), 100);
+  // The left price labels end 20 logical (40 device) pixels left of the plot.
+  EXPECT_GT(countOpaque(labels2, p2.left - 140, p2.top, p2.left - 40, p2.bottom), 0);
+  EXPECT_EQ(countOpaque(labels2, p2.left - 36, p2.top, p2.left, p2.bottom), 0);
+}
+
+TEST_F(ChartAtRatio2, AnswerLinesAreTwoPixelsHighFromBodyEdgeToBodyEdge) {
+  writeBars(risingBars(30));
+  show(30);
+  chart->drawPriceLine(19, 19, 29, kMarkLineColor);
+  const Bitmap32& marks = layer(ChartLayer::mark);
+  const int32_t h = chart->getHalfBodyWidth();
+  const int32_t left = chart->getBarX(19) - h, right = chart->getBarX(29) + h;
+  const int32_t y = chart->getPriceY(100190);
+  for (const int32_t row : {y, y + 1}) {
+    EXPECT_EQ(countPixels(marks, 0, row, marks.getWidth(), row + 1, [](Color32 c) { return c == kMarkLineColor; }),
+              right - left + 1)
+        << row;
+    EXPECT_EQ(marks.getPixel(left, row), kMarkLineColor);
+    EXPECT_EQ(marks.getPixel(right, row), kMarkLineColor);
+  }
+  EXPECT_EQ(countOpaque(marks, 0, y - 1, marks.getWidth(), y), 0);
+  EXPECT_EQ(countOpaque(marks, 0, y + 2, marks.getWidth(), y + 3), 0);
+}
+
+TEST_F(ChartAtRatio2, ThePlotIsNotADoubledPictureOnTheQuestionPageNorUnderTheCard) {
+  writeBars(risingBars(30));
+  show(20);
+  // On a bare black plot only the candles' edges and wicks make mixed blocks (about 1 % here; the
+  // program's own background adds more). A doubled picture has none at one alignment; this one has
+  // nearly as many at its worst alignment as at its best.
+  const PlotRect plot = chart->getPlotRect();
+  const auto [least, most] = nonUniformShares(composedAt2(), plot);
+  EXPECT_GT(least, 0.005);
+  EXPECT_GT(least, 0.6 * most);
+
+  show(30);
+  chart->drawPriceLine(19, 19, 29, kMarkLineColor);
+  chart->drawPriceLine(29, 19, 29, kMarkLineColor);
+  chart->highlightBars(0, 19, kVeilColor);
+  // A card of the result card's size, itself a 1× picture: what lies around it must carry the share.
+  Bitmap32 card(340, 271);
+  card.clear(Color32(0xFF336699));
+  chart->showOverlay(card);
+  const auto [leastUnder, mostUnder] = nonUniformShares(composedAt2(), plot);
+  EXPECT_GT(leastUnder, 0.005);
+  EXPECT_GT(leastUnder, 0.6 * mostUnder);
+}
+
+TEST_F(ChartAtRatio2, BackAtRatioOneEveryLayerIsPixelForPixelAChartNeverDrawnAt2) {
+  writeBars(risingBars(30));
+  show(30);
+  chart->drawPriceLine(19, 19, 29, kMarkLineColor);
+  chart->setDevicePixelRatio(1.0);
+  chart->redraw();
+  LayerStack otherStack;
+  CandleChart other(otherStack, kViewWidth, kViewHeight);
+  other.setData(load(30));
+  other.redraw();
+  other.drawPriceLine(19, 19, 29, kMarkLineColor);
+  for (const ChartLayer which : {ChartLayer::frame, ChartLayer::axis, ChartLayer::candle, ChartLayer::mark}) {
+    EXPECT_EQ(layer(which).getWidth(), 846);
+    EXPECT_TRUE(layer(which).getBits() == other.getLayer(which).getBitmap().getBits()) << int(which);
+  }
+}
+
+}  // namespace
+}  // namespace candora::testing
