@@ -7,6 +7,7 @@
 
 #include "Bitmap32.h"
 #include "BitmapLayer.h"
+#include "InkMap.h"
 
 namespace candora {
 

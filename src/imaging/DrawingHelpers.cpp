@@ -164,7 +164,10 @@ void fillRectBlended(Bitmap32& target, const Rect& rect, Color32 color) {
   const int32_t top = std::max(rect.top, 0), bottom = std::min(rect.bottom, target.getHeight());
   for (int32_t y = top; y < bottom; ++y) {
     Color32* line = target.scanLine(y);
-    for (int32_t x = left; x < right; ++x) line[x] = line[x] == Color32{} ? color : blendSourceOver(color, line[x]);
+    for (int32_t x = left; x < right; ++x) {
+      const Color32 below = line[x];
+      line[x] = below == Color32{} ? color : blendSourceOver(color, below);
+    }
   }
 }
 
