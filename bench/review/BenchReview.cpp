@@ -114,13 +114,4 @@ BENCHMARK(BM_TestSheetWrittenAsPng)->Unit(benchmark::kMillisecond)->Repetitions(
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // The sheet writes text, which needs Qt's fonts.
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+#include "GuiBenchmarkMain.h"
