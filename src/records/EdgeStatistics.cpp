@@ -35,30 +35,60 @@ bool isTrade(Position position) {
   return p == Position::Long || p == Position::Short;
 }
 
+// Whether a gross profit won, lost or came out even, decided once per profit: every row that
+// answers with the same trade shares the verdict.
+enum class Outcome : uint8_t { Win, Loss, Even };
+
+Outcome outcomeOf(float grossProfit) {
+  if (isEvenProfit(grossProfit)) return Outcome::Even;
+  return grossProfit > 0.0f ? Outcome::Win : Outcome::Loss;
+}
+
 // The profits of the two trades a question allows, worked out once: every row answers with one of
-// them or trades nothing.
+// them or trades nothing. Net is gross less the spread, for a Long as for a Short.
 struct QuestionProfits {
   float longGross = 0.0f, longNet = 0.0f, shortGross = 0.0f, shortNet = 0.0f;
+  Outcome longOutcome = Outcome::Even, shortOutcome = Outcome::Even;
 
   QuestionProfits(const SessionRecord& question, const ConversionTable& table) {
     SessionProfit profit(question, table);
-    longGross = profit.grossFor(Position(Position::Long));
-    longNet = profit.netFor(Position(Position::Long));
-    shortGross = profit.grossFor(Position(Position::Short));
-    shortNet = profit.netFor(Position(Position::Short));
+    const int64_t longPoints = grossPointsFor(question, Position(Position::Long));
+    const int64_t shortPoints = grossPointsFor(question, Position(Position::Short));
+    const int32_t spread = question.pair.getSpread();
+    longGross = profit.of(longPoints);
+    longNet = profit.of(longPoints - spread);
+    shortGross = profit.of(shortPoints);
+    shortNet = profit.of(shortPoints - spread);
+    longOutcome = outcomeOf(longGross);
+    shortOutcome = outcomeOf(shortGross);
   }
-  float grossOf(Position position) const { return pick(position, longGross, shortGross); }
-  float netOf(Position position) const { return pick(position, longNet, shortNet); }
+  float grossOf(Position position) const { return pick(position, longGross, shortGross, 0.0f); }
+  float netOf(Position position) const { return pick(position, longNet, shortNet, 0.0f); }
+  Outcome outcomeFor(Position position) const { return pick(position, longOutcome, shortOutcome, Outcome::Even); }
 
 private:
-  static float pick(Position position, float ifLong, float ifShort) {
+  template <typename T>
+  static T pick(Position position, T ifLong, T ifShort, T otherwise) {
     switch (position.getOrdinal()) {
       case Position::Long: return ifLong;
       case Position::Short: return ifShort;
-      default: return 0.0f;
+      default: return otherwise;
     }
   }
 };
+
+// CallRate::addOutcome with the verdict already known.
+void countCall(CallRate& calls, Position position, Outcome outcome) {
+  if (!isTrade(position)) {
+    if (position.getOrdinal() == Position::Stay) calls.stayCount += 1;
+    return;
+  }
+  switch (outcome) {
+    case Outcome::Win: calls.winCount += 1; break;
+    case Outcome::Loss: calls.lossCount += 1; break;
+    case Outcome::Even: calls.evenCount += 1; break;
+  }
+}
 
 // Sums one row's net profits in single precision per test, then over the tests, as the history does.
 class RowBuilder {
@@ -67,7 +97,7 @@ public:
 
   void answer(const QuestionProfits& profits, Position position) {
     row_.questionCount += 1;
-    row_.calls.addOutcome(position, profits.grossOf(position));
+    countCall(row_.calls, position, profits.outcomeFor(position));
     testNet_ += profits.netOf(position);
   }
   void skip() { row_.skippedCount += 1; }
@@ -307,6 +337,7 @@ EdgeStatistics calculateEdgeStatistics(const PracticeTestList& results, const Co
       RowBuilder(EdgeStrategy::Contrarian)};
   auto row = [&rows](EdgeStrategy s) -> RowBuilder& { return rows[static_cast<std::size_t>(s)]; };
   std::vector<TimedCall> timedCalls;
+  timedCalls.reserve(static_cast<std::size_t>(results.getCount()) * kSessionCount);
   EvaluationBuilder evaluation;
 
   for (int i = 0; i < results.getCount(); ++i) {
@@ -318,7 +349,8 @@ EdgeStatistics calculateEdgeStatistics(const PracticeTestList& results, const Co
       edge.questionCount += 1;
       const float gross = profits.grossOf(s.position);
       evaluation.add(gross);
-      if (isTrade(s.position) && !isEvenProfit(gross)) timedCalls.push_back({s.answerMillis, isWinProfit(gross)});
+      const Outcome outcome = profits.outcomeFor(s.position);
+      if (isTrade(s.position) && outcome != Outcome::Even) timedCalls.push_back({s.answerMillis, outcome == Outcome::Win});
       row(EdgeStrategy::User).answer(profits, s.position);
       row(EdgeStrategy::AlwaysLong).answer(profits, Position(Position::Long));
       row(EdgeStrategy::AlwaysShort).answer(profits, Position(Position::Short));
