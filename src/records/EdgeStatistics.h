@@ -45,6 +45,8 @@ struct CallRate {
   void addOutcome(const SessionRecord& session, const ConversionTable& table);
   // The same for the answer `position` whose gross profit the caller has already worked out.
   void addOutcome(Position position, float grossProfit);
+
+  bool operator==(const CallRate&) const = default;
 };
 
 struct WilsonInterval {
@@ -82,6 +84,8 @@ struct BaselineRow {
   // Yen per unit of base currency, summed in single precision per test and then over the tests,
   // as the history sums its own: the user's row equals ScoreHistory::net.total.
   float netTotal = 0.0f;
+
+  bool operator==(const BaselineRow&) const = default;
 };
 
 // --- speed ------------------------------------------------------------------------------------
@@ -89,6 +93,8 @@ struct SpeedThird {
   CallRate calls;                  // the calls of this third (no evens or Stays)
   double fastestSeconds = 0.0;      // answer time range of the third; 0 when it is empty
   double slowestSeconds = 0.0;
+
+  bool operator==(const SpeedThird&) const = default;
 };
 
 // Speed thirds of (answer time, call) pairs. Calls are ordered by answer time and cut as evenly
@@ -109,6 +115,8 @@ struct ProgressPoint {
   // Mean evaluation of this test and up to nine before it; averagedCount says how many.
   double movingAverage = 0.0;
   int32_t averagedCount = 0;
+
+  bool operator==(const ProgressPoint&) const = default;
 };
 
 // --- everything -------------------------------------------------------------------------------
@@ -128,6 +136,9 @@ struct EdgeStatistics {
   }
   // The verdict in one line for a trader.
   std::string getVerdictText() const;
+
+  // Every figure the same, to the bit.
+  bool operator==(const EdgeStatistics&) const = default;
 };
 
 EdgeStatistics calculateEdgeStatistics(const PracticeTestList& results, const ConversionTable& table,

@@ -21,6 +21,7 @@ const HistoricalData& QuestionBarsStore::answerBars(const SessionRecord& session
 void QuestionBarsStore::clear() {
   known_.clear();
   series_.clear();
+  stamp_ = newChangeStamp();
 }
 
 const QuestionBarsStore::Series& QuestionBarsStore::seriesOf(Pair pair, TimeStep step) {

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <utility>
 
+#include "ChangeStamp.h"
 #include "HistoricalData.h"
 #include "QuestionCloses.h"
 #include "SessionRecord.h"
@@ -35,6 +36,9 @@ public:
 
   // Forgets everything read, so that files changed since are read again.
   void clear();
+  // Changes at every clear, and no other store in the run shares it: closes kept from this stamp
+  // are what the store would give now.
+  uint64_t getStamp() const { return stamp_; }
 
 private:
   // A price file read whole. One that is there but could not be read whole (a damaged one) has each
@@ -50,6 +54,7 @@ private:
   using Key = std::tuple<uint8_t, uint8_t, int32_t, int32_t>;  // pair, step, chart start, bars after
   std::map<Key, HistoricalData> known_;
   std::map<std::pair<uint8_t, uint8_t>, Series> series_;
+  uint64_t stamp_ = newChangeStamp();
 };
 
 }  // namespace candora

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ChangeStamp.h"
 #include "Errors.h"
 
 namespace candora {
@@ -39,6 +40,7 @@ void ScoreHistory::clearStatistics() {
 }
 
 void ScoreHistory::calculate() {
+  statisticsStamp_ = newChangeStamp();
   clearStatistics();
   std::array<float, kBarsAfterGroupCount> barsSum{};
 

@@ -40,6 +40,9 @@ public:
   bool hasUnfinishedTest() const;
   // Recomputes every statistic from the complete tests, evaluating each of them again.
   void calculate();
+  // Changes at every calculate, and no other history's calculation in the run shares it: figures
+  // kept from this stamp are as current as the history's own statistics.
+  uint64_t getStatisticsStamp() const { return statisticsStamp_; }
 
   const PracticeTestList& getResults() const { return results_; }
   const ConversionTable& getConversionTable() const { return table_; }
@@ -49,6 +52,7 @@ private:
 
   const ConversionTable& table_;
   PracticeTestList results_;
+  uint64_t statisticsStamp_ = 0;
 };
 
 }  // namespace candora
