@@ -1,7 +1,8 @@
 // Drawing each of the score board's eight views for a history of 10,000 complete tests of all
 // sixteen pairs and six time scales, on the program's own sheets. The goal is one frame: 16 ms.
-// The Edge view computes its statistics each time it is drawn, so its figure includes them; its
-// rule baselines read the question bars through a stand-in for the price files.
+// The Edge view's figures are measured worked out from every question, as at its first drawing
+// after the history changed (its rule baselines read the question bars through a stand-in for the
+// price files), and kept by the board, as at every drawing after that.
 
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 #include "EdgeView.h"
 #include "DateTime.h"
 #include "PairInfo.h"
+#include "ScoreBoard.h"
 #include "ScoreFile.h"
 #include "ScoreViews.h"
 #include "ScoreHistory.h"
@@ -92,8 +94,23 @@ void BM_DrawEdgePictureOnly(benchmark::State& state) {
   state.SetLabel(std::to_string(edge.testCount) + " tests, picture only");
 }
 
+// The view shown again by the board, which keeps its figures while the history has not calculated
+// again: what switching back to it or redrawing it costs.
+void BM_ShowEdgeAgain(benchmark::State& state) {
+  Board& b = board();
+  ScoreBoard scoreBoard;
+  scoreBoard.setSources(b.data.history.get(), &b.images, &b.numbering);
+  scoreBoard.showView(svEdge);
+  for (auto _ : state) {
+    scoreBoard.showView(svEdge);
+    benchmark::DoNotOptimize(scoreBoard.getPicture().getBits().data());
+  }
+  state.SetLabel(std::to_string(b.data.history->testCount) + " tests, figures kept");
+}
+
 BENCHMARK(BM_DrawEdge)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DrawEdgePictureOnly)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ShowEdgeAgain)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
 

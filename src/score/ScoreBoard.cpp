@@ -1,5 +1,7 @@
 #include "ScoreBoard.h"
 
+#include "EdgeView.h"
+
 namespace candora {
 
 void ScoreBoard::setSources(ScoreHistory* history, const PictureStore* images, const DigitNumbers* numbering) {
@@ -14,7 +16,12 @@ bool ScoreBoard::showView(int view) {
   if (view < 0 || view >= kScoreViewCount) return false;
   selectedView_ = view;
   QuestionBarsStore& bars = sharedBars_ ? *sharedBars_ : ownBars_;
-  drawScoreView(view, picture_, *history_, ScoreSheets{*images_, *numbering_}, barColor_, bars.asClosesReader());
+  if (view == svEdge) {
+    drawEdgeStatistics(picture_, edge_.statisticsOf(*history_, bars.asClosesReader(), bars.getStamp()),
+                       images_->edgeImage);
+  } else {
+    drawScoreView(view, picture_, *history_, ScoreSheets{*images_, *numbering_}, barColor_, bars.asClosesReader());
+  }
   return true;
 }
 

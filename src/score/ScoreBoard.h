@@ -1,10 +1,12 @@
 #pragma once
 // What the score board shows, without a window: the selected view and its picture. The picture
-// changes only through showView; the board keeps no statistics and reads the history each time.
+// changes only through showView, which reads the history each time; only the Edge view's figures
+// are kept between drawings, and worked out again once the history has calculated again.
 
 #include "Bitmap32.h"
 #include "PictureStore.h"
 #include "EdgeStatistics.h"
+#include "EdgeStatisticsCache.h"
 #include "DigitNumbers.h"
 #include "QuestionBarsStore.h"
 #include "ScoreViews.h"
@@ -44,6 +46,7 @@ private:
   // The Edge view's question bars, read once per run.
   QuestionBarsStore ownBars_;
   QuestionBarsStore* sharedBars_ = nullptr;
+  EdgeStatisticsCache edge_;
 };
 
 }  // namespace candora

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ScoreFixture.h"
+#include "EdgeView.h"
 #include "ScoreBoard.h"
 #include "ScoreMenu.h"
 
@@ -56,6 +57,24 @@ TEST_F(BoardTest, ShowViewSelectsAndDrawsFromTheHistoryEachTime) {
     EXPECT_EQ(board.getSelectedView(), view);
     EXPECT_EQ(board.getPicture().getWidth(), sheetOf(view, images())->getWidth());
   }
+}
+
+TEST_F(BoardTest, TheEdgeViewShowsTheHistoryAsItIsNowEachTimeItIsShown) {
+  ScoreBoard board;
+  const ScoreSheets s = sheets();
+  board.setSources(history.get(), &s.images, &s.numbering);
+  history->addTestResult(makeTest(all({kLong, 250})));
+  Bitmap32 expected;
+  for (const Answer next : {Answer{kShort, 250}, Answer{kLong, -120}}) {
+    ASSERT_TRUE(board.showView(svEdge));
+    ASSERT_TRUE(board.showView(svEdge));  // drawn again from the figures kept
+    drawEdge(expected, *history, s);
+    EXPECT_TRUE(samePixels(board.getPicture(), expected));
+    history->addTestResult(makeTest(all(next)));
+  }
+  ASSERT_TRUE(board.showView(svEdge));
+  drawEdge(expected, *history, s);
+  EXPECT_TRUE(samePixels(board.getPicture(), expected));
 }
 
 TEST(ScoreMenu, EightItemsShareTheBarInOrderAboveTheNoteLine) {
