@@ -112,11 +112,19 @@ private:
   float testNet_ = 0.0f;
 };
 
-std::optional<QuestionCloses> validCloses(const QuestionClosesReader& readCloses, const SessionRecord& s) {
-  if (!readCloses) return std::nullopt;
-  const auto closes = readCloses(s);
-  if (!closes || !isValidValue(closes->first) || !isValidValue(closes->last)) return std::nullopt;
-  return closes;
+// What the two rules answer to a question, unless its bars could not be read. Handed back as plain
+// values: the closes themselves go no further than this.
+struct RuleAnswers {
+  bool known = false;
+  Position momentum{Position::Undefined};
+  Position contrarian{Position::Undefined};
+};
+
+RuleAnswers ruleAnswersTo(const QuestionClosesReader& readCloses, const SessionRecord& s) {
+  if (!readCloses) return {};
+  const std::optional<QuestionCloses> closes = readCloses(s);
+  if (!closes || !isValidValue(closes->first) || !isValidValue(closes->last)) return {};
+  return {true, momentumPosition(*closes), contrarianPosition(*closes)};
 }
 
 EdgeVerdict verdictOf(const CallRate& calls) {
@@ -161,18 +169,24 @@ std::size_t cutAt(const std::vector<TimedCall>& calls, std::size_t from, std::si
 }
 
 // Orders calls by answer time, keeping the history order of equal times as a stable sort would: one
-// counting pass per byte of the time, which a history of hundreds of thousands of calls needs.
+// counting pass per byte of the time, which a history of hundreds of thousands of calls needs. The
+// four bytes are counted in one reading of the calls.
 void sortByAnswerTime(std::vector<TimedCall>& calls) {
   // The sign bit flipped, negative times (only an edited file holds them) come first.
   auto keyOf = [](const TimedCall& c) { return static_cast<uint32_t>(c.answerMillis) ^ 0x80000000u; };
+  std::array<std::array<std::size_t, 257>, 4> starts{};
+  for (const TimedCall& c : calls) {
+    const uint32_t key = keyOf(c);
+    for (std::size_t b = 0; b < 4; ++b) ++starts[b][((key >> (8 * b)) & 0xFFu) + 1];
+  }
   std::vector<TimedCall> sorted(calls.size());
-  for (int shift = 0; shift < 32; shift += 8) {
-    std::array<std::size_t, 257> starts{};
-    for (const TimedCall& c : calls) ++starts[((keyOf(c) >> shift) & 0xFFu) + 1];
+  for (std::size_t b = 0; b < 4; ++b) {
+    std::array<std::size_t, 257>& byteStarts = starts[b];
     // A byte that every time shares orders nothing.
-    if (std::find(starts.begin(), starts.end(), calls.size()) != starts.end()) continue;
-    for (std::size_t d = 1; d < starts.size(); ++d) starts[d] += starts[d - 1];
-    for (const TimedCall& c : calls) sorted[starts[(keyOf(c) >> shift) & 0xFFu]++] = c;
+    if (std::find(byteStarts.begin(), byteStarts.end(), calls.size()) != byteStarts.end()) continue;
+    for (std::size_t d = 1; d < byteStarts.size(); ++d) byteStarts[d] += byteStarts[d - 1];
+    const int shift = static_cast<int>(8 * b);
+    for (const TimedCall& c : calls) sorted[byteStarts[(keyOf(c) >> shift) & 0xFFu]++] = c;
     calls.swap(sorted);
   }
 }
@@ -182,7 +196,9 @@ SpeedThird thirdOf(const std::vector<TimedCall>& calls, std::size_t from, std::s
   if (from >= to) return third;
   third.fastestSeconds = calls[from].answerMillis / 1000.0;
   third.slowestSeconds = calls[to - 1].answerMillis / 1000.0;
-  for (std::size_t i = from; i < to; ++i) (calls[i].isWin ? third.calls.winCount : third.calls.lossCount) += 1;
+  // Counted without a branch: wins and losses follow each other at random, which a branch pays for.
+  for (std::size_t i = from; i < to; ++i) third.calls.winCount += calls[i].isWin ? 1 : 0;
+  third.calls.lossCount = static_cast<int32_t>(to - from) - third.calls.winCount;
   return third;
 }
 
@@ -354,9 +370,9 @@ EdgeStatistics calculateEdgeStatistics(const PracticeTestList& results, const Co
       row(EdgeStrategy::User).answer(profits, s.position);
       row(EdgeStrategy::AlwaysLong).answer(profits, Position(Position::Long));
       row(EdgeStrategy::AlwaysShort).answer(profits, Position(Position::Short));
-      if (const auto closes = validCloses(readCloses, s)) {
-        row(EdgeStrategy::Momentum).answer(profits, momentumPosition(*closes));
-        row(EdgeStrategy::Contrarian).answer(profits, contrarianPosition(*closes));
+      if (const RuleAnswers rules = ruleAnswersTo(readCloses, s); rules.known) {
+        row(EdgeStrategy::Momentum).answer(profits, rules.momentum);
+        row(EdgeStrategy::Contrarian).answer(profits, rules.contrarian);
       } else {
         row(EdgeStrategy::Momentum).skip();
         row(EdgeStrategy::Contrarian).skip();
