@@ -252,8 +252,10 @@ void Program::importPriceFile() {
   if (!outcome.report.empty())
     CandoraApplication::showBox(QStringLiteral("Candora"), QString::fromStdString(shortReport(outcome.report)));
 
-  // The new prices and yen rates count from now on: the table, the history's figures, the offer.
+  // The new prices and yen rates count from now on: the table, the history's figures, the offer,
+  // and the bars the review and the Edge view read (a file that was missing or replaced is read again).
   *conversionTable_ = ConversionTable(getConversionRateFileName());
+  questionBars_.clear();
   history_->calculate();
   main_.setPracticeOffer(findPracticeData());
   settings_->setPracticeChoice(pair, settings_->getScoreTimeScale());
