@@ -6,6 +6,7 @@
 
 #include "PictureStore.h"
 #include "DigitNumbers.h"
+#include "DrawingHelpers.h"
 
 namespace candora {
 namespace {
@@ -27,6 +28,20 @@ bool anyInk(const Bitmap32& b, const Rect& r) {
     for (int x = r.left; x < r.right; ++x)
       if (alphaOf(b.getPixel(x, y)) != 0) return true;
   return false;
+}
+
+// The share of 2 × 2 blocks, on the even grid, whose four pixels are not all the same: 0 for a
+// picture enlarged pixel by pixel, well above it for one drawn at twice the size.
+double mixedBlockShare(const Bitmap32& b) {
+  int mixed = 0, blocks = 0;
+  for (int y = 0; y + 1 < b.getHeight(); y += 2) {
+    for (int x = 0; x + 1 < b.getWidth(); x += 2) {
+      const Color32 c = b.getPixel(x, y);
+      ++blocks;
+      if (b.getPixel(x + 1, y) != c || b.getPixel(x, y + 1) != c || b.getPixel(x + 1, y + 1) != c) ++mixed;
+    }
+  }
+  return blocks == 0 ? 0.0 : double(mixed) / double(blocks);
 }
 
 class GeneratedPictures : public ::testing::Test {
@@ -55,6 +70,22 @@ TEST_F(GeneratedPictures, ScoreSheetsFillThePictureAreaAndTheChartBackgroundIsOp
   EXPECT_EQ(m.questionImage.getDrawMode(), DrawMode::dmOpaque);
   for (const Bitmap32* overlay : {&m.bgMaskImage, &m.promptImage, &m.correctImage, &m.wrongImage, &m.evenImage}) {
     EXPECT_EQ(overlay->getDrawMode(), DrawMode::dmBlend);
+  }
+}
+
+TEST(GeneratedPictureSets, EveryPictureIsDrawnAgainAtTwiceTheSizeUnder2x) {
+  for (const char* name : {"numbering.png", "plane_parts.png", "plane_qu.png", "plane_bgmask.png",
+                           "plane_prompt.png", "plane_correct.png", "plane_wrong.png", "plane_even.png",
+                           "plane_today.png", "plane_total.png", "plane_table.png", "plane_maxprofit.png",
+                           "plane_pair.png", "plane_timestep.png", "plane_barafter.png", "plane_edge.png",
+                           "icon-48.png", "icon-256.png"}) {
+    SCOPED_TRACE(name);
+    Bitmap32 single, doubled;
+    loadPngImage(single, kImageDir + "/" + name);
+    loadPngImage(doubled, kImageDir + "/2x/" + name);
+    EXPECT_EQ(doubled.getWidth(), 2 * single.getWidth());
+    EXPECT_EQ(doubled.getHeight(), 2 * single.getHeight());
+    EXPECT_GT(mixedBlockShare(doubled), 0.01);
   }
 }
 
