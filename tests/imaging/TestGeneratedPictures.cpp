@@ -90,19 +90,22 @@ TEST(GeneratedPictureSets, EveryPictureIsDrawnAgainAtTwiceTheSizeUnder2x) {
 }
 
 TEST_F(GeneratedPictures, DigitCellsKeepTheirGlyphsInsideTheUsedPart) {
-  const Bitmap32& sheet = numbering_->digitImage;
-  ASSERT_GE(sheet.getWidth(), kDigitCellCount * kDigitCellSizes[2].width);
-  ASSERT_GE(sheet.getHeight(), kDigitRowOffsets[2] + kDigitCellSizes[2].offset + kDigitCellSizes[2].height);
-  for (int row = 0; row < 3; ++row) {
-    for (int size = 0; size < 3; ++size) {
-      const DigitCellSize cell = kDigitCellSizes[std::size_t(size)];
-      const int top = kDigitRowOffsets[std::size_t(row)] + cell.offset;
-      for (int c = 0; c < kDigitCellCount; ++c) {
-        const int left = c * cell.width;
-        SCOPED_TRACE(testing::Message() << "row " << row << " size " << size << " cell " << c);
-        EXPECT_TRUE(anyInk(sheet, Rect{left, top, left + cell.width - 1, top + cell.height - 1}));
-        EXPECT_FALSE(anyInk(sheet, Rect{left + cell.width - 1, top, left + cell.width, top + cell.height}));
-        EXPECT_FALSE(anyInk(sheet, Rect{left, top + cell.height - 1, left + cell.width, top + cell.height}));
+  ASSERT_TRUE(numbering_->hasDoubleSheet());
+  for (const int s : {1, 2}) {
+    const Bitmap32& sheet = s == 1 ? numbering_->digitImage : numbering_->doubleDigitImage;
+    ASSERT_GE(sheet.getWidth(), s * kDigitCellCount * kDigitCellSizes[2].width);
+    ASSERT_GE(sheet.getHeight(), s * (kDigitRowOffsets[2] + kDigitCellSizes[2].offset + kDigitCellSizes[2].height));
+    for (int row = 0; row < 3; ++row) {
+      for (int size = 0; size < 3; ++size) {
+        const int w = s * kDigitCellSizes[std::size_t(size)].width, h = s * kDigitCellSizes[std::size_t(size)].height;
+        const int top = s * (kDigitRowOffsets[std::size_t(row)] + kDigitCellSizes[std::size_t(size)].offset);
+        for (int c = 0; c < kDigitCellCount; ++c) {
+          const int left = c * w;
+          SCOPED_TRACE(testing::Message() << "scale " << s << " row " << row << " size " << size << " cell " << c);
+          EXPECT_TRUE(anyInk(sheet, Rect{left, top, left + w - s, top + h - s}));
+          EXPECT_FALSE(anyInk(sheet, Rect{left + w - s, top, left + w, top + h}));
+          EXPECT_FALSE(anyInk(sheet, Rect{left, top + h - s, left + w, top + h}));
+        }
       }
     }
   }
