@@ -5,9 +5,19 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "ChartWindow.h"
+#include "DataFolders.h"
+#include "HistoricalDataWriter.h"
+#include "PictureStore.h"
+#include "RecordsFixture.h"
+#include "SessionDisplay.h"
 
 namespace {
 // Read when the shared application is made, which is after every static initialiser has run.
@@ -58,6 +68,108 @@ TEST(ChartWindowAt2, ComposesAtDeviceSizeAndShowsItUnscaled) {
                       Qt::NoModifier);
   QApplication::sendEvent(&view, &release);
   EXPECT_FALSE(chart.getOverlayVisible());
+}
+
+// The share of 2 × 2 blocks of the area (right and bottom exclusive) that are not one colour, at
+// the worst of the four alignments of their grid: 0 wherever a 1× picture was doubled.
+double leastNonUniformShare(const Bitmap32& b, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  double least = 1.0;
+  for (int dy = 0; dy < 2; ++dy) {
+    for (int dx = 0; dx < 2; ++dx) {
+      int blocks = 0, mixed = 0;
+      for (int32_t y = top + dy; y + 1 < bottom; y += 2) {
+        for (int32_t x = left + dx; x + 1 < right; x += 2) {
+          const Color32 c = b.getPixel(x, y);
+          ++blocks;
+          if (b.getPixel(x + 1, y) != c || b.getPixel(x, y + 1) != c || b.getPixel(x + 1, y + 1) != c) ++mixed;
+        }
+      }
+      least = std::min(least, blocks == 0 ? 0.0 : double(mixed) / blocks);
+    }
+  }
+  return least;
+}
+
+// A session played on the chart window as the program plays it: the question, its prompt, the
+// answer and the result card, with the pictures the build makes.
+class SessionAt2 : public RecordsTest {
+protected:
+  void SetUp() override {
+    RecordsTest::SetUp();
+    path = std::make_unique<ApplicationPathScope>(dir.path().string() + "/");
+    std::vector<HistoricalRecord> bars;
+    const int32_t start = test->getSession(1).chartStartTime.getSerial();
+    for (int32_t i = 0; i < 60; ++i) {
+      const int32_t base = 100000 + 10 * i;
+      // Alternately up and down, so that the plot holds candles of both colours.
+      bars.push_back(i % 2 == 0 ? HistoricalRecord{start + 60 * i, base - 20, base + 40, base, base + 25}
+                                : HistoricalRecord{start + 60 * i, base - 15, base + 45, base + 25, base});
+    }
+    std::filesystem::create_directories(dir.path() / "ohlc");
+    writeHistoricalDataFile(getHistoricalDataFileName(Pair(Pair::USDJPY), TimeStep(5)), Pair(Pair::USDJPY),
+                            TimeStep(5), bars);
+    test->calculate(*table);
+    form.setOnChartResized([this] { ++redraws; });
+    // 1200 × 920 device pixels: a window of a laptop's 200 % screen.
+    form.resize(600, 460);
+    form.show();
+    ASSERT_TRUE(processEventsUntil([&] { return redraws > 0; }, 3000));
+    display = std::make_unique<SessionDisplay>(form, nullptr, images, setups, *table);
+  }
+
+  // The overlay's place in the composed picture, in device pixels.
+  PlotRect overlayArea() {
+    const FloatRect at = form.getChart().getLayer(ChartLayer::overlay).getLocation();
+    return {int32_t(at.left), int32_t(at.top), int32_t(at.right), int32_t(at.bottom)};
+  }
+
+  std::unique_ptr<PracticeTest> test = makeTest({{kLong, 100}});
+  std::unique_ptr<ApplicationPathScope> path;
+  const PictureStore images{CANDORA_IMAGE_DIR};
+  LineChartSetupList setups;
+  int redraws = 0;
+  ChartWindow form;
+  std::unique_ptr<SessionDisplay> display;
+};
+
+TEST_F(SessionAt2, QuestionPromptAndResultCardAreDrawnAtTwiceThePixelsNotEnlarged) {
+  ASSERT_TRUE(images.hasDoubleSet());
+  EXPECT_EQ(form.size() * form.devicePixelRatio(), QSize(1200, 920));
+  const CandleChart& chart = form.getChart();
+  const PlotRect plot = chart.getPlotRect();
+
+  display->showQuestion(*test, 1);
+  EXPECT_GE(leastNonUniformShare(form.getView().compose(), plot.left, plot.top, plot.right, plot.bottom), 0.02);
+  // The corner tab comes from the 2× set, shown pixel for pixel.
+  EXPECT_TRUE(chart.getLayer(ChartLayer::mask).getBitmap().getBits() == images.forRatio(2).bgMaskImage.getBits());
+
+  display->showPrompt(*test, 1);
+  const Bitmap32& prompt = chart.getLayer(ChartLayer::overlay).getBitmap();
+  EXPECT_EQ(prompt.getWidth(), 2 * images.promptImage.getWidth());
+  PlotRect at = overlayArea();
+  EXPECT_EQ(at.right - at.left, prompt.getWidth());
+  EXPECT_GE(leastNonUniformShare(form.getView().compose(), at.left, at.top, at.right, at.bottom), 0.1);
+
+  display->showAnswer(*test, 1);
+  display->showResult(*test, 1);
+  const Bitmap32& card = chart.getLayer(ChartLayer::overlay).getBitmap();
+  EXPECT_EQ(card.getWidth(), 2 * images.correctImage.getWidth());
+  EXPECT_EQ(card.getHeight(), 2 * images.correctImage.getHeight());
+  at = overlayArea();
+  EXPECT_EQ(at.right - at.left, card.getWidth());
+  const Bitmap32 shown = form.getView().compose();
+  EXPECT_GE(leastNonUniformShare(shown, plot.left, plot.top, plot.right, plot.bottom), 0.02);
+  // A 1× card enlarged over the chart still mixes about 2 % where it lets the candles through; one
+  // drawn at 2× mixes ten times as many.
+  EXPECT_GE(leastNonUniformShare(shown, at.left, at.top, at.right, at.bottom), 0.1);
+  // The profit line "100円" in white, starting at the card's x 94 and y 80 in logical pixels.
+  int whiteInProfitRow = 0, whiteAboveIt = 0;
+  for (int32_t y = 0; y < 2 * 80; ++y)
+    for (int32_t x = 2 * 94; x < card.getWidth(); ++x) whiteAboveIt += y > 2 * 68 && card.getPixel(x, y) == Color32(0xFFFFFFFF);
+  for (int32_t y = 2 * 80; y < 2 * 115; ++y)
+    for (int32_t x = 2 * 94; x < 2 * 200; ++x) whiteInProfitRow += card.getPixel(x, y) == Color32(0xFFFFFFFF);
+  EXPECT_GT(whiteInProfitRow, 200);
+  EXPECT_EQ(whiteAboveIt, 0);
 }
 
 }  // namespace
