@@ -14,7 +14,10 @@ bool ScoreBoard::showView(int view) {
   if (view < 0 || view >= kScoreViewCount) return false;
   selectedView_ = view;
   QuestionBarsStore& bars = sharedBars_ ? *sharedBars_ : ownBars_;
-  drawScoreView(view, picture_, *history_, ScoreSheets{*images_, *numbering_}, barColor_, bars.asClosesReader());
+  const int32_t scale = scoreScaleFor(ratio_, *images_, *numbering_);
+  drawScoreView(view, picture_, *history_, ScoreSheets{*images_, *numbering_, scale}, barColor_,
+                bars.asClosesReader());
+  pictureScale_ = scale;
   return true;
 }
 
