@@ -15,7 +15,7 @@ public:
 
   // Takes a copy: the widget keeps showing it whatever happens to the bitmap later. scale is the
   // bitmap's device pixels per logical pixel.
-  void setBitmap(const Bitmap32& bitmap, int32_t scale = 1);
+  void setBitmap(const Bitmap32& bitmap, double scale = 1.0);
   const QImage& getImage() const { return image_; }
 
 protected:

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "GuiApplication.h"
+#include "PixelBlocks.h"
 #include "ScoreBoard.h"
 #include "ScoreFixture.h"
 
@@ -13,26 +14,6 @@ namespace candora::testing {
 namespace {
 
 using ViewsAt2Test = ScoreTest;
-
-// The share of 2 × 2 blocks of the area (right and bottom exclusive) that are not one colour, at the
-// worst of the four alignments of their grid: 0 for anything drawn at 1× and doubled.
-double leastNonUniformShare(const Bitmap32& b, const Rect& area) {
-  double least = 1.0;
-  for (int dy = 0; dy < 2; ++dy) {
-    for (int dx = 0; dx < 2; ++dx) {
-      int blocks = 0, mixed = 0;
-      for (int32_t y = area.top + dy; y + 1 < area.bottom; y += 2) {
-        for (int32_t x = area.left + dx; x + 1 < area.right; x += 2) {
-          const Color32 c = b.getPixel(x, y);
-          ++blocks;
-          if (b.getPixel(x + 1, y) != c || b.getPixel(x, y + 1) != c || b.getPixel(x + 1, y + 1) != c) ++mixed;
-        }
-      }
-      least = std::min(least, blocks == 0 ? 0.0 : double(mixed) / blocks);
-    }
-  }
-  return least;
-}
 
 TEST_F(ViewsAt2Test, TheLatestTestIsTheDoubleSheetWithEveryFigureAtTwiceItsPlace) {
   ASSERT_TRUE(images().hasDoubleSet());

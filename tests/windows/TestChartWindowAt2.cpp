@@ -16,6 +16,7 @@
 #include "DataFolders.h"
 #include "HistoricalDataWriter.h"
 #include "PictureStore.h"
+#include "PixelBlocks.h"
 #include "RecordsFixture.h"
 #include "SessionDisplay.h"
 
@@ -70,26 +71,6 @@ TEST(ChartWindowAt2, ComposesAtDeviceSizeAndShowsItUnscaled) {
   EXPECT_FALSE(chart.getOverlayVisible());
 }
 
-// The share of 2 × 2 blocks of the area (right and bottom exclusive) that are not one colour, at
-// the worst of the four alignments of their grid: 0 wherever a 1× picture was doubled.
-double leastNonUniformShare(const Bitmap32& b, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  double least = 1.0;
-  for (int dy = 0; dy < 2; ++dy) {
-    for (int dx = 0; dx < 2; ++dx) {
-      int blocks = 0, mixed = 0;
-      for (int32_t y = top + dy; y + 1 < bottom; y += 2) {
-        for (int32_t x = left + dx; x + 1 < right; x += 2) {
-          const Color32 c = b.getPixel(x, y);
-          ++blocks;
-          if (b.getPixel(x + 1, y) != c || b.getPixel(x, y + 1) != c || b.getPixel(x + 1, y + 1) != c) ++mixed;
-        }
-      }
-      least = std::min(least, blocks == 0 ? 0.0 : double(mixed) / blocks);
-    }
-  }
-  return least;
-}
-
 // A session played on the chart window as the program plays it: the question, its prompt, the
 // answer and the result card, with the pictures the build makes.
 class SessionAt2 : public RecordsTest {
@@ -118,7 +99,7 @@ protected:
   }
 
   // The overlay's place in the composed picture, in device pixels.
-  PlotRect overlayArea() {
+  Rect overlayArea() {
     const FloatRect at = form.getChart().getLayer(ChartLayer::overlay).getLocation();
     return {int32_t(at.left), int32_t(at.top), int32_t(at.right), int32_t(at.bottom)};
   }
@@ -136,19 +117,20 @@ TEST_F(SessionAt2, QuestionPromptAndResultCardAreDrawnAtTwiceThePixelsNotEnlarge
   ASSERT_TRUE(images.hasDoubleSet());
   EXPECT_EQ(form.size() * form.devicePixelRatio(), QSize(1200, 920));
   const CandleChart& chart = form.getChart();
-  const PlotRect plot = chart.getPlotRect();
+  const PlotRect p = chart.getPlotRect();
+  const Rect plot{p.left, p.top, p.right, p.bottom};
 
   display->showQuestion(*test, 1);
-  EXPECT_GE(leastNonUniformShare(form.getView().compose(), plot.left, plot.top, plot.right, plot.bottom), 0.02);
+  EXPECT_GE(leastNonUniformShare(form.getView().compose(), plot), 0.02);
   // The corner tab comes from the 2× set, shown pixel for pixel.
   EXPECT_TRUE(chart.getLayer(ChartLayer::mask).getBitmap().getBits() == images.forRatio(2).bgMaskImage.getBits());
 
   display->showPrompt(*test, 1);
   const Bitmap32& prompt = chart.getLayer(ChartLayer::overlay).getBitmap();
   EXPECT_EQ(prompt.getWidth(), 2 * images.promptImage.getWidth());
-  PlotRect at = overlayArea();
-  EXPECT_EQ(at.right - at.left, prompt.getWidth());
-  EXPECT_GE(leastNonUniformShare(form.getView().compose(), at.left, at.top, at.right, at.bottom), 0.1);
+  Rect at = overlayArea();
+  EXPECT_EQ(at.width(), prompt.getWidth());
+  EXPECT_GE(leastNonUniformShare(form.getView().compose(), at), 0.1);
 
   display->showAnswer(*test, 1);
   display->showResult(*test, 1);
@@ -156,20 +138,22 @@ TEST_F(SessionAt2, QuestionPromptAndResultCardAreDrawnAtTwiceThePixelsNotEnlarge
   EXPECT_EQ(card.getWidth(), 2 * images.correctImage.getWidth());
   EXPECT_EQ(card.getHeight(), 2 * images.correctImage.getHeight());
   at = overlayArea();
-  EXPECT_EQ(at.right - at.left, card.getWidth());
+  EXPECT_EQ(at.width(), card.getWidth());
   const Bitmap32 shown = form.getView().compose();
-  EXPECT_GE(leastNonUniformShare(shown, plot.left, plot.top, plot.right, plot.bottom), 0.02);
+  EXPECT_GE(leastNonUniformShare(shown, plot), 0.02);
   // A 1× card enlarged over the chart still mixes about 2 % where it lets the candles through; one
   // drawn at 2× mixes ten times as many.
-  EXPECT_GE(leastNonUniformShare(shown, at.left, at.top, at.right, at.bottom), 0.1);
-  // The profit line "100円" in white, starting at the card's x 94 and y 80 in logical pixels.
-  int whiteInProfitRow = 0, whiteAboveIt = 0;
-  for (int32_t y = 0; y < 2 * 80; ++y)
-    for (int32_t x = 2 * 94; x < card.getWidth(); ++x) whiteAboveIt += y > 2 * 68 && card.getPixel(x, y) == Color32(0xFFFFFFFF);
-  for (int32_t y = 2 * 80; y < 2 * 115; ++y)
-    for (int32_t x = 2 * 94; x < 2 * 200; ++x) whiteInProfitRow += card.getPixel(x, y) == Color32(0xFFFFFFFF);
-  EXPECT_GT(whiteInProfitRow, 200);
-  EXPECT_EQ(whiteAboveIt, 0);
+  EXPECT_GE(leastNonUniformShare(shown, at), 0.1);
+  // The profit line "100円" in white at the card's x 94 and y 80 in logical pixels, nothing white
+  // between the band above (to logical y 68) and it.
+  auto whiteIn = [&card](const Rect& r) {
+    int n = 0;
+    for (int32_t y = r.top; y < r.bottom; ++y)
+      for (int32_t x = r.left; x < r.right; ++x) n += card.getPixel(x, y) == Color32(0xFFFFFFFF);
+    return n;
+  };
+  EXPECT_GT(whiteIn(Rect{2 * 94, 2 * 80, 2 * 200, 2 * 115}), 200);
+  EXPECT_EQ(whiteIn(Rect{2 * 94, 2 * 69, card.getWidth(), 2 * 80}), 0);
 }
 
 }  // namespace
