@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "DrawingHelpers.h"
+#include "Errors.h"
 
 namespace candora {
 
@@ -23,8 +24,14 @@ DigitNumbers::DigitNumbers(const std::string& fileName) {
   const std::filesystem::path doubled = single.parent_path() / "2x" / single.filename();
   std::error_code ignored;
   if (!std::filesystem::exists(doubled, ignored)) return;
-  doubleDigitImage.setDrawMode(DrawMode::dmBlend);
-  loadPngImage(doubleDigitImage, doubled.string());
+  Bitmap32 sheet;
+  sheet.setDrawMode(DrawMode::dmBlend);
+  loadPngImage(sheet, doubled.string());
+  // Cut at twice the cell geometry, a sheet of another size would give wrong glyphs.
+  if (sheet.getWidth() != 2 * digitImage.getWidth() || sheet.getHeight() != 2 * digitImage.getHeight()) {
+    throw FileError("The picture file " + doubled.string() + " is not twice the size of its 1x picture");
+  }
+  doubleDigitImage = std::move(sheet);
 }
 
 void DigitNumbers::makeNumberBitmap(Bitmap32& target, int32_t value, int32_t colorRow, int32_t sizeIndex,

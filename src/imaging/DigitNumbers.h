@@ -33,7 +33,8 @@ class DigitNumbers {
 public:
   // Loads the digit sheet; the program passes image folder + "numbering.png". The 2× sheet of the
   // same name in the folder's 2x/ is loaded too when it is there; without it there is only the 1×
-  // sheet, and a damaged one is a FileError naming the file, as for the 1× sheet.
+  // sheet, and a damaged one, or one not twice the size of the 1× sheet, is a FileError naming the
+  // file, as for the 1× sheet.
   explicit DigitNumbers(const std::string& fileName);
 
   DigitNumbers(const DigitNumbers&) = delete;

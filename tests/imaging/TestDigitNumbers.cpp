@@ -133,15 +133,22 @@ TEST_F(Numbering, WithoutADoubleSheetScale2DrawsFromTheSingleOne) {
   expectCells(b, "305", dcGain, dsMedium, 1);
 }
 
-TEST_F(Numbering, ADamagedDoubleSheetNamesItsFile) {
+TEST_F(Numbering, ADamagedOrMisfitDoubleSheetNamesItsFile) {
   std::filesystem::create_directory(dir_.path() / "2x");
-  const std::string damaged = dir_.file("2x/numbering.png");
-  std::ofstream(damaged) << "not a picture";
-  try {
-    DigitNumbers numbering(file_);
-    FAIL() << "loaded a damaged 2x sheet";
-  } catch (const std::exception& e) {
-    EXPECT_NE(std::string(e.what()).find(damaged), std::string::npos) << e.what();
+  const std::string file = dir_.file("2x/numbering.png");
+  for (const bool damaged : {true, false}) {
+    SCOPED_TRACE(damaged ? "damaged" : "the 1x size");
+    if (damaged) {
+      std::ofstream(file) << "not a picture";
+    } else {
+      testing::writeRgbaPng(file, fixtureSheet(1));
+    }
+    try {
+      DigitNumbers numbering(file_);
+      ADD_FAILURE() << "loaded a bad 2x sheet";
+    } catch (const std::exception& e) {
+      EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
+    }
   }
 }
 
