@@ -1,5 +1,6 @@
 // Drawing each of the score board's eight views for a history of 10,000 complete tests of all
-// sixteen pairs and six time scales, on the program's own sheets. The goal is one frame: 16 ms.
+// sixteen pairs and six time scales, on the program's own sheets, at 1× and for a screen at 200 %.
+// The goal is one frame: 16 ms.
 // The Edge view's figures are measured worked out from every question, as at its first drawing
 // after the history changed (its rule baselines read the question bars through a stand-in for the
 // price files), and kept by the board, as at every drawing after that.
@@ -108,9 +109,45 @@ void BM_ShowEdgeAgain(benchmark::State& state) {
   state.SetLabel(std::to_string(b.data.history->testCount) + " tests, figures kept");
 }
 
+// The same views drawn for a screen at 200 %: the 2× sheets and digits, four times the pixels.
+void BM_DrawViewAt2(benchmark::State& state) {
+  Board& b = board();
+  const int view = static_cast<int>(state.range(0));
+  const ScoreSheets sheets{b.images, b.numbering, 2};
+  Bitmap32 canvas;
+  for (auto _ : state) {
+    drawScoreView(view, canvas, *b.data.history, sheets, kScoreBarColor, fakeCloses);
+    benchmark::DoNotOptimize(canvas.getBits().data());
+  }
+  state.SetLabel(std::to_string(b.data.history->testCount) + " tests, " + std::to_string(canvas.getWidth()) + "x" +
+                 std::to_string(canvas.getHeight()));
+}
+
+BENCHMARK(BM_DrawViewAt2)
+    ->ArgName("view")
+    ->DenseRange(0, svEdge)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// Its picture alone at 200 %: what the screen's ratio adds to the Edge view, whose statistics cost
+// the same at any ratio.
+void BM_DrawEdgePictureOnlyAt2(benchmark::State& state) {
+  Board& b = board();
+  const EdgeStatistics edge =
+      calculateEdgeStatistics(b.data.history->getResults(), b.data.history->getConversionTable(), fakeCloses);
+  Bitmap32 canvas;
+  for (auto _ : state) {
+    const EdgeDrawing drawn = drawEdgeStatistics(canvas, edge, b.images.forRatio(2).edgeImage, 2);
+    benchmark::DoNotOptimize(drawn.figures.data());
+  }
+  state.SetLabel(std::to_string(edge.testCount) + " tests, picture only, 1536x820");
+}
+
 BENCHMARK(BM_DrawEdge)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DrawEdgePictureOnly)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ShowEdgeAgain)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawEdgePictureOnlyAt2)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -33,7 +33,11 @@ void CandleChart::setSize(int32_t width, int32_t height) {
   layerHeight_ = std::max(height, kMinHeight) + 1;
 }
 
-void CandleChart::setDevicePixelRatio(double ratio) { ratio_ = ratio > 0.0 ? ratio : 1.0; }
+void CandleChart::setDevicePixelRatio(double ratio) {
+  const double previous = ratio_;
+  ratio_ = ratio > 0.0 ? ratio : 1.0;
+  if (ratio_ != previous && !getLayer(ChartLayer::overlay).getBitmap().isEmpty()) placeOverlay();
+}
 
 int32_t CandleChart::getDeviceWidth() const {
   return ratio_ == 1.0 ? layerWidth_ : roundToInt((layerWidth_ - 1) * ratio_) + 1;
@@ -101,11 +105,11 @@ void CandleChart::drawMask() {
   BitmapLayer& target = layer(ChartLayer::mask);
   target.assignBitmap(maskImage_ ? *maskImage_ : Bitmap32());
   const Bitmap32& copied = target.getBitmap();
-  if (ratio_ == 1.0) {
+  if (ratio_ == maskRatio_) {
     target.setLocation({0.0f, 0.0f, float(copied.getWidth() - 1), float(copied.getHeight() - 1)});
   } else {
-    // The mask keeps its logical size: a 1× picture enlarged to the device pixels it covers.
-    const float r = float(ratio_);
+    // The mask keeps its logical size: brought to the device pixels it covers.
+    const float r = float(ratio_ / maskRatio_);
     target.setLocation({0.0f, 0.0f, float(copied.getWidth()) * r, float(copied.getHeight()) * r});
   }
 }
@@ -198,16 +202,25 @@ void CandleChart::highlightBars(int32_t fromBar, int32_t toBar, Color32 color) {
 
 // --- overlay ----------------------------------------------------------------------------------
 
-void CandleChart::showOverlay(const Bitmap32& picture) {
+void CandleChart::showOverlay(const Bitmap32& picture, double pictureRatio) {
   BitmapLayer& target = layer(ChartLayer::overlay);
   target.assignBitmap(picture);
-  // The picture keeps its logical size; in device pixels that is its size times the ratio.
+  overlayRatio_ = pictureRatio > 0.0 ? pictureRatio : 1.0;
+  placeOverlay();
+  target.setVisible(true);
+}
+
+void CandleChart::placeOverlay() {
+  BitmapLayer& target = layer(ChartLayer::overlay);
+  const Bitmap32& picture = target.getBitmap();
+  // The picture keeps its logical size; in device pixels that is its size times the chart's ratio
+  // over its own.
   const float r = float(ratio_);
-  const float w = float(picture.getWidth()) * r, h = float(picture.getHeight()) * r;
+  const float scale = float(ratio_ / overlayRatio_);
+  const float w = float(picture.getWidth()) * scale, h = float(picture.getHeight()) * scale;
   const float left = (float(layerWidth_) * r - w) / 2.0f;
   const float top = (float(layerHeight_) * r - h) / 2.0f;
   target.setLocation({left, top, left + w, top + h});
-  target.setVisible(true);
 }
 
 void CandleChart::setOverlayVisible(bool visible) { layer(ChartLayer::overlay).setVisible(visible); }

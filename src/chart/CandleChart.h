@@ -59,7 +59,12 @@ public:
   void setData(ChartData data);
   // Pictures are not owned and must outlive the chart or the next call; null draws nothing.
   void setBackgroundImage(const Bitmap32* picture) { backgroundImage_ = picture; }
-  void setMaskImage(const Bitmap32* picture) { maskImage_ = picture; }
+  // The mask keeps its logical size; pictureRatio is its device pixels per logical pixel (2 for a
+  // picture of the 2× set).
+  void setMaskImage(const Bitmap32* picture, double pictureRatio = 1.0) {
+    maskImage_ = picture;
+    maskRatio_ = pictureRatio > 0.0 ? pictureRatio : 1.0;
+  }
 
   // --- size and drawing -------------------------------------------------------------------------
   // The chart becomes (max(width, 400) + 1) × (max(height, 360) + 1) pixels. Draws nothing.
@@ -92,8 +97,10 @@ public:
 
   // --- overlay ----------------------------------------------------------------------------------
   // Shows a copy of the picture centred over the chart at its natural size, replacing any overlay
-  // on show.
-  void showOverlay(const Bitmap32& picture);
+  // on show. A new device pixel ratio keeps it centred at its logical size.
+  // pictureRatio is the picture's device pixels per logical pixel: a picture drawn for the chart's
+  // own ratio is shown pixel for pixel, a 1× one enlarged to the device pixels it covers.
+  void showOverlay(const Bitmap32& picture, double pictureRatio = 1.0);
   // Shows or hides the overlay layer and does nothing else.
   void setOverlayVisible(bool visible);
   bool getOverlayVisible() const;
@@ -136,6 +143,7 @@ private:
   void showMarks();
   void addMark(const Mark& mark);
   FloatRect fullLocation() const;
+  void placeOverlay();
 
   LayerStack& view_;
   std::vector<BitmapLayer*> layers_;
@@ -143,6 +151,8 @@ private:
   int32_t layerWidth_ = 0;
   int32_t layerHeight_ = 0;
   double ratio_ = 1.0;
+  double overlayRatio_ = 1.0;
+  double maskRatio_ = 1.0;
   const Bitmap32* backgroundImage_ = nullptr;
   const Bitmap32* maskImage_ = nullptr;
 

@@ -1,5 +1,7 @@
 #include "ResultCard.h"
 
+#include <cmath>
+
 namespace candora {
 
 namespace {
@@ -10,13 +12,17 @@ constexpr int32_t kTextLeft = 94;
 }  // namespace
 
 ResultCard::ResultCard(const PracticeTest& test, int sessionNo, const PictureStore& images,
-                             const ConversionTable& table) {
+                             const ConversionTable& table, double ratio) {
   const SessionRecord& s = test.getSession(sessionNo);
-  const Bitmap32& background = s.isGrossWin(table)    ? images.correctImage
-                                : s.isGrossLoss(table) ? images.wrongImage
-                                                          : images.evenImage;
-  assign(background);
-  auto line = [this](int32_t y, const std::string& text) { renderText(kTextLeft, y, text, kCardTextColor, false); };
+  Bitmap32 PictureSet::*background = s.isGrossWin(table)    ? &PictureSet::correctImage
+                                     : s.isGrossLoss(table) ? &PictureSet::wrongImage
+                                                            : &PictureSet::evenImage;
+  assign(images.pictureAt(background, ratio));
+  setFontScale(ratio);
+  // Unsmoothed at 1× so that the figures stay crisp; above it a glyph has the pixels to be smoothed.
+  const bool smooth = ratio > 1.0;
+  auto at = [ratio](int32_t logical) { return int32_t(std::lround(logical * ratio)); };
+  auto line = [&](int32_t y, const std::string& text) { renderText(at(kTextLeft), at(y), text, kCardTextColor, smooth); };
 
   setFont(kDefaultFontName, 26);
   line(80, moneyToString(s.getGrossProfit(table), true));

@@ -14,8 +14,12 @@ public:
   // The card of session sessionNo (1..20) of the test, on the correct, wrong or even picture of
   // the image holder, whose size and transparency it takes. The test's statistics must be those
   // of its latest calculate. IndexError for a session number outside 1..20.
-  // It is shown as the chart's overlay, of which the chart keeps its own copy.
-  ResultCard(const PracticeTest& test, int sessionNo, const PictureStore& images, const ConversionTable& table);
+  // At a device pixel ratio above 1 the card is drawn for that screen: its picture from the set of
+  // the ratio, at ratio device pixels per logical pixel, the text at the same places in logical
+  // pixels with fonts scaled by the ratio. It is shown as the chart's overlay at that ratio, of which
+  // the chart keeps its own copy.
+  ResultCard(const PracticeTest& test, int sessionNo, const PictureStore& images, const ConversionTable& table,
+             double ratio = 1.0);
 };
 
 }  // namespace candora

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "DrawingHelpers.h"
+#include "Errors.h"
 
 namespace candora {
 
@@ -18,30 +20,47 @@ std::string paddedNumberText(int32_t value, int32_t digits) {
 DigitNumbers::DigitNumbers(const std::string& fileName) {
   digitImage.setDrawMode(DrawMode::dmBlend);
   loadPngImage(digitImage, fileName);
+  const std::filesystem::path single(fileName);
+  const std::filesystem::path doubled = single.parent_path() / "2x" / single.filename();
+  std::error_code ignored;
+  if (!std::filesystem::exists(doubled, ignored)) return;
+  Bitmap32 sheet;
+  sheet.setDrawMode(DrawMode::dmBlend);
+  loadPngImage(sheet, doubled.string());
+  // Cut at twice the cell geometry, a sheet of another size would give wrong glyphs.
+  if (sheet.getWidth() != 2 * digitImage.getWidth() || sheet.getHeight() != 2 * digitImage.getHeight()) {
+    throw FileError("The picture file " + doubled.string() + " is not twice the size of its 1x picture");
+  }
+  doubleDigitImage = std::move(sheet);
 }
 
-void DigitNumbers::makeNumberBitmap(Bitmap32& target, int32_t value, int32_t colorRow, int32_t sizeIndex) const {
-  makeTextBitmap(target, std::to_string(value), colorRow, sizeIndex);
+void DigitNumbers::makeNumberBitmap(Bitmap32& target, int32_t value, int32_t colorRow, int32_t sizeIndex,
+                                    int32_t scale) const {
+  makeTextBitmap(target, std::to_string(value), colorRow, sizeIndex, scale);
 }
 
 void DigitNumbers::makePaddedNumberBitmap(Bitmap32& target, int32_t value, int32_t digits, int32_t colorRow,
-                                        int32_t sizeIndex) const {
-  makeTextBitmap(target, paddedNumberText(value, digits), colorRow, sizeIndex);
+                                        int32_t sizeIndex, int32_t scale) const {
+  makeTextBitmap(target, paddedNumberText(value, digits), colorRow, sizeIndex, scale);
 }
 
 void DigitNumbers::makeTextBitmap(Bitmap32& target, const std::string& text, int32_t colorRow,
-                                int32_t sizeIndex) const {
+                                int32_t sizeIndex, int32_t scale) const {
+  const bool doubled = scale == 2 && hasDoubleSheet();
+  const Bitmap32& sheet = doubled ? doubleDigitImage : digitImage;
+  const int32_t s = doubled ? 2 : 1;
   const DigitCellSize cell = kDigitCellSizes[std::size_t(std::clamp(sizeIndex, 0, 2))];
-  const int32_t y0 = kDigitRowOffsets[std::size_t(std::clamp(colorRow, 0, 2))] + cell.offset;
-  const int32_t w = cell.width;
+  const int32_t y0 = s * (kDigitRowOffsets[std::size_t(std::clamp(colorRow, 0, 2))] + cell.offset);
+  const int32_t w = s * cell.width;
+  const int32_t h = s * cell.height;
 
-  Bitmap32 picture(w * int32_t(text.size()), cell.height);
+  Bitmap32 picture(w * int32_t(text.size()), h);
   picture.setDrawMode(DrawMode::dmBlend);
   picture.clear();
   for (std::size_t k = 0; k < text.size(); ++k) {
     const int32_t c = text[k] == '-' ? kMinusCell : text[k] - '0';
-    // Only the top-left (w − 1) × (h − 1) pixels of a cell belong to its glyph.
-    digitImage.drawTo(picture, w * int32_t(k), 0, Rect{c * w, y0, c * w + w - 1, y0 + cell.height - 1});
+    // Only the top-left (w − s) × (h − s) pixels of a cell belong to its glyph.
+    sheet.drawTo(picture, w * int32_t(k), 0, Rect{c * w, y0, c * w + w - s, y0 + h - s});
   }
   target = std::move(picture);
 }

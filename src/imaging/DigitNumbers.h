@@ -10,7 +10,8 @@
 
 namespace candora {
 
-// Geometry of the digit sheet, shared with the program that draws it.
+// Geometry of the digit sheet, shared with the program that draws it; the 2× sheet has every figure
+// twice as large.
 struct DigitCellSize {
   int32_t width;
   int32_t height;
@@ -30,7 +31,10 @@ std::string paddedNumberText(int32_t value, int32_t digits);
 
 class DigitNumbers {
 public:
-  // Loads the digit sheet; the program passes image folder + "numbering.png".
+  // Loads the digit sheet; the program passes image folder + "numbering.png". The 2× sheet of the
+  // same name in the folder's 2x/ is loaded too when it is there; without it there is only the 1×
+  // sheet, and a damaged one, or one not twice the size of the 1× sheet, is a FileError naming the
+  // file, as for the 1× sheet.
   explicit DigitNumbers(const std::string& fileName);
 
   DigitNumbers(const DigitNumbers&) = delete;
@@ -38,15 +42,21 @@ public:
 
   // The target becomes the picture of the decimal text of value, in blend mode: one cell per
   // character, each cell's last column and row transparent. colorRow and sizeIndex run 0 to 2
-  // (values outside are taken as the nearest of them).
-  void makeNumberBitmap(Bitmap32& target, int32_t value, int32_t colorRow, int32_t sizeIndex) const;
+  // (values outside are taken as the nearest of them). At scale 2 the cells come from the 2× sheet
+  // and are twice as large; without a 2× sheet scale 2 is taken as 1.
+  void makeNumberBitmap(Bitmap32& target, int32_t value, int32_t colorRow, int32_t sizeIndex,
+                        int32_t scale = 1) const;
   void makePaddedNumberBitmap(Bitmap32& target, int32_t value, int32_t digits, int32_t colorRow,
-                              int32_t sizeIndex) const;
+                              int32_t sizeIndex, int32_t scale = 1) const;
+
+  bool hasDoubleSheet() const { return !doubleDigitImage.isEmpty(); }
 
   Bitmap32 digitImage;
+  Bitmap32 doubleDigitImage;  // empty without a 2× sheet
 
 private:
-  void makeTextBitmap(Bitmap32& target, const std::string& text, int32_t colorRow, int32_t sizeIndex) const;
+  void makeTextBitmap(Bitmap32& target, const std::string& text, int32_t colorRow, int32_t sizeIndex,
+                      int32_t scale) const;
 };
 
 }  // namespace candora

@@ -20,6 +20,15 @@ QuestionPicture::QuestionPicture(QuestionBarsStore& store, const LineChartSetupL
   chart_.setMaskImage(mask_);
 }
 
+void QuestionPicture::setDevicePixelRatio(double ratio, const Bitmap32* background, const Bitmap32* mask,
+                                          double maskRatio) {
+  background_ = background;
+  mask_ = mask;
+  chart_.setBackgroundImage(background_);
+  chart_.setMaskImage(mask_, maskRatio);
+  chart_.setDevicePixelRatio(ratio);
+}
+
 const Bitmap32& QuestionPicture::draw(const SessionRecord& session, int32_t width, int32_t height) {
   ChartData data;
   data.history = store_.answerBars(session);
@@ -35,7 +44,7 @@ const Bitmap32& QuestionPicture::draw(const SessionRecord& session, int32_t widt
   chart_.drawPriceLine(exitBar, lastQuestionBar, exitBar, kMarkLineColor);
   chart_.highlightBars(0, lastQuestionBar, kVeilColor);
 
-  picture_.setSize(chart_.getLayerWidth(), chart_.getLayerHeight());
+  picture_.setSize(chart_.getDeviceWidth(), chart_.getDeviceHeight());
   picture_.clear(kGround);
   stack_.composite(picture_);
   return picture_;

@@ -21,9 +21,15 @@ public:
   QuestionPicture(QuestionBarsStore& store, const LineChartSetupList* setups, const Bitmap32* background = nullptr,
                   const Bitmap32* mask = nullptr);
 
+  // The device pixel ratio of the screen the picture is shown on (1 unless set), with the background
+  // and mask for it: the next draw makes the chart at that resolution, its size still logical.
+  // maskRatio is the mask's own device pixels per logical pixel (2 for one of the 2× set).
+  void setDevicePixelRatio(double ratio, const Bitmap32* background, const Bitmap32* mask, double maskRatio);
+
   // The answer chart of the session at width × height (the chart's least size is 400 × 360 and
-  // one pixel more each way, as on the answer page). A price or indicator file that cannot be read
-  // throws the reader's error naming it; the picture is then left as it was.
+  // one pixel more each way, as on the answer page), in device pixels at a ratio other than 1. A
+  // price or indicator file that cannot be read throws the reader's error naming it; the picture is
+  // then left as it was.
   const Bitmap32& draw(const SessionRecord& session, int32_t width, int32_t height);
   const Bitmap32& getPicture() const { return picture_; }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "EdgeLayout.h"
 #include "DrawingHelpers.h"
@@ -53,38 +54,58 @@ std::string withOneDecimal(double value) {
 std::string keyOf(EdgeStrategy strategy) { return "baselines." + getEdgeStrategyKey(strategy); }
 std::string keyOfThird(int third) { return "speedThirds." + std::to_string(third); }
 
-// Writes figures onto the canvas and keeps what it wrote.
+// Places of the layout, in the sheet's logical pixels, in the canvas's pixels at a scale.
+Rect scaled(const Rect& r, int32_t scale) {
+  return Rect{r.left * scale, r.top * scale, r.right * scale, r.bottom * scale};
+}
+
+// A line `scale` pixels thick: parallel copies moved across the line's run, so that no pixel is
+// blended twice. (x1, y1) to (x2, y2) is its top or left edge, in canvas pixels.
+void drawThickLine(Bitmap32& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Color32 color, int32_t scale) {
+  const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
+  for (int32_t k = 0; k < scale; ++k) {
+    canvas.drawLine(x1 + (steep ? k : 0), y1 + (steep ? 0 : k), x2 + (steep ? k : 0), y2 + (steep ? 0 : k), color, true);
+  }
+}
+
+// Writes figures onto the canvas and keeps what it wrote. Places are logical; the writer draws them
+// at its scale, in fonts as many times larger, and records what it drew in canvas pixels.
 class FigureWriter {
 public:
-  FigureWriter(Bitmap32& canvas, EdgeDrawing& drawn) : canvas_(canvas), drawn_(drawn) {}
+  FigureWriter(Bitmap32& canvas, EdgeDrawing& drawn, int32_t scale) : canvas_(canvas), drawn_(drawn), scale_(scale) {}
+
+  int32_t scale() const { return scale_; }
 
   void leftAt(int32_t left, int32_t top, const std::string& key, double value, const std::string& text,
               Color32 color = kFigureColor, int32_t size = kFigureSize) {
-    write(left, top, key, value, text, color, size);
+    write(left * scale_, top, key, value, text, color, size);
   }
   void rightAt(int32_t right, int32_t top, const std::string& key, double value, const std::string& text,
                Color32 color = kFigureColor, int32_t size = kFigureSize) {
     canvas_.setFont(kFigureFont, size);
-    write(right - canvas_.textWidth(text), top, key, value, text, color, size);
+    write(right * scale_ - canvas_.textWidth(text), top, key, value, text, color, size);
   }
   // Marks that are no figures (a dash where there is no rate, the first test's place on the axis):
   // drawn, not recorded.
   void mark(int32_t right, int32_t top, const std::string& text, int32_t size = kFigureSize) {
     canvas_.setFont(kFigureFont, size);
-    canvas_.renderText(right - canvas_.textWidth(text), top, text, kFaintColor);
+    canvas_.renderText(right * scale_ - canvas_.textWidth(text), top * scale_, text, kFaintColor);
   }
   void markAt(int32_t left, int32_t top, const std::string& text) {
     canvas_.setFont(kFigureFont, kFigureSize);
-    canvas_.renderText(left, top, text, kFaintColor);
+    canvas_.renderText(left * scale_, top * scale_, text, kFaintColor);
   }
   void bar(const std::string& key, double value, const Rect& rect, Color32 color) {
-    fillRectBlended(canvas_, rect, color);
-    drawn_.bars.push_back({key, value, rect});
+    const Rect drawn = scaled(rect, scale_);
+    fillRectBlended(canvas_, drawn, color);
+    drawn_.bars.push_back({key, value, drawn});
   }
 
 private:
+  // `left` in canvas pixels, `top` logical.
   void write(int32_t left, int32_t top, const std::string& key, double value, const std::string& text,
              Color32 color, int32_t size) {
+    top *= scale_;
     canvas_.setFont(kFigureFont, size);
     canvas_.renderText(left, top, text, color);
     drawn_.figures.push_back({key, value, text, Rect{left, top, left + canvas_.textWidth(text),
@@ -93,6 +114,7 @@ private:
 
   Bitmap32& canvas_;
   EdgeDrawing& drawn_;
+  int32_t scale_;
 };
 
 Color32 moneyColor(float value) { return value >= 0.0f ? kGainColor : kLossColor; }
@@ -117,7 +139,9 @@ void drawWhiskers(Bitmap32& canvas, FigureWriter& w, const CallRate& calls) {
   const int32_t low = el::kCallRateScale.xOf(calls.getWilsonLow());
   const int32_t high = el::kCallRateScale.xOf(calls.getWilsonHigh());
   const int32_t middle = (el::kCallRateBarTop + el::kCallRateBarBottom) / 2;
-  canvas.drawLine(low, middle, high, middle, kWhiskerColor, true);
+  const int32_t s = w.scale();
+  // The line's last pixel is a whole logical pixel wide too.
+  drawThickLine(canvas, low * s, middle * s, high * s + s - 1, middle * s, kWhiskerColor, s);
   w.bar("calls.wilsonLow", calls.getWilsonLow(), Rect{low, el::kWhiskerTop, low + 2, el::kWhiskerBottom},
         kWhiskerColor);
   w.bar("calls.wilsonHigh", calls.getWilsonHigh(), Rect{high - 1, el::kWhiskerTop, high + 1, el::kWhiskerBottom},
@@ -212,22 +236,22 @@ int32_t progressXOf(std::size_t index, std::size_t count) {
   return first + int32_t(std::lround(double(index) * step));
 }
 
-void drawProgressLines(Bitmap32& canvas, const std::vector<ProgressPoint>& points) {
+void drawProgressLines(Bitmap32& canvas, const std::vector<ProgressPoint>& points, int32_t s) {
   const std::size_t n = points.size();
   for (std::size_t i = 1; i < n; ++i) {
-    canvas.drawLine(progressXOf(i - 1, n), el::progressYOf(points[i - 1].evaluation), progressXOf(i, n),
-                    el::progressYOf(points[i].evaluation), kEvaluationLineColor, true);
+    drawThickLine(canvas, s * progressXOf(i - 1, n), s * el::progressYOf(points[i - 1].evaluation),
+                  s * progressXOf(i, n), s * el::progressYOf(points[i].evaluation), kEvaluationLineColor, s);
   }
   for (std::size_t i = 1; i < n; ++i) {
-    const int32_t x1 = progressXOf(i - 1, n), y1 = el::progressYOf(points[i - 1].movingAverage);
-    const int32_t x2 = progressXOf(i, n), y2 = el::progressYOf(points[i].movingAverage);
-    // Two pixels thick, so that the average stands out from the tests' own line.
-    canvas.drawLine(x1, y1, x2, y2, kAverageLineColor, true);
-    canvas.drawLine(x1, y1 + 1, x2, y2 + 1, kAverageLineColor, true);
+    const int32_t x1 = s * progressXOf(i - 1, n), y1 = s * el::progressYOf(points[i - 1].movingAverage);
+    const int32_t x2 = s * progressXOf(i, n), y2 = s * el::progressYOf(points[i].movingAverage);
+    // Two logical pixels thick, so that the average stands out from the tests' own line.
+    drawThickLine(canvas, x1, y1, x2, y2, kAverageLineColor, s);
+    drawThickLine(canvas, x1, y1 + s, x2, y2 + s, kAverageLineColor, s);
   }
   if (n == 1) {
     const int32_t x = progressXOf(0, 1), y = el::progressYOf(points[0].movingAverage);
-    fillRectBlended(canvas, Rect{x - 3, y, x + 4, y + 2}, kAverageLineColor);
+    fillRectBlended(canvas, scaled(Rect{x - 3, y, x + 4, y + 2}, s), kAverageLineColor);
   }
   // Few tests get a dot each, over the average so that none hides under it; many would only blur
   // into a band, where the line between them already shows each test.
@@ -235,14 +259,15 @@ void drawProgressLines(Bitmap32& canvas, const std::vector<ProgressPoint>& point
   const int32_t radius = n * 10 <= std::size_t(el::kProgressPlot.width()) ? 2 : 1;
   for (std::size_t i = 0; i < n; ++i) {
     const int32_t x = progressXOf(i, n), y = el::progressYOf(points[i].evaluation);
-    fillRectBlended(canvas, Rect{x - radius, y - radius, x + radius + 1, y + radius + 1}, kEvaluationDotColor);
+    fillRectBlended(canvas, scaled(Rect{x - radius, y - radius, x + radius + 1, y + radius + 1}, s),
+                    kEvaluationDotColor);
   }
 }
 
 void drawProgress(Bitmap32& canvas, FigureWriter& w, const EdgeStatistics& edge) {
   const std::vector<ProgressPoint>& points = edge.progress;
   if (points.empty()) return;
-  drawProgressLines(canvas, points);
+  drawProgressLines(canvas, points, w.scale());
   const ProgressPoint& last = points.back();
   const std::string key = "progress." + std::to_string(points.size() - 1);
   // The axis counts the complete tests: the first at the left end, the latest at the right.
@@ -277,20 +302,21 @@ std::string japaneseVerdict(EdgeVerdict verdict) {
   return "的中率はまだありません";
 }
 
-void drawVerdict(Bitmap32& canvas, const EdgeStatistics& edge, EdgeDrawing& drawn) {
+void drawVerdict(Bitmap32& canvas, const EdgeStatistics& edge, EdgeDrawing& drawn, int32_t s) {
   drawn.verdictJapanese = japaneseVerdict(edge.verdict);
   drawn.verdictText = edge.getVerdictText();
   const Color32 color = verdictColor(edge.verdict);
   canvas.setFont(kDefaultFontName, kVerdictSize);
-  canvas.renderText(el::kVerdictTextLeft, el::kVerdictTextTop - 1, drawn.verdictJapanese, color, false);
-  const int32_t left = el::kVerdictTextLeft + canvas.textWidth(drawn.verdictJapanese) + 8;
-  const int32_t room = el::kVerdictBand.right - 8 - left;
+  // Unsmoothed at 1× like the chart's gothic; at 2× its glyphs have the pixels to be smoothed.
+  canvas.renderText(s * el::kVerdictTextLeft, s * (el::kVerdictTextTop - 1), drawn.verdictJapanese, color, s > 1);
+  const int32_t left = s * el::kVerdictTextLeft + canvas.textWidth(drawn.verdictJapanese) + s * 8;
+  const int32_t room = s * (el::kVerdictBand.right - 8) - left;
   // The English is one line beside it; a long one steps down a size or two rather than run out of
   // its band.
   int32_t size = kVerdictSize - 1;
   canvas.setFont(kFigureFont, size);
   while (canvas.textWidth(drawn.verdictText) > room && size > kVerdictSize - 3) canvas.setFont(kFigureFont, --size);
-  canvas.renderText(left, el::kVerdictTextTop + 1 + (kVerdictSize - 1 - size), drawn.verdictText, kFaintColor);
+  canvas.renderText(left, s * (el::kVerdictTextTop + 1 + (kVerdictSize - 1 - size)), drawn.verdictText, kFaintColor);
 }
 
 }  // namespace
@@ -313,13 +339,15 @@ std::string formatEdgeSeconds(double seconds) { return withOneDecimal(seconds); 
 
 std::string formatEdgeEvaluation(double evaluation) { return std::to_string(roundHalfEven(evaluation * 100.0)); }
 
-EdgeDrawing drawEdgeStatistics(Bitmap32& canvas, const EdgeStatistics& edge, const Bitmap32& sheet) {
+EdgeDrawing drawEdgeStatistics(Bitmap32& canvas, const EdgeStatistics& edge, const Bitmap32& sheet,
+                               int32_t scale) {
   canvas.assign(sheet);
+  canvas.setFontScale(scale);
   EdgeDrawing drawn;
-  drawVerdict(canvas, edge, drawn);
+  drawVerdict(canvas, edge, drawn, scale);
   // No complete test, no figure: a row of zeros would read as a result.
   if (edge.testCount == 0) return drawn;
-  FigureWriter w(canvas, drawn);
+  FigureWriter w(canvas, drawn, scale);
   drawCounts(w, edge);
   drawCallRate(canvas, w, edge);
   drawBaselines(w, edge);
@@ -331,7 +359,7 @@ EdgeDrawing drawEdgeStatistics(Bitmap32& canvas, const EdgeStatistics& edge, con
 EdgeDrawing drawEdge(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets,
                       const QuestionClosesReader& readCloses) {
   const EdgeStatistics edge = calculateEdgeStatistics(history.getResults(), history.getConversionTable(), readCloses);
-  return drawEdgeStatistics(canvas, edge, sheets.images.edgeImage);
+  return drawEdgeStatistics(canvas, edge, sheets.pictures().edgeImage, sheets.scale);
 }
 
 }  // namespace candora

@@ -52,8 +52,11 @@ std::string formatEdgeSeconds(double seconds);         // "3.4"
 std::string formatEdgeEvaluation(double evaluation);   // "62"
 
 // Makes `canvas` a copy of the Edge sheet and draws the statistics on it. With no complete test the
-// sheet stays as it is apart from the verdict, which says why there is nothing to show.
-EdgeDrawing drawEdgeStatistics(Bitmap32& canvas, const EdgeStatistics& edge, const Bitmap32& sheet);
+// sheet stays as it is apart from the verdict, which says why there is nothing to show. At scale 2
+// the sheet is the 2× one: every place of the layout, every line and font is twice as large, and the
+// boxes and bars drawn are in the canvas's pixels.
+EdgeDrawing drawEdgeStatistics(Bitmap32& canvas, const EdgeStatistics& edge, const Bitmap32& sheet,
+                               int32_t scale = 1);
 
 // The Edge view of a history: its statistics over the complete tests, the rule baselines reading the
 // question bars through `readCloses`, drawn on the sheet.

@@ -16,12 +16,15 @@ bool ScoreBoard::showView(int view) {
   if (view < 0 || view >= kScoreViewCount) return false;
   selectedView_ = view;
   QuestionBarsStore& bars = sharedBars_ ? *sharedBars_ : ownBars_;
+  const int32_t scale = scoreScaleFor(ratio_, *images_, *numbering_);
+  const ScoreSheets sheets{*images_, *numbering_, scale};
   if (view == svEdge) {
     drawEdgeStatistics(picture_, edge_.statisticsOf(*history_, bars.asClosesReader(), bars.getStamp()),
-                       images_->edgeImage);
+                       sheets.pictures().edgeImage, scale);
   } else {
-    drawScoreView(view, picture_, *history_, ScoreSheets{*images_, *numbering_}, barColor_, bars.asClosesReader());
+    drawScoreView(view, picture_, *history_, sheets, barColor_, bars.asClosesReader());
   }
+  pictureScale_ = scale;
   return true;
 }
 

@@ -28,6 +28,13 @@ public:
   int getSelectedView() const { return selectedView_; }
   // Empty until the first view is drawn.
   const Bitmap32& getPicture() const { return picture_; }
+  // The device pixels per logical pixel of the picture: 1, or 2 when it was drawn for a HiDPI screen.
+  int32_t getPictureScale() const { return pictureScale_; }
+
+  // The device pixel ratio of the screen the board is shown on (1 unless set): the next showView
+  // draws for it, from the 2× sheets above 1 (scoreScaleFor). Draws nothing.
+  void setDevicePixelRatio(double ratio) { ratio_ = ratio > 0.0 ? ratio : 1.0; }
+  double getDevicePixelRatio() const { return ratio_; }
 
   // The store the Edge view reads its question bars from, shared with the review; not owned, null
   // for the board's own.
@@ -42,6 +49,8 @@ private:
   const DigitNumbers* numbering_ = nullptr;
   int selectedView_ = svTestResult;
   Bitmap32 picture_;
+  int32_t pictureScale_ = 1;
+  double ratio_ = 1.0;
   Color32 barColor_ = kScoreBarColor;
   // The Edge view's question bars, read once per run.
   QuestionBarsStore ownBars_;

@@ -24,35 +24,38 @@ int32_t percent(float ratio) { return fitInt32(ratioToDisplay(ratio)); }
 // drawn as a loss.
 int32_t gainRow(float value) { return value >= 0.0f ? dcGain : dcLoss; }
 
-// Puts numbers and labels onto the canvas, blended, through one scratch picture.
+// Puts numbers and labels onto the canvas, blended, through one scratch picture. Positions are in
+// the sheet's logical pixels; the writer places them at its scale.
 class NumberWriter {
 public:
-  NumberWriter(Bitmap32& canvas, const DigitNumbers& numbering) : canvas_(canvas), numbering_(numbering) {}
+  NumberWriter(Bitmap32& canvas, const ScoreSheets& sheets)
+      : canvas_(canvas), numbering_(sheets.numbering), scale_(sheets.scale) {}
 
   // Top-left corner at (x, y).
   void plain(int32_t x, int32_t y, int32_t value, int32_t row, int32_t size) {
-    numbering_.makeNumberBitmap(scratch_, value, row, size);
-    scratch_.drawTo(canvas_, x, y);
+    numbering_.makeNumberBitmap(scratch_, value, row, size, scale_);
+    scratch_.drawTo(canvas_, x * scale_, y * scale_);
   }
   void padded(int32_t x, int32_t y, int32_t value, int32_t digits, int32_t row, int32_t size) {
-    numbering_.makePaddedNumberBitmap(scratch_, value, digits, row, size);
-    scratch_.drawTo(canvas_, x, y);
+    numbering_.makePaddedNumberBitmap(scratch_, value, digits, row, size, scale_);
+    scratch_.drawTo(canvas_, x * scale_, y * scale_);
   }
   // Ending at `right`, so that numbers of any length line up on their last digit.
   void plainEndingAt(int32_t right, int32_t top, int32_t value, int32_t row, int32_t size) {
-    numbering_.makeNumberBitmap(scratch_, value, row, size);
-    scratch_.drawTo(canvas_, right - scratch_.getWidth(), top);
+    numbering_.makeNumberBitmap(scratch_, value, row, size, scale_);
+    scratch_.drawTo(canvas_, right * scale_ - scratch_.getWidth(), top * scale_);
   }
   // A picture made by `make` into the scratch bitmap, at (x, y).
   template <typename Make>
   void picture(int32_t x, int32_t y, Make make) {
     make(scratch_);
-    scratch_.drawTo(canvas_, x, y);
+    scratch_.drawTo(canvas_, x * scale_, y * scale_);
   }
 
 private:
   Bitmap32& canvas_;
   const DigitNumbers& numbering_;
+  int32_t scale_;
   Bitmap32 scratch_;
 };
 
@@ -60,7 +63,7 @@ void startFrom(Bitmap32& canvas, const Bitmap32& sheet) { canvas.assign(sheet); 
 
 // --- the latest test --------------------------------------------------------------------------------
 
-void drawTestHeader(NumberWriter& w, const PracticeTest& t, const ScoreHistory& history, const PictureStore& images) {
+void drawTestHeader(NumberWriter& w, const PracticeTest& t, const ScoreHistory& history, const PictureSet& images) {
   w.picture(30, 86, [&](Bitmap32& b) { images.getPairLabel(b, t.pair); });
   w.picture(166, 86, [&](Bitmap32& b) { images.getTimeStepLabel(b, t.timeStep); });
   // The number the test has or will have among the complete ones.
@@ -114,17 +117,22 @@ void forEachCell(const ScoreHistory& history, Cell cell) {
 
 // --- bar charts -----------------------------------------------------------------------------------------
 
-void drawBarAt(Bitmap32& canvas, int32_t left, int32_t right, float evaluation, Color32 color) {
-  fillRectBlended(canvas, Rect{left, barTopOf(evaluation), right, kBarChartBottom}, color);
+void drawBarAt(Bitmap32& canvas, int32_t left, int32_t right, float evaluation, Color32 color, int32_t scale) {
+  fillRectBlended(canvas, Rect{left * scale, barTopOf(evaluation, scale), right * scale, kBarChartBottom * scale},
+                  color);
 }
 
 }  // namespace
 
-int32_t barTopOf(float evaluation) {
-  return int32_t(roundHalfEven((100.0 - double(evaluation) * 100.0) * 2.98 + kBarChartTop));
+int32_t scoreScaleFor(double ratio, const PictureStore& images, const DigitNumbers& numbering) {
+  return ratio > 1.0 && images.hasDoubleSet() && numbering.hasDoubleSheet() ? 2 : 1;
 }
 
-const Bitmap32* sheetOf(int view, const PictureStore& images) {
+int32_t barTopOf(float evaluation, int32_t scale) {
+  return int32_t(roundHalfEven(((100.0 - double(evaluation) * 100.0) * 2.98 + kBarChartTop) * scale));
+}
+
+const Bitmap32* sheetOf(int view, const PictureSet& images) {
   switch (view) {
     case svTestResult: return &images.todayImage;
     case svTotalResult: return &images.totalImage;
@@ -141,16 +149,16 @@ const Bitmap32* sheetOf(int view, const PictureStore& images) {
 void drawTestResult(Bitmap32& canvas, ScoreHistory& history, const ScoreSheets& sheets) {
   PracticeTest& t = *history.getCurrentTestResult();
   t.calculate(history.getConversionTable());
-  startFrom(canvas, sheets.images.todayImage);
-  NumberWriter w(canvas, sheets.numbering);
-  drawTestHeader(w, t, history, sheets.images);
+  startFrom(canvas, sheets.pictures().todayImage);
+  NumberWriter w(canvas, sheets);
+  drawTestHeader(w, t, history, sheets.pictures());
   drawTestFigures(w, t);
   drawSessionProfits(w, t, history.getConversionTable());
 }
 
 void drawTotalResult(Bitmap32& canvas, const ScoreHistory& h, const ScoreSheets& sheets) {
-  startFrom(canvas, sheets.images.totalImage);
-  NumberWriter w(canvas, sheets.numbering);
+  startFrom(canvas, sheets.pictures().totalImage);
+  NumberWriter w(canvas, sheets);
   // Every figure neutral, money too whatever its sign; gross on the left, net on the right.
   constexpr int32_t row = dcNeutral, size = dsMedium;
   w.plainEndingAt(387, 29, h.testCount, row, size);
@@ -172,8 +180,8 @@ void drawTotalResult(Bitmap32& canvas, const ScoreHistory& h, const ScoreSheets&
 }
 
 void drawRating(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets) {
-  startFrom(canvas, sheets.images.tableImage);
-  NumberWriter w(canvas, sheets.numbering);
+  startFrom(canvas, sheets.pictures().tableImage);
+  NumberWriter w(canvas, sheets);
   forEachCell(history, [&](int s, int p, const ScoreCell& cell) {
     const float a = cell.getAverageEvaluation();
     if (!isNonZero(a)) return;
@@ -182,8 +190,8 @@ void drawRating(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets
 }
 
 void drawMaxProfit(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets) {
-  startFrom(canvas, sheets.images.maxProfitImage);
-  NumberWriter w(canvas, sheets.numbering);
+  startFrom(canvas, sheets.pictures().maxProfitImage);
+  NumberWriter w(canvas, sheets);
   forEachCell(history, [&](int s, int p, const ScoreCell& cell) {
     if (!isNonZero(cell.maxGrossTotal)) return;
     w.plainEndingAt(219 + 102 * s, 44 + 22 * p, money(cell.maxGrossTotal), dcNeutral, dsSmall);
@@ -191,25 +199,26 @@ void drawMaxProfit(Bitmap32& canvas, const ScoreHistory& history, const ScoreShe
 }
 
 void drawPair(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor) {
-  startFrom(canvas, sheets.images.pairImage);
+  startFrom(canvas, sheets.pictures().pairImage);
   for (int i = 0; i < Pair::kCount; ++i) {
     drawBarAt(canvas, 90 + 39 * i, 119 + 39 * i, history.pairRows[std::size_t(i)].total.getAverageEvaluation(),
-              barColor);
+              barColor, sheets.scale);
   }
 }
 
 void drawTimeScale(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor) {
-  startFrom(canvas, sheets.images.timeStepImage);
+  startFrom(canvas, sheets.pictures().timeStepImage);
   for (int i = 0; i < ScoreTimeScale::kCount; ++i) {
     drawBarAt(canvas, 100 + 106 * i, 186 + 106 * i,
-              history.allPairsRow.timeScaleCells[std::size_t(i)].getAverageEvaluation(), barColor);
+              history.allPairsRow.timeScaleCells[std::size_t(i)].getAverageEvaluation(), barColor, sheets.scale);
   }
 }
 
 void drawBar(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor) {
-  startFrom(canvas, sheets.images.barAfterImage);
+  startFrom(canvas, sheets.pictures().barAfterImage);
   for (int i = 0; i < kBarsAfterGroupCount; ++i) {
-    drawBarAt(canvas, 92 + 168 * i, 220 + 168 * i, history.barsAfterEvaluation[std::size_t(i)], barColor);
+    drawBarAt(canvas, 92 + 168 * i, 220 + 168 * i, history.barsAfterEvaluation[std::size_t(i)], barColor,
+              sheets.scale);
   }
 }
 

@@ -2,7 +2,8 @@
 // The pictures of the score board. Each starts as a copy of its background sheet and gets only
 // numbers of digit pictures, the pair and time-step labels of the latest test, or translucent bars,
 // at fixed pixel positions; every caption, unit and grid line belongs to the sheet and is placed
-// around those positions.
+// around those positions. For a HiDPI screen a view is drawn at twice the pixels from the 2× sheets,
+// every fixed position times two.
 
 #include <cstdint>
 
@@ -34,17 +35,28 @@ constexpr Color32 kScoreBarColor = Color32(0x6600FF00);
 constexpr int32_t kBarChartBottom = 340;
 constexpr int32_t kBarChartTop = 42;
 
-// Where the pictures come from: the sheets and label strip, and the digit sheet.
+// Where the pictures come from: the sheets and label strip, and the digit sheet; and the scale the
+// view is drawn at, 1 or (with the 2× sheets, see scoreScaleFor) 2 device pixels per logical pixel.
 struct ScoreSheets {
   const PictureStore& images;
   const DigitNumbers& numbering;
+  int32_t scale = 1;
+
+  // The sheets of the scale.
+  const PictureSet& pictures() const { return images.forRatio(scale); }
 };
 
-// The top of a bar of evaluation a (0 to 1): 298 pixels for a whole evaluation, rounded halves to even.
-int32_t barTopOf(float evaluation);
+// The scale views are drawn at for a screen of the device pixel ratio: 2 above 1 when both the
+// pictures and the digits have their 2× sheets, else 1. Fractional ratios take 2 and Qt brings the
+// picture to the screen's size when it shows it.
+int32_t scoreScaleFor(double ratio, const PictureStore& images, const DigitNumbers& numbering);
+
+// The top of a bar of evaluation a (0 to 1): 298 pixels for a whole evaluation, rounded halves to even;
+// at scale 2 the same place in device pixels, rounded once.
+int32_t barTopOf(float evaluation, int32_t scale = 1);
 
 // The background sheet of a view; views outside the menu have none (nullptr).
-const Bitmap32* sheetOf(int view, const PictureStore& images);
+const Bitmap32* sheetOf(int view, const PictureSet& images);
 
 // Each makes `canvas` a copy of its view's sheet and draws the view on it. drawTestResult shows the
 // current test of the history and evaluates it first so that its figures are current; the history

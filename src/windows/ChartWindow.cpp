@@ -78,12 +78,14 @@ std::string ChartWindow::getTopText() const { return topStatus_->text().toStdStr
 
 std::string ChartWindow::getBottomText() const { return bottomStatus_->text().toStdString(); }
 
-void ChartWindow::showOverlay(const Bitmap32& picture, int durationMs) {
+void ChartWindow::showOverlay(const Bitmap32& picture, int durationMs, double pictureRatio) {
   overlayTimer_->stop();
   overlayTimer_->setInterval(std::max(durationMs, 0));
-  chart_->showOverlay(picture);
+  chart_->showOverlay(picture, pictureRatio);
   if (durationMs > 0) overlayTimer_->start();
 }
+
+double ChartWindow::getDevicePixelRatio() const { return chart_->getDevicePixelRatio(); }
 
 void ChartWindow::hideOverlay() {
   overlayTimer_->stop();

@@ -46,7 +46,11 @@ public:
 
   // Shows a copy of the picture centred over the chart, replacing any overlay on show. It hides
   // after durationMs (0: stays until clicked or replaced) or as soon as the user clicks it.
-  void showOverlay(const Bitmap32& picture, int durationMs);
+  // pictureRatio: the device pixels per logical pixel the picture was drawn at (getDevicePixelRatio
+  // for one drawn for the chart's screen).
+  void showOverlay(const Bitmap32& picture, int durationMs, double pictureRatio = 1.0);
+  // The device pixel ratio the chart is drawn at.
+  double getDevicePixelRatio() const;
   void hideOverlay();
   bool isOverlayTimerActive() const;
   int getOverlayTimerInterval() const;

@@ -114,6 +114,7 @@ void ReviewWindow::open(const PracticeTestList& tests, const ConversionTable& ta
   // A price file deleted or put back since the last review is read again.
   store().clear();
   navigator_ = std::make_unique<ReviewNavigator>(tests, table);
+  images_ = images;
   question_ = std::make_unique<QuestionPicture>(store(), setups, images ? &images->questionImage : nullptr,
                                                 images ? &images->bgMaskImage : nullptr);
   notice_->clear();
@@ -125,6 +126,7 @@ void ReviewWindow::release() {
   question_.reset();
   navigator_.reset();
   table_ = nullptr;
+  images_ = nullptr;
 }
 
 void ReviewWindow::run(ReviewCommand command) {
@@ -183,7 +185,12 @@ void ReviewWindow::showPlace() {
   answerLine_->setText(fromUtf8(answer).toHtmlEscaped() + colored(verdictText(verdict), verdictColor(verdict)));
   figuresLine_->setText(fromUtf8(figuresLine(session, *table_)).toHtmlEscaped());
   try {
-    picture_->setBitmap(question_->draw(session, kChartWidth, kChartHeight));
+    // Drawn for the window's screen: at its ratio, on the pictures of the set for it.
+    drawnRatio_ = devicePixelRatioF();
+    const PictureSet* pictures = images_ ? &images_->forRatio(drawnRatio_) : nullptr;
+    question_->setDevicePixelRatio(drawnRatio_, pictures ? &pictures->questionImage : nullptr,
+                                   pictures ? &pictures->bgMaskImage : nullptr, pictures ? pictures->scale : 1);
+    picture_->setBitmap(question_->draw(session, kChartWidth, kChartHeight), drawnRatio_);
   } catch (const std::exception& e) {
     // The recorded figures above still stand; only the chart is missing.
     picture_->setBitmap(blank_);
@@ -221,6 +228,17 @@ QString ReviewWindow::answerLineText() const { return answerLine_->text(); }
 QString ReviewWindow::figuresLineText() const { return figuresLine_->text(); }
 QString ReviewWindow::noticeText() const { return notice_->text(); }
 const Bitmap32& ReviewWindow::chartPicture() const { return question_ ? question_->getPicture() : blank_; }
+
+bool ReviewWindow::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  bool screenChanged = event->type() == QEvent::ScreenChangeInternal;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  screenChanged = screenChanged || event->type() == QEvent::DevicePixelRatioChange;
+#endif
+  // On a screen of another ratio the question shown is drawn again for it.
+  if (screenChanged && question_ && devicePixelRatioF() != drawnRatio_) showPlace();
+  return handled;
+}
 
 void ReviewWindow::keyPressEvent(QKeyEvent* event) {
   const ReviewCommand command = reviewCommandFor(event->key(), event->modifiers());

@@ -71,6 +71,7 @@ public:
   const Bitmap32& chartPicture() const;
 
 protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -85,6 +86,8 @@ private:
   QuestionBarsStore* sharedStore_ = nullptr;
   QuestionBarsStore& store() { return sharedStore_ ? *sharedStore_ : ownStore_; }
   std::unique_ptr<QuestionPicture> question_;
+  const PictureStore* images_ = nullptr;
+  double drawnRatio_ = 1.0;
   Bitmap32 blank_;
 
   ScorePicture* picture_;

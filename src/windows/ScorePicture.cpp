@@ -8,7 +8,7 @@ ScorePicture::ScorePicture(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ScorePicture::setBitmap(const Bitmap32& bitmap) {
+void ScorePicture::setBitmap(const Bitmap32& bitmap, double scale) {
   if (bitmap.isEmpty()) {
     image_ = QImage();
   } else {
@@ -16,6 +16,7 @@ void ScorePicture::setBitmap(const Bitmap32& bitmap) {
     const QImage view(reinterpret_cast<const uchar*>(bitmap.getBits().data()), bitmap.getWidth(), bitmap.getHeight(),
                       bitmap.getWidth() * 4, QImage::Format_ARGB32);
     image_ = view.copy();
+    image_.setDevicePixelRatio(scale);
   }
   update();
 }
@@ -23,6 +24,10 @@ void ScorePicture::setBitmap(const Bitmap32& bitmap) {
 void ScorePicture::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().window());
+  // On a screen of the picture's own ratio Qt copies it pixel for pixel; at 1.25 or 1.5 it brings a
+  // 2× score view down to the screen in one smooth resample, which keeps the digits' shapes better
+  // than digit sheets redrawn at every fractional size would gain.
+  p.setRenderHint(QPainter::SmoothPixmapTransform, true);
   if (!image_.isNull()) p.drawImage(QPoint(0, 0), image_);
 }
 

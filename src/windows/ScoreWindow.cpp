@@ -1,6 +1,7 @@
 #include "ScoreWindow.h"
 
 #include <QAction>
+#include <QEvent>
 
 #include "ScoreMenu.h"
 #include "ScoreMenuBar.h"
@@ -38,9 +39,24 @@ void ScoreWindow::setScoreSources(ScoreHistory* history, const PictureStore* ima
 }
 
 void ScoreWindow::showView(int view) {
+  board_.setDevicePixelRatio(devicePixelRatioF());
   if (!board_.showView(view)) return;
   menuBar_->setSelectedItem(board_.getSelectedView());
-  picture_->setBitmap(board_.getPicture());
+  picture_->setBitmap(board_.getPicture(), board_.getPictureScale());
+}
+
+bool ScoreWindow::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  bool screenChanged = event->type() == QEvent::ScreenChangeInternal;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  screenChanged = screenChanged || event->type() == QEvent::DevicePixelRatioChange;
+#endif
+  // On a screen of another ratio the view shown is drawn again for it; before the first view there
+  // is nothing to draw.
+  if (screenChanged && devicePixelRatioF() != board_.getDevicePixelRatio() && !board_.getPicture().isEmpty()) {
+    showView(board_.getSelectedView());
+  }
+  return handled;
 }
 
 void ScoreWindow::onMenuItemClicked(int item) { showView(item); }

@@ -61,6 +61,7 @@ Q_SIGNALS:
   void visibilityChanged(bool visible);
 
 protected:
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 

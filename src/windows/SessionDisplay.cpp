@@ -1,5 +1,6 @@
 #include "SessionDisplay.h"
 
+#include <cmath>
 #include <utility>
 
 #include "ChartDataLoader.h"
@@ -31,7 +32,9 @@ ChartData SessionDisplay::loadSessionChart(const SessionRecord& session, int bar
 CandleChart& SessionDisplay::prepareChart() {
   chartForm_.fitChartToView();
   CandleChart& chart = chartForm_.getChart();
-  chart.setBackgroundImage(&images_.questionImage);
+  // The background is stretched over the chart whatever its size; the set of the screen's ratio
+  // keeps its gradient smooth there.
+  chart.setBackgroundImage(&images_.forRatio(chartForm_.getDevicePixelRatio()).questionImage);
   return chart;
 }
 
@@ -39,7 +42,8 @@ void SessionDisplay::showQuestion(const PracticeTest& test, int sessionNo) {
   const SessionRecord& session = test.getSession(sessionNo);
   ChartData data = loadSessionChart(session, kQuestionBars);
   CandleChart& chart = prepareChart();
-  chart.setMaskImage(&images_.bgMaskImage);
+  const PictureSet& pictures = images_.forRatio(chartForm_.getDevicePixelRatio());
+  chart.setMaskImage(&pictures.bgMaskImage, pictures.scale);
   chart.clearLayers();
   chart.setData(std::move(data));
   chart.redraw();
@@ -48,10 +52,15 @@ void SessionDisplay::showQuestion(const PracticeTest& test, int sessionNo) {
 }
 
 void SessionDisplay::showPrompt(const PracticeTest& test, int sessionNo) {
-  Bitmap32 prompt = images_.promptImage;
-  drawTextCentered(prompt, questionText(test.getSession(sessionNo)), kPromptFontSize, kPromptLeft, kPromptTop,
-                   kPromptWidth, kPromptHeight, kPromptTextColor);
-  chartForm_.showOverlay(prompt, kPromptMillis);
+  // Drawn for the chart's screen: the picture of its ratio, the question at the same place in
+  // logical pixels and in a font scaled by the ratio.
+  const double ratio = chartForm_.getDevicePixelRatio();
+  Bitmap32 prompt = images_.pictureAt(&PictureSet::promptImage, ratio);
+  prompt.setFontScale(ratio);
+  auto at = [ratio](int32_t logical) { return int32_t(std::lround(logical * ratio)); };
+  drawTextCentered(prompt, questionText(test.getSession(sessionNo)), kPromptFontSize, at(kPromptLeft),
+                   at(kPromptTop), at(kPromptWidth), at(kPromptHeight), kPromptTextColor);
+  chartForm_.showOverlay(prompt, kPromptMillis, ratio);
 }
 
 void SessionDisplay::showAnswer(const PracticeTest& test, int sessionNo) {
@@ -72,8 +81,9 @@ void SessionDisplay::showAnswer(const PracticeTest& test, int sessionNo) {
 }
 
 void SessionDisplay::showResult(const PracticeTest& test, int sessionNo) {
-  const ResultCard card(test, sessionNo, images_, table_);
-  chartForm_.showOverlay(card, kResultMillis);
+  const double ratio = chartForm_.getDevicePixelRatio();
+  const ResultCard card(test, sessionNo, images_, table_, ratio);
+  chartForm_.showOverlay(card, kResultMillis, ratio);
 }
 
 }  // namespace candora

@@ -1,6 +1,9 @@
 // The result card: its picture by the outcome and its six lines of text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "GuiApplication.h"
 #include "RecordsFixture.h"
 #include "PictureStore.h"
@@ -68,6 +71,43 @@ TEST_F(ResultBitmap, ALaterSessionShowsItsOwnTradeAndTheRunningTotals) {
                                          "67%   (2勝 1敗 0引分)", "-150円 "});
   EXPECT_TRUE(card.getBits() == expected.getBits());
   EXPECT_THROW(ResultCard(*test, 21, images, *table), IndexError);
+}
+
+// The white ink of the profit line (logical y 70 to 120): its first and last column and its top row.
+struct WhiteInk {
+  int32_t left, right, top;
+};
+
+WhiteInk profitInk(const Bitmap32& card, double ratio) {
+  WhiteInk ink{card.getWidth(), 0, card.getHeight()};
+  for (int32_t y = int32_t(std::lround(70 * ratio)); y < int32_t(std::lround(120 * ratio)); ++y) {
+    for (int32_t x = 0; x < card.getWidth(); ++x) {
+      if (card.getPixel(x, y) != Color32(0xFFFFFFFF)) continue;
+      ink = {std::min(ink.left, x), std::max(ink.right, x), std::min(ink.top, y)};
+    }
+  }
+  return ink;
+}
+
+TEST_F(ResultBitmap, OnAHiDpiScreenTheCardIsDrawnAtTheScreensRatio) {
+  auto test = makeTest({{kLong, 607}});
+  test->calculate(*table);
+  const WhiteInk single = profitInk(ResultCard(*test, 1, images, *table), 1.0);
+  for (const double ratio : {1.25, 1.5, 2.0, 3.0}) {
+    SCOPED_TRACE(ratio);
+    const ResultCard card(*test, 1, images, *table, ratio);
+    auto at = [ratio](int logical) { return int(std::lround(logical * ratio)); };
+    ASSERT_EQ(card.getWidth(), at(340));
+    ASSERT_EQ(card.getHeight(), at(270));
+    EXPECT_EQ(card.getDrawMode(), DrawMode::dmBlend);
+    // "607円" in white from x 94, y 80 (logical) in a font as many times larger: as wide in logical
+    // pixels as at 1×, within a glyph's rounding.
+    const WhiteInk ink = profitInk(card, ratio);
+    EXPECT_GE(ink.left, at(94));
+    EXPECT_LE(ink.left, at(94) + at(6));
+    EXPECT_GE(ink.top, at(80));
+    EXPECT_NEAR((ink.right - ink.left) / ratio, single.right - single.left, 4.0);
+  }
 }
 
 }  // namespace

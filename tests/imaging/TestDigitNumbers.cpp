@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "PngFixtures.h"
 #include "TestSupport.h"
 #include "DigitNumbers.h"
@@ -12,29 +15,45 @@ using testing::TempDir;
 // Every glyph pixel of the fixture sheet says which cell it belongs to; the last column and row of
 // each cell, which no number may show, are a loud white.
 constexpr Color32 kForbidden = Color32(0xFFFFFFFF);
-Color32 cellCode(int row, int size, int cell) { return color32(uint8_t(10 + cell), uint8_t(20 + size), uint8_t(30 + row), 200); }
+// The 2× sheet's cells say so in their alpha.
+Color32 cellCode(int row, int size, int cell, int scale = 1) {
+  return color32(uint8_t(10 + cell), uint8_t(20 + size), uint8_t(30 + row), uint8_t(scale == 1 ? 200 : 150));
+}
+
+// A sheet at `scale`: every figure of the cell geometry times the scale, the cell's last `scale`
+// columns and rows forbidden.
+Bitmap32 fixtureSheet(int scale) {
+  Bitmap32 sheet(scale * kDigitCellCount * kDigitCellSizes[2].width, scale * 300);
+  for (int row = 0; row < 3; ++row) {
+    for (int size = 0; size < 3; ++size) {
+      const int w = scale * kDigitCellSizes[std::size_t(size)].width;
+      const int h = scale * kDigitCellSizes[std::size_t(size)].height;
+      const int top = scale * (kDigitRowOffsets[std::size_t(row)] + kDigitCellSizes[std::size_t(size)].offset);
+      for (int c = 0; c < kDigitCellCount; ++c) {
+        sheet.fillRect(c * w, top, (c + 1) * w, top + h, kForbidden);
+        sheet.fillRect(c * w, top, (c + 1) * w - scale, top + h - scale, cellCode(row, size, c, scale));
+      }
+    }
+  }
+  return sheet;
+}
 
 class Numbering : public ::testing::Test {
 protected:
   void SetUp() override {
-    Bitmap32 sheet(kDigitCellCount * kDigitCellSizes[2].width, 300);
-    for (int row = 0; row < 3; ++row) {
-      for (int size = 0; size < 3; ++size) {
-        const DigitCellSize cell = kDigitCellSizes[std::size_t(size)];
-        const int top = kDigitRowOffsets[std::size_t(row)] + cell.offset;
-        for (int c = 0; c < kDigitCellCount; ++c) {
-          sheet.fillRect(c * cell.width, top, (c + 1) * cell.width, top + cell.height, kForbidden);
-          sheet.fillRect(c * cell.width, top, (c + 1) * cell.width - 1, top + cell.height - 1, cellCode(row, size, c));
-        }
-      }
-    }
     file_ = dir_.file("numbering.png");
-    testing::writeRgbaPng(file_, sheet);
+    testing::writeRgbaPng(file_, fixtureSheet(1));
   }
 
-  // Checks that the picture is `text` in cells of the given row and size.
-  static void expectCells(const Bitmap32& b, const std::string& text, int row, int size) {
-    const DigitCellSize cell = kDigitCellSizes[std::size_t(size)];
+  void writeDoubleSheet() {
+    std::filesystem::create_directory(dir_.path() / "2x");
+    testing::writeRgbaPng(dir_.file("2x/numbering.png"), fixtureSheet(2));
+  }
+
+  // Checks that the picture is `text` in cells of the given row and size, from the sheet of `scale`.
+  static void expectCells(const Bitmap32& b, const std::string& text, int row, int size, int scale = 1) {
+    const DigitCellSize cell{scale * kDigitCellSizes[std::size_t(size)].width,
+                             scale * kDigitCellSizes[std::size_t(size)].height, 0};
     ASSERT_EQ(b.getWidth(), cell.width * int(text.size()));
     ASSERT_EQ(b.getHeight(), cell.height);
     EXPECT_EQ(b.getDrawMode(), DrawMode::dmBlend);
@@ -43,8 +62,8 @@ protected:
       const int left = cell.width * int(k);
       for (int y = 0; y < cell.height; ++y) {
         for (int x = 0; x < cell.width; ++x) {
-          const bool glyph = x < cell.width - 1 && y < cell.height - 1;
-          ASSERT_EQ(b.getPixel(left + x, y), glyph ? cellCode(row, size, c) : Color32(0))
+          const bool glyph = x < cell.width - scale && y < cell.height - scale;
+          ASSERT_EQ(b.getPixel(left + x, y), glyph ? cellCode(row, size, c, scale) : Color32(0))
               << "'" << text << "' character " << k << " at " << x << "," << y;
         }
       }
@@ -84,6 +103,51 @@ TEST_F(Numbering, PlainNumbersInEveryRowAndSize) {
         numbering.makeNumberBitmap(b, v, row, size);
         expectCells(b, std::to_string(v), row, size);
       }
+    }
+  }
+}
+
+TEST_F(Numbering, AtScale2NumbersAreCutFromTheDoubleSheetInCellsTwiceAsLarge) {
+  writeDoubleSheet();
+  DigitNumbers numbering(file_);
+  ASSERT_TRUE(numbering.hasDoubleSheet());
+  for (int row = 0; row < 3; ++row) {
+    for (int size = 0; size < 3; ++size) {
+      SCOPED_TRACE(::testing::Message() << "row " << row << " size " << size);
+      Bitmap32 b;
+      numbering.makeNumberBitmap(b, -986, row, size, 2);
+      expectCells(b, "-986", row, size, 2);
+      numbering.makePaddedNumberBitmap(b, 7, 3, row, size, 2);
+      expectCells(b, "007", row, size, 2);
+      numbering.makeNumberBitmap(b, 42, row, size, 1);
+      expectCells(b, "42", row, size, 1);
+    }
+  }
+}
+
+TEST_F(Numbering, WithoutADoubleSheetScale2DrawsFromTheSingleOne) {
+  DigitNumbers numbering(file_);
+  EXPECT_FALSE(numbering.hasDoubleSheet());
+  Bitmap32 b;
+  numbering.makeNumberBitmap(b, 305, dcGain, dsMedium, 2);
+  expectCells(b, "305", dcGain, dsMedium, 1);
+}
+
+TEST_F(Numbering, ADamagedOrMisfitDoubleSheetNamesItsFile) {
+  std::filesystem::create_directory(dir_.path() / "2x");
+  const std::string file = dir_.file("2x/numbering.png");
+  for (const bool damaged : {true, false}) {
+    SCOPED_TRACE(damaged ? "damaged" : "the 1x size");
+    if (damaged) {
+      std::ofstream(file) << "not a picture";
+    } else {
+      testing::writeRgbaPng(file, fixtureSheet(1));
+    }
+    try {
+      DigitNumbers numbering(file_);
+      ADD_FAILURE() << "loaded a bad 2x sheet";
+    } catch (const std::exception& e) {
+      EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
     }
   }
 }

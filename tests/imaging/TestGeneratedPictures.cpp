@@ -6,6 +6,7 @@
 
 #include "PictureStore.h"
 #include "DigitNumbers.h"
+#include "DrawingHelpers.h"
 
 namespace candora {
 namespace {
@@ -27,6 +28,20 @@ bool anyInk(const Bitmap32& b, const Rect& r) {
     for (int x = r.left; x < r.right; ++x)
       if (alphaOf(b.getPixel(x, y)) != 0) return true;
   return false;
+}
+
+// The share of 2 × 2 blocks, on the even grid, whose four pixels are not all the same: 0 for a
+// picture enlarged pixel by pixel, well above it for one drawn at twice the size.
+double mixedBlockShare(const Bitmap32& b) {
+  int mixed = 0, blocks = 0;
+  for (int y = 0; y + 1 < b.getHeight(); y += 2) {
+    for (int x = 0; x + 1 < b.getWidth(); x += 2) {
+      const Color32 c = b.getPixel(x, y);
+      ++blocks;
+      if (b.getPixel(x + 1, y) != c || b.getPixel(x, y + 1) != c || b.getPixel(x + 1, y + 1) != c) ++mixed;
+    }
+  }
+  return blocks == 0 ? 0.0 : double(mixed) / double(blocks);
 }
 
 class GeneratedPictures : public ::testing::Test {
@@ -58,20 +73,39 @@ TEST_F(GeneratedPictures, ScoreSheetsFillThePictureAreaAndTheChartBackgroundIsOp
   }
 }
 
+TEST(GeneratedPictureSets, EveryPictureIsDrawnAgainAtTwiceTheSizeUnder2x) {
+  for (const char* name : {"numbering.png", "plane_parts.png", "plane_qu.png", "plane_bgmask.png",
+                           "plane_prompt.png", "plane_correct.png", "plane_wrong.png", "plane_even.png",
+                           "plane_today.png", "plane_total.png", "plane_table.png", "plane_maxprofit.png",
+                           "plane_pair.png", "plane_timestep.png", "plane_barafter.png", "plane_edge.png",
+                           "icon-48.png", "icon-256.png"}) {
+    SCOPED_TRACE(name);
+    Bitmap32 single, doubled;
+    loadPngImage(single, kImageDir + "/" + name);
+    loadPngImage(doubled, kImageDir + "/2x/" + name);
+    EXPECT_EQ(doubled.getWidth(), 2 * single.getWidth());
+    EXPECT_EQ(doubled.getHeight(), 2 * single.getHeight());
+    EXPECT_GT(mixedBlockShare(doubled), 0.01);
+  }
+}
+
 TEST_F(GeneratedPictures, DigitCellsKeepTheirGlyphsInsideTheUsedPart) {
-  const Bitmap32& sheet = numbering_->digitImage;
-  ASSERT_GE(sheet.getWidth(), kDigitCellCount * kDigitCellSizes[2].width);
-  ASSERT_GE(sheet.getHeight(), kDigitRowOffsets[2] + kDigitCellSizes[2].offset + kDigitCellSizes[2].height);
-  for (int row = 0; row < 3; ++row) {
-    for (int size = 0; size < 3; ++size) {
-      const DigitCellSize cell = kDigitCellSizes[std::size_t(size)];
-      const int top = kDigitRowOffsets[std::size_t(row)] + cell.offset;
-      for (int c = 0; c < kDigitCellCount; ++c) {
-        const int left = c * cell.width;
-        SCOPED_TRACE(testing::Message() << "row " << row << " size " << size << " cell " << c);
-        EXPECT_TRUE(anyInk(sheet, Rect{left, top, left + cell.width - 1, top + cell.height - 1}));
-        EXPECT_FALSE(anyInk(sheet, Rect{left + cell.width - 1, top, left + cell.width, top + cell.height}));
-        EXPECT_FALSE(anyInk(sheet, Rect{left, top + cell.height - 1, left + cell.width, top + cell.height}));
+  ASSERT_TRUE(numbering_->hasDoubleSheet());
+  for (const int s : {1, 2}) {
+    const Bitmap32& sheet = s == 1 ? numbering_->digitImage : numbering_->doubleDigitImage;
+    ASSERT_GE(sheet.getWidth(), s * kDigitCellCount * kDigitCellSizes[2].width);
+    ASSERT_GE(sheet.getHeight(), s * (kDigitRowOffsets[2] + kDigitCellSizes[2].offset + kDigitCellSizes[2].height));
+    for (int row = 0; row < 3; ++row) {
+      for (int size = 0; size < 3; ++size) {
+        const int w = s * kDigitCellSizes[std::size_t(size)].width, h = s * kDigitCellSizes[std::size_t(size)].height;
+        const int top = s * (kDigitRowOffsets[std::size_t(row)] + kDigitCellSizes[std::size_t(size)].offset);
+        for (int c = 0; c < kDigitCellCount; ++c) {
+          const int left = c * w;
+          SCOPED_TRACE(testing::Message() << "scale " << s << " row " << row << " size " << size << " cell " << c);
+          EXPECT_TRUE(anyInk(sheet, Rect{left, top, left + w - s, top + h - s}));
+          EXPECT_FALSE(anyInk(sheet, Rect{left + w - s, top, left + w, top + h}));
+          EXPECT_FALSE(anyInk(sheet, Rect{left, top + h - s, left + w, top + h}));
+        }
       }
     }
   }

@@ -2,6 +2,7 @@
 #include <png.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "Errors.h"
 #include "PictureStore.h"
@@ -38,13 +39,31 @@ protected:
     testing::writePng(dir_.file("plane_qu.png"), {2, 1, PNG_COLOR_TYPE_RGB, 8, false, {1, 2, 3, 4, 5, 6}, {}, {}, {}});
   }
 
-  static void expectLabel(const Bitmap32& label, int width, int sheetLeft, int sheetTop) {
+  // The 2× set: every sheet twice the size of its 1× one and a colour of its own, the label sheet
+  // likewise twice as large.
+  void writeDoubleSet() {
+    std::filesystem::create_directory(dir_.path() / "2x");
+    for (int i = 0; i < 15; ++i) {
+      Bitmap32 b(2 * (3 + i), 4);
+      b.clear(color32(uint8_t(i), 0, 200, 255));
+      testing::writeRgbaPng(dir_.file(std::string("2x/") + kSheetNames[i]), b);
+    }
+    Bitmap32 parts(2 * 218, 2 * 18 * 16);
+    for (int y = 0; y < parts.getHeight(); ++y)
+      for (int x = 0; x < parts.getWidth(); ++x) parts.setPixel(x, y, sheetPixel(x, y));
+    testing::writeRgbaPng(dir_.file("2x/plane_parts.png"), parts);
+    Bitmap32 question(4, 2);
+    question.clear(color32(7, 7, 7, 255));
+    testing::writeRgbaPng(dir_.file("2x/plane_qu.png"), question);
+  }
+
+  static void expectLabel(const Bitmap32& label, int width, int sheetLeft, int sheetTop, int scale = 1) {
     ASSERT_EQ(label.getWidth(), width);
-    ASSERT_EQ(label.getHeight(), 18);
+    ASSERT_EQ(label.getHeight(), 18 * scale);
     EXPECT_EQ(label.getDrawMode(), DrawMode::dmBlend);
-    for (int y = 0; y < 18; ++y) {
+    for (int y = 0; y < 18 * scale; ++y) {
       for (int x = 0; x < width; ++x) {
-        const bool fromSheet = x < width - 1 && y < 17;
+        const bool fromSheet = x < width - scale && y < 18 * scale - scale;
         ASSERT_EQ(label.getPixel(x, y), fromSheet ? sheetPixel(sheetLeft + x, sheetTop + y) : Color32(0)) << x << "," << y;
       }
     }
@@ -90,6 +109,84 @@ TEST_F(BitmapManager, ReusedLabelTargetShowsOnlyTheNewLabel) {
   label.setDrawMode(DrawMode::dmOpaque);
   m.getPairLabel(label, Pair(Pair::EURJPY));
   expectLabel(label, 100, 0, 18 * Pair::EURJPY);
+}
+
+TEST_F(BitmapManager, EveryRatioAboveOneDrawsFromTheDoubleSet) {
+  writeDoubleSet();
+  const PictureStore m(dir_.path().string());
+  ASSERT_TRUE(m.hasDoubleSet());
+  const std::pair<double, int32_t> ratios[] = {{1.0, 1}, {1.25, 2}, {1.5, 2}, {2.0, 2}, {3.0, 2}};
+  for (const auto& [ratio, scale] : ratios) {
+    SCOPED_TRACE(ratio);
+    const PictureSet& set = m.forRatio(ratio);
+    EXPECT_EQ(set.scale, scale);
+    EXPECT_EQ(set.todayImage.getWidth(), scale * 5);
+    EXPECT_EQ(set.todayImage.getPixel(0, 0), color32(2, 0, scale == 1 ? 0 : 200, 255));
+    EXPECT_EQ(set.todayImage.getDrawMode(), DrawMode::dmBlend);
+  }
+  // Labels of the 2× set come from its rows of twice the height, the last two columns and rows clear.
+  Bitmap32 label;
+  m.forRatio(2).getPairLabel(label, Pair(Pair::USDJPY));
+  expectLabel(label, 200, 0, 36 * Pair::USDJPY, 2);
+  m.forRatio(2).getTimeStepLabel(label, TimeStep(5));
+  expectLabel(label, 240, 198, 36 * 5, 2);
+}
+
+TEST_F(BitmapManager, PicturesAtARatioKeepOneSetsPixelsOrAreResampledFromTheDoubleOnce) {
+  writeDoubleSet();
+  const PictureStore m(dir_.path().string());
+  struct Case {
+    double ratio;
+    int32_t width, height;
+    Color32 colour;
+  };
+  // The correct card is 13 × 2 logical pixels: 26 × 4 at 2×.
+  const Case cases[] = {{1.0, 13, 2, color32(10, 0, 0, 255)},
+                        {2.0, 26, 4, color32(10, 0, 200, 255)},
+                        {1.5, 20, 3, color32(10, 0, 200, 255)},
+                        {3.0, 39, 6, color32(10, 0, 200, 255)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ratio);
+    const Bitmap32 card = m.pictureAt(&PictureSet::correctImage, c.ratio);
+    EXPECT_EQ(card.getWidth(), c.width);
+    EXPECT_EQ(card.getHeight(), c.height);
+    EXPECT_EQ(card.getDrawMode(), DrawMode::dmBlend);
+    // One colour stays that colour however it is resampled.
+    EXPECT_EQ(card.getPixel(c.width / 2, c.height / 2), c.colour);
+  }
+}
+
+TEST_F(BitmapManager, AnOldInstallWithoutTheDoubleSetOrPartOfItHasOnlyTheSingleOne) {
+  for (const bool partly : {false, true}) {
+    SCOPED_TRACE(partly ? "one 2x file missing" : "no 2x folder");
+    if (partly) {
+      writeDoubleSet();
+      std::filesystem::remove(dir_.file("2x/plane_edge.png"));
+    }
+    const PictureStore m(dir_.path().string());
+    EXPECT_FALSE(m.hasDoubleSet());
+    EXPECT_EQ(&m.forRatio(2.0), static_cast<const PictureSet*>(&m));
+    EXPECT_EQ(m.pictureAt(&PictureSet::todayImage, 2.0).getWidth(), 10);
+  }
+}
+
+TEST_F(BitmapManager, ADamagedOrMisfitDoublePictureNamesItsFile) {
+  for (const bool damaged : {true, false}) {
+    SCOPED_TRACE(damaged ? "damaged" : "wrong size");
+    writeDoubleSet();
+    const std::string file = dir_.file("2x/plane_wrong.png");
+    if (damaged) {
+      std::ofstream(file) << "not a picture";
+    } else {
+      testing::writeRgbaPng(file, Bitmap32(5, 5));
+    }
+    try {
+      PictureStore m(dir_.path().string());
+      FAIL() << "loaded a bad 2x picture";
+    } catch (const FileError& e) {
+      EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST_F(BitmapManager, AMissingSheetNamesItsFile) {

@@ -38,8 +38,10 @@ protected:
   }
 
   const PictureStore& images() const { return *images_; }
-  ScoreSheets sheets() const { return {*images_, *numbering_}; }
-  ExpectedPicture expect(const Bitmap32& sheet) const { return ExpectedPicture(sheet, *numbering_); }
+  ScoreSheets sheets(int32_t scale = 1) const { return {*images_, *numbering_, scale}; }
+  ExpectedPicture expect(const Bitmap32& sheet, int32_t scale = 1) const {
+    return ExpectedPicture(sheet, *numbering_, scale);
+  }
 
   std::unique_ptr<ScoreHistory> history;
 

@@ -9,22 +9,23 @@ namespace {
 
 std::string hex(Color32 c) {
   char text[16];
-  std::snprintf(text, sizeof text, "0x%08X", c);
+  std::snprintf(text, sizeof text, "0x%08X", c.argb());
   return text;
 }
 
 }  // namespace
 
-ExpectedPicture::ExpectedPicture(const Bitmap32& sheet, const DigitNumbers& numbering)
-    : bitmap_(sheet), numbering_(numbering) {}
+ExpectedPicture::ExpectedPicture(const Bitmap32& sheet, const DigitNumbers& numbering, int32_t scale)
+    : bitmap_(sheet), numbering_(numbering), scale_(scale) {}
 
 ExpectedPicture& ExpectedPicture::text(int32_t x, int32_t y, const std::string& text, int32_t row, int32_t size) {
-  const DigitCellSize cell = kDigitCellSizes[std::size_t(size)];
-  const int32_t top = kDigitRowOffsets[std::size_t(row)] + cell.offset;
+  const int32_t s = scale_;
+  const Bitmap32& digits = s == 1 ? numbering_.digitImage : numbering_.doubleDigitImage;
+  const int32_t w = s * kDigitCellSizes[std::size_t(size)].width, h = s * kDigitCellSizes[std::size_t(size)].height;
+  const int32_t top = s * (kDigitRowOffsets[std::size_t(row)] + kDigitCellSizes[std::size_t(size)].offset);
   for (std::size_t k = 0; k < text.size(); ++k) {
     const int32_t c = text[k] == '-' ? kMinusCell : text[k] - '0';
-    numbering_.digitImage.drawTo(bitmap_, x + cell.width * int32_t(k), y,
-                                 Rect{c * cell.width, top, c * cell.width + cell.width - 1, top + cell.height - 1});
+    digits.drawTo(bitmap_, s * x + w * int32_t(k), s * y, Rect{c * w, top, c * w + w - s, top + h - s});
   }
   return *this;
 }
@@ -35,7 +36,7 @@ ExpectedPicture& ExpectedPicture::textEndingAt(int32_t right, int32_t top, const
 }
 
 ExpectedPicture& ExpectedPicture::picture(int32_t x, int32_t y, const Bitmap32& picture) {
-  picture.drawTo(bitmap_, x, y);
+  picture.drawTo(bitmap_, scale_ * x, scale_ * y);
   return *this;
 }
 

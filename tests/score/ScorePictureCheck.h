@@ -14,7 +14,9 @@ namespace candora::testing {
 
 class ExpectedPicture {
 public:
-  ExpectedPicture(const Bitmap32& sheet, const DigitNumbers& numbering);
+  // At scale 2 the sheet is a 2× one: places stay logical and land at twice their pixels, and the
+  // digits come from the 2× digit sheet.
+  ExpectedPicture(const Bitmap32& sheet, const DigitNumbers& numbering, int32_t scale = 1);
 
   // `text` of digits and "-", one cell of the digit sheet per character, top-left corner at (x, y).
   ExpectedPicture& text(int32_t x, int32_t y, const std::string& text, int32_t row, int32_t size);
@@ -28,6 +30,7 @@ public:
 private:
   Bitmap32 bitmap_;
   const DigitNumbers& numbering_;
+  int32_t scale_;
 };
 
 // Equal size and equal pixels inside `area` (the whole picture when empty).

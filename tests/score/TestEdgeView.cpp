@@ -146,6 +146,31 @@ TEST_F(KnownCallsTest, BarsEndAtTheirRatesAndWhiskersAtTheInterval) {
   EXPECT_EQ(canvas.getPixel(scale.xOf(0.8), y), images().edgeImage.getPixel(scale.xOf(0.8), y));
 }
 
+TEST_F(KnownCallsTest, AtScale2EveryFigureAndBarLandsAtTwiceItsPlaceOnTheDoubleSheet) {
+  Bitmap32 doubled;
+  const EdgeDrawing at2 = drawEdge(doubled, *history, sheets(2), kRisingCharts);
+  EXPECT_EQ(doubled.getWidth(), 2 * edge_layout::kSheetWidth);
+  EXPECT_EQ(doubled.getHeight(), 2 * edge_layout::kSheetHeight);
+  EXPECT_EQ(at2.verdictText, drawn.verdictText);
+  ASSERT_EQ(at2.bars.size(), drawn.bars.size());
+  for (std::size_t i = 0; i < drawn.bars.size(); ++i) {
+    const Rect& one = drawn.bars[i].rect;
+    EXPECT_EQ(at2.bars[i].rect, (Rect{2 * one.left, 2 * one.top, 2 * one.right, 2 * one.bottom})) << drawn.bars[i].key;
+  }
+  ASSERT_EQ(at2.figures.size(), drawn.figures.size());
+  for (std::size_t i = 0; i < drawn.figures.size(); ++i) {
+    const Rect& one = drawn.figures[i].box;
+    const Rect& two = at2.figures[i].box;
+    SCOPED_TRACE(drawn.figures[i].key);
+    EXPECT_EQ(at2.figures[i].text, drawn.figures[i].text);
+    // Left-aligned figures start, right-aligned ones end, at twice their place; text twice as tall.
+    EXPECT_TRUE(two.left == 2 * one.left || two.right == 2 * one.right) << two.left << ".." << two.right;
+    EXPECT_EQ(two.top, 2 * one.top);
+    EXPECT_NEAR(two.height(), 2 * one.height(), 2);
+    EXPECT_NEAR(two.width(), 2 * one.width(), 4 + one.width() / 10);
+  }
+}
+
 TEST_F(KnownCallsTest, EveryFigureLiesOnTheSheetApartFromTheOthers) {
   ASSERT_FALSE(drawn.figures.empty());
   for (std::size_t i = 0; i < drawn.figures.size(); ++i) {

@@ -5,9 +5,20 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "ChartWindow.h"
+#include "DataFolders.h"
+#include "HistoricalDataWriter.h"
+#include "PictureStore.h"
+#include "PixelBlocks.h"
+#include "RecordsFixture.h"
+#include "SessionDisplay.h"
 
 namespace {
 // Read when the shared application is made, which is after every static initialiser has run.
@@ -58,6 +69,91 @@ TEST(ChartWindowAt2, ComposesAtDeviceSizeAndShowsItUnscaled) {
                       Qt::NoModifier);
   QApplication::sendEvent(&view, &release);
   EXPECT_FALSE(chart.getOverlayVisible());
+}
+
+// A session played on the chart window as the program plays it: the question, its prompt, the
+// answer and the result card, with the pictures the build makes.
+class SessionAt2 : public RecordsTest {
+protected:
+  void SetUp() override {
+    RecordsTest::SetUp();
+    path = std::make_unique<ApplicationPathScope>(dir.path().string() + "/");
+    std::vector<HistoricalRecord> bars;
+    const int32_t start = test->getSession(1).chartStartTime.getSerial();
+    for (int32_t i = 0; i < 60; ++i) {
+      const int32_t base = 100000 + 10 * i;
+      // Alternately up and down, so that the plot holds candles of both colours.
+      bars.push_back(i % 2 == 0 ? HistoricalRecord{start + 60 * i, base - 20, base + 40, base, base + 25}
+                                : HistoricalRecord{start + 60 * i, base - 15, base + 45, base + 25, base});
+    }
+    std::filesystem::create_directories(dir.path() / "ohlc");
+    writeHistoricalDataFile(getHistoricalDataFileName(Pair(Pair::USDJPY), TimeStep(5)), Pair(Pair::USDJPY),
+                            TimeStep(5), bars);
+    test->calculate(*table);
+    form.setOnChartResized([this] { ++redraws; });
+    // 1200 × 920 device pixels: a window of a laptop's 200 % screen.
+    form.resize(600, 460);
+    form.show();
+    ASSERT_TRUE(processEventsUntil([&] { return redraws > 0; }, 3000));
+    display = std::make_unique<SessionDisplay>(form, nullptr, images, setups, *table);
+  }
+
+  // The overlay's place in the composed picture, in device pixels.
+  Rect overlayArea() {
+    const FloatRect at = form.getChart().getLayer(ChartLayer::overlay).getLocation();
+    return {int32_t(at.left), int32_t(at.top), int32_t(at.right), int32_t(at.bottom)};
+  }
+
+  std::unique_ptr<PracticeTest> test = makeTest({{kLong, 100}});
+  std::unique_ptr<ApplicationPathScope> path;
+  const PictureStore images{CANDORA_IMAGE_DIR};
+  LineChartSetupList setups;
+  int redraws = 0;
+  ChartWindow form;
+  std::unique_ptr<SessionDisplay> display;
+};
+
+TEST_F(SessionAt2, QuestionPromptAndResultCardAreDrawnAtTwiceThePixelsNotEnlarged) {
+  ASSERT_TRUE(images.hasDoubleSet());
+  EXPECT_EQ(form.size() * form.devicePixelRatio(), QSize(1200, 920));
+  const CandleChart& chart = form.getChart();
+  const PlotRect p = chart.getPlotRect();
+  const Rect plot{p.left, p.top, p.right, p.bottom};
+
+  display->showQuestion(*test, 1);
+  EXPECT_GE(leastNonUniformShare(form.getView().compose(), plot), 0.02);
+  // The corner tab comes from the 2× set, shown pixel for pixel.
+  EXPECT_TRUE(chart.getLayer(ChartLayer::mask).getBitmap().getBits() == images.forRatio(2).bgMaskImage.getBits());
+
+  display->showPrompt(*test, 1);
+  const Bitmap32& prompt = chart.getLayer(ChartLayer::overlay).getBitmap();
+  EXPECT_EQ(prompt.getWidth(), 2 * images.promptImage.getWidth());
+  Rect at = overlayArea();
+  EXPECT_EQ(at.width(), prompt.getWidth());
+  EXPECT_GE(leastNonUniformShare(form.getView().compose(), at), 0.1);
+
+  display->showAnswer(*test, 1);
+  display->showResult(*test, 1);
+  const Bitmap32& card = chart.getLayer(ChartLayer::overlay).getBitmap();
+  EXPECT_EQ(card.getWidth(), 2 * images.correctImage.getWidth());
+  EXPECT_EQ(card.getHeight(), 2 * images.correctImage.getHeight());
+  at = overlayArea();
+  EXPECT_EQ(at.width(), card.getWidth());
+  const Bitmap32 shown = form.getView().compose();
+  EXPECT_GE(leastNonUniformShare(shown, plot), 0.02);
+  // A 1× card enlarged over the chart still mixes about 2 % where it lets the candles through; one
+  // drawn at 2× mixes ten times as many.
+  EXPECT_GE(leastNonUniformShare(shown, at), 0.1);
+  // The profit line "100円" in white at the card's x 94 and y 80 in logical pixels, nothing white
+  // between the band above (to logical y 68) and it.
+  auto whiteIn = [&card](const Rect& r) {
+    int n = 0;
+    for (int32_t y = r.top; y < r.bottom; ++y)
+      for (int32_t x = r.left; x < r.right; ++x) n += card.getPixel(x, y) == Color32(0xFFFFFFFF);
+    return n;
+  };
+  EXPECT_GT(whiteIn(Rect{2 * 94, 2 * 80, 2 * 200, 2 * 115}), 200);
+  EXPECT_EQ(whiteIn(Rect{2 * 94, 2 * 69, card.getWidth(), 2 * 80}), 0);
 }
 
 }  // namespace

@@ -18,23 +18,23 @@ constexpr int kChartHeight = 466;
 
 }  // namespace
 
-QImage makeChartBackground() {
-  QImage image(kChartWidth, kChartHeight, QImage::Format_RGB32);
+QImage makeChartBackground(int scale) {
+  QImage image = opaqueImage(kChartWidth, kChartHeight, scale);
   QPainter p(&image);
   preparePainter(p);
-  fillBackground(p, image.rect());
+  fillBackground(p, logicalRect(image));
   // A faint light from the top centre keeps the large dark area from looking flat.
   QRadialGradient glow(QPointF(kChartWidth * 0.5, -kChartHeight * 0.25), kChartWidth * 0.75);
   glow.setColorAt(0.0, QColor(0x30, 0x48, 0x70, 70));
   glow.setColorAt(1.0, QColor(0x30, 0x48, 0x70, 0));
-  p.fillRect(image.rect(), glow);
+  p.fillRect(logicalRect(image), glow);
   return image;
 }
 
-QImage makeChartMask() {
+QImage makeChartMask(int scale) {
   // The corner above the chart's frame: the name of the program on a tab whose slanted end answers
   // the title tab on the other side of the frame.
-  QImage image = transparentImage(236, 30);
+  QImage image = transparentImage(236, 30, scale);
   QPainter p(&image);
   preparePainter(p);
   QPainterPath tab;
@@ -73,10 +73,10 @@ QImage makeChartMask() {
   return image;
 }
 
-QImage makePrompt() {
+QImage makePrompt(int scale) {
   // The question text is drawn later, centred in the box left 24, top 28, 450 × 21.
   const QRectF textBox(24, 28, 450, 21);
-  QImage image = transparentImage(498, 84);
+  QImage image = transparentImage(498, 84, scale);
   QPainter p(&image);
   preparePainter(p);
   QLinearGradient g(0, 0, 0, 84);
@@ -162,12 +162,12 @@ void paintMark(QPainter& p, Outcome outcome, const QPointF& centre, qreal r, con
 
 }  // namespace
 
-QImage makeResultCard(Outcome outcome) {
+QImage makeResultCard(Outcome outcome, int scale) {
   // Six rows of white text are drawn later from x 94: the session's profit (large) at y 80, the
   // position at 126, entry at 150, exit at 174, the win rate at 212 and the running total at 236.
   const CardStyle style = cardStyle(outcome);
   const int width = 340, height = 270;
-  QImage image = transparentImage(width, height);
+  QImage image = transparentImage(width, height, scale);
   QPainter p(&image);
   preparePainter(p);
 

@@ -207,12 +207,11 @@ void drawProgressPanel(QPainter& p) {
 
 }  // namespace
 
-QImage makeEdgeSheet() {
-  QImage image(kSheetWidth, kSheetHeight, QImage::Format_RGB32);
-  image.fill(color::backgroundBottom);
+QImage makeEdgeSheet(int scale) {
+  QImage image = opaqueImage(kSheetWidth, kSheetHeight, scale);
   QPainter p(&image);
   preparePainter(p);
-  fillBackground(p, image.rect());
+  fillBackground(p, logicalRect(image));
   drawTitle(p);
   drawCallRatePanel(p);
   drawBaselinePanel(p);

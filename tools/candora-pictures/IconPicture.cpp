@@ -18,8 +18,9 @@ struct Candle {
 
 }  // namespace
 
-QImage makeIcon(int size) {
-  QImage image(size, size, QImage::Format_ARGB32);
+QImage makeIcon(int size, int scale) {
+  QImage image(size * scale, size * scale, QImage::Format_ARGB32);
+  image.setDevicePixelRatio(scale);
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);

@@ -23,11 +23,21 @@ QFont headingFont(int pixels, bool bold) { return makeFont("DejaVu Sans", pixels
 QFont japaneseFont(int pixels, bool bold) { return makeFont("IPAPGothic", pixels, bold); }
 QFont japaneseFixedFont(int pixels, bool bold) { return makeFont("IPAGothic", pixels, bold); }
 
-QImage transparentImage(int width, int height) {
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+QImage transparentImage(int width, int height, int scale) {
+  QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(scale);
   image.fill(Qt::transparent);
   return image;
 }
+
+QImage opaqueImage(int width, int height, int scale) {
+  QImage image(width * scale, height * scale, QImage::Format_RGB32);
+  image.setDevicePixelRatio(scale);
+  image.fill(color::backgroundBottom);
+  return image;
+}
+
+QRectF logicalRect(const QImage& image) { return QRectF(QPointF(0, 0), image.deviceIndependentSize()); }
 
 void preparePainter(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing, true);

@@ -38,8 +38,15 @@ QFont headingFont(int pixels, bool bold = true);
 QFont japaneseFont(int pixels, bool bold = false);
 QFont japaneseFixedFont(int pixels, bool bold = false);
 
-// A transparent picture of the given size, and a painter set up for smooth drawing on it.
-QImage transparentImage(int width, int height);
+// A picture of width × height logical pixels at `scale` device pixels per logical one: a painter on
+// it draws in logical pixels, so the same drawing gives the 1× picture and, scaled, the 2× one (a
+// picture drawn at twice the size, not an enlarged 1× picture).
+QImage transparentImage(int width, int height, int scale);
+// Likewise, opaque and filled with the bottom of the background gradient.
+QImage opaqueImage(int width, int height, int scale);
+// The whole picture in the logical pixels its painter draws in.
+QRectF logicalRect(const QImage& image);
+// A painter set up for smooth drawing.
 void preparePainter(QPainter& p);
 
 // The screen background: a dark vertical gradient.

@@ -1,30 +1,31 @@
 #pragma once
-// Each function draws one of the program's picture files.
+// Each function draws one of the program's picture files at `scale` (1 or 2) device pixels per
+// logical pixel: the same layout, twice the pixels at 2.
 
 #include <QImage>
 
 namespace pictures {
 
-QImage makeDigitSheet();        // numbering.png
-QImage makeLabelSheet();        // plane_parts.png
+QImage makeDigitSheet(int scale);        // numbering.png
+QImage makeLabelSheet(int scale);        // plane_parts.png
 
-QImage makeChartBackground();   // plane_qu.png
-QImage makeChartMask();         // plane_bgmask.png
-QImage makePrompt();            // plane_prompt.png
+QImage makeChartBackground(int scale);   // plane_qu.png
+QImage makeChartMask(int scale);         // plane_bgmask.png
+QImage makePrompt(int scale);            // plane_prompt.png
 
 enum class Outcome { correct, wrong, even };
-QImage makeResultCard(Outcome outcome);  // plane_correct.png, plane_wrong.png, plane_even.png
+QImage makeResultCard(Outcome outcome, int scale);  // plane_correct.png, plane_wrong.png, plane_even.png
 
-QImage makeTodaySheet();        // plane_today.png
-QImage makeTotalSheet();        // plane_total.png
-QImage makeRatingTableSheet();  // plane_table.png
-QImage makeMaxProfitSheet();    // plane_maxprofit.png
-QImage makePairBarsSheet();     // plane_pair.png
-QImage makeTimeScaleBarsSheet();  // plane_timestep.png
-QImage makeBarsAfterSheet();    // plane_barafter.png
-QImage makeEdgeSheet();         // plane_edge.png
+QImage makeTodaySheet(int scale);        // plane_today.png
+QImage makeTotalSheet(int scale);        // plane_total.png
+QImage makeRatingTableSheet(int scale);  // plane_table.png
+QImage makeMaxProfitSheet(int scale);    // plane_maxprofit.png
+QImage makePairBarsSheet(int scale);     // plane_pair.png
+QImage makeTimeScaleBarsSheet(int scale);  // plane_timestep.png
+QImage makeBarsAfterSheet(int scale);    // plane_barafter.png
+QImage makeEdgeSheet(int scale);         // plane_edge.png
 
 // The program's icon, square, at the given size in pixels: icon-48.png, icon-256.png.
-QImage makeIcon(int size);
+QImage makeIcon(int size, int scale);
 
 }  // namespace pictures

@@ -23,11 +23,7 @@ constexpr int kSmallDigitHeight = 20;
 constexpr int kSmallDigitWidth = 13;
 constexpr int kMediumDigitHeight = 28;
 
-QImage sheetCanvas() {
-  QImage image(kSheetWidth, kSheetHeight, QImage::Format_RGB32);
-  image.fill(color::backgroundBottom);
-  return image;
-}
+QImage sheetCanvas(int scale) { return opaqueImage(kSheetWidth, kSheetHeight, scale); }
 
 // A unit or short word beside a row of digits, centred on the digits' height.
 void drawUnit(QPainter& p, qreal x, qreal top, qreal digitHeight, const QString& text, const QFont& font,
@@ -278,50 +274,50 @@ void drawBarLane(QPainter& p, int left, int right) {
 
 }  // namespace
 
-QImage makeTodaySheet() {
-  QImage image = sheetCanvas();
+QImage makeTodaySheet(int scale) {
+  QImage image = sheetCanvas(scale);
   QPainter p(&image);
   preparePainter(p);
-  fillBackground(p, image.rect());
+  fillBackground(p, logicalRect(image));
   drawTodayLeftPanel(p);
   drawTodaySessions(p);
   return image;
 }
 
-QImage makeTotalSheet() {
-  QImage image = sheetCanvas();
+QImage makeTotalSheet(int scale) {
+  QImage image = sheetCanvas(scale);
   QPainter p(&image);
   preparePainter(p);
-  fillBackground(p, image.rect());
+  fillBackground(p, logicalRect(image));
   drawTotalTable(p);
   return image;
 }
 
-QImage makeRatingTableSheet() {
-  QImage image = sheetCanvas();
+QImage makeRatingTableSheet(int scale) {
+  QImage image = sheetCanvas(scale);
   QPainter p(&image);
   preparePainter(p);
-  fillBackground(p, image.rect());
+  fillBackground(p, logicalRect(image));
   drawPairTimeScaleGrid(p, kRatingTableLeft, QStringLiteral("Rating"), QString::fromUtf8("平均評価 (0〜100)"),
                         QString::fromUtf8("青: 65超    赤: 35未満    空欄: テストなし・評価0"));
   return image;
 }
 
-QImage makeMaxProfitSheet() {
-  QImage image = sheetCanvas();
+QImage makeMaxProfitSheet(int scale) {
+  QImage image = sheetCanvas(scale);
   QPainter p(&image);
   preparePainter(p);
-  fillBackground(p, image.rect());
+  fillBackground(p, logicalRect(image));
   drawPairTimeScaleGrid(p, kProfitTableLeft, QStringLiteral("Max Profit"), QString::fromUtf8("最高収益額 (円)"),
                         QString::fromUtf8("1テストの総収支の最高額 (円)    空欄: 利益の出たテストなし"));
   return image;
 }
 
-QImage makePairBarsSheet() {
-  QImage image = sheetCanvas();
+QImage makePairBarsSheet(int scale) {
+  QImage image = sheetCanvas(scale);
   QPainter p(&image);
   preparePainter(p);
-  fillBackground(p, image.rect());
+  fillBackground(p, logicalRect(image));
   drawBarChartFrame(p, 90 + 39 * 15 + 29 + 10, QStringLiteral("Pair"), QString::fromUtf8("ペア別の平均評価"));
   for (int i = 0; i < candora::Pair::kCount; ++i) {
     const int left = 90 + 39 * i, right = 119 + 39 * i;
@@ -335,11 +331,11 @@ QImage makePairBarsSheet() {
   return image;
 }
 
-QImage makeTimeScaleBarsSheet() {
-  QImage image = sheetCanvas();
+QImage makeTimeScaleBarsSheet(int scale) {
+  QImage image = sheetCanvas(scale);
   QPainter p(&image);
   preparePainter(p);
-  fillBackground(p, image.rect());
+  fillBackground(p, logicalRect(image));
   drawBarChartFrame(p, 186 + 106 * 5 + 10, QStringLiteral("Time Scale"), QString::fromUtf8("タイムスケール別の平均評価"));
   for (int i = 0; i < 6; ++i) {
     const int left = 100 + 106 * i, right = 186 + 106 * i;
@@ -351,11 +347,11 @@ QImage makeTimeScaleBarsSheet() {
   return image;
 }
 
-QImage makeBarsAfterSheet() {
-  QImage image = sheetCanvas();
+QImage makeBarsAfterSheet(int scale) {
+  QImage image = sheetCanvas(scale);
   QPainter p(&image);
   preparePainter(p);
-  fillBackground(p, image.rect());
+  fillBackground(p, logicalRect(image));
   drawBarChartFrame(p, 220 + 168 * 3 + 10, QStringLiteral("Bar"), QString::fromUtf8("予測先バー数ごとの平均評価"));
   for (int i = 0; i < 4; ++i) {
     const int left = 92 + 168 * i, right = 220 + 168 * i;

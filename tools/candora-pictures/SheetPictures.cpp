@@ -70,10 +70,10 @@ void paintGlyph(QPainter& p, const QPainterPath& glyph, const DigitStyle& style,
 
 }  // namespace
 
-QImage makeDigitSheet() {
+QImage makeDigitSheet(int scale) {
   using candora::kDigitCellSizes;
   const DigitOutlines outlines = digitOutlines();
-  QImage image = transparentImage(candora::kDigitCellCount * kDigitCellSizes[2].width, 300);
+  QImage image = transparentImage(candora::kDigitCellCount * kDigitCellSizes[2].width, 300, scale);
   QPainter p(&image);
   preparePainter(p);
   for (std::size_t row = 0; row < 3; ++row) {
@@ -120,10 +120,10 @@ void paintLabel(QPainter& p, const QRectF& rect, const QString& text, const QFon
 
 }  // namespace
 
-QImage makeLabelSheet() {
+QImage makeLabelSheet(int scale) {
   using namespace candora;
   const int rows = Pair::kCount;
-  QImage image = transparentImage(kTimeStepLabelLeft + kTimeStepLabelWidth - 1, kLabelRowHeight * rows);
+  QImage image = transparentImage(kTimeStepLabelLeft + kTimeStepLabelWidth - 1, kLabelRowHeight * rows, scale);
   QPainter p(&image);
   preparePainter(p);
   // Each label fills the top 17 rows of its 18-pixel row, one pixel short of the next column.

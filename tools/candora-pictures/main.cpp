@@ -10,6 +10,20 @@
 
 #include "Pictures.h"
 
+namespace {
+
+bool writePicture(QImage image, const QString& path) {
+  // Straight alpha in the file; fully opaque pictures are written without an alpha channel. The
+  // file carries no scale: its folder says which set it belongs to.
+  image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  image.setDevicePixelRatio(1);
+  if (image.save(path, "PNG")) return true;
+  std::fprintf(stderr, "candora-pictures: cannot write %s\n", path.toLocal8Bit().constData());
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: candora-pictures <image folder>\n");
@@ -18,21 +32,17 @@ int main(int argc, char* argv[]) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
 
-  const QDir folder(QString::fromLocal8Bit(argv[1]));
-  if (!folder.mkpath(QStringLiteral("."))) {
-    std::fprintf(stderr, "candora-pictures: cannot create the folder %s\n", argv[1]);
-    return 1;
-  }
   using namespace pictures;
-  const std::pair<const char*, std::function<QImage()>> files[] = {
+  using Make = std::function<QImage(int scale)>;
+  const std::pair<const char*, Make> files[] = {
       {"numbering.png", makeDigitSheet},
       {"plane_parts.png", makeLabelSheet},
       {"plane_qu.png", makeChartBackground},
       {"plane_bgmask.png", makeChartMask},
       {"plane_prompt.png", makePrompt},
-      {"plane_correct.png", [] { return makeResultCard(Outcome::correct); }},
-      {"plane_wrong.png", [] { return makeResultCard(Outcome::wrong); }},
-      {"plane_even.png", [] { return makeResultCard(Outcome::even); }},
+      {"plane_correct.png", [](int scale) { return makeResultCard(Outcome::correct, scale); }},
+      {"plane_wrong.png", [](int scale) { return makeResultCard(Outcome::wrong, scale); }},
+      {"plane_even.png", [](int scale) { return makeResultCard(Outcome::even, scale); }},
       {"plane_today.png", makeTodaySheet},
       {"plane_total.png", makeTotalSheet},
       {"plane_table.png", makeRatingTableSheet},
@@ -41,17 +51,21 @@ int main(int argc, char* argv[]) {
       {"plane_timestep.png", makeTimeScaleBarsSheet},
       {"plane_barafter.png", makeBarsAfterSheet},
       {"plane_edge.png", makeEdgeSheet},
-      {"icon-48.png", [] { return makeIcon(48); }},
-      {"icon-256.png", [] { return makeIcon(256); }},
+      {"icon-48.png", [](int scale) { return makeIcon(48, scale); }},
+      {"icon-256.png", [](int scale) { return makeIcon(256, scale); }},
   };
-  for (const auto& [name, make] : files) {
-    const QString path = folder.filePath(QString::fromUtf8(name));
-    QImage image = make();
-    // Straight alpha in the file; fully opaque pictures are written without an alpha channel.
-    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (!image.save(path, "PNG")) {
-      std::fprintf(stderr, "candora-pictures: cannot write %s\n", path.toLocal8Bit().constData());
+  // Every picture at 1× in the folder and at 2× under 2x/ with the same name, for screens of a
+  // device pixel ratio above 1.
+  const QDir top(QString::fromLocal8Bit(argv[1]));
+  const std::pair<int, QString> sets[] = {{1, QStringLiteral(".")}, {2, QStringLiteral("2x")}};
+  for (const auto& [scale, sub] : sets) {
+    const QString folder = QDir::cleanPath(top.filePath(sub));
+    if (!QDir().mkpath(folder)) {
+      std::fprintf(stderr, "candora-pictures: cannot create the folder %s\n", folder.toLocal8Bit().constData());
       return 1;
+    }
+    for (const auto& [name, make] : files) {
+      if (!writePicture(make(scale), QDir(folder).filePath(QString::fromUtf8(name)))) return 1;
     }
   }
   return 0;

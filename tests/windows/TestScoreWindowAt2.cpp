@@ -1,0 +1,43 @@
+// The score board on a screen at 200 %: the view is drawn at twice the pixels and Qt shows that
+// picture unscaled.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "ScoreFixture.h"
+#include "ScorePicture.h"
+#include "ScoreWindow.h"
+#include "WidgetApplication.h"
+
+namespace candora::testing {
+namespace {
+
+using ScoreWindowAt2 = ScoreTest;
+
+TEST_F(ScoreWindowAt2, TheViewIsDrawnAtTwiceThePixelsAndShownPixelForPixel) {
+  ASSERT_STREQ(std::getenv("QT_SCALE_FACTOR"), "2");
+  history->addTestResult(makeTest({{kLong, 250}, {kShort, 250}}));
+  ScoreWindow form;
+  const ScoreSheets s = sheets();
+  form.setScoreSources(history.get(), &s.images, &s.numbering);
+  form.show();
+  ASSERT_EQ(form.devicePixelRatioF(), 2.0);
+  for (const int view : {int(svTestResult), int(svEdge)}) {
+    SCOPED_TRACE(view);
+    form.showView(view);
+    const Bitmap32& picture = form.getPicture();
+    ASSERT_EQ(picture.getWidth(), 1536);
+    ASSERT_EQ(picture.getHeight(), 820);
+    EXPECT_EQ(form.pictureArea()->getImage().devicePixelRatio(), 2.0);
+    const QImage shown = form.pictureArea()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_GE(shown.width(), 1536);
+    ASSERT_GE(shown.height(), 820);
+    int differing = 0;
+    for (int y = 0; y < 820; ++y)
+      for (int x = 0; x < 1536; ++x) differing += shown.pixel(x, y) != picture.getPixel(x, y).argb();
+    EXPECT_EQ(differing, 0);
+  }
+}
+
+}  // namespace
+}  // namespace candora::testing
