@@ -7,6 +7,7 @@
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 
 #include "DateTime.h"
 #include "Numeric.h"
@@ -52,47 +53,149 @@ Packed pack(const PriceSeries& series) {
   return p;
 }
 
-// The highest high and lowest low of every run of `width` consecutive entries, by blocks of
+// Which extreme a pass looks for: the highest high or the lowest low, and the value that never wins.
+struct Highest {
+  static constexpr int32_t kNone = kNoHigh;
+  static int32_t best(int32_t a, int32_t b) { return std::max(a, b); }
+};
+struct Lowest {
+  static constexpr int32_t kNone = kNoLow;
+  static int32_t best(int32_t a, int32_t b) { return std::min(a, b); }
+};
+
+// out[i] = the best of values[i − width + 1 .. i], for every i from width − 1 on, by blocks of
 // `width` (van Herk, Gil and Werman): a window meets the tail of one block and the head of the
-// next, so its extremes are those of the tail, kept from a backward pass, and of the head, kept
-// running in the forward pass. Three comparisons an entry whatever the width, and no branch that
-// depends on the prices. The tails' storage is kept from window to window.
-class WindowExtremes {
+// next, so its best is that of the tail, kept from a backward pass, and of the head, kept running
+// in the forward pass. Three comparisons an entry whatever the width. Entries before width − 1
+// hold no full window and are left as they were.
+template <class Side>
+void windowBest(const int32_t* values, std::size_t count, std::size_t width, int32_t* out, std::vector<int32_t>& tails) {
+  if (width == 0 || count < width) return;
+  if (tails.size() < count) tails.resize(count);
+  int32_t* tail = tails.data();
+  for (std::size_t blockStart = 0; blockStart < count; blockStart += width) {
+    int32_t best = Side::kNone;
+    for (std::size_t i = std::min(blockStart + width, count); i-- > blockStart;) tail[i] = best = Side::best(best, values[i]);
+  }
+  for (std::size_t blockStart = 0; blockStart < count; blockStart += width) {
+    int32_t best = Side::kNone;
+    const std::size_t blockEnd = std::min(blockStart + width, count);
+    for (std::size_t i = blockStart; i < blockEnd; ++i) {
+      best = Side::best(best, values[i]);
+      if (i + 1 >= width) out[i] = Side::best(tail[i + 1 - width], best);
+    }
+  }
+}
+
+// A window as wide as two narrower ones is the one ending at i joined with the one ending where it
+// begins: out[i] = best(near[i], far[i − shift]), shift being near's width. One comparison an
+// entry, in a loop the compiler turns into vector instructions.
+template <class Side>
+void joinWindows(const int32_t* __restrict near, const int32_t* __restrict far, std::size_t shift,
+                 int32_t* __restrict out, std::size_t count) {
+  for (std::size_t i = shift; i < count; ++i) out[i] = Side::best(near[i], far[i - shift]);
+}
+
+// How the windows of one series of widths are made, narrowest first: each from two already made
+// whose widths add up to it, else directly. A width three times one already made goes through
+// twice that one (30 days from 10 and 20); widths that do not add up, as at steps that do not
+// divide a day, are made directly. Both ways give the same extremes.
+struct WindowStep {
+  std::size_t width = 0;
+  int near = -1, far = -1;  // the steps joined, or -1 for a window made directly
+  int output = -1;          // the index into the requested widths it answers, or -1 for a helper
+};
+
+std::vector<WindowStep> planWindows(const std::vector<std::size_t>& widths) {
+  std::vector<WindowStep> plan;
+  const auto find = [&plan](std::size_t width) {
+    for (std::size_t k = 0; k < plan.size(); ++k)
+      if (plan[k].width == width) return static_cast<int>(k);
+    return -1;
+  };
+  const auto add = [&](std::size_t width, int output) {
+    WindowStep step{width, -1, -1, output};
+    for (std::size_t k = 0; k < plan.size() && step.near < 0; ++k) {
+      const int rest = plan[k].width < width ? find(width - plan[k].width) : -1;
+      if (rest >= 0) step = {width, static_cast<int>(k), rest, output};
+    }
+    plan.push_back(step);
+  };
+  for (std::size_t w = 0; w < widths.size(); ++w) {
+    const std::size_t width = widths[w];
+    if (const int made = find(width); made >= 0) {
+      plan.push_back({width, made, -1, static_cast<int>(w)});  // the same window again
+      continue;
+    }
+    const bool viaTwice = width % 3 == 0 && find(width / 3) >= 0 && find(2 * width / 3) < 0;
+    if (viaTwice) add(2 * width / 3, -1);
+    add(width, static_cast<int>(w));
+  }
+  return plan;
+}
+
+// The buffers of one pass over the windows, kept from pass to pass.
+class WindowBuffers {
 public:
-  // deliver(i, highest, lowest) for every i from width − 1 on, the window ending at i.
-  template <class Deliver>
-  void run(const int32_t* high, const int32_t* low, std::size_t count, std::size_t width, Deliver deliver) {
-    if (width == 0 || count < width) return;
-    if (highTail_.size() < count) {
-      highTail_.resize(count);
-      lowTail_.resize(count);
+  // The best of every window of each width in `widths` over values[0, count), handed to
+  // deliver(index into widths, window bests) in the order of `widths`; an entry before a
+  // window's width − 1 holds no full window and is not to be read.
+  template <class Side, class Deliver>
+  void run(const int32_t* values, std::size_t count, const std::vector<std::size_t>& widths, Deliver deliver) {
+    const std::vector<WindowStep> plan = planWindows(widths);
+    std::vector<int> lastUse(plan.size(), -1), bufferOf(plan.size(), -1);
+    for (std::size_t k = 0; k < plan.size(); ++k) {
+      lastUse[k] = static_cast<int>(k);
+      for (const int from : {plan[k].near, plan[k].far})
+        if (from >= 0) lastUse[static_cast<std::size_t>(from)] = static_cast<int>(k);
     }
-    int32_t* highTail = highTail_.data();
-    int32_t* lowTail = lowTail_.data();
-    for (std::size_t blockStart = 0; blockStart < count; blockStart += width) {
-      int32_t h = kNoHigh, l = kNoLow;
-      for (std::size_t i = std::min(blockStart + width, count); i-- > blockStart;) {
-        h = std::max(h, high[i]);
-        l = std::min(l, low[i]);
-        highTail[i] = h;
-        lowTail[i] = l;
+    std::vector<int> free;
+    for (std::size_t k = 0; k < plan.size(); ++k) {
+      const WindowStep& step = plan[k];
+      if (step.near >= 0 && step.far < 0) {
+        bufferOf[k] = bufferOf[static_cast<std::size_t>(step.near)];  // the same window again
+      } else {
+        bufferOf[k] = take(free, count);
+        int32_t* out = buffers_[static_cast<std::size_t>(bufferOf[k])].data();
+        if (step.near < 0)
+          windowBest<Side>(values, count, step.width, out, tails_);
+        else
+          joinWindows<Side>(bufferAt(bufferOf, step.near), bufferAt(bufferOf, step.far),
+                            plan[static_cast<std::size_t>(step.near)].width, out, count);
       }
-    }
-    for (std::size_t blockStart = 0; blockStart < count; blockStart += width) {
-      int32_t h = kNoHigh, l = kNoLow;
-      const std::size_t blockEnd = std::min(blockStart + width, count);
-      for (std::size_t i = blockStart; i < blockEnd; ++i) {
-        h = std::max(h, high[i]);
-        l = std::min(l, low[i]);
-        if (i + 1 < width) continue;
-        const std::size_t first = i + 1 - width;
-        deliver(i, std::max(highTail[first], h), std::min(lowTail[first], l));
-      }
+      if (step.output >= 0) deliver(static_cast<std::size_t>(step.output), bufferAt(bufferOf, static_cast<int>(k)));
+      // A buffer goes back once no later step reads it, through any step sharing it.
+      for (std::size_t j = 0; j <= k; ++j)
+        if (bufferOf[j] >= 0 && lastUseOfBuffer(bufferOf, lastUse, bufferOf[j], k) &&
+            std::find(free.begin(), free.end(), bufferOf[j]) == free.end())
+          free.push_back(bufferOf[j]);
     }
   }
 
 private:
-  std::vector<int32_t> highTail_, lowTail_;
+  int take(std::vector<int>& free, std::size_t count) {
+    if (!free.empty()) {
+      const int b = free.back();
+      free.pop_back();
+      return b;
+    }
+    buffers_.emplace_back();
+    buffers_.back().resize(count);
+    return static_cast<int>(buffers_.size() - 1);
+  }
+  const int32_t* bufferAt(const std::vector<int>& bufferOf, int step) const {
+    return buffers_[static_cast<std::size_t>(bufferOf[static_cast<std::size_t>(step)])].data();
+  }
+  // Whether every step held in `buffer` is done being read once step k is done.
+  static bool lastUseOfBuffer(const std::vector<int>& bufferOf, const std::vector<int>& lastUse, int buffer,
+                              std::size_t k) {
+    for (std::size_t j = 0; j <= k; ++j)
+      if (bufferOf[j] == buffer && lastUse[j] > static_cast<int>(k)) return false;
+    return true;
+  }
+
+  std::vector<std::vector<int32_t>> buffers_;
+  std::vector<int32_t> tails_;
 };
 
 void closes(const Packed& p, std::vector<float>& out) {
@@ -137,40 +240,40 @@ float closeMinus(int32_t close, int32_t extreme) {
   return static_cast<float>(static_cast<int64_t>(close) - extreme);
 }
 
-// Close minus the highest high and minus the lowest low over the last n bars.
-void barExtremes(const Packed& p, int32_t n, WindowExtremes& windows, std::vector<float>& minusMaximum,
-                 std::vector<float>& minusMinimum) {
-  const std::size_t count = p.slot.size(), width = static_cast<std::size_t>(n);
-  for (std::size_t j = 0; j < std::min(count, width - 1); ++j)
-    minusMaximum[static_cast<std::size_t>(p.slot[j])] = minusMinimum[static_cast<std::size_t>(p.slot[j])] = MissingFloat;
-  windows.run(p.high.data(), p.low.data(), count, width, [&](std::size_t j, int32_t highest, int32_t lowest) {
-    const auto s = static_cast<std::size_t>(p.slot[j]);
-    minusMaximum[s] = closeMinus(p.close[j], highest);
-    minusMinimum[s] = closeMinus(p.close[j], lowest);
+// Close minus the highest high (Highest) or the lowest low (Lowest) over every period, each
+// handed to deliver(period, values): over the last n bars for the bar periods; over the bars that
+// start within the last `days` days for the day periods. Those are the bars of the last
+// ceil(days × 1440 / step) slots, a window of fixed width over the slots, in which an empty slot
+// holds the value that never wins; it is full once its earliest slot lies at or after the first bar.
+template <class Side, class Deliver>
+void extremes(const Packed& p, int32_t minutes, WindowBuffers& windows, std::vector<float>& out, Deliver deliver) {
+  const bool highs = std::is_same_v<Side, Highest>;
+  const std::size_t bars = p.slot.size();
+  std::vector<std::size_t> widths;
+  for (uint8_t k = 0; k < kBarPeriods; ++k) widths.push_back(static_cast<std::size_t>(CalcPeriod(k).getPeriodValue()));
+  windows.run<Side>((highs ? p.high : p.low).data(), bars, widths, [&](std::size_t k, const int32_t* best) {
+    for (std::size_t j = 0; j < bars; ++j)
+      out[static_cast<std::size_t>(p.slot[j])] = j + 1 >= widths[k] ? closeMinus(p.close[j], best[j]) : MissingFloat;
+    deliver(CalcPeriod(static_cast<uint8_t>(k)), out);
   });
-}
 
-// Close minus the highest high and minus the lowest low of the bars that start within the last
-// `days` days. Those are the bars of the last ceil(days × 1440 / step) slots, a window of fixed
-// width over the slots; it is full once its earliest slot lies at or after the first bar.
-void dayExtremes(const Packed& p, int32_t days, int32_t minutes, WindowExtremes& windows,
-                 std::vector<float>& minusMaximum, std::vector<float>& minusMinimum) {
-  if (p.slot.empty()) return;
-  const int32_t span = days * kMinutesPerDay;
-  const auto width = static_cast<std::size_t>((span + minutes - 1) / minutes);
+  widths.clear();
+  for (uint8_t k = kBarPeriods; k < CalcPeriod::kCount; ++k)
+    widths.push_back(static_cast<std::size_t>((CalcPeriod(k).getPeriodValue() * kMinutesPerDay + minutes - 1) / minutes));
+  if (bars == 0) {
+    for (std::size_t k = 0; k < widths.size(); ++k) deliver(CalcPeriod(static_cast<uint8_t>(kBarPeriods + k)), out);
+    return;
+  }
   const auto firstBar = static_cast<std::size_t>(p.slot.front());
-  const std::size_t fullFrom = firstBar + width - 1;
-  for (std::size_t j = 0; j < p.slot.size() && static_cast<std::size_t>(p.slot[j]) < fullFrom; ++j)
-    minusMaximum[static_cast<std::size_t>(p.slot[j])] = minusMinimum[static_cast<std::size_t>(p.slot[j])] = MissingFloat;
   const std::size_t count = p.barAt.size() - firstBar;
-  windows.run(p.highBySlot.data() + firstBar, p.lowBySlot.data() + firstBar, count, width,
-              [&](std::size_t i, int32_t highest, int32_t lowest) {
-                const std::size_t s = firstBar + i;
-                const int32_t j = p.barAt[s];
-                if (j < 0) return;
-                minusMaximum[s] = closeMinus(p.close[static_cast<std::size_t>(j)], highest);
-                minusMinimum[s] = closeMinus(p.close[static_cast<std::size_t>(j)], lowest);
-              });
+  const int32_t* bySlot = (highs ? p.highBySlot : p.lowBySlot).data() + firstBar;
+  windows.run<Side>(bySlot, count, widths, [&](std::size_t k, const int32_t* best) {
+    for (std::size_t j = 0; j < bars; ++j) {
+      const std::size_t i = static_cast<std::size_t>(p.slot[j]) - firstBar;
+      out[static_cast<std::size_t>(p.slot[j])] = i + 1 >= widths[k] ? closeMinus(p.close[j], best[i]) : MissingFloat;
+    }
+    deliver(CalcPeriod(static_cast<uint8_t>(kBarPeriods + k)), out);
+  });
 }
 
 }  // namespace
@@ -191,44 +294,36 @@ std::vector<IndicatorKind> indicatorKinds() {
 
 namespace {
 
-// One worker's buffers: two series of every slot, and the blocks of the extremes. Empty slots are
+// One worker's buffers: two series of every slot, and those of the windows. Empty slots are
 // written once, when the buffers are made; every pass writes every bar's slot.
 struct Workspace {
   explicit Workspace(std::size_t slots) : first(slots, MissingFloat), second(slots, MissingFloat) {}
   std::vector<float> first, second;
-  WindowExtremes windows;
+  WindowBuffers windows;
 };
 
-// The passes over the bars, each delivering one or two series: the close, the average and
-// deviation of one bar period, the extremes of one period. Day periods come first: their windows
-// hold the most bars, so they take longest and are best started early.
-constexpr int kPasses = 1 + kBarPeriods + CalcPeriod::kCount;
-
-int passForTurn(int turn) {
-  if (turn < CalcPeriod::kCount) return 1 + kBarPeriods + CalcPeriod::kCount - 1 - turn;
-  return kPasses - 1 - turn;
-}
+// The passes over the bars: the extremes of all periods, highs and lows apart, the longest as
+// they are best started first; then the average and deviation of one bar period each; the close.
+constexpr int kPasses = 2 + kBarPeriods + 1;
 
 void runPass(int pass, const PriceSeries& series, const Packed& p, Workspace& w, const IndicatorSink& sink) {
   if (pass == 0) {
-    closes(p, w.first);
-    sink({CalcValueType(CalcValueType::Close), CalcPeriod(0)}, w.first);
-    return;
-  }
-  if (pass <= kBarPeriods) {
-    const CalcPeriod period(static_cast<uint8_t>(pass - 1));
+    extremes<Highest>(p, series.step.getMinute(), w.windows, w.first, [&](CalcPeriod period, const std::vector<float>& values) {
+      sink({CalcValueType(CalcValueType::CloseMinusMaximum), period}, values);
+    });
+  } else if (pass == 1) {
+    extremes<Lowest>(p, series.step.getMinute(), w.windows, w.first, [&](CalcPeriod period, const std::vector<float>& values) {
+      sink({CalcValueType(CalcValueType::CloseMinusMinimum), period}, values);
+    });
+  } else if (pass < 2 + kBarPeriods) {
+    const CalcPeriod period(static_cast<uint8_t>(pass - 2));
     averageAndDeviation(p, period.getPeriodValue(), w.second, w.first);
     sink({CalcValueType(CalcValueType::StdDev), period}, w.first);
     sink({CalcValueType(CalcValueType::CloseMinusAverage), period}, w.second);
-    return;
+  } else {
+    closes(p, w.first);
+    sink({CalcValueType(CalcValueType::Close), CalcPeriod(0)}, w.first);
   }
-  const CalcPeriod period(static_cast<uint8_t>(pass - 1 - kBarPeriods));
-  if (period.isBarPeriod())
-    barExtremes(p, period.getPeriodValue(), w.windows, w.first, w.second);
-  else
-    dayExtremes(p, period.getPeriodValue(), series.step.getMinute(), w.windows, w.first, w.second);
-  sink({CalcValueType(CalcValueType::CloseMinusMaximum), period}, w.first);
-  sink({CalcValueType(CalcValueType::CloseMinusMinimum), period}, w.second);
 }
 
 }  // namespace
@@ -243,7 +338,7 @@ void computeIndicators(const PriceSeries& series, const IndicatorSink& sink, int
     try {
       Workspace w(series.slots.size());
       for (int turn = nextTurn++; turn < kPasses && !failed; turn = nextTurn++)
-        runPass(passForTurn(turn), series, p, w, sink);
+        runPass(turn, series, p, w, sink);
     } catch (...) {
       const std::lock_guard lock(errorMutex);
       if (!error) error = std::current_exception();
