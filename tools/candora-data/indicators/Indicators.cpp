@@ -1,8 +1,11 @@
 #include "Indicators.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <limits>
 #include <mutex>
@@ -29,16 +32,35 @@ struct Packed {
   std::vector<int32_t> highBySlot, lowBySlot;  // per slot
 };
 
+// Room for `count` values, asking the system to back it by large pages: the buffers here are tens
+// of megabytes, first touched entry by entry, and small pages cost one fault per 4 KiB. Only a hint.
+template <class T>
+void reserveLarge(std::vector<T>& values, std::size_t count) {
+  values.reserve(count);
+  constexpr std::uintptr_t kLargePage = 2 << 20;
+  const auto begin = (reinterpret_cast<std::uintptr_t>(values.data()) + kLargePage - 1) & ~(kLargePage - 1);
+  const auto end = reinterpret_cast<std::uintptr_t>(values.data() + values.capacity()) & ~(kLargePage - 1);
+  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+template <class T>
+std::vector<T> largeVector(std::size_t count, T value) {
+  std::vector<T> values;
+  reserveLarge(values, count);
+  values.assign(count, value);
+  return values;
+}
+
 constexpr int32_t kNoHigh = std::numeric_limits<int32_t>::min();
 constexpr int32_t kNoLow = std::numeric_limits<int32_t>::max();
 
 Packed pack(const PriceSeries& series) {
   Packed p;
   const std::size_t slots = series.slots.size();
-  for (auto* v : {&p.slot, &p.close, &p.high, &p.low}) v->reserve(slots);
-  p.barAt.assign(slots, -1);
-  p.highBySlot.assign(slots, kNoHigh);
-  p.lowBySlot.assign(slots, kNoLow);
+  for (auto* v : {&p.slot, &p.close, &p.high, &p.low}) reserveLarge(*v, slots);
+  p.barAt = largeVector(slots, -1);
+  p.highBySlot = largeVector(slots, kNoHigh);
+  p.lowBySlot = largeVector(slots, kNoLow);
   for (std::size_t s = 0; s < slots; ++s) {
     const HistoricalRecord& r = series.slots[s];
     if (!isValidValue(r.close) || !isValidValue(r.high) || !isValidValue(r.low)) continue;
@@ -71,7 +93,7 @@ struct Lowest {
 template <class Side>
 void windowBest(const int32_t* values, std::size_t count, std::size_t width, int32_t* out, std::vector<int32_t>& tails) {
   if (width == 0 || count < width) return;
-  if (tails.size() < count) tails.resize(count);
+  if (tails.size() < count) tails = largeVector<int32_t>(count, 0);
   int32_t* tail = tails.data();
   for (std::size_t blockStart = 0; blockStart < count; blockStart += width) {
     int32_t best = Side::kNone;
@@ -149,7 +171,8 @@ public:
       for (const int from : {plan[k].near, plan[k].far})
         if (from >= 0) lastUse[static_cast<std::size_t>(from)] = static_cast<int>(k);
     }
-    std::vector<int> free;
+    std::vector<int> free;  // the buffers no step of this run holds
+    for (std::size_t b = buffers_.size(); b-- > 0;) free.push_back(static_cast<int>(b));
     for (std::size_t k = 0; k < plan.size(); ++k) {
       const WindowStep& step = plan[k];
       if (step.near >= 0 && step.far < 0) {
@@ -174,14 +197,15 @@ public:
 
 private:
   int take(std::vector<int>& free, std::size_t count) {
-    if (!free.empty()) {
-      const int b = free.back();
-      free.pop_back();
-      return b;
+    if (free.empty()) {
+      free.push_back(static_cast<int>(buffers_.size()));
+      buffers_.emplace_back();
     }
-    buffers_.emplace_back();
-    buffers_.back().resize(count);
-    return static_cast<int>(buffers_.size() - 1);
+    const int b = free.back();
+    free.pop_back();
+    std::vector<int32_t>& buffer = buffers_[static_cast<std::size_t>(b)];
+    if (buffer.size() < count) buffer = largeVector<int32_t>(count, 0);
+    return b;
   }
   const int32_t* bufferAt(const std::vector<int>& bufferOf, int step) const {
     return buffers_[static_cast<std::size_t>(bufferOf[static_cast<std::size_t>(step)])].data();
@@ -297,7 +321,7 @@ namespace {
 // One worker's buffers: two series of every slot, and those of the windows. Empty slots are
 // written once, when the buffers are made; every pass writes every bar's slot.
 struct Workspace {
-  explicit Workspace(std::size_t slots) : first(slots, MissingFloat), second(slots, MissingFloat) {}
+  explicit Workspace(std::size_t slots) : first(largeVector(slots, MissingFloat)), second(largeVector(slots, MissingFloat)) {}
   std::vector<float> first, second;
   WindowBuffers windows;
 };
