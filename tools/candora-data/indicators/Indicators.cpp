@@ -9,6 +9,7 @@
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <numeric>
 #include <thread>
 #include <type_traits>
 
@@ -109,117 +110,56 @@ void windowBest(const int32_t* values, std::size_t count, std::size_t width, int
   }
 }
 
-// A window as wide as two narrower ones is the one ending at i joined with the one ending where it
-// begins: out[i] = best(near[i], far[i − shift]), shift being near's width. One comparison an
-// entry, in a loop the compiler turns into vector instructions.
+// The best of windows of several widths over one array, however wide, from one pass over it. The
+// array is cut into blocks of the widths' greatest common divisor, and every entry keeps the best
+// of its block up to it (prefix) and from it to its block's end (suffix). A window ending at i is
+// the suffix from its first entry, the whole blocks in between and the prefix up to i; the whole
+// blocks' best comes from the blocks' own bests, an array a block's length shorter, windowed once
+// per width. The buffers are kept from use to use.
 template <class Side>
-void joinWindows(const int32_t* __restrict near, const int32_t* __restrict far, std::size_t shift,
-                 int32_t* __restrict out, std::size_t count) {
-  for (std::size_t i = shift; i < count; ++i) out[i] = Side::best(near[i], far[i - shift]);
-}
-
-// How the windows of one series of widths are made, narrowest first: each from two already made
-// whose widths add up to it, else directly. A width three times one already made goes through
-// twice that one (30 days from 10 and 20); widths that do not add up, as at steps that do not
-// divide a day, are made directly. Both ways give the same extremes.
-struct WindowStep {
-  std::size_t width = 0;
-  int near = -1, far = -1;  // the steps joined, or -1 for a window made directly
-  int output = -1;          // the index into the requested widths it answers, or -1 for a helper
-};
-
-std::vector<WindowStep> planWindows(const std::vector<std::size_t>& widths) {
-  std::vector<WindowStep> plan;
-  const auto find = [&plan](std::size_t width) {
-    for (std::size_t k = 0; k < plan.size(); ++k)
-      if (plan[k].width == width) return static_cast<int>(k);
-    return -1;
-  };
-  const auto add = [&](std::size_t width, int output) {
-    WindowStep step{width, -1, -1, output};
-    for (std::size_t k = 0; k < plan.size() && step.near < 0; ++k) {
-      const int rest = plan[k].width < width ? find(width - plan[k].width) : -1;
-      if (rest >= 0) step = {width, static_cast<int>(k), rest, output};
-    }
-    plan.push_back(step);
-  };
-  for (std::size_t w = 0; w < widths.size(); ++w) {
-    const std::size_t width = widths[w];
-    if (const int made = find(width); made >= 0) {
-      plan.push_back({width, made, -1, static_cast<int>(w)});  // the same window again
-      continue;
-    }
-    const bool viaTwice = width % 3 == 0 && find(width / 3) >= 0 && find(2 * width / 3) < 0;
-    if (viaTwice) add(2 * width / 3, -1);
-    add(width, static_cast<int>(w));
-  }
-  return plan;
-}
-
-// The buffers of one pass over the windows, kept from pass to pass.
-class WindowBuffers {
+class BlockWindows {
 public:
-  // The best of every window of each width in `widths` over values[0, count), handed to
-  // deliver(index into widths, window bests) in the order of `widths`; an entry before a
-  // window's width − 1 holds no full window and is not to be read.
-  template <class Side, class Deliver>
-  void run(const int32_t* values, std::size_t count, const std::vector<std::size_t>& widths, Deliver deliver) {
-    const std::vector<WindowStep> plan = planWindows(widths);
-    std::vector<int> lastUse(plan.size(), -1), bufferOf(plan.size(), -1);
-    for (std::size_t k = 0; k < plan.size(); ++k) {
-      lastUse[k] = static_cast<int>(k);
-      for (const int from : {plan[k].near, plan[k].far})
-        if (from >= 0) lastUse[static_cast<std::size_t>(from)] = static_cast<int>(k);
+  void prepare(const int32_t* values, std::size_t count, std::size_t block) {
+    block_ = block;
+    const std::size_t blocks = (count + block - 1) / block;
+    if (prefix_.size() < count) {
+      prefix_ = largeVector<int32_t>(count, 0);
+      suffix_ = largeVector<int32_t>(count, 0);
     }
-    std::vector<int> free;  // the buffers no step of this run holds
-    for (std::size_t b = buffers_.size(); b-- > 0;) free.push_back(static_cast<int>(b));
-    for (std::size_t k = 0; k < plan.size(); ++k) {
-      const WindowStep& step = plan[k];
-      if (step.near >= 0 && step.far < 0) {
-        bufferOf[k] = bufferOf[static_cast<std::size_t>(step.near)];  // the same window again
-      } else {
-        bufferOf[k] = take(free, count);
-        int32_t* out = buffers_[static_cast<std::size_t>(bufferOf[k])].data();
-        if (step.near < 0)
-          windowBest<Side>(values, count, step.width, out, tails_);
-        else
-          joinWindows<Side>(bufferAt(bufferOf, step.near), bufferAt(bufferOf, step.far),
-                            plan[static_cast<std::size_t>(step.near)].width, out, count);
-      }
-      if (step.output >= 0) deliver(static_cast<std::size_t>(step.output), bufferAt(bufferOf, static_cast<int>(k)));
-      // A buffer goes back once no later step reads it, through any step sharing it.
-      for (std::size_t j = 0; j <= k; ++j)
-        if (bufferOf[j] >= 0 && lastUseOfBuffer(bufferOf, lastUse, bufferOf[j], k) &&
-            std::find(free.begin(), free.end(), bufferOf[j]) == free.end())
-          free.push_back(bufferOf[j]);
+    blockBest_.assign(blocks, Side::kNone);
+    between_.assign(blocks, Side::kNone);
+    for (std::size_t b = 0; b < blocks; ++b) {
+      const std::size_t begin = b * block, end = std::min(begin + block, count);
+      int32_t best = Side::kNone;
+      for (std::size_t i = begin; i < end; ++i) prefix_[i] = best = Side::best(best, values[i]);
+      blockBest_[b] = best;
+      best = Side::kNone;
+      for (std::size_t i = end; i-- > begin;) suffix_[i] = best = Side::best(best, values[i]);
     }
+  }
+
+  // Windows of `width` entries from now on, a multiple of the block.
+  void setWidth(std::size_t width) {
+    width_ = width;
+    const std::size_t wholeBlocks = width / block_ - 1;  // between the partial ones at either end
+    std::fill(between_.begin(), between_.end(), Side::kNone);
+    if (wholeBlocks == 0) return;
+    windowed_.resize(blockBest_.size());
+    windowBest<Side>(blockBest_.data(), blockBest_.size(), wholeBlocks, windowed_.data(), tails_);
+    for (std::size_t b = wholeBlocks; b < between_.size(); ++b) between_[b] = windowed_[b - 1];
+  }
+
+  std::size_t block() const { return block_; }
+
+  // The best of the window ending at i, which lies in block b; i ≥ width − 1. When i ends its
+  // block, the window's first block is whole and also among those in between, which changes nothing.
+  int32_t at(std::size_t i, std::size_t b) const {
+    return Side::best(Side::best(suffix_[i + 1 - width_], between_[b]), prefix_[i]);
   }
 
 private:
-  int take(std::vector<int>& free, std::size_t count) {
-    if (free.empty()) {
-      free.push_back(static_cast<int>(buffers_.size()));
-      buffers_.emplace_back();
-    }
-    const int b = free.back();
-    free.pop_back();
-    std::vector<int32_t>& buffer = buffers_[static_cast<std::size_t>(b)];
-    if (buffer.size() < count) buffer = largeVector<int32_t>(count, 0);
-    return b;
-  }
-  const int32_t* bufferAt(const std::vector<int>& bufferOf, int step) const {
-    return buffers_[static_cast<std::size_t>(bufferOf[static_cast<std::size_t>(step)])].data();
-  }
-  // Whether every step held in `buffer` is done being read once step k is done.
-  static bool lastUseOfBuffer(const std::vector<int>& bufferOf, const std::vector<int>& lastUse, int buffer,
-                              std::size_t k) {
-    for (std::size_t j = 0; j <= k; ++j)
-      if (bufferOf[j] == buffer && lastUse[j] > static_cast<int>(k)) return false;
-    return true;
-  }
-
-  std::vector<std::vector<int32_t>> buffers_;
-  std::vector<int32_t> tails_;
+  std::size_t block_ = 1, width_ = 1;
+  std::vector<int32_t> prefix_, suffix_, blockBest_, between_, windowed_, tails_;
 };
 
 void closes(const Packed& p, std::vector<float>& out) {
@@ -264,22 +204,46 @@ float closeMinus(int32_t close, int32_t extreme) {
   return static_cast<float>(static_cast<int64_t>(close) - extreme);
 }
 
+std::size_t commonDivisor(const std::vector<std::size_t>& widths) {
+  std::size_t divisor = 0;
+  for (const std::size_t width : widths) divisor = std::gcd(divisor, width);
+  return std::max<std::size_t>(divisor, 1);
+}
+
+// out[slot] = close − the best of the window of `width` ending at the bar's entry in `windows`, for
+// every bar (entryOf(j) its entry, ascending with j); missing where the window is not yet full.
+template <class Side, class EntryOf>
+void closeMinusBest(const Packed& p, const BlockWindows<Side>& windows, std::size_t width, EntryOf entryOf,
+                    std::vector<float>& out) {
+  const std::size_t block = windows.block();
+  std::size_t b = 0, blockEnd = block;
+  for (std::size_t j = 0; j < p.slot.size(); ++j) {
+    const std::size_t i = entryOf(j);
+    while (i >= blockEnd) {
+      ++b;
+      blockEnd += block;
+    }
+    out[static_cast<std::size_t>(p.slot[j])] = i + 1 >= width ? closeMinus(p.close[j], windows.at(i, b)) : MissingFloat;
+  }
+}
+
 // Close minus the highest high (Highest) or the lowest low (Lowest) over every period, each
 // handed to deliver(period, values): over the last n bars for the bar periods; over the bars that
 // start within the last `days` days for the day periods. Those are the bars of the last
 // ceil(days × 1440 / step) slots, a window of fixed width over the slots, in which an empty slot
 // holds the value that never wins; it is full once its earliest slot lies at or after the first bar.
 template <class Side, class Deliver>
-void extremes(const Packed& p, int32_t minutes, WindowBuffers& windows, std::vector<float>& out, Deliver deliver) {
+void extremes(const Packed& p, int32_t minutes, BlockWindows<Side>& windows, std::vector<float>& out, Deliver deliver) {
   const bool highs = std::is_same_v<Side, Highest>;
   const std::size_t bars = p.slot.size();
   std::vector<std::size_t> widths;
   for (uint8_t k = 0; k < kBarPeriods; ++k) widths.push_back(static_cast<std::size_t>(CalcPeriod(k).getPeriodValue()));
-  windows.run<Side>((highs ? p.high : p.low).data(), bars, widths, [&](std::size_t k, const int32_t* best) {
-    for (std::size_t j = 0; j < bars; ++j)
-      out[static_cast<std::size_t>(p.slot[j])] = j + 1 >= widths[k] ? closeMinus(p.close[j], best[j]) : MissingFloat;
+  windows.prepare((highs ? p.high : p.low).data(), bars, commonDivisor(widths));
+  for (std::size_t k = 0; k < widths.size(); ++k) {
+    windows.setWidth(widths[k]);
+    closeMinusBest(p, windows, widths[k], [](std::size_t j) { return j; }, out);
     deliver(CalcPeriod(static_cast<uint8_t>(k)), out);
-  });
+  }
 
   widths.clear();
   for (uint8_t k = kBarPeriods; k < CalcPeriod::kCount; ++k)
@@ -289,15 +253,12 @@ void extremes(const Packed& p, int32_t minutes, WindowBuffers& windows, std::vec
     return;
   }
   const auto firstBar = static_cast<std::size_t>(p.slot.front());
-  const std::size_t count = p.barAt.size() - firstBar;
-  const int32_t* bySlot = (highs ? p.highBySlot : p.lowBySlot).data() + firstBar;
-  windows.run<Side>(bySlot, count, widths, [&](std::size_t k, const int32_t* best) {
-    for (std::size_t j = 0; j < bars; ++j) {
-      const std::size_t i = static_cast<std::size_t>(p.slot[j]) - firstBar;
-      out[static_cast<std::size_t>(p.slot[j])] = i + 1 >= widths[k] ? closeMinus(p.close[j], best[i]) : MissingFloat;
-    }
+  windows.prepare((highs ? p.highBySlot : p.lowBySlot).data() + firstBar, p.barAt.size() - firstBar, commonDivisor(widths));
+  for (std::size_t k = 0; k < widths.size(); ++k) {
+    windows.setWidth(widths[k]);
+    closeMinusBest(p, windows, widths[k], [&](std::size_t j) { return static_cast<std::size_t>(p.slot[j]) - firstBar; }, out);
     deliver(CalcPeriod(static_cast<uint8_t>(kBarPeriods + k)), out);
-  });
+  }
 }
 
 }  // namespace
@@ -323,7 +284,8 @@ namespace {
 struct Workspace {
   explicit Workspace(std::size_t slots) : first(largeVector(slots, MissingFloat)), second(largeVector(slots, MissingFloat)) {}
   std::vector<float> first, second;
-  WindowBuffers windows;
+  BlockWindows<Highest> highs;
+  BlockWindows<Lowest> lows;
 };
 
 // The passes over the bars: the extremes of all periods, highs and lows apart, the longest as
@@ -332,11 +294,11 @@ constexpr int kPasses = 2 + kBarPeriods + 1;
 
 void runPass(int pass, const PriceSeries& series, const Packed& p, Workspace& w, const IndicatorSink& sink) {
   if (pass == 0) {
-    extremes<Highest>(p, series.step.getMinute(), w.windows, w.first, [&](CalcPeriod period, const std::vector<float>& values) {
+    extremes<Highest>(p, series.step.getMinute(), w.highs, w.first, [&](CalcPeriod period, const std::vector<float>& values) {
       sink({CalcValueType(CalcValueType::CloseMinusMaximum), period}, values);
     });
   } else if (pass == 1) {
-    extremes<Lowest>(p, series.step.getMinute(), w.windows, w.first, [&](CalcPeriod period, const std::vector<float>& values) {
+    extremes<Lowest>(p, series.step.getMinute(), w.lows, w.first, [&](CalcPeriod period, const std::vector<float>& values) {
       sink({CalcValueType(CalcValueType::CloseMinusMinimum), period}, values);
     });
   } else if (pass < 2 + kBarPeriods) {
