@@ -1,9 +1,15 @@
 #include "PriceFiles.h"
 
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string_view>
 #include <utility>
 
 #include "Numeric.h"
 #include "PriceFile.h"
+#include "RecordFile.h"
 #include "TextFields.h"
 
 namespace candora::data {
@@ -19,10 +25,29 @@ bool parseOrdinal(const std::string& text, int count, uint8_t& ordinal) {
   return true;
 }
 
+// The file decoded straight from its pages in memory, without first copying tens of megabytes into
+// a buffer of its own; the usual read where it cannot be mapped.
+PriceFileContent readMappedPriceFile(const std::string& fileName) {
+  const int fd = openRegularFile(fileName);
+  struct stat status {};
+  void* mapped = MAP_FAILED;
+  if (::fstat(fd, &status) == 0 && status.st_size > 0)
+    mapped = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+  ::close(fd);
+  if (mapped == MAP_FAILED) return readPriceFile(fileName);
+  const auto size = static_cast<std::size_t>(status.st_size);
+  struct Unmap {
+    void* at;
+    std::size_t size;
+    ~Unmap() { ::munmap(at, size); }
+  } unmap{mapped, size};
+  return decodePriceFile(std::string_view(static_cast<const char*>(mapped), size), fileName);
+}
+
 }  // namespace
 
 PriceFile readWholePriceFile(const std::string& fileName) {
-  PriceFileContent content = readPriceFile(fileName);
+  PriceFileContent content = readMappedPriceFile(fileName);
   PriceFile file;
   file.header = content.header;
   file.series.step = content.header.timeStep;
