@@ -12,6 +12,7 @@
 #include <numeric>
 #include <thread>
 #include <type_traits>
+#include <utility>
 
 #include "DateTime.h"
 #include "Numeric.h"
@@ -27,16 +28,34 @@ constexpr int kBarPeriods = 6;
 // The bars that hold data, packed, with the slot each came from; and the same highs and lows laid
 // out by slot, an empty slot holding the value that never wins (so a window over slots is a window
 // over the bars in it).
+// Storage left unset until written, for arrays that two threads fill part by part.
+template <class T>
+struct UnsetAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UnsetAllocator<U>;
+  };
+  template <class U>
+  void construct(U* at) noexcept {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
+};
+using Int32Array = std::vector<int32_t, UnsetAllocator<int32_t>>;
+
 struct Packed {
-  std::vector<int32_t> slot, close, high, low;
-  std::vector<int32_t> barAt;                   // per slot: the packed index, or -1
-  std::vector<int32_t> highBySlot, lowBySlot;  // per slot
+  Int32Array slot, close, high, low;
+  Int32Array barAt;                   // per slot: the packed index, or -1
+  Int32Array highBySlot, lowBySlot;  // per slot
 };
 
 // Room for `count` values, asking the system to back it by large pages: the buffers here are tens
 // of megabytes, first touched entry by entry, and small pages cost one fault per 4 KiB. Only a hint.
-template <class T>
-void reserveLarge(std::vector<T>& values, std::size_t count) {
+template <class Vector>
+void reserveLarge(Vector& values, std::size_t count) {
   values.reserve(count);
   constexpr std::uintptr_t kLargePage = 2 << 20;
   const auto begin = (reinterpret_cast<std::uintptr_t>(values.data()) + kLargePage - 1) & ~(kLargePage - 1);
@@ -55,24 +74,52 @@ std::vector<T> largeVector(std::size_t count, T value) {
 constexpr int32_t kNoHigh = std::numeric_limits<int32_t>::min();
 constexpr int32_t kNoLow = std::numeric_limits<int32_t>::max();
 
-Packed pack(const PriceSeries& series) {
-  Packed p;
-  const std::size_t slots = series.slots.size();
-  for (auto* v : {&p.slot, &p.close, &p.high, &p.low}) reserveLarge(*v, slots);
-  p.barAt = largeVector(slots, -1);
-  p.highBySlot = largeVector(slots, kNoHigh);
-  p.lowBySlot = largeVector(slots, kNoLow);
-  for (std::size_t s = 0; s < slots; ++s) {
+// The bars of slots [from, to), packed from index `from` on; returns how many.
+std::size_t packPart(const PriceSeries& series, std::size_t from, std::size_t to, Packed& p) {
+  std::size_t n = from;
+  for (std::size_t s = from; s < to; ++s) {
     const HistoricalRecord& r = series.slots[s];
-    if (!isValidValue(r.close) || !isValidValue(r.high) || !isValidValue(r.low)) continue;
-    p.barAt[s] = static_cast<int32_t>(p.slot.size());
-    p.slot.push_back(static_cast<int32_t>(s));
-    p.close.push_back(r.close);
-    p.high.push_back(r.high);
-    p.low.push_back(r.low);
-    p.highBySlot[s] = r.high;
-    p.lowBySlot[s] = r.low;
+    const bool bar = isValidValue(r.close) && isValidValue(r.high) && isValidValue(r.low);
+    p.barAt[s] = bar ? static_cast<int32_t>(n) : -1;
+    p.highBySlot[s] = bar ? r.high : kNoHigh;
+    p.lowBySlot[s] = bar ? r.low : kNoLow;
+    if (!bar) continue;
+    p.slot[n] = static_cast<int32_t>(s);
+    p.close[n] = r.close;
+    p.high[n] = r.high;
+    p.low[n] = r.low;
+    ++n;
   }
+  return n - from;
+}
+
+// The halves of the slots are packed at once, each from its own first slot on: a bar's packed
+// index is never beyond its slot, so they cannot meet. The second half's bars then move down to
+// follow the first's.
+Packed pack(const PriceSeries& series, bool twoThreads) {
+  Packed p;
+  const std::size_t slots = series.slots.size(), middle = slots / 2;
+  for (Int32Array* v : {&p.slot, &p.close, &p.high, &p.low, &p.barAt, &p.highBySlot, &p.lowBySlot}) {
+    reserveLarge(*v, slots);
+    v->resize(slots);
+  }
+  std::size_t second = 0;
+  std::thread helper;
+  if (twoThreads) helper = std::thread([&] { second = packPart(series, middle, slots, p); });
+  const std::size_t first = packPart(series, 0, middle, p);
+  if (twoThreads)
+    helper.join();
+  else
+    second = packPart(series, middle, slots, p);
+  const auto gap = static_cast<int32_t>(middle - first);
+  if (gap > 0) {
+    for (Int32Array* v : {&p.slot, &p.close, &p.high, &p.low})
+      std::copy(v->begin() + static_cast<std::ptrdiff_t>(middle), v->begin() + static_cast<std::ptrdiff_t>(middle + second),
+                v->begin() + static_cast<std::ptrdiff_t>(first));
+    for (std::size_t s = middle; s < slots; ++s)
+      if (p.barAt[s] >= 0) p.barAt[s] -= gap;
+  }
+  for (Int32Array* v : {&p.slot, &p.close, &p.high, &p.low}) v->resize(first + second);
   return p;
 }
 
@@ -315,7 +362,7 @@ void runPass(int pass, const PriceSeries& series, const Packed& p, Workspace& w,
 }  // namespace
 
 void computeIndicators(const PriceSeries& series, const IndicatorSink& sink, int workers) {
-  const Packed p = pack(series);
+  const Packed p = pack(series, workers > 1);
   std::atomic<int> nextTurn{0};
   std::atomic<bool> failed{false};
   std::mutex errorMutex;
