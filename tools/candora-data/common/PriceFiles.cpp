@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "Numeric.h"
@@ -25,6 +26,30 @@ bool parseOrdinal(const std::string& text, int count, uint8_t& ordinal) {
   return true;
 }
 
+// What decodePriceFile makes of `bytes`, the records decoded by two threads, each half of them by
+// the format's own record decoder. Anything decodePriceFile would refuse goes to it, for its error.
+PriceFileContent decodeOnTwoThreads(std::string_view bytes, const std::string& fileName) {
+  constexpr int64_t kWorthASecondThread = 1 << 16;
+  const auto* raw = reinterpret_cast<const unsigned char*>(bytes.data());
+  if (bytes.size() < static_cast<std::size_t>(kPriceHeaderBytes)) return decodePriceFile(bytes, fileName);
+  PriceFileContent file;
+  file.header = decodePriceFileHeader(raw, fileName);
+  const int64_t slots = priceFileSlotCount(file.header, fileName);
+  if (slots < kWorthASecondThread || static_cast<uint64_t>(priceFileSizeFor(slots)) > bytes.size())
+    return decodePriceFile(bytes, fileName);
+  const int64_t minutes = file.header.timeStep.getMinute();
+  file.slots.resize(static_cast<std::size_t>(slots));
+  const auto decode = [&](int64_t from, int64_t to) {
+    for (int64_t s = from; s < to; ++s)
+      file.slots[static_cast<std::size_t>(s)] =
+          decodePriceRecord(raw + priceFileSizeFor(s), static_cast<int32_t>(file.header.firstTime + s * minutes));
+  };
+  std::thread helper(decode, slots / 2, slots);
+  decode(0, slots / 2);
+  helper.join();
+  return file;
+}
+
 // The file decoded straight from its pages in memory, without first copying tens of megabytes into
 // a buffer of its own; the usual read where it cannot be mapped.
 PriceFileContent readMappedPriceFile(const std::string& fileName) {
@@ -41,7 +66,7 @@ PriceFileContent readMappedPriceFile(const std::string& fileName) {
     std::size_t size;
     ~Unmap() { ::munmap(at, size); }
   } unmap{mapped, size};
-  return decodePriceFile(std::string_view(static_cast<const char*>(mapped), size), fileName);
+  return decodeOnTwoThreads(std::string_view(static_cast<const char*>(mapped), size), fileName);
 }
 
 }  // namespace
