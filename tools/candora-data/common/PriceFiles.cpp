@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "LargeBuffers.h"
 #include "Numeric.h"
 #include "PriceFile.h"
 #include "RecordFile.h"
@@ -38,6 +39,7 @@ PriceFileContent decodeOnTwoThreads(std::string_view bytes, const std::string& f
   if (slots < kWorthASecondThread || static_cast<uint64_t>(priceFileSizeFor(slots)) > bytes.size())
     return decodePriceFile(bytes, fileName);
   const int64_t minutes = file.header.timeStep.getMinute();
+  reserveLarge(file.slots, static_cast<std::size_t>(slots));
   file.slots.resize(static_cast<std::size_t>(slots));
   const auto decode = [&](int64_t from, int64_t to) {
     for (int64_t s = from; s < to; ++s)

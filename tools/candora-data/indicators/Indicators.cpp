@@ -1,7 +1,5 @@
 #include "Indicators.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -15,6 +13,7 @@
 #include <utility>
 
 #include "DateTime.h"
+#include "LargeBuffers.h"
 #include "Numeric.h"
 
 namespace candora::data {
@@ -51,25 +50,6 @@ struct Packed {
   Int32Array barAt;                   // per slot: the packed index, or -1
   Int32Array highBySlot, lowBySlot;  // per slot
 };
-
-// Room for `count` values, asking the system to back it by large pages: the buffers here are tens
-// of megabytes, first touched entry by entry, and small pages cost one fault per 4 KiB. Only a hint.
-template <class Vector>
-void reserveLarge(Vector& values, std::size_t count) {
-  values.reserve(count);
-  constexpr std::uintptr_t kLargePage = 2 << 20;
-  const auto begin = (reinterpret_cast<std::uintptr_t>(values.data()) + kLargePage - 1) & ~(kLargePage - 1);
-  const auto end = reinterpret_cast<std::uintptr_t>(values.data() + values.capacity()) & ~(kLargePage - 1);
-  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-}
-
-template <class T>
-std::vector<T> largeVector(std::size_t count, T value) {
-  std::vector<T> values;
-  reserveLarge(values, count);
-  values.assign(count, value);
-  return values;
-}
 
 constexpr int32_t kNoHigh = std::numeric_limits<int32_t>::min();
 constexpr int32_t kNoLow = std::numeric_limits<int32_t>::max();
