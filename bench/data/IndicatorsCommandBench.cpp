@@ -1,6 +1,7 @@
 // `candora-data indicators` as a whole process (reading the price file, computing, writing and
 // flushing the 45 files) against pandas computing the same series in memory from the same bars:
-// seven years of the sample's one-minute USDJPY, one run of each, side by side.
+// seven years of the sample's one-minute USDJPY, one run of each, side by side; and, as the limit
+// the command cannot beat, the time the disk takes to write and flush as many bytes.
 //
 //   bench_indicators_command [--data DIR]
 //
@@ -8,11 +9,14 @@
 // and kept for later runs. Arguments meant for the benchmark library are ignored, so that
 // bench/run.sh can call every program alike.
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -77,6 +81,36 @@ double pandasSeconds(const std::string& bars) {
   return read && status == 0 ? std::atof(line) : -1;
 }
 
+// The bytes of the indicator files the command wrote.
+std::uintmax_t indicatorBytes(const std::string& data) {
+  std::uintmax_t bytes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(data + "/valueList"))
+    if (entry.path().extension() == ".vll") bytes += entry.file_size();
+  return bytes;
+}
+
+// The seconds to write `bytes` into one new file in `folder` and flush it to disk: what the disk
+// alone needs for the command's files, which the command may not finish before. Negative on failure.
+double writeAndFlushSeconds(const std::string& folder, std::uintmax_t bytes) {
+  std::vector<char> block(std::size_t{16} << 20);
+  for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>(i * 2654435761u >> 24);
+  const std::string file = folder + "/bench-write.tmp";
+  const auto started = Clock::now();
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return -1;
+  bool ok = true;
+  for (std::uintmax_t left = bytes; ok && left > 0;) {
+    const auto n = ::write(fd, block.data(), static_cast<std::size_t>(std::min<std::uintmax_t>(left, block.size())));
+    ok = n > 0;
+    if (ok) left -= static_cast<std::uintmax_t>(n);
+  }
+  ok = ok && ::fdatasync(fd) == 0;
+  ::close(fd);
+  const double seconds = secondsSince(started);
+  ::unlink(file.c_str());
+  return ok ? seconds : -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,9 +159,15 @@ int main(int argc, char** argv) {
   computeIndicators(file.series, [](const IndicatorKind&, const std::vector<float>&) {});
   const double compute = secondsSince(computing);
 
+  const std::uintmax_t bytes = indicatorBytes(data);
+  const double disk = writeAndFlushSeconds(data, bytes);
+
   std::printf("indicators of %zu one-minute USDJPY slots, one run each:\n", file.series.slots.size());
   std::printf("  pandas, in memory                      %7.3f s\n", pandas);
   std::printf("  candora-data indicators, whole process %7.3f s  (%.1fx pandas)\n", command, pandas / command);
   std::printf("  of which computing, in memory          %7.3f s  (%.1fx pandas)\n", compute, pandas / compute);
+  if (disk > 0)
+    std::printf("  its %.0f MB written and flushed alone   %7.3f s  (%.1fx pandas: the disk's limit)\n",
+                static_cast<double>(bytes) / 1e6, disk, pandas / disk);
   return 0;
 }

@@ -1,16 +1,24 @@
 #include "AtomicFile.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <exception>
 #include <filesystem>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "Errors.h"
 
@@ -29,6 +37,79 @@ void syncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// Writes the pieces in order; 0, or the errno of the failure.
+int writeAll(int fd, std::span<const std::string_view> pieces) {
+  std::vector<iovec> left;
+  for (const std::string_view piece : pieces)
+    if (!piece.empty()) left.push_back({const_cast<char*>(piece.data()), piece.size()});
+  std::size_t first = 0;
+  while (first < left.size()) {
+    const int count = static_cast<int>(std::min<std::size_t>(left.size() - first, IOV_MAX));
+    const ssize_t n = ::writev(fd, left.data() + first, count);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    for (auto done = static_cast<std::size_t>(n); done > 0;) {
+      iovec& piece = left[first];
+      const std::size_t taken = std::min(done, piece.iov_len);
+      piece.iov_base = static_cast<char*>(piece.iov_base) + taken;
+      piece.iov_len -= taken;
+      done -= taken;
+      if (piece.iov_len == 0) ++first;
+    }
+  }
+  return 0;
+}
+
+// A new content in its temporary file, not yet in place.
+struct Pending {
+  std::string fileName, temp;
+  int fd = -1;
+};
+
+void discard(Pending& pending) {
+  if (pending.fd >= 0) ::close(pending.fd);
+  pending.fd = -1;
+  if (!pending.temp.empty()) ::unlink(pending.temp.c_str());
+  pending.temp.clear();
+}
+
+Pending writeTemporary(const std::string& fileName, std::span<const std::string_view> pieces) {
+  Pending pending{fileName, fileName + ".tmp-XXXXXX", -1};
+  pending.fd = ::mkstemp(pending.temp.data());
+  if (pending.fd < 0) fail(fileName, "cannot create a temporary file in its folder", errno);
+  if (const int error = writeAll(pending.fd, pieces); error != 0) {
+    discard(pending);
+    fail(fileName, "writing failed", error);
+  }
+  return pending;
+}
+
+// Flushes the temporary file to disk and renames it over the file; on failure the temporary file
+// is removed and the old file left as it was.
+void replace(Pending& pending) {
+  try {
+    // mkstemp makes the file private; give it the old file's permissions, or the usual ones.
+    struct stat old {};
+    const mode_t mode = ::stat(pending.fileName.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    if (::fsync(pending.fd) != 0 || ::fchmod(pending.fd, mode) != 0) {
+      const int error = errno;
+      fail(pending.fileName, "flushing to disk failed", error);
+    }
+    const int closed = ::close(pending.fd);
+    const int closeError = errno;
+    pending.fd = -1;
+    if (closed != 0) fail(pending.fileName, "closing failed", closeError);
+    if (std::rename(pending.temp.c_str(), pending.fileName.c_str()) != 0) {
+      const int error = errno;
+      fail(pending.fileName, "replacing the old file failed", error);
+    }
+    pending.temp.clear();
+  } catch (...) {
+    discard(pending);
+    throw;
+  }
+}
+
 bool isTemporaryOf(const std::string& name, const std::string& base) {
   const std::string prefix = base + ".tmp-";
   if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
@@ -38,6 +119,91 @@ bool isTemporaryOf(const std::string& name, const std::string& base) {
 }
 
 }  // namespace
+
+void writeFileAtomically(const std::string& fileName, const std::string& content) {
+  const std::string_view piece(content);
+  Pending pending = writeTemporary(fileName, std::span(&piece, 1));
+  replace(pending);
+  syncFolder(std::filesystem::path(fileName).parent_path());
+}
+
+// The files handed over and not yet replaced, and the thread replacing them in turn. The disk
+// writes a file while the caller makes the next, and a rename, which on a disk that is told of
+// freed space waits for the old file's blocks to be released, keeps no one else waiting.
+struct AtomicFileBatch::State {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<Pending> waiting;
+  bool closed = false;     // nothing more will be added
+  bool abandoned = false;  // replace no more: destroyed without a commit
+  std::exception_ptr failure;
+  std::vector<std::filesystem::path> folders;  // of the files replaced
+  std::thread replacer;
+
+  void replaceInTurn() {
+    for (;;) {
+      Pending pending;
+      {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return !waiting.empty() || closed || abandoned; });
+        if (waiting.empty() || abandoned) return;
+        pending = std::move(waiting.front());
+        waiting.pop_front();
+      }
+      try {
+        replace(pending);
+      } catch (...) {
+        const std::lock_guard lock(mutex);
+        failure = std::current_exception();
+        return;
+      }
+      const std::lock_guard lock(mutex);
+      const std::filesystem::path folder = std::filesystem::path(pending.fileName).parent_path();
+      if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    }
+  }
+
+  // Stops the replacer and removes what it left.
+  void finish(bool abandon) {
+    {
+      const std::lock_guard lock(mutex);
+      closed = true;
+      abandoned = abandoned || abandon;
+    }
+    changed.notify_all();
+    if (replacer.joinable()) replacer.join();
+    for (Pending& pending : waiting) discard(pending);
+    waiting.clear();
+  }
+};
+
+AtomicFileBatch::AtomicFileBatch() : state_(std::make_unique<State>()) {
+  state_->replacer = std::thread([state = state_.get()] { state->replaceInTurn(); });
+}
+
+AtomicFileBatch::~AtomicFileBatch() { state_->finish(true); }
+
+void AtomicFileBatch::add(const std::string& fileName, std::span<const std::string_view> pieces) {
+  Pending pending = writeTemporary(fileName, pieces);
+  // The disk starts on this file now rather than when the replacer flushes it. Only a hint.
+  ::sync_file_range(pending.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  {
+    const std::lock_guard lock(state_->mutex);
+    if (!state_->failure) {
+      state_->waiting.push_back(std::move(pending));
+      state_->changed.notify_one();
+      return;
+    }
+  }
+  discard(pending);
+  std::rethrow_exception(state_->failure);
+}
+
+void AtomicFileBatch::commit() {
+  state_->finish(false);
+  if (state_->failure) std::rethrow_exception(state_->failure);
+  for (const auto& folder : state_->folders) syncFolder(folder);
+}
 
 void removeStaleTemporaryFiles(const std::string& fileName) {
   const std::filesystem::path target(fileName);
@@ -52,47 +218,5 @@ void removeStaleTemporaryFiles(const std::string& fileName) {
 }
 
 void ignoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }
-
-void writeFileAtomically(const std::string& fileName, const std::string& content) {
-  const std::filesystem::path target(fileName);
-  std::string temp = fileName + ".tmp-XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) fail(fileName, "cannot create a temporary file in its folder", errno);
-
-  const char* p = content.data();
-  std::size_t left = content.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int error = errno;
-      ::close(fd);
-      ::unlink(temp.c_str());
-      fail(fileName, "writing failed", error);
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  // mkstemp makes the file private; give it the old file's permissions, or the usual ones.
-  struct stat old {};
-  const mode_t mode = ::stat(fileName.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-  if (::fsync(fd) != 0 || ::fchmod(fd, mode) != 0) {
-    const int error = errno;
-    ::close(fd);
-    ::unlink(temp.c_str());
-    fail(fileName, "flushing to disk failed", error);
-  }
-  if (::close(fd) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    fail(fileName, "closing failed", error);
-  }
-  if (std::rename(temp.c_str(), fileName.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    fail(fileName, "replacing the old file failed", error);
-  }
-  syncFolder(target.parent_path());
-}
 
 }  // namespace candora

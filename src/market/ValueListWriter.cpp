@@ -1,5 +1,8 @@
 #include "ValueListWriter.h"
 
+#include <bit>
+#include <string_view>
+
 #include "AtomicFile.h"
 #include "DateTime.h"
 #include "Errors.h"
@@ -29,22 +32,35 @@ void checkHeader(const std::string& fileName, const ValueListHeader& header, std
 
 }  // namespace
 
-void writeValueListFile(const std::string& fileName, const ValueListHeader& header, const std::vector<float>& values) {
+void writeValueListFile(AtomicFileBatch& batch, const std::string& fileName, const ValueListHeader& header,
+                        std::span<const float> values) {
   checkHeader(fileName, header, values.size());
-  std::string bytes(static_cast<std::size_t>(kValueSize) * (kValueHeaderFloats + values.size()), '\0');
-  auto* out = reinterpret_cast<unsigned char*>(bytes.data());
-  putValue(out + kValueSize * kValueHeaderPair, header.pair.getOrdinal());
-  putValue(out + kValueSize * kValueHeaderStep, header.timeStep.getOrdinal());
-  putValue(out + kValueSize * kValueHeaderType, header.valueType.getOrdinal());
-  putValue(out + kValueSize * kValueHeaderPeriod, header.period.getOrdinal());
-  putValue(out + kValueSize * kValueHeaderFirstTime, static_cast<float>(header.firstTime));
-  putValue(out + kValueSize * kValueHeaderLastTime, static_cast<float>(header.lastTime));
-  unsigned char* p = out + kValueSize * kValueHeaderFloats;
-  for (const float value : values) {
-    putValue(p, value);
-    p += kValueSize;
+  unsigned char head[kValueHeaderBytes] = {};
+  putValue(head + kValueSize * kValueHeaderPair, header.pair.getOrdinal());
+  putValue(head + kValueSize * kValueHeaderStep, header.timeStep.getOrdinal());
+  putValue(head + kValueSize * kValueHeaderType, header.valueType.getOrdinal());
+  putValue(head + kValueSize * kValueHeaderPeriod, header.period.getOrdinal());
+  putValue(head + kValueSize * kValueHeaderFirstTime, static_cast<float>(header.firstTime));
+  putValue(head + kValueSize * kValueHeaderLastTime, static_cast<float>(header.lastTime));
+  std::string_view body;
+  std::string encoded;
+  if constexpr (std::endian::native == std::endian::little) {
+    // The values in memory are already the file's bytes: written from the caller's buffer as they are.
+    body = std::string_view(reinterpret_cast<const char*>(values.data()), values.size_bytes());
+  } else {
+    encoded.resize(values.size_bytes());
+    for (std::size_t i = 0; i < values.size(); ++i)
+      putValue(reinterpret_cast<unsigned char*>(encoded.data()) + kValueSize * i, values[i]);
+    body = encoded;
   }
-  writeFileAtomically(fileName, bytes);
+  const std::string_view pieces[] = {std::string_view(reinterpret_cast<const char*>(head), sizeof head), body};
+  batch.add(fileName, pieces);
+}
+
+void writeValueListFile(const std::string& fileName, const ValueListHeader& header, const std::vector<float>& values) {
+  AtomicFileBatch batch;
+  writeValueListFile(batch, fileName, header, values);
+  batch.commit();
 }
 
 }  // namespace candora

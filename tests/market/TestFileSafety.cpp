@@ -14,9 +14,12 @@
 #include <fstream>
 #include <filesystem>
 #include <functional>
+#include <string_view>
+#include <vector>
 
 #include "TestSupport.h"
 #include "AtomicFile.h"
+#include "Errors.h"
 #include "ConversionTable.h"
 #include "IniFile.h"
 #include "PairInfo.h"
@@ -107,6 +110,91 @@ TEST(FileSafety, StaleTemporaryFilesOfTheProgramsOwnWritesAreRemovedAndNothingEl
   expected.push_back("score.txt.tmp-folder");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(left, expected);
+}
+
+std::string contentOf(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(FileSafety, ABatchReplacesEveryFileWithItsPiecesAndKeepsTheOldPermissions) {
+  TempDir dir;
+  const std::string kept = dir.write("kept.vll", "old");
+  ASSERT_EQ(::chmod(kept.c_str(), 0600), 0);
+  const std::string fresh = dir.file("fresh.vll");
+  {
+    AtomicFileBatch batch;
+    const std::string_view keptPieces[] = {"new ", "", "content"};
+    batch.add(kept, keptPieces);
+    const std::string_view freshPiece[] = {std::string_view("\0x", 2)};
+    batch.add(fresh, freshPiece);
+    batch.commit();
+  }
+  EXPECT_EQ(contentOf(kept), "new content");
+  EXPECT_EQ(contentOf(fresh), std::string("\0x", 2));
+  struct stat keptMode {}, freshMode {};
+  ASSERT_EQ(::stat(kept.c_str(), &keptMode), 0);
+  ASSERT_EQ(::stat(fresh.c_str(), &freshMode), 0);
+  EXPECT_EQ(keptMode.st_mode & 07777, 0600u);
+  EXPECT_EQ(freshMode.st_mode & 07777, 0644u);
+  EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"fresh.vll", "kept.vll"}));
+}
+
+TEST(FileSafety, ABatchThatFailsOrIsDroppedLeavesEachFileWholeAndNoTemporaryFiles) {
+  TempDir dir;
+  const std::string_view piece[] = {"new"};
+  {
+    // Dropped without a commit: each file is its old or its new content, whatever the replacer
+    // had reached.
+    const std::string a = dir.write("a.vll", "old"), b = dir.write("b.vll", "old");
+    {
+      AtomicFileBatch batch;
+      batch.add(a, piece);
+      batch.add(b, piece);
+    }
+    for (const std::string& file : {a, b}) EXPECT_TRUE(contentOf(file) == "old" || contentOf(file) == "new") << file;
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.vll", "b.vll"}));
+  }
+  {
+    // A folder where a file should be cannot be replaced: the commit names it and the step, the
+    // file before it is replaced.
+    const std::string before = dir.write("before.vll", "old");
+    const std::string folder = dir.file("folder.vll");
+    dir.write("folder.vll/inside", "the user's");
+    AtomicFileBatch batch;
+    batch.add(before, piece);
+    batch.add(folder, piece);
+    try {
+      batch.commit();
+      ADD_FAILURE() << "replaced a folder";
+    } catch (const FileError& e) {
+      EXPECT_NE(std::string(e.what()).find(folder), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("replacing the old file failed"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(contentOf(before), "new");
+    EXPECT_EQ(contentOf(dir.file("folder.vll/inside")), "the user's");
+  }
+  {
+    // A file in a folder that does not exist fails at once, naming it.
+    const std::string nowhere = dir.file("missing/c.vll");
+    AtomicFileBatch batch;
+    try {
+      batch.add(nowhere, piece);
+      ADD_FAILURE() << "wrote into a missing folder";
+    } catch (const FileError& e) {
+      EXPECT_NE(std::string(e.what()).find(nowhere), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("temporary file"), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.vll", "b.vll", "before.vll", "folder.vll"}));
 }
 
 }  // namespace

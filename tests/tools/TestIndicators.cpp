@@ -233,21 +233,24 @@ TEST(Indicators, GiveTheSameBitsWithLeadingEmptySlotsAndPricesAtTheEndsOfTheirRa
 }
 
 TEST(PriceFiles, WholeFileReadingAgreesWithTheProgramsReader) {
-  candora::testing::TempDir dir;
-  const ApplicationPathScope root(dir.path().string());
-  const TimeStep step(5);
-  const std::vector<HistoricalRecord> bars = randomBars(step, minutesOf(2008, 3, 2, 22), 500, 5);
-  const std::string fileName = dir.file("prices.hst");
-  writeHistoricalDataFile(fileName, Pair(Pair::USDJPY), step, bars);
-  const PriceFile whole = readWholePriceFile(fileName);
-  HistoricalData data;
-  data.loadFile(fileName, whole.header.firstTime, whole.header.lastTime + step.getMinute());
-  ASSERT_EQ(whole.series.slots.size(), static_cast<std::size_t>(data.getCount()));
-  for (int i = 0; i < data.getCount(); ++i) {
-    const HistoricalRecord& a = whole.series.slots[static_cast<std::size_t>(i)];
-    const HistoricalRecord& b = data.getRecord(i);
-    ASSERT_EQ(std::tie(a.time, a.open, a.high, a.low, a.close), std::tie(b.time, b.open, b.high, b.low, b.close)) << i;
+  // Hours, and enough minutes for the records to be decoded by two threads.
+  for (const auto& [step, slots] : {std::pair(TimeStep(5), 500), std::pair(TimeStep(0), 70000)}) {
+    candora::testing::TempDir dir;
+    const ApplicationPathScope root(dir.path().string());
+    const std::vector<HistoricalRecord> bars = randomBars(step, minutesOf(2008, 3, 2, 22), slots, 5);
+    const std::string fileName = dir.file("prices.hst");
+    writeHistoricalDataFile(fileName, Pair(Pair::USDJPY), step, bars);
+    const PriceFile whole = readWholePriceFile(fileName);
+    HistoricalData data;
+    data.loadFile(fileName, whole.header.firstTime, whole.header.lastTime + step.getMinute());
+    ASSERT_EQ(whole.series.slots.size(), static_cast<std::size_t>(data.getCount()));
+    for (int i = 0; i < data.getCount(); ++i) {
+      const HistoricalRecord& a = whole.series.slots[static_cast<std::size_t>(i)];
+      const HistoricalRecord& b = data.getRecord(i);
+      ASSERT_EQ(std::tie(a.time, a.open, a.high, a.low, a.close), std::tie(b.time, b.open, b.high, b.low, b.close))
+          << step.getToCandleString() << " " << i;
+    }
+    std::filesystem::resize_file(fileName, std::filesystem::file_size(fileName) - 16);
+    EXPECT_THROW(readWholePriceFile(fileName), FileError) << step.getToCandleString();
   }
-  std::filesystem::resize_file(fileName, std::filesystem::file_size(fileName) - 16);
-  EXPECT_THROW(readWholePriceFile(fileName), FileError);
 }

@@ -1,9 +1,17 @@
 #include "PriceFiles.h"
 
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string_view>
+#include <thread>
 #include <utility>
 
+#include "LargeBuffers.h"
 #include "Numeric.h"
 #include "PriceFile.h"
+#include "RecordFile.h"
 #include "TextFields.h"
 
 namespace candora::data {
@@ -19,10 +27,54 @@ bool parseOrdinal(const std::string& text, int count, uint8_t& ordinal) {
   return true;
 }
 
+// What decodePriceFile makes of `bytes`, the records decoded by two threads, each half of them by
+// the format's own record decoder. Anything decodePriceFile would refuse goes to it, for its error.
+PriceFileContent decodeOnTwoThreads(std::string_view bytes, const std::string& fileName) {
+  constexpr int64_t kWorthASecondThread = 1 << 16;
+  const auto* raw = reinterpret_cast<const unsigned char*>(bytes.data());
+  if (bytes.size() < static_cast<std::size_t>(kPriceHeaderBytes)) return decodePriceFile(bytes, fileName);
+  PriceFileContent file;
+  file.header = decodePriceFileHeader(raw, fileName);
+  const int64_t slots = priceFileSlotCount(file.header, fileName);
+  if (slots < kWorthASecondThread || static_cast<uint64_t>(priceFileSizeFor(slots)) > bytes.size())
+    return decodePriceFile(bytes, fileName);
+  const int64_t minutes = file.header.timeStep.getMinute();
+  reserveLarge(file.slots, static_cast<std::size_t>(slots));
+  file.slots.resize(static_cast<std::size_t>(slots));
+  const auto decode = [&](int64_t from, int64_t to) {
+    for (int64_t s = from; s < to; ++s)
+      file.slots[static_cast<std::size_t>(s)] =
+          decodePriceRecord(raw + priceFileSizeFor(s), static_cast<int32_t>(file.header.firstTime + s * minutes));
+  };
+  std::thread helper(decode, slots / 2, slots);
+  decode(0, slots / 2);
+  helper.join();
+  return file;
+}
+
+// The file decoded straight from its pages in memory, without first copying tens of megabytes into
+// a buffer of its own; the usual read where it cannot be mapped.
+PriceFileContent readMappedPriceFile(const std::string& fileName) {
+  const int fd = openRegularFile(fileName);
+  struct stat status {};
+  void* mapped = MAP_FAILED;
+  if (::fstat(fd, &status) == 0 && status.st_size > 0)
+    mapped = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+  ::close(fd);
+  if (mapped == MAP_FAILED) return readPriceFile(fileName);
+  const auto size = static_cast<std::size_t>(status.st_size);
+  struct Unmap {
+    void* at;
+    std::size_t size;
+    ~Unmap() { ::munmap(at, size); }
+  } unmap{mapped, size};
+  return decodeOnTwoThreads(std::string_view(static_cast<const char*>(mapped), size), fileName);
+}
+
 }  // namespace
 
 PriceFile readWholePriceFile(const std::string& fileName) {
-  PriceFileContent content = readPriceFile(fileName);
+  PriceFileContent content = readMappedPriceFile(fileName);
   PriceFile file;
   file.header = content.header;
   file.series.step = content.header.timeStep;

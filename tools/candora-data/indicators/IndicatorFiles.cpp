@@ -1,9 +1,14 @@
 #include "IndicatorFiles.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 
+#include "AtomicFile.h"
 #include "DataFolders.h"
 #include "Errors.h"
 #include "HistoricalDataWriter.h"
@@ -35,12 +40,32 @@ std::vector<std::filesystem::path> priceFilesOf(std::optional<Pair> onlyPair, st
   return files;
 }
 
+// Replacing a file frees its pages in memory at the rename, for large files a good part of the
+// time a rebuild takes. Those of the files about to be replaced are dropped instead while another
+// thread reads the price file; the renames then find nothing to free. The files stay as they are.
+std::jthread dropCachedIndicatorFiles(const std::filesystem::path& priceFile) {
+  const auto name = parsePriceFileName(priceFile.filename().string());
+  if (!name) return {};
+  std::vector<std::string> files;
+  for (const IndicatorKind& kind : indicatorKinds())
+    files.push_back(getValueListFileName(name->pair, name->step, kind.valueType, kind.period));
+  return std::jthread([files = std::move(files)] {
+    for (const std::string& file : files) {
+      const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0) continue;
+      ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+      ::close(fd);
+    }
+  });
+}
+
 }  // namespace
 
 int writeIndicatorFiles(const PriceFile& file, const FileCallback& onFile) {
   createFolder(getValueListPath());
   int written = 0;
   std::mutex counting;
+  AtomicFileBatch batch;
   computeIndicators(file.series, [&](const IndicatorKind& kind, const std::vector<float>& values) {
     ValueListHeader header;
     header.pair = file.header.pair;
@@ -49,12 +74,13 @@ int writeIndicatorFiles(const PriceFile& file, const FileCallback& onFile) {
     header.period = kind.period;
     header.firstTime = file.header.firstTime;
     header.lastTime = file.header.lastTime;
-    writeValueListFile(getValueListFileName(file.header.pair, file.header.timeStep, kind.valueType, kind.period),
+    writeValueListFile(batch, getValueListFileName(file.header.pair, file.header.timeStep, kind.valueType, kind.period),
                        header, values);
     const std::lock_guard lock(counting);
     ++written;
     if (onFile) onFile(written);
   });
+  batch.commit();
   return written;
 }
 
@@ -87,8 +113,10 @@ IndicatorRebuild rebuildIndicatorFiles(const std::string& folder, std::optional<
   rebuild.priceFiles = files.size();
   for (const auto& path : files) {
     PriceFile file;
+    std::jthread dropping = dropCachedIndicatorFiles(path);
     try {
       file = readWholePriceFile(path.string());
+      if (dropping.joinable()) dropping.join();
     } catch (const std::exception& e) {
       report.problem("unreadable price files", std::string(e.what()) + "; skipped");
       continue;
