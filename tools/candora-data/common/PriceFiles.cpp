@@ -1,9 +1,5 @@
 #include "PriceFiles.h"
 
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -52,29 +48,17 @@ PriceFileContent decodeOnTwoThreads(std::string_view bytes, const std::string& f
   return file;
 }
 
-// The file decoded straight from its pages in memory, without first copying tens of megabytes into
-// a buffer of its own; the usual read where it cannot be mapped.
-PriceFileContent readMappedPriceFile(const std::string& fileName) {
-  const int fd = openRegularFile(fileName);
-  struct stat status {};
-  void* mapped = MAP_FAILED;
-  if (::fstat(fd, &status) == 0 && status.st_size > 0)
-    mapped = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-  ::close(fd);
-  if (mapped == MAP_FAILED) return readPriceFile(fileName);
-  const auto size = static_cast<std::size_t>(status.st_size);
-  struct Unmap {
-    void* at;
-    std::size_t size;
-    ~Unmap() { ::munmap(at, size); }
-  } unmap{mapped, size};
-  return decodeOnTwoThreads(std::string_view(static_cast<const char*>(mapped), size), fileName);
+// The file read whole, then decoded on two threads. It is read rather than mapped: a mapped file
+// that another program shortens while we decode it would kill the process with a bus error
+// instead of giving a message that names the file.
+PriceFileContent readPriceFileOnTwoThreads(const std::string& fileName) {
+  return decodeOnTwoThreads(readWholeFile(fileName), fileName);
 }
 
 }  // namespace
 
 PriceFile readWholePriceFile(const std::string& fileName) {
-  PriceFileContent content = readMappedPriceFile(fileName);
+  PriceFileContent content = readPriceFileOnTwoThreads(fileName);
   PriceFile file;
   file.header = content.header;
   file.series.step = content.header.timeStep;
