@@ -66,8 +66,10 @@ void startFrom(Bitmap32& canvas, const Bitmap32& sheet) { canvas.assign(sheet); 
 void drawTestHeader(NumberWriter& w, const PracticeTest& t, const ScoreHistory& history, const PictureSet& images) {
   w.picture(30, 86, [&](Bitmap32& b) { images.getPairLabel(b, t.pair); });
   w.picture(166, 86, [&](Bitmap32& b) { images.getTimeStepLabel(b, t.timeStep); });
-  // The number the test has or will have among the complete ones.
-  w.padded(204, 22, history.testCount + 1, 6, dcNeutral, dsSmall);
+  // The number the test has or will have among the complete ones: a finished test is already
+  // counted, so the first test stays number 1 after its last answer, as the review calls it.
+  const int32_t number = t.isComplete() ? history.testCount : history.testCount + 1;
+  w.padded(204, 22, number, 6, dcNeutral, dsSmall);
 }
 
 void drawTestFigures(NumberWriter& w, const PracticeTest& t) {

@@ -68,7 +68,7 @@ TEST_F(ViewsTest, SessionProfitsLineUpInFourRowsOfFiveWithTheSignsColour) {
   };
   const Shown shown[5] = {{"250", kGain}, {"-250", kLoss}, {"0", kGain}, {"0", kLoss}, {"-120", kLoss}};
   ExpectedPicture today = expect(images().todayImage);
-  today.text(204, 22, "000002", kNeutral, kSmall);  // the finished test is counted: the next is number 2
+  today.text(204, 22, "000001", kNeutral, kSmall);  // the finished first test keeps its number
   std::vector<Rect> slots;
   for (int k = 1; k <= kSessionCount; ++k) {
     const int right = 388 + 88 * ((k - 1) % 5), top = 64 + 96 * ((k - 1) / 5);
