@@ -24,8 +24,8 @@ struct RateScale {
 };
 
 // --- the title line ----------------------------------------------------------------------------
-constexpr Rect kTestCountBox{590, 7, 632, 22};      // complete tests, right-aligned
-constexpr Rect kQuestionCountBox{700, 7, 756, 22};  // their questions
+constexpr Rect kTestCountBox{578, 7, 620, 22};      // complete tests, right-aligned
+constexpr Rect kQuestionCountBox{688, 7, 744, 22};  // their questions
 
 // --- the call rate (upper left) ----------------------------------------------------------------
 constexpr Rect kCallRatePanel{6, 30, 378, 192};
