@@ -6,6 +6,8 @@
 #include <cmath>
 #include <exception>
 
+#include "ScreenRatioEvent.h"
+
 namespace candora {
 
 LayeredImageView::LayeredImageView(QWidget* parent) : QWidget(parent) {
@@ -35,10 +37,7 @@ bool LayeredImageView::followScreenRatio() {
 
 bool LayeredImageView::event(QEvent* event) {
   const bool handled = QWidget::event(event);
-  bool screenChanged = event->type() == QEvent::ScreenChangeInternal;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-  screenChanged = screenChanged || event->type() == QEvent::DevicePixelRatioChange;
-#endif
+  const bool screenChanged = isScreenRatioEvent(event);
   if (screenChanged) followScreenRatio();
   return handled;
 }

@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "QuestionPicture.h"
+#include "ScreenRatioEvent.h"
 #include "ReviewTexts.h"
 #include "ScorePicture.h"
 #include "TestSheet.h"
@@ -231,10 +232,7 @@ const Bitmap32& ReviewWindow::chartPicture() const { return question_ ? question
 
 bool ReviewWindow::event(QEvent* event) {
   const bool handled = QWidget::event(event);
-  bool screenChanged = event->type() == QEvent::ScreenChangeInternal;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-  screenChanged = screenChanged || event->type() == QEvent::DevicePixelRatioChange;
-#endif
+  const bool screenChanged = isScreenRatioEvent(event);
   // On a screen of another ratio the question shown is drawn again for it.
   if (screenChanged && question_ && devicePixelRatioF() != drawnRatio_) showPlace();
   return handled;

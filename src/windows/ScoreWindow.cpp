@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include "ScoreMenu.h"
+#include "ScreenRatioEvent.h"
 #include "ScoreMenuBar.h"
 #include "ScorePicture.h"
 
@@ -47,10 +48,7 @@ void ScoreWindow::showView(int view) {
 
 bool ScoreWindow::event(QEvent* event) {
   const bool handled = QWidget::event(event);
-  bool screenChanged = event->type() == QEvent::ScreenChangeInternal;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-  screenChanged = screenChanged || event->type() == QEvent::DevicePixelRatioChange;
-#endif
+  const bool screenChanged = isScreenRatioEvent(event);
   // On a screen of another ratio the view shown is drawn again for it; before the first view there
   // is nothing to draw.
   if (screenChanged && devicePixelRatioF() != board_.getDevicePixelRatio() && !board_.getPicture().isEmpty()) {
