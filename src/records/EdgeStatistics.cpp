@@ -91,7 +91,7 @@ void countCall(CallRate& calls, Position position, Outcome outcome) {
 }
 
 // One answer of a row, added to the row's share of its test.
-void answer(EdgeRowShare& row, const QuestionProfits& profits, Position position) {
+inline void answer(EdgeRowShare& row, const QuestionProfits& profits, Position position) {
   row.questionCount += 1;
   countCall(row.calls, position, profits.outcomeFor(position));
   row.netSum += profits.netOf(position);
