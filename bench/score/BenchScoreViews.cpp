@@ -3,7 +3,8 @@
 // The goal is one frame: 16 ms.
 // The Edge view's figures are measured worked out from every question, as at its first drawing
 // after the history changed (its rule baselines read the question bars through a stand-in for the
-// price files), and kept by the board, as at every drawing after that.
+// price files), kept by the board, as at every drawing after that, and gathered from the kept
+// shares of every test but the one just finished, as at the first drawing after each test.
 
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
@@ -13,10 +14,14 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <stdexcept>
+#include <vector>
 
 #include "BenchHistory.h"
 #include "AtomicFile.h"
+#include "ChangeStamp.h"
 #include "ConversionTable.h"
+#include "EdgeStatisticsCache.h"
 #include "EdgeView.h"
 #include "DateTime.h"
 #include "PairInfo.h"
@@ -24,6 +29,7 @@
 #include "ScoreFile.h"
 #include "ScoreViews.h"
 #include "ScoreHistory.h"
+#include "ScoreStore.h"
 
 namespace {
 
@@ -144,10 +150,76 @@ void BM_DrawEdgePictureOnlyAt2(benchmark::State& state) {
   state.SetLabel(std::to_string(edge.testCount) + " tests, picture only, 1536x820");
 }
 
+// A history of 10,000 complete tests less the ones still to be finished, kept by its own cache
+// (the board's): the Edge view's first drawing after each further finished test is measured. Every
+// repetition takes tests from the same store, so the history never grows past 10,000.
+class GrowingHistory {
+public:
+  static constexpr int kIterations = 10;
+  static constexpr int kRepetitions = 9;
+
+  explicit GrowingHistory(Board& b) {
+    const PracticeTestList all = ScoreStore(b.data.fileName).load();
+    const int kept = all.getCount() - kIterations * kRepetitions;
+    PracticeTestList first;
+    for (int i = 0; i < all.getCount(); ++i) {
+      auto copy = std::make_unique<PracticeTest>(all.getItem(i));
+      if (i < kept)
+        first.add(std::move(copy));
+      else
+        toFinish_.push_back(std::move(copy));
+    }
+    history = std::make_unique<ScoreHistory>(*b.data.table, std::move(first));
+    // Its first drawing worked out every test.
+    statistics();
+  }
+
+  void finishOneMoreTest() {
+    if (next_ >= toFinish_.size()) throw std::logic_error("no test left to finish");
+    history->addTestResult(std::move(toFinish_[next_++]));
+  }
+  const EdgeStatistics& statistics() { return cache_.statisticsOf(*history, fakeCloses, closesStamp_); }
+
+  std::unique_ptr<ScoreHistory> history;
+
+private:
+  std::vector<std::unique_ptr<PracticeTest>> toFinish_;
+  std::size_t next_ = 0;
+  EdgeStatisticsCache cache_;
+  const uint64_t closesStamp_ = newChangeStamp();
+};
+
+// The first drawing after one more finished test, at 1× and for a screen at 200 %: only the new
+// test's questions are read, the figures gathered again from every test's kept share.
+void BM_DrawEdgeAfterOneMoreTest(benchmark::State& state) {
+  Board& b = board();
+  const int32_t scale = static_cast<int32_t>(state.range(0));
+  static GrowingHistory at1(b), at2(b);
+  GrowingHistory& growing = scale == 1 ? at1 : at2;
+  const Bitmap32& edgeImage = b.images.forRatio(scale).edgeImage;
+  Bitmap32 canvas;
+  for (auto _ : state) {
+    state.PauseTiming();
+    growing.finishOneMoreTest();
+    state.ResumeTiming();
+    const EdgeDrawing drawn = drawEdgeStatistics(canvas, growing.statistics(), edgeImage, scale);
+    benchmark::DoNotOptimize(drawn.figures.data());
+  }
+  state.SetLabel("up to 10000 tests, one more finished each time, statistics and picture");
+}
+
 BENCHMARK(BM_DrawEdge)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DrawEdgePictureOnly)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ShowEdgeAgain)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DrawEdgePictureOnlyAt2)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawEdgeAfterOneMoreTest)
+    ->ArgName("scale")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(GrowingHistory::kIterations)
+    ->Repetitions(GrowingHistory::kRepetitions)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -54,17 +54,6 @@ void Bitmap32::fillRect(int32_t left, int32_t top, int32_t right, int32_t bottom
   for (int32_t y = top; y < bottom; ++y) std::fill(scanLine(y) + left, scanLine(y) + right, color);
 }
 
-namespace {
-
-// Rounds a / b to the nearest integer, halves upward, for b > 0.
-int64_t divRound(int64_t a, int64_t b) {
-  const int64_t n = 2 * a + b;
-  const int64_t d = 2 * b;
-  return n >= 0 ? n / d : -((-n + d - 1) / d);
-}
-
-}  // namespace
-
 void Bitmap32::drawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Color32 color, bool drawLastPixel) {
   const int64_t dx = int64_t(x2) - x1;
   const int64_t dy = int64_t(y2) - y1;
@@ -87,15 +76,43 @@ void Bitmap32::drawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Color32 
     first = std::max<int64_t>(first, start - (limit - 1));
     stop = std::min<int64_t>(stop, start);
   }
+  // The minor coordinate of step i is i × run / steps rounded to the nearest, halves upward, that is
+  // ⌊(2·i·run + steps) / (2·steps)⌋: kept as a quotient and a remainder that each step moves on by at
+  // most one, with no division per pixel.
+  const int64_t minorStart = alongX ? y1 : x1;
+  const int64_t run = alongX ? dy : dx;
+  const int64_t denominator = 2 * std::max<int64_t>(steps, 1);
+  const int64_t numerator = 2 * first * run + steps;
+  int64_t quotient = numerator / denominator;
+  int64_t remainder = numerator % denominator;
+  if (remainder < 0) {
+    remainder += denominator;
+    --quotient;
+  }
+  // Crossing lines meet the same few colours again and again: the last blend is reused for them.
+  Color32 lastBelow{}, lastBlended{};
+  bool blended = false;
   for (int64_t i = first; i <= stop; ++i) {
     const int64_t major = start + dir * i;
-    const int64_t minor = steps == 0 ? (alongX ? y1 : x1)
-                                     : (alongX ? y1 + divRound(i * dy, steps) : x1 + divRound(i * dx, steps));
+    const int64_t minor = minorStart + quotient;
+    remainder += 2 * run;
+    if (remainder >= denominator) {
+      remainder -= denominator;
+      ++quotient;
+    } else if (remainder < 0) {
+      remainder += denominator;
+      --quotient;
+    }
     const int64_t x = alongX ? major : minor;
     const int64_t y = alongX ? minor : major;
     if (x < 0 || y < 0 || x >= width_ || y >= height_) continue;
     Color32& p = scanLine(int32_t(y))[x];
-    p = blendSourceOver(color, p);
+    if (!blended || !(p == lastBelow)) {
+      lastBelow = p;
+      lastBlended = blendSourceOver(color, p);
+      blended = true;
+    }
+    p = lastBlended;
   }
 }
 

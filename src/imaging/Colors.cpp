@@ -10,6 +10,16 @@ Color32 blendSourceOver(Color32 source, Color32 destination) {
   if (sa == 255) return source;
   if (sa == 0) return destination;
   const uint32_t da = alphaOf(destination);
+  if (da == 255) {
+    // The general formula below over an opaque pixel, where the divisor is the constant 255 × 255
+    // and the division a multiplication: most blends land on opaque pixels, many times over where
+    // thousands of lines cross the same plot.
+    const uint32_t keep = 255 * (255 - sa);
+    auto channel = [&](uint32_t s, uint32_t d) { return (s * sa * 255 + d * keep + 65025u / 2) / 65025u; };
+    return color32(uint8_t(channel(redOf(source), redOf(destination))),
+                   uint8_t(channel(greenOf(source), greenOf(destination))),
+                   uint8_t(channel(blueOf(source), blueOf(destination))), 255);
+  }
   // Everything scaled by 255 × 255 so that the only rounding is the final division.
   const uint32_t keep = da * (255 - sa);           // destination weight × 255
   const uint32_t outA255 = sa * 255 + keep;         // result alpha × 255

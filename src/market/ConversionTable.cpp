@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 
+#include "ChangeStamp.h"
 #include "DataFolders.h"
 #include "DateTime.h"
 #include "Errors.h"
@@ -56,6 +57,7 @@ ConversionTable::ConversionTable() : ConversionTable(getConversionRateFileName()
 ConversionTable::ConversionTable(const std::string& fileName) { loadFromFile(fileName); }
 
 void ConversionTable::clear() {
+  changeStamp_ = newChangeStamp();
   records_.clear();
   firstValidRates_.fill(0);
   lastValidRates_.fill(0);

@@ -49,6 +49,11 @@ public:
   // Yen per unit of the pair's base currency on that day (the base currency's yen pair).
   double getBaseYenRate(Pair pair, int32_t time) const;
 
+  // Changes whenever the rows may have changed (loaded or cleared), and no other table's rows in the
+  // run share it; a table assigned from another takes its rows and its stamp: figures kept from a
+  // stamp are as current as the rows.
+  uint64_t getChangeStamp() const { return changeStamp_; }
+
   const std::array<int32_t, kYenPairCount>& getFirstValidRates() const { return firstValidRates_; }
   const std::array<int32_t, kYenPairCount>& getLastValidRates() const { return lastValidRates_; }
 
@@ -58,6 +63,7 @@ private:
   std::vector<ConversionTableRecord> records_;
   std::array<int32_t, kYenPairCount> firstValidRates_{};
   std::array<int32_t, kYenPairCount> lastValidRates_{};
+  uint64_t changeStamp_ = 0;
 };
 
 }  // namespace candora

@@ -90,27 +90,12 @@ void countCall(CallRate& calls, Position position, Outcome outcome) {
   }
 }
 
-// Sums one row's net profits in single precision per test, then over the tests, as the history does.
-class RowBuilder {
-public:
-  explicit RowBuilder(EdgeStrategy strategy) { row_.strategy = strategy; }
-
-  void answer(const QuestionProfits& profits, Position position) {
-    row_.questionCount += 1;
-    countCall(row_.calls, position, profits.outcomeFor(position));
-    testNet_ += profits.netOf(position);
-  }
-  void skip() { row_.skippedCount += 1; }
-  void endTest() {
-    row_.netTotal += testNet_;
-    testNet_ = 0.0f;
-  }
-  const BaselineRow& row() const { return row_; }
-
-private:
-  BaselineRow row_;
-  float testNet_ = 0.0f;
-};
+// One answer of a row, added to the row's share of its test.
+inline void answer(EdgeRowShare& row, const QuestionProfits& profits, Position position) {
+  row.questionCount += 1;
+  countCall(row.calls, position, profits.outcomeFor(position));
+  row.netSum += profits.netOf(position);
+}
 
 // What the two rules answer to a question, unless its bars could not be read. Handed back as plain
 // values: the closes themselves go no further than this.
@@ -131,24 +116,6 @@ EdgeVerdict verdictOf(const CallRate& calls) {
   if (!calls.hasRate()) return EdgeVerdict::NoCalls;
   return calls.getWilsonLow() > 0.5 ? EdgeVerdict::SkillShown : EdgeVerdict::NotYetDistinguishable;
 }
-
-// Sums a test's gross profits as PracticeTest::calculate does, for its evaluation.
-class EvaluationBuilder {
-public:
-  void add(float grossProfit) {
-    sum_ += grossProfit;
-    absSum_ += std::fabs(grossProfit);
-  }
-  float endTest() {
-    const float evaluation = evaluationOf(sum_, absSum_);
-    sum_ = absSum_ = 0.0f;
-    return evaluation;
-  }
-
-private:
-  float sum_ = 0.0f;
-  float absSum_ = 0.0f;
-};
 
 void addMovingAverages(std::vector<ProgressPoint>& points) {
   for (std::size_t i = 0; i < points.size(); ++i) {
@@ -346,50 +313,82 @@ std::array<SpeedThird, 3> splitIntoSpeedThirds(std::vector<TimedCall> calls) {
 
 EdgeStatistics calculateEdgeStatistics(const PracticeTestList& results, const ConversionTable& table,
                                         const QuestionClosesReader& readCloses) {
-  EdgeStatistics edge;
-  std::array<RowBuilder, kEdgeStrategyCount> rows{
-      RowBuilder(EdgeStrategy::User), RowBuilder(EdgeStrategy::AlwaysLong),
-      RowBuilder(EdgeStrategy::AlwaysShort), RowBuilder(EdgeStrategy::Momentum),
-      RowBuilder(EdgeStrategy::Contrarian)};
-  auto row = [&rows](EdgeStrategy s) -> RowBuilder& { return rows[static_cast<std::size_t>(s)]; };
-  std::vector<TimedCall> timedCalls;
-  timedCalls.reserve(static_cast<std::size_t>(results.getCount()) * kSessionCount);
-  EvaluationBuilder evaluation;
-
+  EdgeStatisticsBuilder builder(results.getCount());
   for (int i = 0; i < results.getCount(); ++i) {
     const PracticeTest& test = results.getItem(i);
-    if (!test.isComplete()) continue;
-    edge.testCount += 1;
-    for (const SessionRecord& s : test.sessions) {
-      const QuestionProfits profits(s, table);
-      edge.questionCount += 1;
-      const float gross = profits.grossOf(s.position);
-      evaluation.add(gross);
-      const Outcome outcome = profits.outcomeFor(s.position);
-      if (isTrade(s.position) && outcome != Outcome::Even) timedCalls.push_back({s.answerMillis, outcome == Outcome::Win});
-      row(EdgeStrategy::User).answer(profits, s.position);
-      row(EdgeStrategy::AlwaysLong).answer(profits, Position(Position::Long));
-      row(EdgeStrategy::AlwaysShort).answer(profits, Position(Position::Short));
-      if (const RuleAnswers rules = ruleAnswersTo(readCloses, s); rules.known) {
-        row(EdgeStrategy::Momentum).answer(profits, rules.momentum);
-        row(EdgeStrategy::Contrarian).answer(profits, rules.contrarian);
-      } else {
-        row(EdgeStrategy::Momentum).skip();
-        row(EdgeStrategy::Contrarian).skip();
-      }
-    }
-    for (RowBuilder& r : rows) r.endTest();
-    edge.progress.push_back({i, test.testDateTime, evaluation.endTest(), 0.0, 0});
+    if (test.isComplete()) builder.add(calculateEdgeTestShare(test, i, table, readCloses));
   }
+  return std::move(builder).finish();
+}
 
-  for (std::size_t i = 0; i < rows.size(); ++i) edge.baselines[i] = rows[i].row();
-  edge.calls = edge.getBaseline(EdgeStrategy::User).calls;
-  edge.verdict = verdictOf(edge.calls);
-  if (edge.verdict == EdgeVerdict::NotYetDistinguishable)
-    edge.callsNeeded = callsNeededAtRate(edge.calls.getRate(), edge.calls.getCallCount());
-  edge.speedThirds = splitIntoSpeedThirds(std::move(timedCalls));
-  addMovingAverages(edge.progress);
-  return edge;
+// --- one test's share -------------------------------------------------------------------------
+
+EdgeTestShare calculateEdgeTestShare(const PracticeTest& test, int32_t historyIndex, const ConversionTable& table,
+                                     const QuestionClosesReader& readCloses) {
+  EdgeTestShare share;
+  share.historyIndex = historyIndex;
+  share.testDateTime = test.testDateTime;
+  auto row = [&share](EdgeStrategy s) -> EdgeRowShare& { return share.rows[static_cast<std::size_t>(s)]; };
+  // The gross profits summed as PracticeTest::calculate sums them, for the test's evaluation.
+  float grossSum = 0.0f, grossAbsSum = 0.0f;
+
+  for (const SessionRecord& s : test.sessions) {
+    const QuestionProfits profits(s, table);
+    const float gross = profits.grossOf(s.position);
+    grossSum += gross;
+    grossAbsSum += std::fabs(gross);
+    const Outcome outcome = profits.outcomeFor(s.position);
+    if (isTrade(s.position) && outcome != Outcome::Even)
+      share.timedCalls[static_cast<std::size_t>(share.timedCallCount++)] = {s.answerMillis, outcome == Outcome::Win};
+    answer(row(EdgeStrategy::User), profits, s.position);
+    answer(row(EdgeStrategy::AlwaysLong), profits, Position(Position::Long));
+    answer(row(EdgeStrategy::AlwaysShort), profits, Position(Position::Short));
+    if (const RuleAnswers rules = ruleAnswersTo(readCloses, s); rules.known) {
+      answer(row(EdgeStrategy::Momentum), profits, rules.momentum);
+      answer(row(EdgeStrategy::Contrarian), profits, rules.contrarian);
+    } else {
+      row(EdgeStrategy::Momentum).skippedCount += 1;
+      row(EdgeStrategy::Contrarian).skippedCount += 1;
+    }
+  }
+  share.evaluation = evaluationOf(grossSum, grossAbsSum);
+  return share;
+}
+
+EdgeStatisticsBuilder::EdgeStatisticsBuilder(int testCount) {
+  for (std::size_t i = 0; i < edge_.baselines.size(); ++i) edge_.baselines[i].strategy = static_cast<EdgeStrategy>(i);
+  if (testCount <= 0) return;
+  timedCalls_.reserve(static_cast<std::size_t>(testCount) * kSessionCount);
+  edge_.progress.reserve(static_cast<std::size_t>(testCount));
+}
+
+void EdgeStatisticsBuilder::add(const EdgeTestShare& share) {
+  edge_.testCount += 1;
+  edge_.questionCount += share.rows[static_cast<std::size_t>(EdgeStrategy::User)].questionCount;
+  for (std::size_t i = 0; i < share.rows.size(); ++i) {
+    const EdgeRowShare& from = share.rows[i];
+    BaselineRow& to = edge_.baselines[i];
+    to.questionCount += from.questionCount;
+    to.skippedCount += from.skippedCount;
+    to.calls.winCount += from.calls.winCount;
+    to.calls.lossCount += from.calls.lossCount;
+    to.calls.evenCount += from.calls.evenCount;
+    to.calls.stayCount += from.calls.stayCount;
+    // Each test's sum first, then over the tests: the history's own order of sums.
+    to.netTotal += from.netSum;
+  }
+  timedCalls_.insert(timedCalls_.end(), share.timedCalls.begin(), share.timedCalls.begin() + share.timedCallCount);
+  edge_.progress.push_back({share.historyIndex, share.testDateTime, share.evaluation, 0.0, 0});
+}
+
+EdgeStatistics EdgeStatisticsBuilder::finish() && {
+  edge_.calls = edge_.getBaseline(EdgeStrategy::User).calls;
+  edge_.verdict = verdictOf(edge_.calls);
+  if (edge_.verdict == EdgeVerdict::NotYetDistinguishable)
+    edge_.callsNeeded = callsNeededAtRate(edge_.calls.getRate(), edge_.calls.getCallCount());
+  edge_.speedThirds = splitIntoSpeedThirds(std::move(timedCalls_));
+  addMovingAverages(edge_.progress);
+  return std::move(edge_);
 }
 
 }  // namespace candora

@@ -144,4 +144,45 @@ struct EdgeStatistics {
 EdgeStatistics calculateEdgeStatistics(const PracticeTestList& results, const ConversionTable& table,
                                         const QuestionClosesReader& readCloses = readQuestionClosesFromPriceFile);
 
+// --- one test's share -------------------------------------------------------------------------
+// What one complete test adds to the figures, worked out from its own questions alone. The figures
+// of a history are its complete tests' shares gathered in history order, so a share can be kept
+// for as long as the test's answers, the conversion table and the question bars stay the same.
+struct EdgeRowShare {
+  int32_t questionCount = 0;
+  int32_t skippedCount = 0;
+  CallRate calls;
+  float netSum = 0.0f;  // in single precision, as the row sums it
+
+  bool operator==(const EdgeRowShare&) const = default;
+};
+
+struct EdgeTestShare {
+  int32_t historyIndex = 0;
+  DateTime testDateTime = 0.0;
+  float evaluation = 0.0f;
+  std::array<EdgeRowShare, kEdgeStrategyCount> rows{};  // in EdgeStrategy order
+  // The test's calls in question order; only the first timedCallCount are used.
+  std::array<TimedCall, kSessionCount> timedCalls{};
+  int32_t timedCallCount = 0;
+};
+
+// The share of `test`, which must be complete, at `historyIndex` in its history.
+EdgeTestShare calculateEdgeTestShare(const PracticeTest& test, int32_t historyIndex, const ConversionTable& table,
+                                     const QuestionClosesReader& readCloses);
+
+// Gathers shares in history order into the figures: adding the shares of a history's complete
+// tests, oldest first, gives calculateEdgeStatistics of that history to the bit.
+class EdgeStatisticsBuilder {
+public:
+  // For about `testCount` tests: their calls are gathered without reallocating.
+  explicit EdgeStatisticsBuilder(int testCount = 0);
+  void add(const EdgeTestShare& share);
+  EdgeStatistics finish() &&;
+
+private:
+  EdgeStatistics edge_;
+  std::vector<TimedCall> timedCalls_;
+};
+
 }  // namespace candora

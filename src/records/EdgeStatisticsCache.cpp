@@ -20,13 +20,48 @@ const PairList* installedPairList() {
 const EdgeStatistics& EdgeStatisticsCache::statisticsOf(const ScoreHistory& history,
                                                          const QuestionClosesReader& readCloses,
                                                          uint64_t closesStamp) {
-  const Sources now{history.getStatisticsStamp(), installedPairList(), closesStamp};
-  if (sources_ == now) return kept_;
+  const ShareSources now{history.getInstanceStamp(), history.getConversionTable().getChangeStamp(),
+                         installedPairList(), closesStamp};
+  if (sources_ != now) {
+    clear();
+    sources_ = now;
+  }
+  if (figuresStamp_ == history.getStatisticsStamp()) return kept_;
   // Forgotten first: figures half replaced by a failed calculation are never given back.
-  sources_.reset();
-  kept_ = calculateEdgeStatistics(history.getResults(), history.getConversionTable(), readCloses);
-  sources_ = now;
+  figuresStamp_.reset();
+  updateShares(history, readCloses);
+  kept_ = gatherShares();
+  figuresStamp_ = history.getStatisticsStamp();
   return kept_;
+}
+
+void EdgeStatisticsCache::clear() {
+  sources_.reset();
+  tests_.clear();
+  figuresStamp_.reset();
+}
+
+void EdgeStatisticsCache::updateShares(const ScoreHistory& history, const QuestionClosesReader& readCloses) {
+  const PracticeTestList& results = history.getResults();
+  tests_.resize(static_cast<std::size_t>(results.getCount()));
+  for (int i = 0; i < results.getCount(); ++i) {
+    const PracticeTest& test = results.getItem(i);
+    KeptTest& kept = tests_[static_cast<std::size_t>(i)];
+    const bool complete = test.isComplete();
+    if (kept.test == &test && kept.share.has_value() == complete) continue;
+    // The test pointer is set only with its share, so a read that throws leaves no place half done.
+    kept.test = nullptr;
+    kept.share.reset();
+    if (complete) kept.share = calculateEdgeTestShare(test, i, history.getConversionTable(), readCloses);
+    kept.test = &test;
+  }
+}
+
+EdgeStatistics EdgeStatisticsCache::gatherShares() const {
+  EdgeStatisticsBuilder builder(static_cast<int>(tests_.size()));
+  for (const KeptTest& kept : tests_)
+    if (kept.share) builder.add(*kept.share);
+  return std::move(builder).finish();
 }
 
 }  // namespace candora

@@ -8,7 +8,7 @@
 namespace candora {
 
 ScoreHistory::ScoreHistory(const ConversionTable& table, PracticeTestList tests)
-    : table_(table), results_(std::move(tests)) {
+    : table_(table), results_(std::move(tests)), instanceStamp_(newChangeStamp()) {
   calculate();
 }
 

@@ -44,6 +44,10 @@ public:
   // kept from this stamp are as current as the history's own statistics.
   uint64_t getStatisticsStamp() const { return statisticsStamp_; }
 
+  // One number for the whole life of this history that no other history in the run shares: tests
+  // at the same place of another history at the same address are never taken for these.
+  uint64_t getInstanceStamp() const { return instanceStamp_; }
+
   const PracticeTestList& getResults() const { return results_; }
   const ConversionTable& getConversionTable() const { return table_; }
 
@@ -53,6 +57,7 @@ private:
   const ConversionTable& table_;
   PracticeTestList results_;
   uint64_t statisticsStamp_ = 0;
+  const uint64_t instanceStamp_;
 };
 
 }  // namespace candora

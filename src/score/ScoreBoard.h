@@ -1,7 +1,8 @@
 #pragma once
 // What the score board shows, without a window: the selected view and its picture. The picture
 // changes only through showView, which reads the history each time; only the Edge view's figures
-// are kept between drawings, and worked out again once the history has calculated again.
+// are kept between drawings, and once the history has calculated again only its newly complete
+// tests are worked out.
 
 #include "Bitmap32.h"
 #include "PictureStore.h"

@@ -67,6 +67,7 @@ TEST(Bitmap32, LinesWithAndWithoutTheirLastPixel) {
       {0, 1, 4, 1, false, ".....\n####.\n.....\n"},
       {4, 1, 0, 1, false, ".....\n.####\n.....\n"},
       {0, 0, 4, 2, true, "#....\n.##..\n...##\n"},
+      {0, 2, 4, 0, true, "....#\n..##.\n##...\n"},  // halves round upward going up too
       {2, 0, 2, 2, false, "..#..\n..#..\n.....\n"},
       {3, 1, 3, 1, true, ".....\n...#.\n.....\n"},
       {3, 1, 3, 1, false, ".....\n.....\n.....\n"},
@@ -82,10 +83,14 @@ TEST(Bitmap32, LinesWithAndWithoutTheirLastPixel) {
 }
 
 TEST(Bitmap32, LinesBlendByTheirAlpha) {
-  Bitmap32 b(3, 1);
+  Bitmap32 b(4, 1);
   b.clear(Color32(0xFFFFFFFF));
-  b.drawLine(0, 0, 2, 0, Color32(0x80FF0000), true);
+  b.setPixel(2, 0, Color32(0xFF000000));
+  b.drawLine(0, 0, 3, 0, Color32(0x80FF0000), true);
   EXPECT_EQ(b.getPixel(1, 0), Color32(0xFFFF7F7F));
+  // Each pixel blends with what lies under it, the same colour again after another.
+  EXPECT_EQ(b.getPixel(2, 0), Color32(0xFF800000));
+  EXPECT_EQ(b.getPixel(3, 0), Color32(0xFFFF7F7F));
 }
 
 TEST(Bitmap32, SourceOverOfStraightAlphaColours) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "ChangeStamp.h"
 #include "EdgeStatisticsCache.h"
@@ -34,6 +35,25 @@ protected:
               "\r\n";
     }
     return rows;
+  }
+
+  // Twenty EURUSD answers of test `n`, the first `answered` of them given: calls won, lost and even,
+  // Stays, and answer times that tie within the test and with other tests, so that the order of
+  // every sum and of the speed thirds' cuts shows in the figures.
+  std::unique_ptr<PracticeTest> variedTest(int n, int answered = kSessionCount) const {
+    const uint8_t positions[] = {kLong, kShort, kStay};
+    std::vector<Answer> answers;
+    for (int k = 0; k < answered; ++k) answers.push_back({positions[(k + n) % 3], ((k * 37 + n * 11) % 9 - 4) * 10});
+    auto test = makeTest(answers, Pair::EURUSD);
+    test->testDateTime += n;
+    for (int k = 1; k <= kSessionCount; ++k) test->getSession(k).answerMillis = 1000 * ((k + n) % 5) + n % 2;
+    return test;
+  }
+
+  // Yen rates that no float sum keeps exact, so that summing in another order changes the bits.
+  void replaceTableWithUnevenRates() {
+    *table = ConversionTable(dir.write("etc/conversionrate.txt", std::to_string(day125) +
+                                                                     ",123457,150013,171929,111111,97531,86421\r\n"));
   }
 
   EdgeStatistics fresh(const ScoreHistory& history) const {
@@ -100,6 +120,75 @@ TEST_F(EdgeCacheTest, KeptFiguresAreGivenBackUntilTheirSourcesChange) {
   cache.clear();
   EXPECT_EQ(cache.statisticsOf(history, reader, closesStamp), fresh(history));
   EXPECT_EQ(reads, 2 * 2 * kSessionCount) << "once for the kept figures and once for the fresh ones";
+}
+
+TEST_F(EdgeCacheTest, EachChangeReadsOnlyTheTestsItTouchesAndTheFiguresStayExactToTheBit) {
+  replaceTableWithUnevenRates();
+  ScoreHistory history(*table);
+  for (int n = 0; n < 3; ++n) history.addTestResult(variedTest(n));
+  EdgeStatisticsCache cache;
+  uint64_t closesStamp = newChangeStamp();
+  cache.statisticsOf(history, reader, closesStamp);
+
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    int testsRead;
+  } steps[] = {
+      {"a finished test added", [&] { history.addTestResult(variedTest(3)); }, 1},
+      {"an unfinished test added", [&] { history.addTestResult(variedTest(4, 7)); }, 0},
+      {"the unfinished test finished",
+       [&] {
+         history.getCurrentTestResult()->sessions = variedTest(4)->sessions;
+         history.calculate();
+       },
+       1},
+      {"two more finished tests",
+       [&] {
+         history.addTestResult(variedTest(5));
+         history.addTestResult(variedTest(6));
+       },
+       2},
+      {"the conversion table replaced, the history calculated again",
+       [&] {
+         *table = ConversionTable(dir.write("etc/conversionrate.txt", std::to_string(day125) +
+                                                                          ",98765,132109,156781,103333,91357,79531\r\n"));
+         history.calculate();
+       },
+       7},
+      {"the question bars read again",
+       [&] {
+         barsRise = false;
+         closesStamp = newChangeStamp();
+       },
+       7},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.change);
+    step.make();
+    reads = 0;
+    const EdgeStatistics kept = cache.statisticsOf(history, reader, closesStamp);
+    EXPECT_EQ(reads, step.testsRead * kSessionCount);
+    EXPECT_EQ(kept, fresh(history));
+  }
+}
+
+TEST_F(EdgeCacheTest, AnotherHistoryAtTheSameAddressIsWorkedOutAfresh) {
+  EdgeStatisticsCache cache;
+  const uint64_t closesStamp = newChangeStamp();
+  std::optional<ScoreHistory> history;
+  history.emplace(*table);
+  history->addTestResult(variedTest(0));
+  const EdgeStatistics first = cache.statisticsOf(*history, reader, closesStamp);
+
+  // Reloaded: the new history stands where the old one stood, its one test most likely where the
+  // old test was freed.
+  history.reset();
+  history.emplace(*table);
+  history->addTestResult(variedTest(1));
+  const EdgeStatistics second = cache.statisticsOf(*history, reader, closesStamp);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second, fresh(*history));
 }
 
 }  // namespace
