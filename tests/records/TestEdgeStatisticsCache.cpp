@@ -183,7 +183,6 @@ TEST_F(EdgeCacheTest, AnotherHistoryAtTheSameAddressIsWorkedOutAfresh) {
 
   // Reloaded: the new history stands where the old one stood, its one test most likely where the
   // old test was freed.
-  history.reset();
   history.emplace(*table);
   history->addTestResult(variedTest(1));
   const EdgeStatistics second = cache.statisticsOf(*history, reader, closesStamp);

@@ -44,7 +44,9 @@ TEST_F(QuestionBarsStoreTest, GivesTheClosesTheFileReaderGives) {
     const auto expected = readQuestionClosesFromPriceFile(session);
     const auto got = store.closes(session);
     ASSERT_EQ(got.has_value(), expected.has_value()) << "damaged, " << what;
-    if (expected) EXPECT_EQ(got->last, expected->last) << "damaged, " << what;
+    if (expected) {
+      EXPECT_EQ(got->last, expected->last) << "damaged, " << what;
+    }
   }
 }
 
