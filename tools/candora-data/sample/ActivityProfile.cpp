@@ -71,7 +71,7 @@ const std::array<CurrencyHabits, kProfileCount>& currencyHabits() {
        {R{Tokyo, 8, 50, Days::Weekdays, 0.6, 0, 0, 0.015, 0.025, 15},
         R{Tokyo, 12, 0, Days::Meetings, 1, 2, -5, 0.080, 0.100, 40},
         R{Tokyo, 9, 55, Days::Weekdays, 1, 0, 0, 0.020, 0.100, 15},
-        R{NewYork, 8, 30, Days::Weekdays, 0.6, 0, 0, 0.060, 0.110, 20}},
+        R{NewYork, 8, 30, Days::Weekdays, 0.6, 0, 0, 0.060, 0.160, 20}},
        -0.03},
       // EUR: the European hours, the data at 10:00 and the ECB decision at 13:45 in Frankfurt,
       // busy through the press conference after it.
