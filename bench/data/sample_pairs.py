@@ -3,12 +3,15 @@
 real hourly bars were held against (which stay out of the repository), beside the real figures
 known from them: every pair over 2017-04-19 .. 2018-02-07, and USDJPY year by year over 2017-2024.
 
-usage: bench/data/sample_pairs.py [BUILD_DIR] [--seed N]
+usage: bench/data/sample_pairs.py [BUILD_DIR] [--seed N] [--seeds N]
 
 Builds the two samples into a temporary folder with BUILD_DIR/bin/candora-data and measures them
 with its `realism --json`. The hour profile is the mean absolute hourly return by UTC hour; the
 USDJPY rows give it relative to its mean over the day at the hours where the yen's day is most
 distinctive (Tokyo's open, New York's data in summer, Tokyo's afternoon, the Fed in summer).
+--seeds N also builds the ten months with seeds 1 .. N and gives the mean SD and lag-1 over all the
+draws: ten months of one draw leave the lag-1 correlation uncertain by about ±0.02, so the model is
+set by the mean of many.
 """
 
 import json
@@ -62,6 +65,11 @@ def main():
         i = args.index("--seed")
         seed = ["--seed", args[i + 1]]
         del args[i:i + 2]
+    draws = 0
+    if "--seeds" in args:
+        i = args.index("--seeds")
+        draws = int(args[i + 1])
+        del args[i:i + 2]
     build = args[0] if args else "build"
     tool = os.path.join(build, "bin", "candora-data")
     scratch = tempfile.mkdtemp(prefix="candora-pairs-")
@@ -72,17 +80,31 @@ def main():
         run(base + ["--out", os.path.join(scratch, "years"), "--pairs", "USDJPY",
                     "--from", "%d-01-01" % YEARS[0], "--to", "%d-12-31" % YEARS[-1]])
         months = {p: realism(tool, os.path.join(scratch, "months", "ohlc", p + "_1時間.hst")) for p in PAIRS}
+        more = {p: [months[p]] for p in PAIRS}
+        for k in range(1, draws + 1):
+            out = os.path.join(scratch, "months%d" % k)
+            run([tool, "sample", "--rates", RATES, "--pairinfo", PAIRINFO, "--steps", "1時間", "--seed", str(k),
+                 "--out", out, "--pairs", ",".join(PAIRS), "--from", "2017-04-19", "--to", "2018-02-07"])
+            for p in PAIRS:
+                more[p].append(realism(tool, os.path.join(out, "ohlc", p + "_1時間.hst")))
         yen = os.path.join(scratch, "years", "ohlc", "USDJPY_1時間.hst")
         years = {y: realism(tool, yen, ["--from", "%d-01-01" % y, "--to", "%d-12-31" % y]) for y in YEARS}
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
 
     print("2017-04-19 .. 2018-02-07")
-    print("%-8s %8s %9s %8s %10s %11s" % ("pair", "SD bp", "kurtosis", "lag-1", "real lag-1", "range/body"))
+    head = "%-8s %8s %9s %8s %10s %11s" % ("pair", "SD bp", "kurtosis", "lag-1", "real lag-1", "range/body")
+    if draws:
+        head += "   mean of %d draws: SD, lag-1" % (draws + 1)
+    print(head)
     for pair, s in months.items():
         real = "%.3f" % REAL_LAG1[pair] if pair in REAL_LAG1 else ""
-        print("%-8s %8.2f %9.2f %8.3f %10s %11.2f" % (pair, s["sd_bp"], s["excess_kurtosis"],
-                                                      s["lag1_autocorrelation"], real, s["range_over_body"]))
+        line = "%-8s %8.2f %9.2f %8.3f %10s %11.2f" % (pair, s["sd_bp"], s["excess_kurtosis"],
+                                                       s["lag1_autocorrelation"], real, s["range_over_body"])
+        if draws:
+            line += "   %6.2f %7.3f" % (statistics.mean(r["sd_bp"] for r in more[pair]),
+                                        statistics.mean(r["lag1_autocorrelation"] for r in more[pair]))
+        print(line)
     print("\nUSDJPY by year: kurtosis, lag-1, mean |return| relative to the day's mean at 00, 12, 03-04 and"
           " 19 UTC (real: %.2f %.2f %.2f %.2f), profile r with the mean of the other years" % REAL_YEN_HOURS)
     for year, s in years.items():

@@ -163,3 +163,35 @@ TEST(DayShocks, EachHourLeansAgainstTheOneBeforeAsMuchAsItsCurrencyDoes) {
   EXPECT_GT(yen, -0.03);
   EXPECT_GT(yen - canadian, 0.05);
 }
+
+TEST(DayShocks, LayingOffKeepsTheDaysMovementAndMakesTheHoursSwingMore) {
+  // Over two years of days, squared moves against what the activity expects: of whole days, and of
+  // single hours. The dollar lays nothing off, so both match; the Australian dollar takes back its
+  // overshoots over the rest of the day, so its hours move well beyond what its days keep.
+  struct Case {
+    int profile;
+    double hoursLeast, hoursMost;
+  };
+  const Case cases[] = {{kDollarProfile, 0.85, 1.15}, {legOf("AUD"), 1.3, 1.8}};
+  for (const Case& c : cases) {
+    double expectedDays = 0, realizedDays = 0, expectedHours = 0, realizedHours = 0;
+    for (int64_t day = dayOf(2009, 1, 5); day < dayOf(2011, 1, 3); ++day) {
+      const DayActivity activity = dayActivity(c.profile, day);
+      if (activity.jumpRate[12 * 60] == 0) continue;  // a weekend day
+      const DayShocks shocks = dayShocks(7, c.profile, day, activity);
+      double dayMove = 0;
+      for (int h = 0; h < 24; ++h) {
+        double hour = 0;
+        for (int m = h * 60; m < (h + 1) * 60; ++m) hour += shocks.move[static_cast<std::size_t>(m)];
+        expectedHours += hours(activity, h, h + 1);
+        realizedHours += hour * hour;
+        dayMove += hour;
+      }
+      expectedDays += hours(activity, 0, 24);
+      realizedDays += dayMove * dayMove;
+    }
+    EXPECT_NEAR(realizedDays / expectedDays, 1.0, 0.15) << c.profile;
+    EXPECT_GT(realizedHours / expectedHours, c.hoursLeast) << c.profile;
+    EXPECT_LT(realizedHours / expectedHours, c.hoursMost) << c.profile;
+  }
+}

@@ -236,7 +236,8 @@ TEST(BridgePath, MovementFollowsTheActivityProfileAndTheRealDailyVariance) {
 
 TEST(BridgePath, ADayFarBeyondTheRecentOnesComesInOneBurst) {
   // Thirty calm days of ±0.1 %, then a day of +5 %: beyond two recent standard deviations it comes
-  // in one minute (4.8 %, give or take the day's ordinary moves), and the fixings still hold.
+  // in one minute (4.8 %, give or take the day's ordinary moves) that overshoots by a fifth and
+  // takes the overshoot back over the next hours, and the fixings still hold.
   std::vector<Fixing> fixings;
   double value = std::log(0.01);
   for (int32_t day = minutesOf(2010, 3, 1) / 1440, k = 0; k < 45; ++day) {
@@ -252,13 +253,17 @@ TEST(BridgePath, ADayFarBeyondTheRecentOnesComesInOneBurst) {
   const int32_t start = fixings[25].minute, end = fixings[40].minute;
   const LegPath path = buildLegPath(fixings, legOf("JPY"), start, end, settings);
   for (std::size_t i = 25; i <= 40; ++i) ASSERT_EQ(path.at(fixings[i].minute), fixings[i].logValue);
-  const auto largestMove = [&](std::size_t i) {
-    double largest = 0;
+  const auto largestMoveAt = [&](std::size_t i) {
+    int32_t at = fixings[i].minute;
     for (int32_t t = fixings[i].minute; t < fixings[i + 1].minute; ++t)
-      largest = std::max(largest, std::fabs(path.at(t + 1) - path.at(t)));
-    return largest;
+      if (std::fabs(path.at(t + 1) - path.at(t)) > std::fabs(path.at(at + 1) - path.at(at))) at = t;
+    return at;
   };
-  EXPECT_GT(largestMove(31), 0.04);
-  EXPECT_LT(largestMove(31), 0.056);
-  EXPECT_LT(largestMove(30), 0.003);  // an ordinary day has no burst
+  const int32_t burst = largestMoveAt(31);
+  EXPECT_GT(path.at(burst + 1) - path.at(burst), 0.053);
+  EXPECT_LT(path.at(burst + 1) - path.at(burst), 0.062);
+  const int32_t settled = std::min(burst + 6 * 60, fixings[32].minute);
+  EXPECT_NEAR(path.at(settled) - path.at(burst), 0.048, 0.004);
+  const int32_t calm = largestMoveAt(30);  // an ordinary day has no burst
+  EXPECT_LT(std::fabs(path.at(calm + 1) - path.at(calm)), 0.003);
 }

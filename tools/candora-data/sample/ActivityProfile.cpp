@@ -50,6 +50,11 @@ struct CurrencyHabits {
   // and little else, most. Set so that hourly returns of the pairs have the lag-1 correlation
   // of real ones over many draws, not of one.
   double reversal;
+  // How long the laying off takes (an e-folding time). Most desks unwind within the hour; the
+  // Australian dollar's overshoots, made in the thin hours between Sydney and London, are taken
+  // back slowly over the rest of the day, so its hours swing well beyond what its days keep while
+  // each hour leans on the last no more than the others' do.
+  double reversalMinutes = 60;
 };
 
 constexpr double kUnscheduledShare = 0.25;     // of a day's variance that comes as unscheduled jumps
@@ -66,7 +71,7 @@ const std::array<CurrencyHabits, kProfileCount>& currencyHabits() {
        {R{Tokyo, 8, 50, Days::Weekdays, 0.6, 0, 0, 0.015, 0.025, 15},
         R{Tokyo, 12, 0, Days::Meetings, 1, 2, -5, 0.080, 0.100, 40},
         R{Tokyo, 9, 55, Days::Weekdays, 1, 0, 0, 0.020, 0.100, 15},
-        R{NewYork, 8, 30, Days::Weekdays, 0.6, 0, 0, 0.060, 0.110, 20}},
+        R{NewYork, 8, 30, Days::Weekdays, 0.6, 0, 0, 0.060, 0.160, 20}},
        -0.03},
       // EUR: the European hours, the data at 10:00 and the ECB decision at 13:45 in Frankfurt,
       // busy through the press conference after it.
@@ -78,7 +83,7 @@ const std::array<CurrencyHabits, kProfileCount>& currencyHabits() {
       {0.03, {0.0, 0.02, 0.20, 1.00, 0.0, 0.50},
        {R{London, 9, 30, Days::Weekdays, 0.5, 0, 0, 0.015, 0.015, 15},
         R{London, 12, 0, Days::Meetings, 1, 4, 1, 0.100, 0.100, 30}},
-       0.05},
+       0.035},
       // CHF: the European hours, Zurich's data and decisions at 9:30.
       {0.03, {0.0, 0.02, 0.15, 1.00, 0.0, 0.45},
        {R{Frankfurt, 9, 30, Days::Weekdays, 0.2, 0, 0, 0.010, 0.010, 15},
@@ -89,17 +94,17 @@ const std::array<CurrencyHabits, kProfileCount>& currencyHabits() {
       {0.04, {0.50, 1.00, 0.50, 0.45, 0.0, 0.45},
        {R{Sydney, 11, 30, Days::Weekdays, 0.6, 0, 0, 0.050, 0.040, 15},
         R{Sydney, 14, 30, Days::Meetings, 1, 2, 3, 0.080, 0.060, 30}},
-       0.08},
+       0.22, 600},
       // NZD: Wellington opens the week, then Sydney and Tokyo.
       {0.04, {1.00, 0.35, 0.60, 0.40, 0.0, 0.40},
        {R{Wellington, 10, 45, Days::Weekdays, 0.3, 0, 0, 0.020, 0.020, 15},
         R{Wellington, 9, 0, Days::Meetings, 1, 3, -2, 0.100, 0.080, 30}},
-       0.09},
+       0.075},
       // CAD: New York's hours and Canada's data at 8:30 beside the American.
       {0.03, {0.0, 0.0, 0.05, 0.40, 0.0, 1.00},
        {R{NewYork, 8, 30, Days::Weekdays, 0.5, 0, 0, 0.025, 0.020, 20},
         R{NewYork, 10, 0, Days::Meetings, 1, 3, 5, 0.080, 0.060, 30}},
-       0.19},
+       0.165},
       // USD: New York and London; data at 8:30 (the payrolls on the first Friday) and 10:00, the
       // Fed's decision at 14:00 (eight days a year, so large but rare), and the Asian data around
       // 9:30 in Beijing.
@@ -220,6 +225,7 @@ DayActivity dayActivity(int profile, int64_t day) {
   const ZoneOffsets zones = zoneOffsets(day);
   DayActivity a;
   a.reversal = habits.reversal;
+  a.reversalMinutes = habits.reversalMinutes;
   const double perMix = kMinutesPerDay / mixPerDay(habits);
   const double steady = (1.0 - kUnscheduledShare) * perMix;
   const double ratePerMix = kUnscheduledPerDay / mixPerDay(habits);

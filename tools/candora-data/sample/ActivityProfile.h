@@ -38,6 +38,7 @@ struct DayActivity {
   std::vector<NewsEvent> news;
   std::array<float, kMinutesPerDay> expected{};   // all together: the expected variance of each minute
   double reversal = 0;                             // share of each move the next hour or so takes back
+  double reversalMinutes = 60;                     // how fast it is taken back (e-folding time)
 };
 
 // `day` counts days from 2000-01-01 (UTC).

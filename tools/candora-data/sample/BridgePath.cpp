@@ -25,6 +25,10 @@ constexpr double kLeastDailyVariance = 1e-8;
 constexpr double kBurstFrom = 2.0;
 constexpr std::size_t kBurstMemory = 20;
 constexpr uint64_t kBurstPurpose = 700;
+// Such a burst overshoots: the intervention or the stop-loss cascade carries the price further than
+// it stays, and the overshoot is taken back over the next hours (an e-folding time).
+constexpr double kBurstOvershoot = 0.2;
+constexpr double kBurstSettleMinutes = 90.0;
 
 // The burst of the stretch from fixing i to i + 1, or 0.
 double burstOf(const std::vector<Fixing>& fixings, std::size_t i) {
@@ -45,7 +49,9 @@ double burstOf(const std::vector<Fixing>& fixings, std::size_t i) {
 void addBurst(std::vector<double>& walk, const std::vector<double>& clock, double burst, Random random) {
   const double at = random.nextUnit() * clock.back();
   const auto k = static_cast<std::size_t>(std::upper_bound(clock.begin(), clock.end(), at) - clock.begin());
-  for (std::size_t j = std::max<std::size_t>(k, 1); j < walk.size(); ++j) walk[j] += burst;
+  const double settle = std::exp(-1.0 / kBurstSettleMinutes);
+  double overshoot = kBurstOvershoot * burst;
+  for (std::size_t j = std::max<std::size_t>(k, 1); j < walk.size(); ++j, overshoot *= settle) walk[j] += burst + overshoot;
 }
 
 // One profile's activity and movement, a day at a time; the stretches between fixings ask for

@@ -30,9 +30,6 @@ constexpr double kNewsSizeSpread = 0.65;
 // reaction overshoots.
 constexpr double kGiveBack = 0.25;
 constexpr double kGiveBackMinutes = 45.0;
-// Every move is partly laid off again over the next hour (an e-folding time), as dealers unwind
-// what they took on: hourly returns lean slightly against the hour before.
-constexpr double kReversalMinutes = 60.0;
 
 // Spreads the give-back of a jump at minute `at` over the rest of the day.
 void giveBack(std::array<double, kMinutesPerDay>& drift, int at, double jump) {
@@ -45,12 +42,13 @@ double lognormalSize(Random& random) {
 }
 
 // Takes back `share` of each move over the minutes after it, along an exponential of
-// kReversalMinutes; the moves grow so that an hour's move keeps about its size. The day starts
-// with nothing to take back, so any day is still drawn on its own.
-void reverse(std::array<double, kMinutesPerDay>& move, double share) {
+// `minutes`. What stays is the lasting move, and it keeps the size of the raw one: the day moves as
+// much as its activity says, while its hours swing more, by the overshoots not yet taken back. The
+// day starts with nothing to take back, so any day is still drawn on its own.
+void reverse(std::array<double, kMinutesPerDay>& move, double share, double minutes) {
   if (share == 0) return;
-  const double keep = std::exp(-1.0 / kReversalMinutes);
-  const double take = share * (1.0 - keep), gain = 1.0 / (1.0 - share / 2);
+  const double keep = std::exp(-1.0 / minutes);
+  const double take = share * (1.0 - keep), gain = 1.0 / (1.0 - share);
   double owed = 0;
   for (double& m : move) {
     const double raw = m;
@@ -122,7 +120,7 @@ DayShocks dayShocks(uint64_t seed, int profile, int64_t day, const DayActivity& 
     }
     shocks.move[m] = move;
   }
-  reverse(shocks.move, activity.reversal);
+  reverse(shocks.move, activity.reversal, activity.reversalMinutes);
   return shocks;
 }
 

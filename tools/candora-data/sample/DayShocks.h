@@ -2,9 +2,10 @@
 // One day of a profile's random movement, in minute weights (ActivityProfile): steady movement whose
 // size clusters — busy spells within the day, busy and quiet days — and jumps of fat-tailed size
 // at the news of the day and now and then without warning; part of every move is laid off again
-// over the next hour, as much as the currency's habits say. Averaged over many days each minute's
-// squared move is about what the profile expects, so the clustering, the jumps and the laying off
-// reshape the movement without adding to it.
+// over the next hours, as much as the currency's habits say. Averaged over many days each minute's
+// squared move is about what the profile expects, so the clustering and the jumps reshape the
+// movement without adding to it; the laying off keeps the day's movement and makes its hours swing
+// more.
 
 #include <array>
 #include <cstdint>
