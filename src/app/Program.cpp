@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <chrono>
@@ -135,6 +136,8 @@ void Program::load() {
     main_.showPage(kPageStart);
   }
   score_.showView(0);
+  // The Edge figures once the windows are up, so that opening that view later takes one frame.
+  QTimer::singleShot(0, &score_, [this] { runShowingErrors([this] { score_.prepareEdgeFigures(); }); });
 }
 
 void Program::close() {

@@ -10,6 +10,12 @@ void ScoreBoard::setSources(ScoreHistory* history, const PictureStore* images, c
   numbering_ = numbering;
 }
 
+void ScoreBoard::prepareEdgeFigures() {
+  if (!history_ || history_->getResults().isEmpty()) return;
+  QuestionBarsStore& bars = sharedBars_ ? *sharedBars_ : ownBars_;
+  edge_.statisticsOf(*history_, bars.asClosesReader(), bars.getStamp());
+}
+
 bool ScoreBoard::showView(int view) {
   if (!history_ || !images_ || !numbering_) return false;
   if (history_->getResults().isEmpty()) return false;

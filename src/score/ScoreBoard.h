@@ -26,6 +26,12 @@ public:
   // picture changes. Returns whether it drew.
   bool showView(int view);
 
+  // Works out the Edge view's figures without drawing, so that the view's first showing costs only
+  // its picture: at ten thousand tests the figures take most of a frame, and the question bars
+  // behind them a price file read each. The program calls it when idle after start. Without
+  // sources or tests it does nothing.
+  void prepareEdgeFigures();
+
   int getSelectedView() const { return selectedView_; }
   // Empty until the first view is drawn.
   const Bitmap32& getPicture() const { return picture_; }

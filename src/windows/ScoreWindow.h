@@ -39,6 +39,7 @@ public:
 
   // The question bars the Edge view reads, shared with the review; not owned.
   void setQuestionBars(QuestionBarsStore* store) { board_.setQuestionBars(store); }
+  void prepareEdgeFigures() { board_.prepareEdgeFigures(); }
 
   // Selects a view in the menu and draws it; nothing happens for an empty history.
   void showView(int view);

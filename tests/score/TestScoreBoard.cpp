@@ -64,6 +64,12 @@ TEST_F(BoardTest, TheEdgeViewShowsTheHistoryAsItIsNowEachTimeItIsShown) {
   const ScoreSheets s = sheets();
   board.setSources(history.get(), &s.images, &s.numbering);
   history->addTestResult(makeTest(all({kLong, 250})));
+  ASSERT_TRUE(board.showView(svTotalResult));
+  const Bitmap32 totals = board.getPicture();
+  // Working the figures out ahead draws nothing: the view shown stays as it is.
+  board.prepareEdgeFigures();
+  EXPECT_EQ(board.getSelectedView(), svTotalResult);
+  EXPECT_TRUE(samePixels(board.getPicture(), totals));
   Bitmap32 expected;
   for (const Answer next : {Answer{kShort, 250}, Answer{kLong, -120}}) {
     ASSERT_TRUE(board.showView(svEdge));
