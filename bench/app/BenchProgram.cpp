@@ -20,8 +20,8 @@ void paintNow(ShownProgram& program) {
 }
 
 void answerToTheEnd(ShownProgram& program) {
-  while (program.main.getPage() != kPageStart) {
-    pressKey(&program.main, program.main.getPage() == kPageQuestion ? Qt::Key_S : Qt::Key_N);
+  while (program.main.page() != kPageStart) {
+    pressKey(&program.main, program.main.page() == kPageQuestion ? Qt::Key_S : Qt::Key_N);
   }
 }
 
@@ -43,7 +43,7 @@ void BM_StartToFirstQuestionDrawn(benchmark::State& state) {
     pressKey(&program.main, Qt::Key_Return);
     paintNow(program);
     state.PauseTiming();
-    if (program.main.getPage() != kPageQuestion) state.SkipWithError("START did not show a question");
+    if (program.main.page() != kPageQuestion) state.SkipWithError("START did not show a question");
     answerToTheEnd(program);
     state.ResumeTiming();
   }
@@ -57,9 +57,9 @@ void BM_AnswerToResultCardShown(benchmark::State& state) {
     pressKey(&program.main, Qt::Key_L);
     paintNow(program);
     state.PauseTiming();
-    if (!program.chart()->getChart().getOverlayVisible()) state.SkipWithError("no result card");
+    if (!program.chart()->chart().isOverlayVisible()) state.SkipWithError("no result card");
     pressKey(&program.main, Qt::Key_N);
-    if (program.main.getPage() == kPageStart) pressKey(&program.main, Qt::Key_Return);
+    if (program.main.page() == kPageStart) pressKey(&program.main, Qt::Key_Return);
     state.ResumeTiming();
   }
 }

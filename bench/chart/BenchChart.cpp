@@ -28,10 +28,10 @@ using namespace candora;
 struct SampleChart {
   SampleChart() {
     setApplicationPath(std::string(CANDORA_BIN_DIR) + "/");
-    pairs = std::make_unique<PairList>(getPairInfoFileName());
+    pairs = std::make_unique<PairList>(pairInfoFileName());
     setPairList(pairs.get());
     images = std::make_unique<PictureStore>();
-    setups.setCommaText("4,2,5,2,6,2");  // ±1, ±2 and ±3 SD bands over 20 bars: six lines
+    setups.loadSettingsText("4,2,5,2,6,2");  // ±1, ±2 and ±3 SD bands over 20 bars: six lines
     chart = std::make_unique<CandleChart>(stack, 845, 465);
     chart->setBackgroundImage(&images->questionImage);
     chart->setMaskImage(&images->bgMaskImage);
@@ -77,7 +77,7 @@ void BM_RebuildAnswerChart(benchmark::State& state) {
   std::size_t next = 0;
   for (auto _ : state) {
     s.show(s.starts[next++ % s.starts.size()]);
-    benchmark::DoNotOptimize(s.chart->getMaxPrice());
+    benchmark::DoNotOptimize(s.chart->maxPrice());
   }
 }
 BENCHMARK(BM_RebuildAnswerChart)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
@@ -88,7 +88,7 @@ void BM_RedrawFullHd(benchmark::State& state) {
   s.answer(s.starts[0]);
   for (auto _ : state) {
     s.chart->redraw();
-    benchmark::DoNotOptimize(s.chart->getLayer(ChartLayer::candle).getBitmap().getBits().data());
+    benchmark::DoNotOptimize(s.chart->layer(ChartLayer::candle).bitmap().bits().data());
   }
 }
 BENCHMARK(BM_RedrawFullHd)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
@@ -104,7 +104,7 @@ void BM_CompositeFullHdChart(benchmark::State& state) {
   for (auto _ : state) {
     view.clear(Color32(0xFF000000u));
     s.stack.composite(view);
-    benchmark::DoNotOptimize(view.getBits().data());
+    benchmark::DoNotOptimize(view.bits().data());
   }
 }
 BENCHMARK(BM_CompositeFullHdChart)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
@@ -129,7 +129,7 @@ void BM_RebuildAnswerChartAt2(benchmark::State& state) {
   std::size_t next = 0;
   for (auto _ : state) {
     s.show(s.starts[next++ % s.starts.size()]);
-    benchmark::DoNotOptimize(s.chart->getMaxPrice());
+    benchmark::DoNotOptimize(s.chart->maxPrice());
   }
 }
 BENCHMARK(BM_RebuildAnswerChartAt2)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
@@ -140,7 +140,7 @@ void BM_RedrawAnswerChartAt2(benchmark::State& state) {
   s.answer(s.starts[0]);
   for (auto _ : state) {
     s.chart->redraw();
-    benchmark::DoNotOptimize(s.chart->getLayer(ChartLayer::candle).getBitmap().getBits().data());
+    benchmark::DoNotOptimize(s.chart->layer(ChartLayer::candle).bitmap().bits().data());
   }
 }
 BENCHMARK(BM_RedrawAnswerChartAt2)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
@@ -154,7 +154,7 @@ void BM_CompositeAnswerChartAt2(benchmark::State& state) {
   for (auto _ : state) {
     view.clear(Color32(0xFF000000u));
     s.stack.composite(view);
-    benchmark::DoNotOptimize(view.getBits().data());
+    benchmark::DoNotOptimize(view.bits().data());
   }
 }
 BENCHMARK(BM_CompositeAnswerChartAt2)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
@@ -181,7 +181,7 @@ void BM_CompositeEightDenseLayers(benchmark::State& state) {
   for (auto _ : state) {
     view.clear(Color32(0xFF000000u));
     stack.composite(view);
-    benchmark::DoNotOptimize(view.getBits().data());
+    benchmark::DoNotOptimize(view.bits().data());
   }
 }
 BENCHMARK(BM_CompositeEightDenseLayers)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
@@ -197,7 +197,7 @@ void BM_FillFullHd(benchmark::State& state) {
       b.fillRect(x, 100, x + 18, 900, Color32(0xCC0000FFu));
       fillRectBlended(b, Rect{x, 300, x + 25, 700}, Color32(0x80FFFFFFu));
     }
-    benchmark::DoNotOptimize(b.getBits().data());
+    benchmark::DoNotOptimize(b.bits().data());
   }
 }
 BENCHMARK(BM_FillFullHd)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);

@@ -32,7 +32,7 @@ struct SevenYearFile {
     }
     count = static_cast<int32_t>(bars.size());
     first = bars.front().time;
-    writeHistoricalDataFile(getHistoricalDataFileName(Pair(Pair::USDJPY), hour), Pair(Pair::USDJPY), hour, bars);
+    writeHistoricalDataFile(historicalDataFileName(Pair(Pair::USDJPY), hour), Pair(Pair::USDJPY), hour, bars);
   }
   ~SevenYearFile() { std::filesystem::remove_all(folder); }
 
@@ -48,7 +48,7 @@ void BM_Load60BarWindow(benchmark::State& state) {
   for (auto _ : state) {
     const int32_t start = file.first + static_cast<int32_t>(random() % static_cast<uint32_t>(file.count - 60)) * 60;
     data.load(Pair(Pair::USDJPY), TimeStep(5), start, 60);
-    benchmark::DoNotOptimize(data.getRecord(59).close);
+    benchmark::DoNotOptimize(data.at(59).close);
   }
 }
 BENCHMARK(BM_Load60BarWindow)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);

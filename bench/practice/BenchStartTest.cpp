@@ -23,7 +23,7 @@ using namespace candora;
 
 void BM_StartTest(benchmark::State& state) {
   setApplicationPath(CANDORA_BIN_DIR);
-  const std::string prices = getHistoricalDataFileName(Pair(Pair::USDJPY), TimeStep(5));
+  const std::string prices = historicalDataFileName(Pair(Pair::USDJPY), TimeStep(5));
   if (!std::filesystem::exists(prices)) {
     state.SkipWithError(("the bundled sample is not built: " + prices).c_str());
     return;
@@ -67,7 +67,7 @@ BENCHMARK(BM_FindPracticeData)->Unit(benchmark::kMillisecond)->Repetitions(9)->R
 // through the score board's cache (every drawing after it).
 void BM_EdgeStatisticsFromPriceFiles(benchmark::State& state) {
   setApplicationPath(CANDORA_BIN_DIR);
-  if (!std::filesystem::exists(getHistoricalDataFileName(Pair(Pair::USDJPY), TimeStep(5)))) {
+  if (!std::filesystem::exists(historicalDataFileName(Pair(Pair::USDJPY), TimeStep(5)))) {
     state.SkipWithError("the bundled sample is not built");
     return;
   }
@@ -81,8 +81,8 @@ void BM_EdgeStatisticsFromPriceFiles(benchmark::State& state) {
     test->pair = Pair(Pair::USDJPY);
     test->timeStep = TimeStep(5);
     for (int k = 1; k <= kSessionCount; ++k) {
-      test->getSession(k) = PracticeEngine::makeSession(test->pair, test->timeStep, k);
-      test->getSession(k).position = Position(static_cast<uint8_t>(randomInRange(0, 2)));
+      test->session(k) = PracticeEngine::makeSession(test->pair, test->timeStep, k);
+      test->session(k).position = Position(static_cast<uint8_t>(randomInRange(0, 2)));
     }
     tests.add(std::move(test));
   }

@@ -45,14 +45,14 @@ void BM_Load(benchmark::State& state) {
   History& h = history();
   for (auto _ : state) {
     ScoreFileContent content = readScoreFile(h.fileName);
-    benchmark::DoNotOptimize(content.results.getCount());
+    benchmark::DoNotOptimize(content.results.count());
   }
 }
 
 void BM_Save(benchmark::State& state) {
   History& h = history();
   ScoreStore store(h.fileName);
-  for (auto _ : state) store.save(h.history->getResults());
+  for (auto _ : state) store.save(h.history->results());
 }
 
 void BM_LoadAndSave(benchmark::State& state) {

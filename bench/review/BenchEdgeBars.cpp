@@ -32,7 +32,7 @@ void BM_FirstReadPerQuestion(benchmark::State& state) {
   const ApplicationPathScope root(CANDORA_BIN_DIR "/");
   for (auto _ : state) {
     QuestionClosesCache cache;
-    benchmark::DoNotOptimize(calculateEdgeStatistics(h.history->getResults(), *h.table, cache.asReader()).testCount);
+    benchmark::DoNotOptimize(calculateEdgeStatistics(h.history->results(), *h.table, cache.asReader()).testCount);
   }
 }
 
@@ -41,7 +41,7 @@ void BM_FirstReadThroughStore(benchmark::State& state) {
   const ApplicationPathScope root(CANDORA_BIN_DIR "/");
   for (auto _ : state) {
     QuestionBarsStore store;
-    benchmark::DoNotOptimize(calculateEdgeStatistics(h.history->getResults(), *h.table, store.asClosesReader()).testCount);
+    benchmark::DoNotOptimize(calculateEdgeStatistics(h.history->results(), *h.table, store.asClosesReader()).testCount);
   }
 }
 
@@ -49,9 +49,9 @@ void BM_AgainThroughStore(benchmark::State& state) {
   bench::BenchHistory& h = history(int(state.range(0)));
   const ApplicationPathScope root(CANDORA_BIN_DIR "/");
   QuestionBarsStore store;
-  calculateEdgeStatistics(h.history->getResults(), *h.table, store.asClosesReader());
+  calculateEdgeStatistics(h.history->results(), *h.table, store.asClosesReader());
   for (auto _ : state)
-    benchmark::DoNotOptimize(calculateEdgeStatistics(h.history->getResults(), *h.table, store.asClosesReader()).testCount);
+    benchmark::DoNotOptimize(calculateEdgeStatistics(h.history->results(), *h.table, store.asClosesReader()).testCount);
 }
 
 BENCHMARK(BM_FirstReadPerQuestion)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);

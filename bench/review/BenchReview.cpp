@@ -28,21 +28,21 @@ using namespace candora;
 class ReviewBench {
 public:
   ReviewBench() : root(CANDORA_BIN_DIR "/") {
-    pairs = std::make_unique<PairList>(getPairInfoFileName());
+    pairs = std::make_unique<PairList>(pairInfoFileName());
     setPairList(pairs.get());
-    table = std::make_unique<ConversionTable>(getConversionRateFileName());
+    table = std::make_unique<ConversionTable>(conversionRateFileName());
     const PriceFileHeader header =
-        readPriceFileHeader(getHistoricalDataFileName(Pair(Pair::USDJPY), TimeStep(5)));
+        readPriceFileHeader(historicalDataFileName(Pair(Pair::USDJPY), TimeStep(5)));
     test.pair = Pair(Pair::USDJPY);
     test.timeStep = TimeStep(5);
     const int32_t spacing = (header.lastTime - header.firstTime) / (kSessionCount + 2);
     for (int k = 1; k <= kSessionCount; ++k) {
-      SessionRecord& s = test.getSession(k);
+      SessionRecord& s = test.session(k);
       s.pair = test.pair;
       s.timeStep = test.timeStep;
       s.chartStartTime = MinuteTime(floorToTimeStep(header.firstTime + spacing * k, test.timeStep));
-      s.entryTime = MinuteTime(s.chartStartTime.getSerial() + 60 * 19);
-      s.exitTime = MinuteTime(s.entryTime.getSerial() + 60 * s.getBarsAfter());
+      s.entryTime = MinuteTime(s.chartStartTime.serial() + 60 * 19);
+      s.exitTime = MinuteTime(s.entryTime.serial() + 60 * s.barsAfter());
       s.entryRate = 110000;
       s.exitRate = 110000 + (k % 3 - 1) * 100;
       s.position = Position(k % 2 ? Position::Long : Position::Short);
@@ -67,7 +67,7 @@ void BM_StepToNextQuestion(benchmark::State& state) {
   QuestionPicture picture(store, &setups);
   int k = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(picture.draw(b.test.getSession(k % kSessionCount + 1), 760, 420).getBits().data());
+    benchmark::DoNotOptimize(picture.draw(b.test.session(k % kSessionCount + 1), 760, 420).bits().data());
     ++k;
   }
 }
@@ -82,7 +82,7 @@ void BM_StepToUnreadQuestion(benchmark::State& state) {
   int k = 0;
   for (auto _ : state) {
     store.clear();
-    benchmark::DoNotOptimize(picture.draw(b.test.getSession(k % kSessionCount + 1), 760, 420).getBits().data());
+    benchmark::DoNotOptimize(picture.draw(b.test.session(k % kSessionCount + 1), 760, 420).bits().data());
     ++k;
   }
 }
@@ -93,7 +93,7 @@ void BM_TestSheet(benchmark::State& state) {
   for (auto _ : state) {
     QuestionBarsStore store;
     const TestSheet sheet = drawTestSheet(b.test, 1, *b.table, store, nullptr);
-    benchmark::DoNotOptimize(sheet.picture.getBits().data());
+    benchmark::DoNotOptimize(sheet.picture.bits().data());
   }
 }
 

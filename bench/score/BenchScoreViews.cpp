@@ -57,7 +57,7 @@ void BM_DrawView(benchmark::State& state) {
   Bitmap32 canvas;
   for (auto _ : state) {
     drawScoreView(view, canvas, *b.data.history, sheets, kScoreBarColor);
-    benchmark::DoNotOptimize(canvas.getBits().data());
+    benchmark::DoNotOptimize(canvas.bits().data());
   }
   state.counters["tests"] = b.data.history->testCount;
   state.SetLabel(std::to_string(b.data.history->testCount) + " tests");
@@ -73,7 +73,7 @@ BENCHMARK(BM_DrawView)
 // The question bars as the price files would give them, without the files: a chart rises or falls
 // by where its first bar lies, as varied as real ones.
 std::optional<QuestionCloses> fakeCloses(const SessionRecord& s) {
-  const int32_t t = s.chartStartTime.getSerial();
+  const int32_t t = s.chartStartTime.serial();
   return QuestionCloses{s.entryRate, s.entryRate + (t % 7) - 3};
 }
 
@@ -83,7 +83,7 @@ void BM_DrawEdge(benchmark::State& state) {
   Bitmap32 canvas;
   for (auto _ : state) {
     drawScoreView(svEdge, canvas, *b.data.history, sheets, kScoreBarColor, fakeCloses);
-    benchmark::DoNotOptimize(canvas.getBits().data());
+    benchmark::DoNotOptimize(canvas.bits().data());
   }
   state.SetLabel(std::to_string(b.data.history->testCount) + " tests, statistics and picture");
 }
@@ -92,7 +92,7 @@ void BM_DrawEdge(benchmark::State& state) {
 void BM_DrawEdgePictureOnly(benchmark::State& state) {
   Board& b = board();
   const EdgeStatistics edge =
-      calculateEdgeStatistics(b.data.history->getResults(), b.data.history->getConversionTable(), fakeCloses);
+      calculateEdgeStatistics(b.data.history->results(), b.data.history->conversionTable(), fakeCloses);
   Bitmap32 canvas;
   for (auto _ : state) {
     const EdgeDrawing drawn = drawEdgeStatistics(canvas, edge, b.images.edgeImage);
@@ -110,7 +110,7 @@ void BM_ShowEdgeAgain(benchmark::State& state) {
   scoreBoard.showView(svEdge);
   for (auto _ : state) {
     scoreBoard.showView(svEdge);
-    benchmark::DoNotOptimize(scoreBoard.getPicture().getBits().data());
+    benchmark::DoNotOptimize(scoreBoard.picture().bits().data());
   }
   state.SetLabel(std::to_string(b.data.history->testCount) + " tests, figures kept");
 }
@@ -123,10 +123,10 @@ void BM_DrawViewAt2(benchmark::State& state) {
   Bitmap32 canvas;
   for (auto _ : state) {
     drawScoreView(view, canvas, *b.data.history, sheets, kScoreBarColor, fakeCloses);
-    benchmark::DoNotOptimize(canvas.getBits().data());
+    benchmark::DoNotOptimize(canvas.bits().data());
   }
-  state.SetLabel(std::to_string(b.data.history->testCount) + " tests, " + std::to_string(canvas.getWidth()) + "x" +
-                 std::to_string(canvas.getHeight()));
+  state.SetLabel(std::to_string(b.data.history->testCount) + " tests, " + std::to_string(canvas.width()) + "x" +
+                 std::to_string(canvas.height()));
 }
 
 BENCHMARK(BM_DrawViewAt2)
@@ -141,7 +141,7 @@ BENCHMARK(BM_DrawViewAt2)
 void BM_DrawEdgePictureOnlyAt2(benchmark::State& state) {
   Board& b = board();
   const EdgeStatistics edge =
-      calculateEdgeStatistics(b.data.history->getResults(), b.data.history->getConversionTable(), fakeCloses);
+      calculateEdgeStatistics(b.data.history->results(), b.data.history->conversionTable(), fakeCloses);
   Bitmap32 canvas;
   for (auto _ : state) {
     const EdgeDrawing drawn = drawEdgeStatistics(canvas, edge, b.images.forRatio(2).edgeImage, 2);
@@ -160,10 +160,10 @@ public:
 
   explicit GrowingHistory(Board& b) {
     const PracticeTestList all = ScoreStore(b.data.fileName).load();
-    const int kept = all.getCount() - kIterations * kRepetitions;
+    const int kept = all.count() - kIterations * kRepetitions;
     PracticeTestList first;
-    for (int i = 0; i < all.getCount(); ++i) {
-      auto copy = std::make_unique<PracticeTest>(all.getItem(i));
+    for (int i = 0; i < all.count(); ++i) {
+      auto copy = std::make_unique<PracticeTest>(all.at(i));
       if (i < kept)
         first.add(std::move(copy));
       else

@@ -57,7 +57,7 @@ private:
   void writePairList() {
     std::string pairs;
     for (int p = 0; p < Pair::kCount; ++p) {
-      const bool yen = Pair(static_cast<uint8_t>(p)).getQuoteCurrency() == "JPY";
+      const bool yen = Pair(static_cast<uint8_t>(p)).quoteCurrency() == "JPY";
       pairs += std::to_string(p) + ",X," + (yen ? "0.000,0.001,3," : "0.00000,0.00001,5,") + std::to_string(8 + p) +
                "\r\n";
     }
@@ -86,12 +86,12 @@ private:
       t->timeStep = TimeStep(steps[random_() % 6]);
       t->testDateTime = encodeDateTime(2024, 1, 1) + n * 0.01;
       for (int k = 1; k <= kSessionCount; ++k) {
-        SessionRecord& s = t->getSession(k);
+        SessionRecord& s = t->session(k);
         s.pair = t->pair;
         s.timeStep = t->timeStep;
         s.chartStartTime = MinuteTime(kFirstDay + static_cast<int32_t>(random_() % 2000000));
-        s.entryTime = MinuteTime(s.chartStartTime.getSerial() + 1140);
-        s.exitTime = MinuteTime(s.entryTime.getSerial() + 60 * s.getBarsAfter());
+        s.entryTime = MinuteTime(s.chartStartTime.serial() + 1140);
+        s.exitTime = MinuteTime(s.entryTime.serial() + 60 * s.barsAfter());
         s.entryRate = 100000 + static_cast<int32_t>(random_() % 20000);
         s.exitRate = s.entryRate + static_cast<int32_t>(random_() % 2001) - 1000;
         s.position = Position(static_cast<uint8_t>(random_() % 3));

@@ -26,11 +26,11 @@ void LiveSettings::setSoundEnabled(bool enabled) {
   main_.soundButton()->setChecked(enabled);
 }
 
-std::string LiveSettings::getLineChartSetupListString() const { return setups_.getCommaText(); }
+std::string LiveSettings::lineChartSetupListString() const { return setups_.toSettingsText(); }
 
 void LiveSettings::setLineChartSetupListString(const std::string& text) {
   try {
-    setups_.setCommaText(text);
+    setups_.loadSettingsText(text);
   } catch (...) {
     extraCharts_.refreshList();
     throw;
@@ -48,7 +48,7 @@ QWidget& LiveSettings::window(WindowKind form) const {
   return main_;
 }
 
-ScreenRect LiveSettings::getFrame(WindowKind form) const {
+ScreenRect LiveSettings::frame(WindowKind form) const {
   const QWidget& w = window(form);
   const QRect frame = w.frameGeometry();
   return {w.x(), w.y(), frame.width(), frame.height()};
@@ -60,7 +60,7 @@ void LiveSettings::setPlace(WindowKind form, int x, int y) { placer(form).place(
 
 void LiveSettings::setChartSize(int width, int height) { placer(WindowKind::Chart).resizeFrame({width, height}); }
 
-std::vector<ScreenRect> LiveSettings::getScreens() const {
+std::vector<ScreenRect> LiveSettings::screens() const {
   std::vector<ScreenRect> screens;
   const QScreen* primary = QGuiApplication::primaryScreen();
   auto add = [&screens](const QScreen* s) {
@@ -73,8 +73,8 @@ std::vector<ScreenRect> LiveSettings::getScreens() const {
   return screens;
 }
 
-const PracticeOffer& LiveSettings::getPracticeOffer() const { return main_.getPracticeOffer(); }
-PracticeChoice LiveSettings::getPracticeChoice() const { return main_.getPracticeChoice(); }
+const PracticeOffer& LiveSettings::practiceOffer() const { return main_.practiceOffer(); }
+PracticeChoice LiveSettings::practiceChoice() const { return main_.practiceChoice(); }
 void LiveSettings::setPracticeChoice(PracticeChoice choice) { main_.setPracticeChoice(choice); }
 
 }  // namespace candora

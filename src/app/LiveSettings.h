@@ -25,14 +25,14 @@ public:
 
   bool isSoundEnabled() const override;
   void setSoundEnabled(bool enabled) override;
-  std::string getLineChartSetupListString() const override;
+  std::string lineChartSetupListString() const override;
   void setLineChartSetupListString(const std::string& text) override;
-  ScreenRect getFrame(WindowKind window) const override;
+  ScreenRect frame(WindowKind window) const override;
   void setPlace(WindowKind window, int x, int y) override;
   void setChartSize(int width, int height) override;
-  std::vector<ScreenRect> getScreens() const override;
-  const PracticeOffer& getPracticeOffer() const override;
-  PracticeChoice getPracticeChoice() const override;
+  std::vector<ScreenRect> screens() const override;
+  const PracticeOffer& practiceOffer() const override;
+  PracticeChoice practiceChoice() const override;
   void setPracticeChoice(PracticeChoice choice) override;
 
 private:

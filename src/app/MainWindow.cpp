@@ -205,30 +205,30 @@ QWidget* MainWindow::createAnswerPage() {
 void MainWindow::fillPairList() {
   const QSignalBlocker block(pairList_);
   pairList_->clear();
-  std::vector<Pair> pairs = offer_.getPairs();
+  std::vector<Pair> pairs = offer_.pairs();
   // With nothing to offer the default stays on show, so that START names the file it misses.
   if (pairs.empty()) pairs.push_back(kDefaultPracticeChoice.pair);
-  for (const Pair pair : pairs) pairList_->addItem(QString::fromStdString(pair.getToString()), pair.getOrdinal());
+  for (const Pair pair : pairs) pairList_->addItem(QString::fromStdString(pair.toString()), pair.ordinal());
   pairList_->setEnabled(!offer_.isEmpty());
   fillTimeScaleList();
 }
 
 void MainWindow::fillTimeScaleList() {
-  const ScoreTimeScale before = getPracticeChoice().scale;
+  const ScoreTimeScale before = practiceChoice().scale;
   const QSignalBlocker block(timeScaleList_);
   timeScaleList_->clear();
-  std::vector<ScoreTimeScale> scales = offer_.getScales(getPracticeChoice().pair);
+  std::vector<ScoreTimeScale> scales = offer_.scales(practiceChoice().pair);
   if (scales.empty()) scales.push_back(kDefaultPracticeChoice.scale);
   for (const ScoreTimeScale scale : scales)
-    timeScaleList_->addItem(QString::fromStdString(scale.toTimeStep().getToCandleString()), scale.getOrdinal());
+    timeScaleList_->addItem(QString::fromStdString(scale.toTimeStep().toCandleString()), scale.ordinal());
   timeScaleList_->setEnabled(!offer_.isEmpty());
   // The scale the user had stays when the new pair has it, else the default one, else the first.
-  int index = timeScaleList_->findData(before.getOrdinal());
-  if (index < 0) index = std::max(0, timeScaleList_->findData(kDefaultPracticeChoice.scale.getOrdinal()));
+  int index = timeScaleList_->findData(before.ordinal());
+  if (index < 0) index = std::max(0, timeScaleList_->findData(kDefaultPracticeChoice.scale.ordinal()));
   timeScaleList_->setCurrentIndex(index);
 }
 
-int MainWindow::getPage() const { return pages_->currentIndex(); }
+int MainWindow::page() const { return pages_->currentIndex(); }
 
 void MainWindow::showPage(int page) {
   if (page >= kPageStart && page <= kPageAnswer) pages_->setCurrentIndex(page);
@@ -239,7 +239,7 @@ void MainWindow::setPracticeOffer(const PracticeOffer& offer) {
   fillPairList();
 }
 
-PracticeChoice MainWindow::getPracticeChoice() const {
+PracticeChoice MainWindow::practiceChoice() const {
   const QVariant pair = pairList_->currentData();
   const QVariant scale = timeScaleList_->currentData();
   return {pair.isValid() ? Pair(uint8_t(pair.toInt())) : kDefaultPracticeChoice.pair,
@@ -248,9 +248,9 @@ PracticeChoice MainWindow::getPracticeChoice() const {
 
 void MainWindow::setPracticeChoice(PracticeChoice choice) {
   // The pair first: choosing it offers its own time scales.
-  const int pair = pairList_->findData(choice.pair.getOrdinal());
+  const int pair = pairList_->findData(choice.pair.ordinal());
   if (pair >= 0) pairList_->setCurrentIndex(pair);
-  const int scale = timeScaleList_->findData(choice.scale.getOrdinal());
+  const int scale = timeScaleList_->findData(choice.scale.ordinal());
   if (scale >= 0) timeScaleList_->setCurrentIndex(scale);
 }
 

@@ -24,7 +24,7 @@ public:
 
   MainWindow();
 
-  int getPage() const;
+  int page() const;
   void showPage(int page);
 
   // The window's actions by object name: startAction, nextAction, longAction, shortAction,
@@ -36,9 +36,9 @@ public:
 
   // Fills the START page's lists from what the data folder offers.
   void setPracticeOffer(const PracticeOffer& offer);
-  const PracticeOffer& getPracticeOffer() const { return offer_; }
+  const PracticeOffer& practiceOffer() const { return offer_; }
   // The pair and time scale shown in the lists; setting one that is not offered changes nothing.
-  PracticeChoice getPracticeChoice() const;
+  PracticeChoice practiceChoice() const;
   void setPracticeChoice(PracticeChoice choice);
 
   // Brings the window to the front, for a second copy of the program that asked for it.

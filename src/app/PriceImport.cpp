@@ -31,7 +31,7 @@ std::string lettersOnly(const std::string& text) {
 std::optional<Pair> pairNamedIn(const std::string& text) {
   const std::string letters = lettersOnly(text);
   for (uint8_t p = 0; p < Pair::kCount; ++p)
-    if (letters.find(Pair(p).getToString()) != std::string::npos) return Pair(p);
+    if (letters.find(Pair(p).toString()) != std::string::npos) return Pair(p);
   return std::nullopt;
 }
 
@@ -89,8 +89,8 @@ void moveFiles(const fs::path& from, const fs::path& to) {
 void layOutMergedFolder(const fs::path& merged) {
   fs::create_directories(merged / "ohlc");
   fs::create_directories(merged / "etc");
-  fs::copy_file(getPairInfoFileName(), merged / "etc" / "pairinfo.txt");
-  for (const fs::path& source : {fs::path(getApplicationPath()) / "ohlc", fs::path(getUserDataPath()) / "ohlc"}) {
+  fs::copy_file(pairInfoFileName(), merged / "etc" / "pairinfo.txt");
+  for (const fs::path& source : {fs::path(applicationPath()) / "ohlc", fs::path(userDataPath()) / "ohlc"}) {
     std::error_code ec;
     if (!fs::is_directory(source, ec)) continue;
     for (const auto& entry : fs::directory_iterator(source)) {
@@ -128,21 +128,21 @@ std::optional<Pair> guessPairOf(const std::string& fileName, const std::string& 
 
 ImportOutcome importPrices(const ImportRequest& request, QWidget* parent) {
   ImportOutcome outcome;
-  const QString userData = QString::fromStdString(getUserDataPath());
+  const QString userData = QString::fromStdString(userDataPath());
   QDir().mkpath(userData);
   // Inside the user's folder, so the finished files are renamed into place, never copied.
   QTemporaryDir staging(userData + QStringLiteral(".import-XXXXXX"));
   if (!staging.isValid())
-    throw FileError("Cannot make a staging folder in \"" + getUserDataPath() + "\": " +
+    throw FileError("Cannot make a staging folder in \"" + userDataPath() + "\": " +
                     staging.errorString().toStdString());
   QStringList arguments = {QStringLiteral("import"), QStringLiteral("--pair"),
-                           QString::fromStdString(request.pair.getToString()), QStringLiteral("--input"),
+                           QString::fromStdString(request.pair.toString()), QStringLiteral("--input"),
                            QString::fromStdString(request.csvFile), QStringLiteral("--out"), staging.path(),
-                           QStringLiteral("--pairinfo"), QString::fromStdString(getPairInfoFileName())};
+                           QStringLiteral("--pairinfo"), QString::fromStdString(pairInfoFileName())};
   if (!request.timeZone.empty()) arguments << QStringLiteral("--time-zone") << QString::fromStdString(request.timeZone);
   const ToolRun run = runTool(arguments,
                               QStringLiteral("Importing %1 from %2 …")
-                                  .arg(QString::fromStdString(request.pair.getToString()),
+                                  .arg(QString::fromStdString(request.pair.toString()),
                                        QString::fromStdString(fs::path(request.csvFile).filename().string())),
                               parent);
   outcome.report = run.output;
@@ -154,8 +154,8 @@ ImportOutcome importPrices(const ImportRequest& request, QWidget* parent) {
   if (run.exitCode != 0 && run.exitCode != 1) return outcome;
 
   const fs::path from = staging.path().toStdString();
-  moveFiles(from / "ohlc", fs::path(getUserDataPath()) / "ohlc");
-  moveFiles(from / "valueList", fs::path(getUserDataPath()) / "valueList");
+  moveFiles(from / "ohlc", fs::path(userDataPath()) / "ohlc");
+  moveFiles(from / "valueList", fs::path(userDataPath()) / "valueList");
 
   QTemporaryDir merged(userData + QStringLiteral(".conversion-XXXXXX"));
   layOutMergedFolder(merged.path().toStdString());
@@ -164,9 +164,9 @@ ImportOutcome importPrices(const ImportRequest& request, QWidget* parent) {
   if (conversion.exitCode != 0 || conversion.cancelled) {
     outcome.report += conversion.output;
   } else {
-    fs::create_directories(fs::path(getUserDataPath()) / "etc");
+    fs::create_directories(fs::path(userDataPath()) / "etc");
     fs::rename(fs::path(merged.path().toStdString()) / "etc" / "conversionrate.txt",
-               fs::path(getUserDataPath()) / "etc" / "conversionrate.txt");
+               fs::path(userDataPath()) / "etc" / "conversionrate.txt");
   }
   outcome.imported = true;
   return outcome;

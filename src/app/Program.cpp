@@ -50,7 +50,7 @@ Program::Program() : chart_((seedFromClocks(), new ChartWindow(&main_))) {
   images_ = std::make_unique<PictureStore>();
   sounds_ = std::make_unique<SoundEffect>();
   connectActions();
-  keys_ = std::make_unique<KeyFilter>([this] { return main_.getPage(); },
+  keys_ = std::make_unique<KeyFilter>([this] { return main_.page(); },
                                       [this](const QWidget* w) { return isOurWindow(w); },
                                       [this](int key) { runKey(key); });
   qApp->installEventFilter(keys_.get());
@@ -103,7 +103,7 @@ void Program::show() {
 }
 
 void Program::load() {
-  digits_ = std::make_unique<DigitNumbers>(getImagePath() + "numbering.png");
+  digits_ = std::make_unique<DigitNumbers>(imagePath() + "numbering.png");
   setupList_ = std::make_unique<LineChartSetupList>();
   conversionTable_ = std::make_unique<ConversionTable>();
   pairList_ = std::make_unique<PairList>();
@@ -151,7 +151,7 @@ void Program::close() {
   digits_.reset();
   if (history_) {
     try {
-      scoreStore_->save(history_->getResults());
+      scoreStore_->save(history_->results());
     } catch (const std::exception& e) {
       showErrorMessage(describeSaveFailure(e));
     }
@@ -182,15 +182,15 @@ void Program::startTest() {
     CandoraApplication::showBox(QStringLiteral("Candora"), QStringLiteral("No test can start: ") + startupError_);
     return;
   }
-  if (!engine_ || engine_->getState() != PracticeState::Start) return;
+  if (!engine_ || engine_->state() != PracticeState::Start) return;
   score_.hide();
   chart_->show();
   try {
-    engine_->startTest(settings_->getPair(), settings_->getScoreTimeScale().toTimeStep());
+    engine_->startTest(settings_->pair(), settings_->scoreTimeScale().toTimeStep());
   } catch (...) {
     // No test was added: back to where the user was, and the error goes to its box.
     chart_->hide();
-    if (history_->getResults().getCount() > 0) score_.show();
+    if (history_->results().count() > 0) score_.show();
     throw;
   }
   extraCharts_.show();
@@ -198,11 +198,11 @@ void Program::startTest() {
 }
 
 void Program::answer(Position position) {
-  if (engine_ && engine_->getState() == PracticeState::Question) engine_->selectPosition(position);
+  if (engine_ && engine_->state() == PracticeState::Question) engine_->selectPosition(position);
 }
 
 void Program::nextSession() {
-  if (engine_ && engine_->getState() == PracticeState::Answer) engine_->nextSession();
+  if (engine_ && engine_->state() == PracticeState::Answer) engine_->nextSession();
 }
 
 void Program::toggleExtraCharts() { extraCharts_.setVisible(!extraCharts_.isVisible()); }
@@ -211,19 +211,19 @@ void Program::toggleScoreBoard() { score_.setVisible(!score_.isVisible()); }
 
 void Program::openReview() {
   if (!history_) return;
-  review_.open(history_->getResults(), *conversionTable_, setupList_.get(), images_.get());
+  review_.open(history_->results(), *conversionTable_, setupList_.get(), images_.get());
   review_.show();
   review_.raise();
   review_.activateWindow();
 }
 
 void Program::openHelp() {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(getHelpPath() + "index.html")));
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(helpPath() + "index.html")));
 }
 
 void Program::openWebSite() {
   QUrl url(QString::fromLatin1(kWebSiteAddress));
-  if (url.isRelative()) url = QUrl::fromLocalFile(QString::fromStdString(getApplicationPath())).resolved(url);
+  if (url.isRelative()) url = QUrl::fromLocalFile(QString::fromStdString(applicationPath())).resolved(url);
   QDesktopServices::openUrl(url);
 }
 
@@ -233,7 +233,7 @@ void Program::switchSound(bool enabled) {
 }
 
 void Program::importPriceFile() {
-  if (!engine_ || engine_->getState() != PracticeState::Start) {
+  if (!engine_ || engine_->state() != PracticeState::Start) {
     CandoraApplication::showBox(QStringLiteral("Candora"),
                                 QStringLiteral("Price data can be imported on the START page, between tests."));
     return;
@@ -247,8 +247,8 @@ void Program::importPriceFile() {
   ImportDialog dialog(file, guessPairOf(file.toStdString(), firstLines), &main_);
   if (dialog.exec() != QDialog::Accepted) return;
 
-  const Pair pair = dialog.getPair();
-  const ImportOutcome outcome = importPrices({file.toStdString(), pair, dialog.getTimeZone()}, &main_);
+  const Pair pair = dialog.pair();
+  const ImportOutcome outcome = importPrices({file.toStdString(), pair, dialog.timeZone()}, &main_);
   if (outcome.cancelled) return;
   if (!outcome.imported)
     throw FileError("Nothing was imported from \"" + file.toStdString() + "\".\n" + outcome.report);
@@ -257,18 +257,18 @@ void Program::importPriceFile() {
 
   // The new prices and yen rates count from now on: the table, the history's figures, the offer,
   // and the bars the review and the Edge view read (a file that was missing or replaced is read again).
-  *conversionTable_ = ConversionTable(getConversionRateFileName());
+  *conversionTable_ = ConversionTable(conversionRateFileName());
   questionBars_.clear();
   history_->calculate();
   main_.setPracticeOffer(findPracticeData());
-  settings_->setPracticeChoice(pair, settings_->getScoreTimeScale());
-  score_.showView(score_.getSelectedView());
+  settings_->setPracticeChoice(pair, settings_->scoreTimeScale());
+  score_.showView(score_.selectedView());
 }
 
 // --- keys ----------------------------------------------------------------------------------------
 
 bool Program::runKey(int key) {
-  switch (keyCommandFor(main_.getPage(), key)) {
+  switch (keyCommandFor(main_.page(), key)) {
     case KeyCommand::Start: startTest(); return true;
     case KeyCommand::Long: answer(Position(Position::Long)); return true;
     case KeyCommand::Short: answer(Position(Position::Short)); return true;

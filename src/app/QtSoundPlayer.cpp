@@ -50,11 +50,11 @@ void QtSoundPlayer::play(const WaveSound& sound) {
   // Checked here rather than left to the sink: a sink on no device complains on every start.
   const QAudioDevice device = outputDevice_ ? outputDevice_() : QAudioDevice();
   if (device.isNull()) return;
-  const QAudioFormat format = toQt(sound.getFormat());
+  const QAudioFormat format = toQt(sound.format());
   if (!device.isFormatSupported(format)) return;
 
   // The samples stay in the sound's own bytes; the buffer only reads them.
-  const std::string_view samples = sound.getSamples();
+  const std::string_view samples = sound.samples();
   samples_ = QByteArray::fromRawData(samples.data(), static_cast<qsizetype>(samples.size()));
   buffer_.setBuffer(&samples_);
   if (!buffer_.open(QIODevice::ReadOnly)) return;

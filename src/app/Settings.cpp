@@ -35,8 +35,8 @@ struct Key {
 const Key kKeys[] = {
     {kSetting, "isSoundEnabled", &StoredSettings::soundEnabled, true},
     {kSetting, "lineChartSetupListString", &StoredSettings::lineChartSetups, std::string()},
-    {kSetting, "pair", &StoredSettings::pair, int(kDefaultPracticeChoice.pair.getOrdinal())},
-    {kSetting, "timeScale", &StoredSettings::timeScale, int(kDefaultPracticeChoice.scale.getOrdinal())},
+    {kSetting, "pair", &StoredSettings::pair, int(kDefaultPracticeChoice.pair.ordinal())},
+    {kSetting, "timeScale", &StoredSettings::timeScale, int(kDefaultPracticeChoice.scale.ordinal())},
     {kForm, "mainXPos", &StoredSettings::mainX, 0},
     {kForm, "mainYPos", &StoredSettings::mainY, Settings::kDefaultChartHeight + 10},
     {kForm, "scoreXPos", &StoredSettings::scoreX, 0},
@@ -129,7 +129,7 @@ bool isPlacedOnScreen(const ScreenRect& window, const std::vector<ScreenRect>& s
 }
 
 Settings::Settings(SettingsHost& host, std::string fileName)
-    : host_(host), fileName_(fileName.empty() ? getConfigFileName() : std::move(fileName)) {
+    : host_(host), fileName_(fileName.empty() ? configFileName() : std::move(fileName)) {
   load();
 }
 
@@ -155,12 +155,12 @@ void Settings::apply(const StoredSettings& values) {
   // Ordinals, read as integers: a value out of range or not a number falls back like one without data.
   storedPair_ = values.pair;
   storedTimeScale_ = values.timeScale;
-  host_.setPracticeChoice(host_.getPracticeOffer().resolve(values.pair, values.timeScale));
-  shownChoice_ = host_.getPracticeChoice();
+  host_.setPracticeChoice(host_.practiceOffer().resolve(values.pair, values.timeScale));
+  shownChoice_ = host_.practiceChoice();
   applyPlace(WindowKind::Main, values.mainX, values.mainY);
   applyPlace(WindowKind::Score, values.scoreX, values.scoreY);
   // The chart window's size first, so its place is judged with the size it will have.
-  const ScreenRect size = fitChartSize(values.chartWidth, values.chartHeight, host_.getScreens());
+  const ScreenRect size = fitChartSize(values.chartWidth, values.chartHeight, host_.screens());
   host_.setChartSize(size.width, size.height);
   applyPlace(WindowKind::Chart, values.chartX, values.chartY);
   applyPlace(WindowKind::Hint, values.hintX, values.hintY);
@@ -169,8 +169,8 @@ void Settings::apply(const StoredSettings& values) {
 // A stored position that lies on no screen (a monitor was unplugged since) would put the window
 // where nobody can reach it; it goes to its default place on the primary screen instead.
 void Settings::applyPlace(WindowKind form, int x, int y) {
-  const auto screens = host_.getScreens();
-  const ScreenRect frame = host_.getFrame(form);
+  const auto screens = host_.screens();
+  const ScreenRect frame = host_.frame(form);
   if (!screens.empty() && !isPlacedOnScreen({x, y, frame.width, frame.height}, screens)) {
     static const StoredSettings defaults = defaultSettings();
     const PlaceFields place = placeOf(form);
@@ -181,24 +181,24 @@ void Settings::applyPlace(WindowKind form, int x, int y) {
 }
 
 void Settings::setPracticeChoice(Pair pair, ScoreTimeScale scale) {
-  host_.setPracticeChoice(host_.getPracticeOffer().resolve(pair.getOrdinal(), scale.getOrdinal()));
+  host_.setPracticeChoice(host_.practiceOffer().resolve(pair.ordinal(), scale.ordinal()));
 }
 
 StoredSettings Settings::capture() const {
   StoredSettings values;
   values.soundEnabled = host_.isSoundEnabled();
-  values.lineChartSetups = host_.getLineChartSetupListString();
-  const PracticeChoice choice = host_.getPracticeChoice();
+  values.lineChartSetups = host_.lineChartSetupListString();
+  const PracticeChoice choice = host_.practiceChoice();
   const bool userChose = !(choice == shownChoice_);
-  values.pair = userChose ? choice.pair.getOrdinal() : storedPair_;
-  values.timeScale = userChose ? choice.scale.getOrdinal() : storedTimeScale_;
+  values.pair = userChose ? choice.pair.ordinal() : storedPair_;
+  values.timeScale = userChose ? choice.scale.ordinal() : storedTimeScale_;
   for (WindowKind form : {WindowKind::Main, WindowKind::Score, WindowKind::Chart, WindowKind::Hint}) {
-    const ScreenRect frame = host_.getFrame(form);
+    const ScreenRect frame = host_.frame(form);
     const PlaceFields place = placeOf(form);
     values.*place.x = frame.left;
     values.*place.y = frame.top;
   }
-  const ScreenRect chart = host_.getFrame(WindowKind::Chart);
+  const ScreenRect chart = host_.frame(WindowKind::Chart);
   values.chartWidth = chart.width;
   values.chartHeight = chart.height;
   return values;

@@ -51,19 +51,19 @@ public:
   virtual ~SettingsHost() = default;
   virtual bool isSoundEnabled() const = 0;
   virtual void setSoundEnabled(bool enabled) = 0;
-  virtual std::string getLineChartSetupListString() const = 0;
+  virtual std::string lineChartSetupListString() const = 0;
   // Replaces the extra line charts; throws ConvertError for a text that is not a setup list.
   virtual void setLineChartSetupListString(const std::string& text) = 0;
   // A window's outer rectangle in screen coordinates; its top-left corner is what is stored.
-  virtual ScreenRect getFrame(WindowKind window) const = 0;
+  virtual ScreenRect frame(WindowKind window) const = 0;
   virtual void setPlace(WindowKind window, int x, int y) = 0;
   // Only the chart window's outer size is stored.
   virtual void setChartSize(int width, int height) = 0;
   // The desktop's screens, the primary first.
-  virtual std::vector<ScreenRect> getScreens() const = 0;
+  virtual std::vector<ScreenRect> screens() const = 0;
   // The pairs and time scales the data folder offers, and the one chosen for the next test.
-  virtual const PracticeOffer& getPracticeOffer() const = 0;
-  virtual PracticeChoice getPracticeChoice() const = 0;
+  virtual const PracticeOffer& practiceOffer() const = 0;
+  virtual PracticeChoice practiceChoice() const = 0;
   // Only offered values are ever set.
   virtual void setPracticeChoice(PracticeChoice choice) = 0;
 };
@@ -94,9 +94,9 @@ public:
 
   // A pair or scale without data in the folder is replaced as PracticeOffer::resolve says.
   void setPracticeChoice(Pair pair, ScoreTimeScale scale);
-  Pair getPair() const { return host_.getPracticeChoice().pair; }
-  ScoreTimeScale getScoreTimeScale() const { return host_.getPracticeChoice().scale; }
-  const std::string& getFileName() const { return fileName_; }
+  Pair pair() const { return host_.practiceChoice().pair; }
+  ScoreTimeScale scoreTimeScale() const { return host_.practiceChoice().scale; }
+  const std::string& fileName() const { return fileName_; }
 
 private:
   void load();

@@ -20,7 +20,7 @@ void SoundEffect::loadSounds() {
   std::string problems;
   auto load = [&](WaveSound& sound, const char* name) {
     try {
-      sound = WaveSound::fromFile(getSoundPath() + name);
+      sound = WaveSound::fromFile(soundPath() + name);
     } catch (const std::exception& e) {
       problems += std::string("\n") + e.what();
     }
@@ -32,7 +32,7 @@ void SoundEffect::loadSounds() {
   if (!problems.empty()) showErrorMessage("Some answer sounds will stay silent." + problems);
 }
 
-const WaveSound& SoundEffect::getSound(SoundKind kind) const {
+const WaveSound& SoundEffect::sound(SoundKind kind) const {
   switch (kind) {
     case SoundKind::Correct: return correct_;
     case SoundKind::Wrong: return wrong_;
@@ -43,7 +43,7 @@ const WaveSound& SoundEffect::getSound(SoundKind kind) const {
 
 void SoundEffect::play(SoundKind kind) {
   if (!isSoundEnabled_ || !player_) return;
-  player_->play(getSound(kind));
+  player_->play(sound(kind));
 }
 
 }  // namespace candora

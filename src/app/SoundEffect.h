@@ -44,7 +44,7 @@ public:
   void setSoundEnabled(bool enabled) { isSoundEnabled_ = enabled; }
 
   // Empty when its file could not be used.
-  const WaveSound& getSound(SoundKind kind) const;
+  const WaveSound& sound(SoundKind kind) const;
 
 private:
   void loadSounds();

@@ -74,14 +74,14 @@ WaveFormat toWaveFormat(const FormatChunk& f) {
   if (f.sampleRate < 1 || f.sampleRate > kMaxSampleRate)
     throw WaveError("it declares a sample rate of " + std::to_string(f.sampleRate) + " Hz");
   WaveFormat format{static_cast<int>(f.sampleRate), f.channels, toSampleFormat(f)};
-  if (f.blockAlign != format.getBytesPerFrame())
+  if (f.blockAlign != format.bytesPerFrame())
     throw WaveError("its frame size " + std::to_string(f.blockAlign) + " does not match its channels and sample size");
   return format;
 }
 
 }  // namespace
 
-int WaveFormat::getBytesPerSample() const {
+int WaveFormat::bytesPerSample() const {
   switch (sampleFormat) {
     case SampleFormat::UInt8: return 1;
     case SampleFormat::Int16: return 2;
@@ -91,9 +91,9 @@ int WaveFormat::getBytesPerSample() const {
   return 2;
 }
 
-double WaveSound::getDurationSeconds() const {
+double WaveSound::durationSeconds() const {
   if (isEmpty()) return 0.0;
-  return static_cast<double>(sampleBytes_ / format_.getBytesPerFrame()) / format_.sampleRate;
+  return static_cast<double>(sampleBytes_ / format_.bytesPerFrame()) / format_.sampleRate;
 }
 
 WaveSound WaveSound::fromBytes(std::string bytes, const std::string& fileName) {
@@ -120,7 +120,7 @@ WaveSound WaveSound::fromBytes(std::string bytes, const std::string& fileName) {
       } else if (id == "data") {
         if (!format) throw WaveError("its samples come before their format header");
         sound.sampleOffset_ = body;
-        sound.sampleBytes_ = size - size % static_cast<std::size_t>(format->getBytesPerFrame());
+        sound.sampleBytes_ = size - size % static_cast<std::size_t>(format->bytesPerFrame());
         haveData = true;
       }
       at = body + declared + (declared & 1);  // chunks are padded to an even length

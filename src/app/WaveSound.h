@@ -15,8 +15,8 @@ struct WaveFormat {
   int channelCount = 0;
   SampleFormat sampleFormat = SampleFormat::Int16;
 
-  int getBytesPerSample() const;
-  int getBytesPerFrame() const { return getBytesPerSample() * channelCount; }
+  int bytesPerSample() const;
+  int bytesPerFrame() const { return bytesPerSample() * channelCount; }
 };
 
 class WaveSound {
@@ -31,13 +31,13 @@ public:
   static WaveSound fromFile(const std::string& fileName);
 
   bool isEmpty() const { return sampleBytes_ == 0; }
-  const std::string& getFileName() const { return fileName_; }
-  const WaveFormat& getFormat() const { return format_; }
+  const std::string& fileName() const { return fileName_; }
+  const WaveFormat& format() const { return format_; }
   // The whole file as read.
-  const std::string& getBytes() const { return bytes_; }
+  const std::string& bytes() const { return bytes_; }
   // The sample frames inside it, whole frames only.
-  std::string_view getSamples() const { return std::string_view(bytes_).substr(sampleOffset_, sampleBytes_); }
-  double getDurationSeconds() const;
+  std::string_view samples() const { return std::string_view(bytes_).substr(sampleOffset_, sampleBytes_); }
+  double durationSeconds() const;
 
 private:
   std::string bytes_;

@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Candora"));
   QApplication::setApplicationDisplayName(QStringLiteral("Candora"));
   QApplication::setDesktopFileName(QStringLiteral("candora"));
-  QApplication::setWindowIcon(QIcon(QString::fromStdString(getImagePath() + "icon-256.png")));
+  QApplication::setWindowIcon(QIcon(QString::fromStdString(imagePath() + "icon-256.png")));
 
   // The user's files: the desktop's folders, or the one given on the command line.
   UserFilesChoice folders;
@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
     CandoraApplication::showBox(QStringLiteral("Candora"), QString::fromStdString(e.what()));
     return 2;
   }
-  const std::string olderFiles = getApplicationPath() + "user/";
+  const std::string olderFiles = applicationPath() + "user/";
   setUserFolders(folders.dataFolder, folders.configFolder);
 
   SingleInstance instance;
@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
     return 0;
   }
 
-  const std::string problem = findMissingData(getApplicationPath());
+  const std::string problem = findMissingData(applicationPath());
   if (!problem.empty()) {
     CandoraApplication::showBox(QStringLiteral("Candora"), QString::fromStdString(problem));
     return 1;

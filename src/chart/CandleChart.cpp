@@ -36,14 +36,14 @@ void CandleChart::setSize(int32_t width, int32_t height) {
 void CandleChart::setDevicePixelRatio(double ratio) {
   const double previous = ratio_;
   ratio_ = ratio > 0.0 ? ratio : 1.0;
-  if (ratio_ != previous && !getLayer(ChartLayer::overlay).getBitmap().isEmpty()) placeOverlay();
+  if (ratio_ != previous && !layer(ChartLayer::overlay).bitmap().isEmpty()) placeOverlay();
 }
 
-int32_t CandleChart::getDeviceWidth() const {
+int32_t CandleChart::deviceWidth() const {
   return ratio_ == 1.0 ? layerWidth_ : roundToInt((layerWidth_ - 1) * ratio_) + 1;
 }
 
-int32_t CandleChart::getDeviceHeight() const {
+int32_t CandleChart::deviceHeight() const {
   return ratio_ == 1.0 ? layerHeight_ : roundToInt((layerHeight_ - 1) * ratio_) + 1;
 }
 
@@ -60,24 +60,24 @@ void CandleChart::clearLayers() {
   marks_.clear();
 }
 
-ChartScale CandleChart::getScale() const {
-  return ChartScale(layerWidth_, layerHeight_, data_.history.getCount(), range_, ratio_);
+ChartScale CandleChart::scale() const {
+  return ChartScale(layerWidth_, layerHeight_, data_.history.count(), range_, ratio_);
 }
 
 FloatRect CandleChart::fullLocation() const {
-  return {0.0f, 0.0f, float(getDeviceWidth() - 1), float(getDeviceHeight() - 1)};
+  return {0.0f, 0.0f, float(deviceWidth() - 1), float(deviceHeight() - 1)};
 }
 
 // --- drawing ----------------------------------------------------------------------------------
 
 void CandleChart::redraw() {
-  const ChartScale scale = getScale();
-  frameCanvas_.start(getDeviceWidth(), getDeviceHeight(), ratio_);
-  drawChartFrame(frameCanvas_, scale, data_.history);
-  axisCanvas_.start(getDeviceWidth(), getDeviceHeight(), ratio_);
-  drawAxisLabels(axisCanvas_, scale, data_.history);
-  drawCandles(candleCanvas_, scale);
-  drawLines(lineCanvas_, scale);
+  const ChartScale chartScale = scale();
+  frameCanvas_.start(deviceWidth(), deviceHeight(), ratio_);
+  drawChartFrame(frameCanvas_, chartScale, data_.history);
+  axisCanvas_.start(deviceWidth(), deviceHeight(), ratio_);
+  drawAxisLabels(axisCanvas_, chartScale, data_.history);
+  drawCandles(candleCanvas_, chartScale);
+  drawLines(lineCanvas_, chartScale);
   if (!marks_.empty()) drawMarks(markCanvas_);
 
   // Everything is drawn: from here on only exchanges that cannot fail.
@@ -89,35 +89,35 @@ void CandleChart::redraw() {
                                                          {ChartLayer::candle, &candleCanvas_},
                                                          {ChartLayer::line, &lineCanvas_}};
   for (const auto& [which, canvas] : drawn) {
-    canvas->swapInto(layer(which));
-    layer(which).setLocation(full);
+    canvas->swapInto(mutableLayer(which));
+    mutableLayer(which).setLocation(full);
   }
   if (!marks_.empty()) showMarks();
 }
 
 void CandleChart::drawBackground() {
-  BitmapLayer& target = layer(ChartLayer::background);
+  BitmapLayer& target = mutableLayer(ChartLayer::background);
   target.assignBitmap(backgroundImage_ ? *backgroundImage_ : Bitmap32());
   target.setLocation(fullLocation());
 }
 
 void CandleChart::drawMask() {
-  BitmapLayer& target = layer(ChartLayer::mask);
+  BitmapLayer& target = mutableLayer(ChartLayer::mask);
   target.assignBitmap(maskImage_ ? *maskImage_ : Bitmap32());
-  const Bitmap32& copied = target.getBitmap();
+  const Bitmap32& copied = target.bitmap();
   if (ratio_ == maskRatio_) {
-    target.setLocation({0.0f, 0.0f, float(copied.getWidth() - 1), float(copied.getHeight() - 1)});
+    target.setLocation({0.0f, 0.0f, float(copied.width() - 1), float(copied.height() - 1)});
   } else {
     // The mask keeps its logical size: brought to the device pixels it covers.
     const float r = float(ratio_ / maskRatio_);
-    target.setLocation({0.0f, 0.0f, float(copied.getWidth()) * r, float(copied.getHeight()) * r});
+    target.setLocation({0.0f, 0.0f, float(copied.width()) * r, float(copied.height()) * r});
   }
 }
 
 void CandleChart::drawCandles(LayerCanvas& canvas, const ChartScale& scale) const {
-  canvas.start(getDeviceWidth(), getDeviceHeight(), ratio_);
-  const int32_t h = scale.getHalfBodyWidth();
-  const int32_t wick = canvas.getLineWidth();
+  canvas.start(deviceWidth(), deviceHeight(), ratio_);
+  const int32_t h = scale.halfBodyWidth();
+  const int32_t wick = canvas.lineWidth();
   const auto& bars = data_.history.records();
   for (int i = 0; i < int(bars.size()); ++i) {
     const HistoricalRecord& bar = bars[std::size_t(i)];
@@ -125,13 +125,13 @@ void CandleChart::drawCandles(LayerCanvas& canvas, const ChartScale& scale) cons
     // than stretched to the marker's far-away position.
     if (!isValidValue(bar.open)) continue;
     const bool hasClose = isValidValue(bar.close);
-    const int32_t yOpen = scale.getPriceY(bar.open);
-    const int32_t yClose = hasClose ? scale.getPriceY(bar.close) : yOpen;
+    const int32_t yOpen = scale.priceY(bar.open);
+    const int32_t yClose = hasClose ? scale.priceY(bar.close) : yOpen;
     const int32_t bodyTop = std::min(yOpen, yClose);
     const int32_t bodyBottom = std::max(yOpen, yClose);
-    const int32_t x = scale.getBarX(i);
-    if (isValidValue(bar.high)) canvas.fillRect({x, scale.getPriceY(bar.high), x + wick, bodyTop}, kWickColor);
-    if (isValidValue(bar.low)) canvas.fillRect({x, bodyBottom, x + wick, scale.getPriceY(bar.low)}, kWickColor);
+    const int32_t x = scale.barX(i);
+    if (isValidValue(bar.high)) canvas.fillRect({x, scale.priceY(bar.high), x + wick, bodyTop}, kWickColor);
+    if (isValidValue(bar.low)) canvas.fillRect({x, bodyBottom, x + wick, scale.priceY(bar.low)}, kWickColor);
     if (hasClose) {
       const Color32 color = bar.close < bar.open ? kDownColor : kUpColor;
       canvas.fillRectBlended(Rect{x - h, bodyTop, x + h, bodyBottom}, color);
@@ -140,15 +140,15 @@ void CandleChart::drawCandles(LayerCanvas& canvas, const ChartScale& scale) cons
 }
 
 void CandleChart::drawLines(LayerCanvas& canvas, const ChartScale& scale) const {
-  canvas.start(getDeviceWidth(), getDeviceHeight(), ratio_);
+  canvas.start(deviceWidth(), deviceHeight(), ratio_);
   for (const ChartLine& line : data_.lines) {
     const auto& values = line.values.records();
     const Color32 color = opaque(line.color);
     for (std::size_t k = 1; k < values.size(); ++k) {
       const float a = values[k - 1].value, b = values[k].value;
       if (!isValidValue(a) || !isValidValue(b)) continue;
-      canvas.drawLine(scale.getBarX(int32_t(k - 1)), scale.getPriceY(roundToInt(a)), scale.getBarX(int32_t(k)),
-                      scale.getPriceY(roundToInt(b)), color, true);
+      canvas.drawLine(scale.barX(int32_t(k - 1)), scale.priceY(roundToInt(a)), scale.barX(int32_t(k)),
+                      scale.priceY(roundToInt(b)), color, true);
     }
   }
 }
@@ -156,37 +156,37 @@ void CandleChart::drawLines(LayerCanvas& canvas, const ChartScale& scale) const 
 // --- answer marks -----------------------------------------------------------------------------
 
 void CandleChart::drawMark(LayerCanvas& canvas, const ChartScale& scale, const Mark& mark) const {
-  if (data_.history.getCount() == 0) return;
-  const int32_t h = scale.getHalfBodyWidth();
-  const int32_t left = scale.getBarX(mark.fromBar) - h;
-  const int32_t right = scale.getBarX(mark.toBar) + h;
+  if (data_.history.count() == 0) return;
+  const int32_t h = scale.halfBodyWidth();
+  const int32_t left = scale.barX(mark.fromBar) - h;
+  const int32_t right = scale.barX(mark.toBar) + h;
   if (mark.isVeil) {
-    const int32_t top = scale.getPriceY(roundToInt(range_.maxPrice));
-    const int32_t bottom = scale.getPriceY(roundToInt(range_.minPrice));
+    const int32_t top = scale.priceY(roundToInt(range_.maxPrice));
+    const int32_t bottom = scale.priceY(roundToInt(range_.minPrice));
     canvas.fillRectBlended(Rect{left, top, right, bottom}, mark.color);
     return;
   }
-  const int32_t close = data_.history.getRecord(mark.priceBar).close;
+  const int32_t close = data_.history.at(mark.priceBar).close;
   if (!isValidValue(close)) return;
-  const int32_t y = scale.getPriceY(close);
+  const int32_t y = scale.priceY(close);
   canvas.drawLine(left, y, right, y, mark.color, true);
 }
 
 // Marks are drawn in the order they were made, each over the ones before, as the answer page
 // builds them up; kept, they can be drawn again at a new size.
 void CandleChart::drawMarks(LayerCanvas& canvas) const {
-  canvas.start(getDeviceWidth(), getDeviceHeight(), ratio_);
-  const ChartScale scale = getScale();
-  for (const Mark& mark : marks_) drawMark(canvas, scale, mark);
+  canvas.start(deviceWidth(), deviceHeight(), ratio_);
+  const ChartScale chartScale = scale();
+  for (const Mark& mark : marks_) drawMark(canvas, chartScale, mark);
 }
 
 void CandleChart::showMarks() {
-  markCanvas_.swapInto(layer(ChartLayer::mark));
-  layer(ChartLayer::mark).setLocation(fullLocation());
+  markCanvas_.swapInto(mutableLayer(ChartLayer::mark));
+  mutableLayer(ChartLayer::mark).setLocation(fullLocation());
 }
 
 void CandleChart::addMark(const Mark& mark) {
-  if (!mark.isVeil && data_.history.getCount() > 0) data_.history.getRecord(mark.priceBar);  // checks the bar
+  if (!mark.isVeil && data_.history.count() > 0) data_.history.at(mark.priceBar);  // checks the bar
   marks_.push_back(mark);
   drawMarks(markCanvas_);
   showMarks();
@@ -203,7 +203,7 @@ void CandleChart::highlightBars(int32_t fromBar, int32_t toBar, Color32 color) {
 // --- overlay ----------------------------------------------------------------------------------
 
 void CandleChart::showOverlay(const Bitmap32& picture, double pictureRatio) {
-  BitmapLayer& target = layer(ChartLayer::overlay);
+  BitmapLayer& target = mutableLayer(ChartLayer::overlay);
   target.assignBitmap(picture);
   overlayRatio_ = pictureRatio > 0.0 ? pictureRatio : 1.0;
   placeOverlay();
@@ -211,26 +211,26 @@ void CandleChart::showOverlay(const Bitmap32& picture, double pictureRatio) {
 }
 
 void CandleChart::placeOverlay() {
-  BitmapLayer& target = layer(ChartLayer::overlay);
-  const Bitmap32& picture = target.getBitmap();
+  BitmapLayer& target = mutableLayer(ChartLayer::overlay);
+  const Bitmap32& picture = target.bitmap();
   // The picture keeps its logical size; in device pixels that is its size times the chart's ratio
   // over its own.
   const float r = float(ratio_);
   const float scale = float(ratio_ / overlayRatio_);
-  const float w = float(picture.getWidth()) * scale, h = float(picture.getHeight()) * scale;
+  const float w = float(picture.width()) * scale, h = float(picture.height()) * scale;
   const float left = (float(layerWidth_) * r - w) / 2.0f;
   const float top = (float(layerHeight_) * r - h) / 2.0f;
   target.setLocation({left, top, left + w, top + h});
 }
 
-void CandleChart::setOverlayVisible(bool visible) { layer(ChartLayer::overlay).setVisible(visible); }
+void CandleChart::setOverlayVisible(bool visible) { mutableLayer(ChartLayer::overlay).setVisible(visible); }
 
-bool CandleChart::getOverlayVisible() const { return getLayer(ChartLayer::overlay).getVisible(); }
+bool CandleChart::isOverlayVisible() const { return layer(ChartLayer::overlay).isVisible(); }
 
 void CandleChart::setOnOverlayClick(std::function<void()> handler) {
   BitmapLayer::MouseUpHandler onMouseUp;
   if (handler) onMouseUp = [handler = std::move(handler)](MouseButton, int32_t, int32_t) { handler(); };
-  layer(ChartLayer::overlay).setOnMouseUp(std::move(onMouseUp));
+  mutableLayer(ChartLayer::overlay).setOnMouseUp(std::move(onMouseUp));
 }
 
 }  // namespace candora

@@ -69,17 +69,17 @@ public:
   // --- size and drawing -------------------------------------------------------------------------
   // The chart becomes (max(width, 400) + 1) × (max(height, 360) + 1) pixels. Draws nothing.
   void setSize(int32_t width, int32_t height);
-  int32_t getLayerWidth() const { return layerWidth_; }
-  int32_t getLayerHeight() const { return layerHeight_; }
+  int32_t layerWidth() const { return layerWidth_; }
+  int32_t layerHeight() const { return layerHeight_; }
 
   // The device pixel ratio of the screen the chart is shown on; 1 unless set. The size stays in
   // logical pixels; the layers, their locations and the geometry below are in device pixels, drawn
   // at that resolution rather than enlarged. Draws nothing.
   void setDevicePixelRatio(double ratio);
-  double getDevicePixelRatio() const { return ratio_; }
+  double devicePixelRatio() const { return ratio_; }
   // The layers' size in device pixels: the logical size times the ratio, plus the last pixel.
-  int32_t getDeviceWidth() const;
-  int32_t getDeviceHeight() const;
+  int32_t deviceWidth() const;
+  int32_t deviceHeight() const;
 
   // Empties every layer but the mask and forgets the answer marks. Sizes and places stay.
   void clearLayers();
@@ -103,25 +103,25 @@ public:
   void showOverlay(const Bitmap32& picture, double pictureRatio = 1.0);
   // Shows or hides the overlay layer and does nothing else.
   void setOverlayVisible(bool visible);
-  bool getOverlayVisible() const;
+  bool isOverlayVisible() const;
   // Called when the user clicks the overlay while it shows; without a handler clicks go through it.
   void setOnOverlayClick(std::function<void()> handler);
 
   // --- geometry ---------------------------------------------------------------------------------
   // Where bars and prices fall at the current size with the data last set, in device pixels.
-  ChartScale getScale() const;
-  PlotRect getPlotRect() const { return getScale().getPlotRect(); }
-  int32_t getBarX(int32_t barIndex) const { return getScale().getBarX(barIndex); }
-  int32_t getHalfBodyWidth() const { return getScale().getHalfBodyWidth(); }
-  int32_t getPriceY(int32_t price) const { return getScale().getPriceY(price); }
+  ChartScale scale() const;
+  PlotRect plotRect() const { return scale().plotRect(); }
+  int32_t barX(int32_t barIndex) const { return scale().barX(barIndex); }
+  int32_t halfBodyWidth() const { return scale().halfBodyWidth(); }
+  int32_t priceY(int32_t price) const { return scale().priceY(price); }
 
   // --- what is shown ----------------------------------------------------------------------------
-  const HistoricalData& getHistory() const { return data_.history; }
-  const std::vector<ChartLine>& getLines() const { return data_.lines; }
-  float getMaxPrice() const { return range_.maxPrice; }
-  float getMinPrice() const { return range_.minPrice; }
+  const HistoricalData& history() const { return data_.history; }
+  const std::vector<ChartLine>& lines() const { return data_.lines; }
+  float maxPrice() const { return range_.maxPrice; }
+  float minPrice() const { return range_.minPrice; }
 
-  const BitmapLayer& getLayer(ChartLayer layer) const { return *layers_[std::size_t(layer)]; }
+  const BitmapLayer& layer(ChartLayer layer) const { return *layers_[std::size_t(layer)]; }
 
 private:
   // One call of drawPriceLine (isVeil false) or highlightBars (isVeil true).
@@ -133,7 +133,7 @@ private:
     Color32 color{};
   };
 
-  BitmapLayer& layer(ChartLayer which) { return *layers_[std::size_t(which)]; }
+  BitmapLayer& mutableLayer(ChartLayer which) { return *layers_[std::size_t(which)]; }
   void drawBackground();
   void drawMask();
   void drawCandles(LayerCanvas& canvas, const ChartScale& scale) const;

@@ -5,17 +5,17 @@ namespace candora {
 namespace {
 
 void addLines(ChartData& data, const LineChartSetupList& setups, int32_t firstTime) {
-  const int32_t count = data.history.getCount();
-  for (int i = 0; i < setups.getCount(); ++i) {
-    const LineChartSetupRecord& setup = setups.getItem(i);
-    const Color32 color = getLineChartColor(i);
+  const int32_t count = data.history.count();
+  for (int i = 0; i < setups.count(); ++i) {
+    const LineChartSetupRecord& setup = setups.at(i);
+    const Color32 color = lineChartColor(i);
     auto addLine = [&](LineType line) {
       ChartLine& added = data.lines.emplace_back();
       added.values.loadLine(data.history.pair, data.history.timeStep, line, setup.calcPeriod, firstTime, count);
       added.color = color;
     };
-    addLine(setup.chartValueType.getLine1());
-    if (setup.chartValueType.isTwoLines()) addLine(setup.chartValueType.getLine2());
+    addLine(setup.chartValueType.firstLine());
+    if (setup.chartValueType.isTwoLines()) addLine(setup.chartValueType.secondLine());
   }
 }
 
@@ -25,14 +25,14 @@ ChartData loadChartData(const ChartRequest& request, const LineChartSetupList& s
   ChartData data;
   data.history.load(request.pair, request.timeStep, request.startTime, request.barCount);
   // The lines are read from the first bar's own time, the start of the bar holding startTime.
-  const int32_t firstTime = data.history.getCount() > 0 ? data.history.getRecord(0).time : request.startTime;
+  const int32_t firstTime = data.history.count() > 0 ? data.history.at(0).time : request.startTime;
   addLines(data, setups, firstTime);
   return data;
 }
 
 void loadChartLines(ChartData& data, const LineChartSetupList& setups) {
   data.lines.clear();
-  if (data.history.getCount() > 0) addLines(data, setups, data.history.getRecord(0).time);
+  if (data.history.count() > 0) addLines(data, setups, data.history.at(0).time);
 }
 
 }  // namespace candora

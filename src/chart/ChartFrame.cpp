@@ -30,23 +30,23 @@ TimeLabel timeLabelOf(int32_t time, TimeUnit unit) {
   std::snprintf(hourMinute, sizeof hourMinute, "%02d:%02d", t.hour, t.minute);
   std::snprintf(monthDay, sizeof monthDay, "%02d/%02d", t.month, t.day);
   std::snprintf(year, sizeof year, "%04d", t.year);
-  if (unit.getOrdinal() == 2) return {monthDay, year};
+  if (unit.ordinal() == 2) return {monthDay, year};
   return {hourMinute, monthDay};
 }
 
 void drawTimeLabels(LayerCanvas& canvas, const ChartScale& scale, const HistoricalData& history) {
-  const int n = history.getCount();
+  const int n = history.count();
   if (n == 0) return;
-  const PlotRect p = scale.getPlotRect();
+  const PlotRect p = scale.plotRect();
   const int32_t sampleWidth = std::max(canvas.textWidth(kTimeSample), 1);
   const int32_t labels = std::max(roundToInt(double(p.right - p.left) / (2.0 * sampleWidth)), 1);
   // A plot wide enough for four labels a bar rounds the step to 0: every bar is labelled then.
   const int32_t step = std::max(roundToInt(double(n) / labels), 1);
-  const TimeUnit unit = history.timeStep.getTimeUnit();
+  const TimeUnit unit = history.timeStep.timeUnit();
   std::string prevDate;
   for (int i = 0; i < n; i += step) {
-    const TimeLabel label = timeLabelOf(history.getRecord(i).time, unit);
-    const int32_t x = scale.getBarX(i);
+    const TimeLabel label = timeLabelOf(history.at(i).time, unit);
+    const int32_t x = scale.barX(i);
     const int32_t left = x - roundToInt(canvas.textWidth(label.line1) / 2.0);
     canvas.drawLine(x, p.bottom, x, p.bottom + scale.toDevice(4), kFrameColor, false);
     canvas.renderText(left, p.bottom + scale.toDevice(8), label.line1, kTextColor);
@@ -58,13 +58,13 @@ void drawTimeLabels(LayerCanvas& canvas, const ChartScale& scale, const Historic
 }
 
 void drawPriceLabels(LayerCanvas& canvas, const ChartScale& scale, const HistoricalData& history) {
-  if (history.getCount() == 0) return;
-  const PlotRect p = scale.getPlotRect();
+  if (history.count() == 0) return;
+  const PlotRect p = scale.plotRect();
   const int32_t sampleHeight = canvas.textHeight(kPriceSample);
   if (sampleHeight <= 0) return;
   const int32_t rows = roundToInt(double(p.bottom - p.top) / (2.0 * sampleHeight));
   if (rows <= 0) return;
-  const PriceRange range = scale.getRange();
+  const PriceRange range = scale.range();
   const int64_t pstep = roundHalfEven((double(range.maxPrice) - double(range.minPrice)) / rows);
   if (pstep <= 0) return;
   const Pair pair = history.pair;
@@ -76,7 +76,7 @@ void drawPriceLabels(LayerCanvas& canvas, const ChartScale& scale, const Histori
   const int32_t halfHeight = roundToInt(sampleHeight / 2.0);
   for (int64_t price = start; price <= last; price += pstep) {
     const std::string text = pair.rateToString(int32_t(price));
-    const int32_t y = scale.getPriceY(int32_t(price)) - halfHeight;
+    const int32_t y = scale.priceY(int32_t(price)) - halfHeight;
     canvas.renderText(p.left - canvas.textWidth(text) - scale.toDevice(20), y, text, kTextColor);
     canvas.renderText(p.right + scale.toDevice(20), y, text, kTextColor);
   }
@@ -85,7 +85,7 @@ void drawPriceLabels(LayerCanvas& canvas, const ChartScale& scale, const Histori
 }  // namespace
 
 void drawChartFrame(LayerCanvas& canvas, const ChartScale& scale, const HistoricalData& history) {
-  const PlotRect p = scale.getPlotRect();
+  const PlotRect p = scale.plotRect();
   const int32_t L = p.left, T = p.top, R = p.right, B = p.bottom;
   // Offsets from the plot in device pixels; at ratio 1 they are the numbers themselves.
   const auto d = [&scale](int32_t logical) { return scale.toDevice(logical); };
@@ -103,8 +103,8 @@ void drawChartFrame(LayerCanvas& canvas, const ChartScale& scale, const Historic
     canvas.drawLine(R + d(11), y, R + d(8), y, kFrameColor, false);
   }
   canvas.setFont(kDefaultFontName, kTitleFontSize);
-  canvas.renderText(R - d(140), T - d(12), history.pair.getToString(), kTextColor);
-  canvas.renderText(R - d(75), T - d(12), history.timeStep.getToCandleString(), kTextColor);
+  canvas.renderText(R - d(140), T - d(12), history.pair.toString(), kTextColor);
+  canvas.renderText(R - d(75), T - d(12), history.timeStep.toCandleString(), kTextColor);
 }
 
 void drawAxisLabels(LayerCanvas& canvas, const ChartScale& scale, const HistoricalData& history) {

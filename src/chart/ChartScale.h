@@ -37,18 +37,18 @@ public:
   ChartScale(int32_t width, int32_t height, int32_t barCount, PriceRange range, double ratio = 1.0);
 
   // The plot inside the frame: (77, 38) to (width − 77, height − 50), times the ratio.
-  PlotRect getPlotRect() const;
-  double getRatio() const { return ratio_; }
+  PlotRect plotRect() const;
+  double ratio() const { return ratio_; }
   // A logical length in device pixels.
   int32_t toDevice(double length) const;
   // Centre of bar i; bars share the plot width evenly, a missing bar keeping its slot.
-  int32_t getBarX(int32_t barIndex) const;
+  int32_t barX(int32_t barIndex) const;
   // Half the width of a candle body.
-  int32_t getHalfBodyWidth() const;
+  int32_t halfBodyWidth() const;
   // Vertical position of an integer price; -999999 when the range has no height (a flat chart).
-  int32_t getPriceY(int32_t price) const;
+  int32_t priceY(int32_t price) const;
 
-  const PriceRange& getRange() const { return range_; }
+  const PriceRange& range() const { return range_; }
 
 private:
   int32_t width_;

@@ -15,7 +15,7 @@ void LayerCanvas::start(int32_t width, int32_t height, double ratio) {
   // Above 1× a glyph has enough pixels for its edges to be smoothed without the decimal point
   // smearing into a comma.
   smoothText_ = ratio > 1.0;
-  if (bitmap_.getWidth() == width && bitmap_.getHeight() == height && ink_.fits(bitmap_)) {
+  if (bitmap_.width() == width && bitmap_.height() == height && ink_.fits(bitmap_)) {
     ink_.clearInk(bitmap_);
     return;
   }

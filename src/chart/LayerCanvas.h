@@ -20,7 +20,7 @@ public:
 
   // Lines are one logical pixel wide: the ratio rounded to whole device pixels (1 at 1 and 1.25,
   // 2 at 1.5 and 2, 3 at 3), so that a line keeps one width wherever it falls.
-  int32_t getLineWidth() const { return lineWidth_; }
+  int32_t lineWidth() const { return lineWidth_; }
 
   // A line of the line width: (x1, y1) to (x2, y2) is its top or left edge.
   void drawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Color32 color, bool drawLastPixel);
@@ -31,7 +31,7 @@ public:
   int32_t textHeight(const std::string& text) const { return bitmap_.textHeight(text); }
   void renderText(int32_t x, int32_t y, const std::string& text, Color32 color);
 
-  const Bitmap32& getBitmap() const { return bitmap_; }
+  const Bitmap32& bitmap() const { return bitmap_; }
   // Hands bitmap and map to the layer and takes the layer's old ones to draw on next time.
   void swapInto(BitmapLayer& layer) { layer.swapBitmap(bitmap_, ink_); }
 

@@ -7,24 +7,24 @@
 
 namespace candora {
 
-std::string LineChartSetupRecord::getToString() const {
-  if (chartValueType.getOrdinal() == 0) return chartValueType.getToString();
-  return chartValueType.getToString() + " / " + calcPeriod.getToString();
+std::string LineChartSetupRecord::toString() const {
+  if (chartValueType.ordinal() == 0) return chartValueType.toString();
+  return chartValueType.toString() + " / " + calcPeriod.toString();
 }
 
-Color32 getLineChartColor(int index) {
-  return rgbToColor32(ChartColor(uint8_t(index % ChartColor::kCount)).getColor());
+Color32 lineChartColor(int index) {
+  return rgbToColor32(ChartColor(uint8_t(index % ChartColor::kCount)).color());
 }
 
-const LineChartSetupRecord& LineChartSetupList::getItem(int index) const {
-  if (index < 0 || index >= getCount())
+const LineChartSetupRecord& LineChartSetupList::at(int index) const {
+  if (index < 0 || index >= count())
     throw IndexError("Extra line chart index " + std::to_string(index) + " is out of bounds (" +
-                     std::to_string(getCount()) + " setups)");
+                     std::to_string(count()) + " setups)");
   return *items_[std::size_t(index)];
 }
 
 LineChartSetupRecord& LineChartSetupList::itemAt(int index) {
-  return const_cast<LineChartSetupRecord&>(std::as_const(*this).getItem(index));
+  return const_cast<LineChartSetupRecord&>(std::as_const(*this).at(index));
 }
 
 void LineChartSetupList::add(ChartValueType chartValueType, CalcPeriod calcPeriod) {
@@ -42,16 +42,16 @@ void LineChartSetupList::deleteItem(int index) {
   items_.erase(items_.begin() + index);
 }
 
-std::string LineChartSetupList::getCommaText() const {
+std::string LineChartSetupList::toSettingsText() const {
   std::string text;
   for (const auto& item : items_) {
     if (!text.empty()) text += ',';
-    text += item->chartValueType.getOrdinalString() + ',' + item->calcPeriod.getOrdinalString();
+    text += item->chartValueType.ordinalString() + ',' + item->calcPeriod.ordinalString();
   }
   return text;
 }
 
-void LineChartSetupList::setCommaText(const std::string& text) {
+void LineChartSetupList::loadSettingsText(const std::string& text) {
   clearAll();
   const std::vector<std::string> items = splitCommaText(text);
   const std::string where = "The extra line chart list " + quoteField(text);
@@ -62,7 +62,7 @@ void LineChartSetupList::setCommaText(const std::string& text) {
     // A setup the charts cannot draw would fail at every question; it is refused here, once.
     // Moving averages and bands are computed over bar periods only; no file holds them for days.
     if (kind >= ChartValueType::kCount || period >= CalcPeriod::kCount ||
-        (ChartValueType(kind).getPeriodGroup() == 1 && !CalcPeriod(period).isBarPeriod()))
+        (ChartValueType(kind).periodGroup() == 1 && !CalcPeriod(period).isBarPeriod()))
       throw ConvertError(where + ": " + quoteField(items[k] + "," + items[k + 1]) + " is no line chart");
     add(ChartValueType(kind), CalcPeriod(period));
   }

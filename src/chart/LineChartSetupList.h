@@ -18,12 +18,12 @@ struct LineChartSetupRecord {
   CalcPeriod calcPeriod;
 
   // "終値" for the close, which has no period; otherwise kind and period, "最大値 / 30 日".
-  std::string getToString() const;
+  std::string toString() const;
 };
 
 // The colour the setup at a list index is drawn and listed in, opaque: the fifteen line colours in
 // turn, so the 16th setup takes the colour of the 1st. Both lines of a band share it.
-Color32 getLineChartColor(int index);
+Color32 lineChartColor(int index);
 
 class LineChartSetupList {
 public:
@@ -31,9 +31,9 @@ public:
   LineChartSetupList(const LineChartSetupList&) = delete;
   LineChartSetupList& operator=(const LineChartSetupList&) = delete;
 
-  int getCount() const { return int(items_.size()); }
+  int count() const { return int(items_.size()); }
   // The setup at a 0-based index; IndexError outside the list.
-  const LineChartSetupRecord& getItem(int index) const;
+  const LineChartSetupRecord& at(int index) const;
   void add(ChartValueType chartValueType, CalcPeriod calcPeriod);
   void setItem(int index, ChartValueType chartValueType, CalcPeriod calcPeriod);
   // Removes the setup; the ones after it move up and take the colours of their new places.
@@ -42,13 +42,13 @@ public:
 
   // The ordinals of kind and period of every setup in order, comma separated: "1,2,5,2"; the
   // empty list gives "". This is the value of the settings key lineChartSetupListString.
-  std::string getCommaText() const;
+  std::string toSettingsText() const;
   // Replaces the list with the setups of the text. Items are separated by commas or blanks and
   // taken in pairs; a last item without partner (or the empty item after a trailing comma) is
   // ignored. Ordinals are stored without a range check (the vocabulary reports them when they
   // are used). An item that is not an integer throws ConvertError naming it; the setups before
   // it stay in the list.
-  void setCommaText(const std::string& text);
+  void loadSettingsText(const std::string& text);
 
 private:
   LineChartSetupRecord& itemAt(int index);

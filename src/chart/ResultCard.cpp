@@ -13,7 +13,7 @@ constexpr int32_t kTextLeft = 94;
 
 ResultCard::ResultCard(const PracticeTest& test, int sessionNo, const PictureStore& images,
                              const ConversionTable& table, double ratio) {
-  const SessionRecord& s = test.getSession(sessionNo);
+  const SessionRecord& s = test.session(sessionNo);
   Bitmap32 PictureSet::*background = s.isGrossWin(table)    ? &PictureSet::correctImage
                                      : s.isGrossLoss(table) ? &PictureSet::wrongImage
                                                             : &PictureSet::evenImage;
@@ -25,11 +25,11 @@ ResultCard::ResultCard(const PracticeTest& test, int sessionNo, const PictureSto
   auto line = [&](int32_t y, const std::string& text) { renderText(at(kTextLeft), at(y), text, kCardTextColor, smooth); };
 
   setFont(kDefaultFontName, 26);
-  line(80, moneyToString(s.getGrossProfit(table), true));
+  line(80, moneyToString(s.grossProfit(table), true));
   setFontSize(12);
-  line(126, s.position.getToString());
-  line(150, s.getEntryRateString() + "  " + s.entryTime.getToString());
-  line(174, s.getExitRateString() + "  " + s.exitTime.getToString());
+  line(126, s.position.toString());
+  line(150, s.entryRateString() + "  " + s.entryTime.toString());
+  line(174, s.exitRateString() + "  " + s.exitTime.toString());
   line(212, std::to_string(ratioToDisplay(test.gross.winRate)) + "%   (" + std::to_string(test.gross.winCount) + "勝 " +
                 std::to_string(test.gross.lossCount) + "敗 " + std::to_string(test.gross.evenCount) + "引分)");
   line(236, std::to_string(moneyToDisplay(test.gross.total)) + "円 ");

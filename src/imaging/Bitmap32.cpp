@@ -36,7 +36,7 @@ void Bitmap32::clear(Color32 color) {
   for (int32_t y = 1; y < height_; ++y) std::memcpy(scanLine(y), scanLine(0), std::size_t(width_) * sizeof(Color32));
 }
 
-Color32 Bitmap32::getPixel(int32_t x, int32_t y) const {
+Color32 Bitmap32::pixel(int32_t x, int32_t y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color32{};
   return scanLine(y)[x];
 }
@@ -144,7 +144,7 @@ void Bitmap32::drawTo(Bitmap32& target, const Rect& destRect, const Rect& source
   }
 }
 
-void Bitmap32::drawTo(Bitmap32& target, int32_t x, int32_t y) const { drawTo(target, x, y, getBoundsRect()); }
+void Bitmap32::drawTo(Bitmap32& target, int32_t x, int32_t y) const { drawTo(target, x, y, boundsRect()); }
 
 void Bitmap32::drawTo(Bitmap32& target, int32_t x, int32_t y, const Rect& sourceRect) const {
   drawTo(target, Rect{x, y, x + sourceRect.width(), y + sourceRect.height()}, sourceRect);

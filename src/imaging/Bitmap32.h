@@ -38,9 +38,9 @@ public:
   Bitmap32() = default;
   Bitmap32(int32_t width, int32_t height);
 
-  int32_t getWidth() const { return width_; }
-  int32_t getHeight() const { return height_; }
-  Rect getBoundsRect() const { return {0, 0, width_, height_}; }
+  int32_t width() const { return width_; }
+  int32_t height() const { return height_; }
+  Rect boundsRect() const { return {0, 0, width_, height_}; }
   bool isEmpty() const { return width_ <= 0 || height_ <= 0; }
 
   // A new size gives all-zero (transparent black) pixels; the same size keeps the content.
@@ -49,18 +49,18 @@ public:
   // Every pixel becomes the colour; without one, transparent black.
   void clear(Color32 color = Color32{});
 
-  DrawMode getDrawMode() const { return drawMode_; }
+  DrawMode drawMode() const { return drawMode_; }
   void setDrawMode(DrawMode mode) { drawMode_ = mode; }
 
   // Copies size, pixels, draw mode and font.
   void assign(const Bitmap32& source) { *this = source; }
 
-  // Direct pixel access; outside the bitmap getPixel gives 0 and setPixel does nothing.
-  Color32 getPixel(int32_t x, int32_t y) const;
+  // Direct pixel access; outside the bitmap pixel gives 0 and setPixel does nothing.
+  Color32 pixel(int32_t x, int32_t y) const;
   void setPixel(int32_t x, int32_t y, Color32 color);
   Color32* scanLine(int32_t y) { return bits_.data() + std::size_t(y) * std::size_t(width_); }
   const Color32* scanLine(int32_t y) const { return bits_.data() + std::size_t(y) * std::size_t(width_); }
-  const std::vector<Color32>& getBits() const { return bits_; }
+  const std::vector<Color32>& bits() const { return bits_; }
 
   // Writes the colour as it is (no blending) into the part of the rectangle inside the bitmap.
   void fillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, Color32 color);
@@ -74,7 +74,7 @@ public:
   // mode each pixel is blended by its alpha, in opaque mode it replaces the target's pixel.
   // Both rectangles are clipped to their bitmaps without changing the scale.
   void drawTo(Bitmap32& target, const Rect& destRect, const Rect& sourceRect) const;
-  void drawTo(Bitmap32& target, const Rect& destRect) const { drawTo(target, destRect, getBoundsRect()); }
+  void drawTo(Bitmap32& target, const Rect& destRect) const { drawTo(target, destRect, boundsRect()); }
   // At natural size with the top-left corner at (x, y).
   void drawTo(Bitmap32& target, int32_t x, int32_t y) const;
   void drawTo(Bitmap32& target, int32_t x, int32_t y, const Rect& sourceRect) const;
@@ -85,9 +85,9 @@ public:
   // Text is drawn this many times larger than its size says: the device pixel ratio of a picture
   // drawn for a HiDPI screen. 1 unless set.
   void setFontScale(double scale) { fontScale_ = scale; }
-  double getFontScale() const { return fontScale_; }
-  const std::string& getFontName() const { return fontName_; }
-  int32_t getFontSize() const { return fontSize_; }
+  double fontScale() const { return fontScale_; }
+  const std::string& fontName() const { return fontName_; }
+  int32_t fontSize() const { return fontSize_; }
   int32_t textWidth(const std::string& text) const;
   int32_t textHeight(const std::string& text) const;
   // Renders UTF-8 text with its top-left corner at (x, y), blended over the bitmap.

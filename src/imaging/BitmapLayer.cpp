@@ -27,11 +27,11 @@ void BitmapLayer::swapBitmap(Bitmap32& picture, InkMap& ink) {
 }
 
 void BitmapLayer::clear() {
-  if (getInk()) {
+  if (ink()) {
     ink_.clearInk(bitmap_);
   } else {
     bitmap_.clear();
-    ink_.reset(bitmap_.getWidth(), bitmap_.getHeight());
+    ink_.reset(bitmap_.width(), bitmap_.height());
     inkKnown_ = true;
   }
   notify();
@@ -69,10 +69,10 @@ void spanOf(float from, float to, int32_t natural, int32_t& first, int32_t& end)
 
 }  // namespace
 
-Rect BitmapLayer::getDestRect() const {
+Rect BitmapLayer::destRect() const {
   Rect r;
-  spanOf(location_.left, location_.right, bitmap_.getWidth(), r.left, r.right);
-  spanOf(location_.top, location_.bottom, bitmap_.getHeight(), r.top, r.bottom);
+  spanOf(location_.left, location_.right, bitmap_.width(), r.left, r.right);
+  spanOf(location_.top, location_.bottom, bitmap_.height(), r.top, r.bottom);
   return r;
 }
 

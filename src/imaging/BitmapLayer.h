@@ -28,7 +28,7 @@ class BitmapLayer {
 public:
   using MouseUpHandler = std::function<void(MouseButton button, int32_t x, int32_t y)>;
 
-  const Bitmap32& getBitmap() const { return bitmap_; }
+  const Bitmap32& bitmap() const { return bitmap_; }
   // For drawing in place; call changed() when done so the view shows it.
   Bitmap32& editBitmap() { return bitmap_; }
   // Takes a copy of the picture (size, pixels, draw mode).
@@ -43,10 +43,10 @@ public:
   // segments are touched.
   void clear();
 
-  const FloatRect& getLocation() const { return location_; }
+  const FloatRect& location() const { return location_; }
   void setLocation(const FloatRect& location);
 
-  bool getVisible() const { return visible_; }
+  bool isVisible() const { return visible_; }
   void setVisible(bool visible);
 
   // Only layers with a handler take part in the mouse; the others let clicks through.
@@ -57,12 +57,12 @@ public:
   // layer had is dropped: the whole bitmap is composited from then on.
   void changed();
   // The ink map the composite goes by, or null when every pixel is looked at.
-  const InkMap* getInk() const { return inkKnown_ && ink_.fits(bitmap_) ? &ink_ : nullptr; }
+  const InkMap* ink() const { return inkKnown_ && ink_.fits(bitmap_) ? &ink_ : nullptr; }
 
   // The view pixels the layer covers, rounded to whole pixels. A location one pixel narrower or
   // shorter than the bitmap counts as its last pixel, not its end: the layer is then shown at its
   // natural size rather than squeezed, which would drop a column or row (a whole candle wick).
-  Rect getDestRect() const;
+  Rect destRect() const;
 
 private:
   friend class LayerStack;

@@ -28,7 +28,7 @@ DigitNumbers::DigitNumbers(const std::string& fileName) {
   sheet.setDrawMode(DrawMode::dmBlend);
   loadPngImage(sheet, doubled.string());
   // Cut at twice the cell geometry, a sheet of another size would give wrong glyphs.
-  if (sheet.getWidth() != 2 * digitImage.getWidth() || sheet.getHeight() != 2 * digitImage.getHeight()) {
+  if (sheet.width() != 2 * digitImage.width() || sheet.height() != 2 * digitImage.height()) {
     throw FileError("The picture file " + doubled.string() + " is not twice the size of its 1x picture");
   }
   doubleDigitImage = std::move(sheet);

@@ -133,9 +133,9 @@ bool loadPngWithAlpha(Bitmap32& bitmap, const std::string& fileName) {
     }
   }
   // Only the pixels change hands: the caller's draw mode and font stay.
-  const DrawMode mode = bitmap.getDrawMode();
-  const std::string fontName = bitmap.getFontName();
-  const int32_t fontSize = bitmap.getFontSize();
+  const DrawMode mode = bitmap.drawMode();
+  const std::string fontName = bitmap.fontName();
+  const int32_t fontSize = bitmap.fontSize();
   bitmap = std::move(result);
   bitmap.setDrawMode(mode);
   bitmap.setFont(fontName, fontSize);
@@ -160,8 +160,8 @@ void fillRectBlended(Bitmap32& target, const Rect& rect, Color32 color) {
   // The same pixels as a solid 10 × 10 bitmap drawn stretched into the rectangle, without the
   // stretching: every pixel of the clipped rectangle gets the colour blended over it.
   if (alphaOf(color) == 0) return;
-  const int32_t left = std::max(rect.left, 0), right = std::min(rect.right, target.getWidth());
-  const int32_t top = std::max(rect.top, 0), bottom = std::min(rect.bottom, target.getHeight());
+  const int32_t left = std::max(rect.left, 0), right = std::min(rect.right, target.width());
+  const int32_t top = std::max(rect.top, 0), bottom = std::min(rect.bottom, target.height());
   for (int32_t y = top; y < bottom; ++y) {
     Color32* line = target.scanLine(y);
     for (int32_t x = left; x < right; ++x) {

@@ -87,11 +87,11 @@ void blendRow(const Color32* src, Color32* dst, int32_t count) {
 
 // A layer at its natural size with a map of its ink: only the inked segments are blended.
 void drawInkedLayer(const Bitmap32& bitmap, const InkMap& ink, const Rect& dest, Bitmap32& target) {
-  const bool blend = bitmap.getDrawMode() == DrawMode::dmBlend;
+  const bool blend = bitmap.drawMode() == DrawMode::dmBlend;
   ink.forEachRun([&](int32_t y, int32_t left, int32_t right) {
     const int32_t ty = y + dest.top;
-    if (ty < 0 || ty >= target.getHeight()) return;
-    const int32_t from = std::max(left, -dest.left), to = std::min(right, target.getWidth() - dest.left);
+    if (ty < 0 || ty >= target.height()) return;
+    const int32_t from = std::max(left, -dest.left), to = std::min(right, target.width() - dest.left);
     if (from >= to) return;
     const Color32* src = bitmap.scanLine(y) + from;
     Color32* dst = target.scanLine(ty) + dest.left + from;
@@ -107,15 +107,15 @@ void drawInkedLayer(const Bitmap32& bitmap, const InkMap& ink, const Rect& dest,
 
 void compositeLayer(const Bitmap32& bitmap, const InkMap* ink, const Rect& dest, Bitmap32& target) {
   if (bitmap.isEmpty() || dest.isEmpty()) return;
-  if (ink && dest.width() == bitmap.getWidth() && dest.height() == bitmap.getHeight()) {
+  if (ink && dest.width() == bitmap.width() && dest.height() == bitmap.height()) {
     drawInkedLayer(bitmap, *ink, dest, target);
     return;
   }
-  const int32_t x0 = std::max(dest.left, 0), x1 = std::min(dest.right, target.getWidth());
-  const int32_t y0 = std::max(dest.top, 0), y1 = std::min(dest.bottom, target.getHeight());
+  const int32_t x0 = std::max(dest.left, 0), x1 = std::min(dest.right, target.width());
+  const int32_t y0 = std::max(dest.top, 0), y1 = std::min(dest.bottom, target.height());
   if (x0 >= x1 || y0 >= y1) return;
-  const bool blend = bitmap.getDrawMode() == DrawMode::dmBlend;
-  const int64_t sw = bitmap.getWidth(), sh = bitmap.getHeight();
+  const bool blend = bitmap.drawMode() == DrawMode::dmBlend;
+  const int64_t sw = bitmap.width(), sh = bitmap.height();
   const int64_t dw = dest.width(), dh = dest.height();
   const bool natural = sw == dw && sh == dh;
 

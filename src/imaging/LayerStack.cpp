@@ -26,15 +26,15 @@ void LayerStack::notifyChanged() const {
 
 void LayerStack::composite(Bitmap32& target) const {
   for (const auto& layer : layers_) {
-    if (layer->getVisible()) compositeLayer(layer->getBitmap(), layer->getInk(), layer->getDestRect(), target);
+    if (layer->isVisible()) compositeLayer(layer->bitmap(), layer->ink(), layer->destRect(), target);
   }
 }
 
 BitmapLayer* LayerStack::layerAt(int32_t x, int32_t y) {
   for (auto it = layers_.rbegin(); it != layers_.rend(); ++it) {
     BitmapLayer& layer = **it;
-    if (!layer.getVisible() || !layer.hasMouseUpHandler()) continue;
-    const FloatRect& r = layer.getLocation();
+    if (!layer.isVisible() || !layer.hasMouseUpHandler()) continue;
+    const FloatRect& r = layer.location();
     if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return &layer;
   }
   return nullptr;

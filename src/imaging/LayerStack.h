@@ -24,10 +24,10 @@ public:
   // Frees the layer; a layer not in this stack is ignored.
   void removeLayer(const BitmapLayer& layer);
 
-  int getCount() const { return int(layers_.size()); }
+  int count() const { return int(layers_.size()); }
   // 0 is the bottom layer.
-  BitmapLayer& getLayer(int index) { return *layers_.at(std::size_t(index)); }
-  const BitmapLayer& getLayer(int index) const { return *layers_.at(std::size_t(index)); }
+  BitmapLayer& layer(int index) { return *layers_.at(std::size_t(index)); }
+  const BitmapLayer& layer(int index) const { return *layers_.at(std::size_t(index)); }
 
   // Called after any layer changed, was added or removed; the view repaints from it.
   void setOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }

@@ -49,7 +49,7 @@ void checkDoubleSizes(const PictureSet& single, const PictureSet& doubled, const
   for (const auto& [member, name] : kSheets) {
     const Bitmap32& one = single.*member;
     const Bitmap32& two = doubled.*member;
-    if (two.getWidth() != 2 * one.getWidth() || two.getHeight() != 2 * one.getHeight()) {
+    if (two.width() != 2 * one.width() || two.height() != 2 * one.height()) {
       throw FileError("The picture file " + folder + name + " is not twice the size of its 1x picture");
     }
   }
@@ -73,15 +73,15 @@ void cutLabel(const Bitmap32& sheet, int32_t scale, Bitmap32& target, int32_t le
 
 }  // namespace
 
-void PictureSet::getPairLabel(Bitmap32& target, Pair pair) const {
-  cutLabel(partsImage, scale, target, kPairLabelLeft, kPairLabelWidth, pair.getOrdinal());
+void PictureSet::drawPairLabel(Bitmap32& target, Pair pair) const {
+  cutLabel(partsImage, scale, target, kPairLabelLeft, kPairLabelWidth, pair.ordinal());
 }
 
-void PictureSet::getTimeStepLabel(Bitmap32& target, TimeStep timeStep) const {
-  cutLabel(partsImage, scale, target, kTimeStepLabelLeft, kTimeStepLabelWidth, timeStep.getOrdinal());
+void PictureSet::drawTimeStepLabel(Bitmap32& target, TimeStep timeStep) const {
+  cutLabel(partsImage, scale, target, kTimeStepLabelLeft, kTimeStepLabelWidth, timeStep.ordinal());
 }
 
-PictureStore::PictureStore() : PictureStore(getImagePath()) {}
+PictureStore::PictureStore() : PictureStore(imagePath()) {}
 
 PictureStore::PictureStore(const std::string& imageFolder) {
   std::string folder = imageFolder;
@@ -106,18 +106,18 @@ Bitmap32 PictureStore::pictureAt(Bitmap32 PictureSet::*picture, double ratio) co
   const Bitmap32& source = set.*picture;
   if (ratio == double(set.scale)) return source;
   const double factor = ratio / double(set.scale);
-  return resampled(source, int32_t(std::lround(source.getWidth() * factor)),
-                   int32_t(std::lround(source.getHeight() * factor)));
+  return resampled(source, int32_t(std::lround(source.width() * factor)),
+                   int32_t(std::lround(source.height() * factor)));
 }
 
 Bitmap32 resampled(const Bitmap32& picture, int32_t width, int32_t height) {
   Bitmap32 result(width, height);
-  result.setDrawMode(picture.getDrawMode());
+  result.setDrawMode(picture.drawMode());
   if (picture.isEmpty() || result.isEmpty()) return result;
   // Straight alpha would let the colour of transparent pixels bleed into the edges; Qt resamples
   // premultiplied pixels and the result is turned back.
-  const QImage source(reinterpret_cast<const uchar*>(picture.getBits().data()), picture.getWidth(),
-                      picture.getHeight(), picture.getWidth() * 4, QImage::Format_ARGB32);
+  const QImage source(reinterpret_cast<const uchar*>(picture.bits().data()), picture.width(),
+                      picture.height(), picture.width() * 4, QImage::Format_ARGB32);
   const QImage scaled = source.convertToFormat(QImage::Format_ARGB32_Premultiplied)
                             .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                             .convertToFormat(QImage::Format_ARGB32);

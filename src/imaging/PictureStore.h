@@ -26,9 +26,9 @@ struct PictureSet {
   int32_t scale = 1;
 
   // The target becomes the 100 × 18 label of the pair (times the scale), in blend mode.
-  void getPairLabel(Bitmap32& target, Pair pair) const;
+  void drawPairLabel(Bitmap32& target, Pair pair) const;
   // The target becomes the 120 × 18 label of the time step (times the scale), in blend mode.
-  void getTimeStepLabel(Bitmap32& target, TimeStep timeStep) const;
+  void drawTimeStepLabel(Bitmap32& target, TimeStep timeStep) const;
 
   Bitmap32 partsImage;      // plane_parts.png
   Bitmap32 questionImage;   // plane_qu.png
@@ -50,7 +50,7 @@ struct PictureSet {
 // The store is the 1× set, with the 2× set beside it when it was installed.
 class PictureStore : public PictureSet {
 public:
-  // Loads the sets from getImagePath().
+  // Loads the sets from imagePath().
   PictureStore();
   // Loads them from another folder (with or without a trailing separator). A damaged or unreadable
   // picture is a FileError naming the file; a 2× set that is missing altogether, or any file of it

@@ -13,7 +13,7 @@
 namespace candora {
 
 int conversionSlotOf(Pair pair) {
-  switch (pair.getOrdinal()) {
+  switch (pair.ordinal()) {
     case Pair::NZDJPY: return 0;
     case Pair::EURJPY: return 1;
     case Pair::USDJPY: return 2;
@@ -38,12 +38,12 @@ const YenLegs& yenLegs() {
     YenLegs l;
     for (int i = 0; i < Pair::kCount; ++i) {
       const Pair pair(static_cast<uint8_t>(i));
-      l.quoteIsYen[std::size_t(i)] = pair.getQuoteCurrency() == "JPY";
+      l.quoteIsYen[std::size_t(i)] = pair.quoteCurrency() == "JPY";
       l.baseYenPair[std::size_t(i)] = -1;
-      if (pair.getBaseCurrency() == "JPY") continue;
+      if (pair.baseCurrency() == "JPY") continue;
       Pair yenPair;
-      yenPair.setStr(pair.getBaseCurrency() + "JPY");
-      l.baseYenPair[std::size_t(i)] = yenPair.getOrdinal();
+      yenPair.setStr(pair.baseCurrency() + "JPY");
+      l.baseYenPair[std::size_t(i)] = yenPair.ordinal();
     }
     return l;
   }();
@@ -52,7 +52,7 @@ const YenLegs& yenLegs() {
 
 }  // namespace
 
-ConversionTable::ConversionTable() : ConversionTable(getConversionRateFileName()) {}
+ConversionTable::ConversionTable() : ConversionTable(conversionRateFileName()) {}
 
 ConversionTable::ConversionTable(const std::string& fileName) { loadFromFile(fileName); }
 
@@ -100,52 +100,52 @@ void ConversionTable::computeValidRates() {
   }
 }
 
-const ConversionTableRecord& ConversionTable::getRecord(int index) const {
-  if (index < 0 || index >= getCount())
+const ConversionTableRecord& ConversionTable::at(int index) const {
+  if (index < 0 || index >= count())
     throw IndexError("Conversion table row " + std::to_string(index) + " is outside its " +
-                     std::to_string(getCount()) + " rows");
+                     std::to_string(count()) + " rows");
   return records_[static_cast<std::size_t>(index)];
 }
 
-int32_t ConversionTable::getDayIndex(int32_t time) const {
+int32_t ConversionTable::dayIndex(int32_t time) const {
   // Counted wide: a day start and the first row may lie further apart than a serial can count.
   const int64_t dayStart = static_cast<int64_t>(time) - (((time % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay);
-  return static_cast<int32_t>((dayStart - getRecord(0).time) / kMinutesPerDay);
+  return static_cast<int32_t>((dayStart - at(0).time) / kMinutesPerDay);
 }
 
-int32_t ConversionTable::getRate(Pair yenPair, int32_t time) const {
+int32_t ConversionTable::rate(Pair yenPair, int32_t time) const {
   const int slot = conversionSlotOf(yenPair);
-  if (slot < 0) throw IndexError("The conversion table has no column for " + yenPair.getToString());
+  if (slot < 0) throw IndexError("The conversion table has no column for " + yenPair.toString());
   const auto s = static_cast<std::size_t>(slot);
   // Without rows there is nothing to look up; the first and last valid rates are then 0.
   if (records_.empty()) return 0;
-  const int32_t d = getDayIndex(time);
+  const int32_t d = dayIndex(time);
   if (d < 0) return firstValidRates_[s];
-  if (d >= getCount()) return lastValidRates_[s];
+  if (d >= count()) return lastValidRates_[s];
   const int32_t rate = records_[static_cast<std::size_t>(d)].rates[s];
   return isValidValue(rate) ? rate : lastValidRates_[s];
 }
 
-double ConversionTable::getBaseYenRate(Pair pair, int32_t time) const {
-  if (pair.getOrdinal() < Pair::kCount) {
-    const int yenPair = yenLegs().baseYenPair[pair.getOrdinal()];
+double ConversionTable::baseYenRate(Pair pair, int32_t time) const {
+  if (pair.ordinal() < Pair::kCount) {
+    const int yenPair = yenLegs().baseYenPair[pair.ordinal()];
     if (yenPair < 0) return 1.0;
     const Pair leg(static_cast<uint8_t>(yenPair));
-    return leg.rateToPrice(getRate(leg, time));
+    return leg.rateToPrice(rate(leg, time));
   }
   // Outside the vocabulary: the names report it as they always have.
-  if (pair.getBaseCurrency() == "JPY") return 1.0;
+  if (pair.baseCurrency() == "JPY") return 1.0;
   Pair yenPair;
-  yenPair.setStr(pair.getBaseCurrency() + "JPY");
-  return yenPair.rateToPrice(getRate(yenPair, time));
+  yenPair.setStr(pair.baseCurrency() + "JPY");
+  return yenPair.rateToPrice(rate(yenPair, time));
 }
 
-double ConversionTable::getYenRate(Pair pair, int32_t time, int32_t pairRate) const {
+double ConversionTable::yenRate(Pair pair, int32_t time, int32_t pairRate) const {
   const bool quoteIsYen =
-      pair.getOrdinal() < Pair::kCount ? yenLegs().quoteIsYen[pair.getOrdinal()] : pair.getQuoteCurrency() == "JPY";
+      pair.ordinal() < Pair::kCount ? yenLegs().quoteIsYen[pair.ordinal()] : pair.quoteCurrency() == "JPY";
   if (quoteIsYen) return 1.0;
   if (!isValidValue(pairRate) || pairRate <= 0) return 0.0;
-  return getBaseYenRate(pair, time) / pair.rateToPrice(pairRate);
+  return baseYenRate(pair, time) / pair.rateToPrice(pairRate);
 }
 
 }  // namespace candora

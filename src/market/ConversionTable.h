@@ -35,27 +35,27 @@ public:
   // a field that is not an integer ConvertError, both naming the file and line.
   void loadFromFile(const std::string& fileName);
   void clear();
-  int getCount() const { return static_cast<int>(records_.size()); }
-  const ConversionTableRecord& getRecord(int index) const;
+  int count() const { return static_cast<int>(records_.size()); }
+  const ConversionTableRecord& at(int index) const;
 
-  int32_t getDayIndex(int32_t time) const;
-  int32_t getRate(Pair yenPair, int32_t time) const;
+  int32_t dayIndex(int32_t time) const;
+  int32_t rate(Pair yenPair, int32_t time) const;
   // Yen per unit of the pair's quote currency on the day of `time`: what a price difference of the
   // pair is worth in yen. Exactly 1 for pairs quoted in yen. Otherwise the table's yen rate of the
   // base currency divided by the pair's own price `pairRate` at that time (EURUSD: EURJPY / EURUSD,
   // which is USDJPY), so every quote currency converts, CAD included, from the six yen columns.
   // 0 when the pair's price is not a positive rate.
-  double getYenRate(Pair pair, int32_t time, int32_t pairRate) const;
+  double yenRate(Pair pair, int32_t time, int32_t pairRate) const;
   // Yen per unit of the pair's base currency on that day (the base currency's yen pair).
-  double getBaseYenRate(Pair pair, int32_t time) const;
+  double baseYenRate(Pair pair, int32_t time) const;
 
   // Changes whenever the rows may have changed (loaded or cleared), and no other table's rows in the
   // run share it; a table assigned from another takes its rows and its stamp: figures kept from a
   // stamp are as current as the rows.
-  uint64_t getChangeStamp() const { return changeStamp_; }
+  uint64_t changeStamp() const { return changeStamp_; }
 
-  const std::array<int32_t, kYenPairCount>& getFirstValidRates() const { return firstValidRates_; }
-  const std::array<int32_t, kYenPairCount>& getLastValidRates() const { return lastValidRates_; }
+  const std::array<int32_t, kYenPairCount>& firstValidRates() const { return firstValidRates_; }
+  const std::array<int32_t, kYenPairCount>& lastValidRates() const { return lastValidRates_; }
 
 private:
   void computeValidRates();

@@ -58,7 +58,7 @@ std::string xdgFolder(const char* name, const char* fallback) {
 
 }  // namespace
 
-std::string getApplicationPath() {
+std::string applicationPath() {
   const std::string& forced = applicationPathOverride();
   if (!forced.empty()) return forced;
   static const std::string root = defaultDataRoot();
@@ -69,28 +69,28 @@ std::string setApplicationPath(const std::string& folder) {
   return std::exchange(applicationPathOverride(), withSeparator(folder));
 }
 
-std::string getEtcPath() { return getApplicationPath() + "etc/"; }
-std::string getOhlcPath() { return getApplicationPath() + "ohlc/"; }
-std::string getValueListPath() { return getApplicationPath() + "valueList/"; }
-std::string getImagePath() { return getApplicationPath() + "image/"; }
-std::string getSoundPath() { return getApplicationPath() + "sound/"; }
-std::string getHelpPath() { return getApplicationPath() + "help/"; }
-std::string getConversionRateFileName() { return findDataFile("etc/conversionrate.txt"); }
-std::string getScoreFileName() { return getUserDataPath() + "score.txt"; }
-std::string getConfigFileName() { return getUserConfigPath() + "config.txt"; }
+std::string etcPath() { return applicationPath() + "etc/"; }
+std::string ohlcPath() { return applicationPath() + "ohlc/"; }
+std::string valueListPath() { return applicationPath() + "valueList/"; }
+std::string imagePath() { return applicationPath() + "image/"; }
+std::string soundPath() { return applicationPath() + "sound/"; }
+std::string helpPath() { return applicationPath() + "help/"; }
+std::string conversionRateFileName() { return findDataFile("etc/conversionrate.txt"); }
+std::string scoreFileName() { return userDataPath() + "score.txt"; }
+std::string configFileName() { return userConfigPath() + "config.txt"; }
 
 void setUserFolders(const std::string& dataFolder, const std::string& configFolder) {
   userFolders() = {withSeparator(dataFolder), withSeparator(configFolder)};
 }
 
-std::string getUserDataPath() {
+std::string userDataPath() {
   const std::string& set = userFolders().data;
-  return set.empty() ? getApplicationPath() + "user/" : set;
+  return set.empty() ? applicationPath() + "user/" : set;
 }
 
-std::string getUserConfigPath() {
+std::string userConfigPath() {
   const std::string& set = userFolders().config;
-  return set.empty() ? getApplicationPath() + "user/" : set;
+  return set.empty() ? applicationPath() + "user/" : set;
 }
 
 std::string xdgDataFolder() { return xdgFolder("XDG_DATA_HOME", ".local/share"); }
@@ -102,8 +102,8 @@ std::string findDataFile(const std::string& relativePath) {
     const std::string own = userFolders().data + relativePath;
     if (std::filesystem::is_regular_file(own, ec)) return own;
   }
-  return getApplicationPath() + relativePath;
+  return applicationPath() + relativePath;
 }
-std::string getPairInfoFileName() { return getEtcPath() + "pairinfo.txt"; }
+std::string pairInfoFileName() { return etcPath() + "pairinfo.txt"; }
 
 }  // namespace candora

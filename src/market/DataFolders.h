@@ -12,7 +12,7 @@ namespace candora {
 
 // The folder that holds etc/, ohlc/, valueList/ ... with a trailing separator. Defaults to the
 // executable's folder when the data lie beside it, else to ../share/candora from it.
-std::string getApplicationPath();
+std::string applicationPath();
 // Points the program at another data root; "" returns to the executable's folder. Returns the
 // root it replaced ("" for the executable's folder).
 std::string setApplicationPath(const std::string& folder);
@@ -26,8 +26,8 @@ public:
 // The user's folders, each with a trailing separator: one for the score history and imported data,
 // one for the settings. Empty arguments return to the data root's user/ folder.
 void setUserFolders(const std::string& dataFolder, const std::string& configFolder);
-std::string getUserDataPath();
-std::string getUserConfigPath();
+std::string userDataPath();
+std::string userConfigPath();
 
 // Where the desktop keeps a user's data and settings: $XDG_DATA_HOME/Candora/ (by default
 // ~/.local/share/Candora/) and $XDG_CONFIG_HOME/Candora/ (~/.config/Candora/).
@@ -39,15 +39,15 @@ std::string xdgConfigFolder();
 // root's.
 std::string findDataFile(const std::string& relativePath);
 
-std::string getEtcPath();
-std::string getOhlcPath();
-std::string getValueListPath();
-std::string getImagePath();
-std::string getSoundPath();
-std::string getHelpPath();
-std::string getConversionRateFileName();
-std::string getScoreFileName();
-std::string getConfigFileName();
-std::string getPairInfoFileName();
+std::string etcPath();
+std::string ohlcPath();
+std::string valueListPath();
+std::string imagePath();
+std::string soundPath();
+std::string helpPath();
+std::string conversionRateFileName();
+std::string scoreFileName();
+std::string configFileName();
+std::string pairInfoFileName();
 
 }  // namespace candora

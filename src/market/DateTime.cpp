@@ -84,7 +84,7 @@ DateTime minutesToDateTime(int32_t minutes) {
   return static_cast<double>(total / kMinutesPerDay);
 }
 
-std::string MinuteTime::getSerialString() const { return std::to_string(serial_); }
+std::string MinuteTime::serialString() const { return std::to_string(serial_); }
 
 void MinuteTime::setSerialString(const std::string& text) { serial_ = strToInt(text, "MinuteTime"); }
 
@@ -92,12 +92,12 @@ void MinuteTime::setDateTime(DateTime value) { serial_ = dateTimeToMinutes(value
 
 DateTime MinuteTime::toDateTime() const { return minutesToDateTime(serial_); }
 
-DateTime MinuteTime::getDate() const {
+DateTime MinuteTime::date() const {
   const int32_t dayStart = serial_ - (((serial_ % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay);
   return minutesToDateTime(dayStart);
 }
 
-std::string MinuteTime::getToString() const {
+std::string MinuteTime::toString() const {
   const DateParts p = decodeDateTime(toDateTime());
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%02d/%02d/%02d %02d:%02d", ((p.year % 100) + 100) % 100, p.month, p.day,

@@ -35,16 +35,16 @@ public:
   constexpr MinuteTime() = default;
   constexpr explicit MinuteTime(int32_t serial) : serial_(serial) {}
 
-  constexpr int32_t getSerial() const { return serial_; }
+  constexpr int32_t serial() const { return serial_; }
   constexpr void setSerial(int32_t serial) { serial_ = serial; }
 
-  std::string getSerialString() const;
+  std::string serialString() const;
   void setSerialString(const std::string& text);  // throws ConvertError
 
   void setDateTime(DateTime value);
   DateTime toDateTime() const;
-  DateTime getDate() const;        // 00:00 of the serial's calendar day
-  std::string getToString() const;  // "yy/mm/dd hh:nn"
+  DateTime date() const;        // 00:00 of the serial's calendar day
+  std::string toString() const;  // "yy/mm/dd hh:nn"
 
   friend constexpr bool operator==(MinuteTime a, MinuteTime b) = default;
   friend constexpr auto operator<=>(MinuteTime a, MinuteTime b) = default;

@@ -13,7 +13,7 @@ namespace {
 PriceFileHeader readHeader(const RecordFile& file) {
   unsigned char header[kPriceHeaderBytes];
   file.readAt(0, header, sizeof header);
-  return decodePriceFileHeader(header, file.getFileName());
+  return decodePriceFileHeader(header, file.fileName());
 }
 
 HistoricalRecord missingRecord(int32_t time) {
@@ -22,22 +22,22 @@ HistoricalRecord missingRecord(int32_t time) {
 
 }  // namespace
 
-std::string getHistoricalDataFileName(Pair pair, TimeStep step) {
-  return findDataFile("ohlc/" + pair.getToString() + "_" + step.getToString() + ".hst");
+std::string historicalDataFileName(Pair pair, TimeStep step) {
+  return findDataFile("ohlc/" + pair.toString() + "_" + step.toString() + ".hst");
 }
 
 PriceFileHeader readPriceFileHeader(const std::string& fileName) { return readHeader(RecordFile(fileName)); }
 
-const HistoricalRecord& HistoricalData::getRecord(int index) const {
-  if (index < 0 || index >= getCount())
-    throw IndexError("Bar index " + std::to_string(index) + " is outside the " + std::to_string(getCount()) +
+const HistoricalRecord& HistoricalData::at(int index) const {
+  if (index < 0 || index >= count())
+    throw IndexError("Bar index " + std::to_string(index) + " is outside the " + std::to_string(count()) +
                      " loaded bars");
   return records_[static_cast<std::size_t>(index)];
 }
 
 void HistoricalData::load(Pair pair_, TimeStep step, int32_t time, int32_t count) {
   const int32_t startTime = floorToTimeStep(time, step);
-  loadFile(getHistoricalDataFileName(pair_, step), startTime, windowEndTime(startTime, step, count));
+  loadFile(historicalDataFileName(pair_, step), startTime, windowEndTime(startTime, step, count));
 }
 
 void HistoricalData::loadFile(const std::string& fileName, int32_t startTime, int32_t endTime) {
@@ -66,11 +66,11 @@ void HistoricalData::loadFile(const std::string& fileName, int32_t startTime, in
   }
 }
 
-void HistoricalData::getMinMax(int32_t& low, int32_t& high, int fromIndex, int toIndex) const {
+void HistoricalData::minMax(int32_t& low, int32_t& high, int fromIndex, int toIndex) const {
   constexpr int32_t kNoMax = -10000000, kNoMin = 10000000;
   int32_t runningMax = kNoMax, runningMin = kNoMin;
   for (int i = fromIndex; i <= toIndex; ++i) {
-    const HistoricalRecord& r = getRecord(i);
+    const HistoricalRecord& r = at(i);
     if (isValidValue(r.high) && r.high > runningMax) runningMax = r.high;
     if (isValidValue(r.low) && r.low < runningMin) runningMin = r.low;
   }

@@ -13,7 +13,7 @@
 
 namespace candora {
 
-std::string getHistoricalDataFileName(Pair pair, TimeStep step);  // ohlc/USDJPY_1時間.hst
+std::string historicalDataFileName(Pair pair, TimeStep step);  // ohlc/USDJPY_1時間.hst
 
 // Reads nothing but the header; throws FileError for a missing or short file and ConvertError
 // for an unknown time step.
@@ -22,8 +22,8 @@ PriceFileHeader readPriceFileHeader(const std::string& fileName);
 class HistoricalData {
 public:
   void clear() { records_.clear(); }
-  int getCount() const { return static_cast<int>(records_.size()); }
-  const HistoricalRecord& getRecord(int index) const;  // throws IndexError outside the list
+  int count() const { return static_cast<int>(records_.size()); }
+  const HistoricalRecord& at(int index) const;  // throws IndexError outside the list
   const std::vector<HistoricalRecord>& records() const { return records_; }
 
   Pair pair;
@@ -35,7 +35,7 @@ public:
   // the file's range come from one read.
   void loadFile(const std::string& fileName, int32_t startTime, int32_t endTime);
   // Lowest valid low and highest valid high of records fromIndex..toIndex; the marker when none.
-  void getMinMax(int32_t& low, int32_t& high, int fromIndex, int toIndex) const;
+  void minMax(int32_t& low, int32_t& high, int fromIndex, int toIndex) const;
 
 private:
   std::vector<HistoricalRecord> records_;

@@ -20,7 +20,7 @@ const std::array<const char*, 16> kPairNames = {"EURUSD", "GBPUSD", "USDCHF", "U
 
 const PairList* gPairList = nullptr;
 
-const PairRecord& rowOf(const Pair& pair) { return getPairList().getRecord(pair.getOrdinal()); }
+const PairRecord& rowOf(const Pair& pair) { return pairList().at(pair.ordinal()); }
 
 // The worth of one rate unit: every price is a multiple of it, so anything but a positive number
 // of sane size turns every price, profit and axis label into garbage.
@@ -36,9 +36,9 @@ double rateFactorOf(const std::string& text, const std::string& where) {
 }  // namespace
 
 // --- Pair ------------------------------------------------------------------------------------
-std::string Pair::getToString() const {
+std::string Pair::toString() const {
   if (ordinal_ >= kPairNames.size())
-    throw IndexError("Pair.getToString: ordinal " + std::to_string(ordinal_) + " is outside its values");
+    throw IndexError("Pair.toString: ordinal " + std::to_string(ordinal_) + " is outside its values");
   return kPairNames[ordinal_];
 }
 
@@ -53,17 +53,17 @@ bool Pair::setStr(const std::string& text) {
   return false;
 }
 
-std::string Pair::getBaseCurrency() const { return getToString().substr(0, 3); }
+std::string Pair::baseCurrency() const { return toString().substr(0, 3); }
 
-std::string Pair::getQuoteCurrency() const {
-  const std::string name = getToString();
+std::string Pair::quoteCurrency() const {
+  const std::string name = toString();
   return name.size() >= 6 ? name.substr(3, 3) : std::string();
 }
 
-double Pair::getRateFactor() const { return rowOf(*this).rateFactor; }
-int32_t Pair::getSpread() const { return rowOf(*this).spread; }
-std::string Pair::getRateFormat() const { return rowOf(*this).rateFormat; }
-double Pair::rateToPrice(int32_t rate) const { return getRateFactor() * rate; }
+double Pair::rateFactor() const { return rowOf(*this).rateFactor; }
+int32_t Pair::spread() const { return rowOf(*this).spread; }
+std::string Pair::rateFormat() const { return rowOf(*this).rateFormat; }
+double Pair::rateToPrice(int32_t rate) const { return rateFactor() * rate; }
 
 std::string Pair::rateToString(int32_t rate) const {
   const PairRecord& row = rowOf(*this);
@@ -71,7 +71,7 @@ std::string Pair::rateToString(int32_t rate) const {
 }
 
 // --- PairList --------------------------------------------------------------------------------
-PairList::PairList() : PairList(getPairInfoFileName()) {}
+PairList::PairList() : PairList(pairInfoFileName()) {}
 
 PairList::PairList(const std::string& fileName) { loadFromFile(fileName); }
 
@@ -97,16 +97,16 @@ void PairList::loadFromFile(const std::string& fileName) {
   }
 }
 
-const PairRecord& PairList::getRecord(int index) const {
-  if (index < 0 || index >= getCount())
+const PairRecord& PairList::at(int index) const {
+  if (index < 0 || index >= count())
     throw IndexError("Pair information \"" + fileName_ + "\" has no row " + std::to_string(index + 1) + " (" +
-                     std::to_string(getCount()) + " rows)");
+                     std::to_string(count()) + " rows)");
   return *records_[static_cast<std::size_t>(index)];
 }
 
 const PairList* setPairList(const PairList* list) { return std::exchange(gPairList, list); }
 
-const PairList& getPairList() {
+const PairList& pairList() {
   if (!gPairList) throw IndexError("The pair information list is not loaded");
   return *gPairList;
 }

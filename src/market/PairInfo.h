@@ -23,18 +23,18 @@ public:
 
   void setOrdinalString(const std::string& text) { assignOrdinalString(text, "Pair"); }
 
-  std::string getToString() const;  // "USDJPY"
+  std::string toString() const;  // "USDJPY"
   // Trims blanks and control characters and matches the 16 names exactly; reports "Pair.setStr"
   // and keeps the value when nothing matches. Returns whether a name matched.
   bool setStr(const std::string& text);
-  std::string getBaseCurrency() const;
-  std::string getQuoteCurrency() const;
+  std::string baseCurrency() const;
+  std::string quoteCurrency() const;
 
   // Per-pair constants of the program-wide pair information list. A pair without a row (or no
   // list at all) throws IndexError.
-  double getRateFactor() const;
-  int32_t getSpread() const;
-  std::string getRateFormat() const;
+  double rateFactor() const;
+  int32_t spread() const;
+  std::string rateFormat() const;
   double rateToPrice(int32_t rate) const;
   std::string rateToString(int32_t rate) const;
 };
@@ -55,8 +55,8 @@ public:
 
   void loadFromFile(const std::string& fileName);  // a missing file leaves the list empty
   void clear() { records_.clear(); }
-  int getCount() const { return static_cast<int>(records_.size()); }
-  const PairRecord& getRecord(int index) const;  // throws IndexError outside the list
+  int count() const { return static_cast<int>(records_.size()); }
+  const PairRecord& at(int index) const;  // throws IndexError outside the list
 
 private:
   std::vector<std::unique_ptr<PairRecord>> records_;
@@ -71,6 +71,6 @@ class PairListScope : public ScopedSetting<const PairList*> {
 public:
   explicit PairListScope(const PairList* list) : ScopedSetting(setPairList, list) {}
 };
-const PairList& getPairList();
+const PairList& pairList();
 
 }  // namespace candora

@@ -66,7 +66,7 @@ void RecordFile::throwBeyondEnd(int64_t offset) const {
                     ": the file is shorter than its header promises");
 }
 
-int64_t RecordFile::getSize() const {
+int64_t RecordFile::size() const {
   struct stat st {};
   if (::fstat(fd_, &st) != 0) throw FileError("Cannot read \"" + fileName_ + "\": " + std::strerror(errno));
   return static_cast<int64_t>(st.st_size);
@@ -74,7 +74,7 @@ int64_t RecordFile::getSize() const {
 
 std::string readWholeFile(const std::string& fileName) {
   const RecordFile file(fileName);
-  const int64_t size = file.getSize();
+  const int64_t size = file.size();
   std::string bytes(static_cast<std::size_t>(size), '\0');
   bytes.resize(file.readUpTo(0, bytes.data(), bytes.size()));
   return bytes;

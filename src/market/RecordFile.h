@@ -21,11 +21,11 @@ public:
   void readAt(int64_t offset, void* buffer, std::size_t size) const;
   // Reads up to `size` bytes at `offset`, fewer only where the file ends; returns how many.
   std::size_t readUpTo(int64_t offset, void* buffer, std::size_t size) const;
-  int64_t getSize() const;
+  int64_t size() const;
   // The error of a read that met the end of the file at `offset`.
   [[noreturn]] void throwBeyondEnd(int64_t offset) const;
 
-  const std::string& getFileName() const { return fileName_; }
+  const std::string& fileName() const { return fileName_; }
 
 private:
   std::string fileName_;

@@ -53,7 +53,7 @@ ValueListHeader decodeValueFileHeader(const unsigned char* raw, const std::strin
 }
 
 int64_t valueFileSlotCount(const ValueListHeader& h, const std::string& fileName) {
-  const int64_t minutes = h.timeStep.getMinute();
+  const int64_t minutes = h.timeStep.minute();
   const int64_t span = static_cast<int64_t>(h.lastTime) - h.firstTime;
   if (minutes <= 0 || span < 0 || span % minutes != 0)
     throw ConvertError("\"" + fileName + "\": the header's first and last time do not lie on one grid");

@@ -15,7 +15,7 @@ namespace {
 ValueListHeader readHeader(const RecordFile& file) {
   unsigned char raw[kValueSize * kValueHeaderFieldsRead];
   file.readAt(0, raw, sizeof raw);
-  return decodeValueFileHeader(raw, file.getFileName());
+  return decodeValueFileHeader(raw, file.fileName());
 }
 
 // How each drawable line is made from the close and up to two further files: close − A + factor × B.
@@ -40,18 +40,18 @@ constexpr LineRecipe kLineRecipes[LineType::kCount] = {
 
 }  // namespace
 
-std::string getValueListFileName(Pair pair, TimeStep step, CalcValueType valueType, CalcPeriod period) {
-  std::string name = "valueList/" + pair.getOrdinalString() + "_" + step.getOrdinalString() + "_" +
-                     valueType.getOrdinalString();
-  if (valueType.getPeriodGroup() != 0) name += "_" + period.getOrdinalString();
+std::string valueListFileName(Pair pair, TimeStep step, CalcValueType valueType, CalcPeriod period) {
+  std::string name = "valueList/" + pair.ordinalString() + "_" + step.ordinalString() + "_" +
+                     valueType.ordinalString();
+  if (valueType.periodGroup() != 0) name += "_" + period.ordinalString();
   return findDataFile(name + ".vll");
 }
 
 ValueListHeader readValueListHeader(const std::string& fileName) { return readHeader(RecordFile(fileName)); }
 
-const ValueRecord& ValueList::getRecord(int index) const {
-  if (index < 0 || index >= getCount())
-    throw IndexError("Value index " + std::to_string(index) + " is outside the " + std::to_string(getCount()) +
+const ValueRecord& ValueList::at(int index) const {
+  if (index < 0 || index >= count())
+    throw IndexError("Value index " + std::to_string(index) + " is outside the " + std::to_string(count()) +
                      " loaded values");
   return records_[static_cast<std::size_t>(index)];
 }
@@ -86,21 +86,21 @@ void ValueList::loadLine(Pair pair, TimeStep step, LineType line, CalcPeriod per
                           int32_t count) {
   const int32_t startTime = floorToTimeStep(time, step);
   const int32_t endTime = windowEndTime(startTime, step, count);
-  loadFile(getValueListFileName(pair, step, CalcValueType(CalcValueType::Close), period), startTime, endTime);
-  if (line.getOrdinal() >= LineType::kCount)
-    throw IndexError("ValueList.loadLine: line " + std::to_string(line.getOrdinal()) + " is outside its values");
-  const LineRecipe& recipe = kLineRecipes[line.getOrdinal()];
+  loadFile(valueListFileName(pair, step, CalcValueType(CalcValueType::Close), period), startTime, endTime);
+  if (line.ordinal() >= LineType::kCount)
+    throw IndexError("ValueList.loadLine: line " + std::to_string(line.ordinal()) + " is outside its values");
+  const LineRecipe& recipe = kLineRecipes[line.ordinal()];
   if (recipe.typeA == 0) return;
 
   ValueList a;
-  a.loadFile(getValueListFileName(pair, step, CalcValueType(recipe.typeA), period), startTime, endTime);
+  a.loadFile(valueListFileName(pair, step, CalcValueType(recipe.typeA), period), startTime, endTime);
   ValueList b;
   if (recipe.usesDeviation)
-    b.loadFile(getValueListFileName(pair, step, CalcValueType(CalcValueType::StdDev), period), startTime, endTime);
+    b.loadFile(valueListFileName(pair, step, CalcValueType(CalcValueType::StdDev), period), startTime, endTime);
   // Files of one line share the close's grid; one whose header says otherwise cannot be paired up.
   const auto checkGrid = [this, &step, &period, &pair](const ValueList& other, uint8_t type) {
     if (other.records_.size() != records_.size())
-      throw ConvertError("\"" + getValueListFileName(pair, step, CalcValueType(type), period) +
+      throw ConvertError("\"" + valueListFileName(pair, step, CalcValueType(type), period) +
                           "\": its header's time step differs from the close file's");
   };
   checkGrid(a, recipe.typeA);
@@ -118,11 +118,11 @@ void ValueList::loadLine(Pair pair, TimeStep step, LineType line, CalcPeriod per
   }
 }
 
-void ValueList::getMinMax(float& low, float& high, int fromIndex, int toIndex) const {
+void ValueList::minMax(float& low, float& high, int fromIndex, int toIndex) const {
   constexpr float kNoMax = -10000000.0f, kNoMin = 10000000.0f;
   float runningMax = kNoMax, runningMin = kNoMin;
   for (int i = fromIndex; i <= toIndex; ++i) {
-    const float value = getRecord(i).value;
+    const float value = at(i).value;
     if (!isValidValue(value)) continue;
     if (value > runningMax) runningMax = value;
     if (value < runningMin) runningMin = value;

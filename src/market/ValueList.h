@@ -19,7 +19,7 @@ struct ValueRecord {
 };
 
 // valueList/3_5_0.vll, valueList/3_5_4_2.vll: the period appears only for kinds that take one.
-std::string getValueListFileName(Pair pair, TimeStep step, CalcValueType valueType, CalcPeriod period);
+std::string valueListFileName(Pair pair, TimeStep step, CalcValueType valueType, CalcPeriod period);
 
 // Reads the six header fields; throws FileError for a missing or short file and ConvertError
 // for a header that cannot describe a file (not whole numbers, an unknown time step).
@@ -28,8 +28,8 @@ ValueListHeader readValueListHeader(const std::string& fileName);
 class ValueList {
 public:
   void clear() { records_.clear(); }
-  int getCount() const { return static_cast<int>(records_.size()); }
-  const ValueRecord& getRecord(int index) const;  // throws IndexError outside the list
+  int count() const { return static_cast<int>(records_.size()); }
+  const ValueRecord& at(int index) const;  // throws IndexError outside the list
   const std::vector<ValueRecord>& records() const { return records_; }
 
   TimeStep timeStep;  // of the last loaded file's header
@@ -39,7 +39,7 @@ public:
   // `count` values of the line, starting at the bar that contains `time`.
   void loadLine(Pair pair, TimeStep step, LineType line, CalcPeriod period, int32_t time, int32_t count);
   // Lowest and highest valid value of records fromIndex..toIndex; the marker when there is none.
-  void getMinMax(float& low, float& high, int fromIndex, int toIndex) const;
+  void minMax(float& low, float& high, int fromIndex, int toIndex) const;
 
 private:
   std::vector<ValueRecord> records_;

@@ -22,9 +22,9 @@ public:
   constexpr Ordinal() = default;
   constexpr explicit Ordinal(uint8_t ordinal) : ordinal_(ordinal) {}
 
-  constexpr uint8_t getOrdinal() const { return ordinal_; }
+  constexpr uint8_t ordinal() const { return ordinal_; }
   constexpr void setOrdinal(uint8_t ordinal) { ordinal_ = ordinal; }
-  std::string getOrdinalString() const { return std::to_string(ordinal_); }
+  std::string ordinalString() const { return std::to_string(ordinal_); }
 
   friend constexpr bool operator==(Ordinal a, Ordinal b) { return a.ordinal_ == b.ordinal_; }
 
@@ -40,9 +40,9 @@ class TimeUnit : public Ordinal<TimeUnit> {
 public:
   using Ordinal::Ordinal;
   static constexpr int kCount = 3;
-  std::string getToString() const;   // "分", "時", "日"
-  std::string getToString2() const;  // "分", "時間", "日"
-  int32_t getMinutesPerUnit() const;  // 1, 60, 1440; reports "TimeStep.getMinute" outside
+  std::string toString() const;   // "分", "時", "日"
+  std::string spanText() const;  // "分", "時間", "日"
+  int32_t minutesPerUnit() const;  // 1, 60, 1440; reports "TimeStep.minute" outside
 };
 
 class TimeStep : public Ordinal<TimeStep> {
@@ -51,12 +51,12 @@ public:
   static constexpr int kCount = 14;
   void setOrdinalString(const std::string& text) { assignOrdinalString(text, "TimeStep"); }
 
-  TimeUnit getTimeUnit() const;
-  int32_t getTimeValue() const;
-  std::string getTimeValueString() const;
-  int32_t getMinute() const;              // minutes per bar
-  std::string getToCandleString() const;  // "1時間足"
-  std::string getToString() const;        // span text "1時間", part of price file names
+  TimeUnit timeUnit() const;
+  int32_t timeValue() const;
+  std::string timeValueString() const;
+  int32_t minute() const;              // minutes per bar
+  std::string toCandleString() const;  // "1時間足"
+  std::string toString() const;        // span text "1時間", part of price file names
 };
 
 class Position : public Ordinal<Position> {
@@ -65,16 +65,16 @@ public:
   static constexpr int kCount = 4;
   static constexpr uint8_t Long = 0, Short = 1, Stay = 2, Undefined = 3;
   void setOrdinalString(const std::string& text) { assignOrdinalString(text, "Position"); }
-  std::string getToString() const;  // "Long", "Short", "Stay", "Undefined"; "" (no report) outside
+  std::string toString() const;  // "Long", "Short", "Stay", "Undefined"; "" (no report) outside
 };
 
 class CalcPeriod : public Ordinal<CalcPeriod> {
 public:
   using Ordinal::Ordinal;
   static constexpr int kCount = 16;
-  std::string getToString() const;  // "5 Bar" … "720 日"
+  std::string toString() const;  // "5 Bar" … "720 日"
   bool isBarPeriod() const;      // ordinals 0 to 5
-  int32_t getPeriodValue() const;   // the count: bars or days
+  int32_t periodValue() const;   // the count: bars or days
 };
 
 class CalcValueType : public Ordinal<CalcValueType> {
@@ -83,7 +83,7 @@ public:
   static constexpr int kCount = 8;
   static constexpr uint8_t Close = 0, StdDev = 3, CloseMinusAverage = 4, CloseMinusMaximum = 5,
                            CloseMinusMinimum = 6;
-  int getPeriodGroup() const;  // 0 none, 1 bar periods, 2 all periods
+  int periodGroup() const;  // 0 none, 1 bar periods, 2 all periods
 };
 
 // One drawable line: 0 close, 1 moving average, 2 minimum, 3 maximum, 4–6 MA + 1..3 SD,
@@ -98,18 +98,18 @@ class ChartValueType : public Ordinal<ChartValueType> {
 public:
   using Ordinal::Ordinal;
   static constexpr int kCount = 7;
-  std::string getToString() const;
+  std::string toString() const;
   bool isTwoLines() const;
-  LineType getLine1() const;
-  LineType getLine2() const;  // two-line kinds only; reports for the others
-  int getPeriodGroup() const;
+  LineType firstLine() const;
+  LineType secondLine() const;  // two-line kinds only; reports for the others
+  int periodGroup() const;
 };
 
 class ChartColor : public Ordinal<ChartColor> {
 public:
   using Ordinal::Ordinal;
   static constexpr int kCount = 15;
-  Rgb getColor() const;
+  Rgb color() const;
 };
 
 class ScoreTimeScale : public Ordinal<ScoreTimeScale> {

@@ -18,7 +18,7 @@ LayeredImageView::LayeredImageView(QWidget* parent) : QWidget(parent) {
   ratio_ = devicePixelRatioF();
 }
 
-void LayeredImageView::setDevicePixelRatio(double ratio) {
+void LayeredImageView::setComposeRatio(double ratio) {
   ratio_ = ratio > 0.0 ? ratio : 1.0;
   update();
 }
@@ -30,7 +30,7 @@ int32_t LayeredImageView::toDevice(double logical) const {
 bool LayeredImageView::followScreenRatio() {
   const double screenRatio = devicePixelRatioF();
   if (screenRatio == ratio_) return false;
-  setDevicePixelRatio(screenRatio);
+  setComposeRatio(screenRatio);
   if (onRatioChange_) onRatioChange_();
   return true;
 }
@@ -73,7 +73,7 @@ void LayeredImageView::paintEvent(QPaintEvent*) {
   }
   if (canvas_.isEmpty()) return;
   // The canvas is opaque, so its straight-alpha pixels are already what Qt's ARGB32 expects.
-  QImage image(reinterpret_cast<const uchar*>(canvas_.scanLine(0)), canvas_.getWidth(), canvas_.getHeight(),
+  QImage image(reinterpret_cast<const uchar*>(canvas_.scanLine(0)), canvas_.width(), canvas_.height(),
                QImage::Format_ARGB32);
   image.setDevicePixelRatio(ratio_);
   QPainter painter(this);

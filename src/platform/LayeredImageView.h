@@ -16,12 +16,12 @@ class LayeredImageView : public QWidget {
 public:
   explicit LayeredImageView(QWidget* parent = nullptr);
 
-  LayerStack& getLayers() { return layers_; }
-  const LayerStack& getLayers() const { return layers_; }
+  LayerStack& layers() { return layers_; }
+  const LayerStack& layers() const { return layers_; }
 
   // What shows where no layer covers the view; opaque black unless set.
   void setBackgroundColor(Color32 color);
-  Color32 getBackgroundColor() const { return backgroundColor_; }
+  Color32 backgroundColor() const { return backgroundColor_; }
 
   // Called after every change of the view's size (the first showing included).
   void setOnResize(std::function<void()> handler) { onResize_ = std::move(handler); }
@@ -30,8 +30,8 @@ public:
   // and the picture is shown with that ratio so Qt does not scale it. Taken from the widget when
   // made; a move to a screen of another ratio takes the new one and then calls the handler, after
   // which the owner redraws its layers at that ratio.
-  double getDevicePixelRatio() const { return ratio_; }
-  void setDevicePixelRatio(double ratio);
+  double composeRatio() const { return ratio_; }
+  void setComposeRatio(double ratio);
   void setOnDevicePixelRatioChange(std::function<void()> handler) { onRatioChange_ = std::move(handler); }
 
   // The picture the view shows at its current size, in device pixels.

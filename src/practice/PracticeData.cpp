@@ -18,7 +18,7 @@ int64_t sizeOf(const std::string& fileName) {
 }
 
 bool hasUsablePriceFile(Pair pair, TimeStep step) {
-  const std::string fileName = getHistoricalDataFileName(pair, step);
+  const std::string fileName = historicalDataFileName(pair, step);
   const int64_t size = sizeOf(fileName);
   if (size < int64_t(kPriceHeaderRecords) * kPriceRecordSize) return false;
   PriceFileHeader header;
@@ -28,7 +28,7 @@ bool hasUsablePriceFile(Pair pair, TimeStep step) {
     return false;
   }
   if (!(header.pair == pair) || !(header.timeStep == step) || header.lastTime < header.firstTime) return false;
-  const int64_t records = (int64_t(header.lastTime) - header.firstTime) / step.getMinute() + 1;
+  const int64_t records = (int64_t(header.lastTime) - header.firstTime) / step.minute() + 1;
   if (size < (int64_t(kPriceHeaderRecords) + records) * kPriceRecordSize) return false;
   return PracticeEngine::chartStartRange(step, header.firstTime, header.lastTime).has_value();
 }
@@ -41,10 +41,10 @@ bool hasIndicatorFiles(Pair pair, TimeStep step) {
   constexpr int64_t kHeaderBytes = int64_t(kValueHeaderFloats) * kValueSize;
   for (const uint8_t t : types) {
     const CalcValueType type(t);
-    const int group = type.getPeriodGroup();
+    const int group = type.periodGroup();
     const int periods = group == 0 ? 1 : group == 1 ? 6 : CalcPeriod::kCount;
     for (int p = 0; p < periods; ++p) {
-      if (sizeOf(getValueListFileName(pair, step, type, CalcPeriod(uint8_t(p)))) < kHeaderBytes) return false;
+      if (sizeOf(valueListFileName(pair, step, type, CalcPeriod(uint8_t(p)))) < kHeaderBytes) return false;
     }
   }
   return true;
@@ -53,29 +53,29 @@ bool hasIndicatorFiles(Pair pair, TimeStep step) {
 }  // namespace
 
 void PracticeOffer::add(Pair pair, ScoreTimeScale scale) {
-  if (pair.getOrdinal() < Pair::kCount && scale.getOrdinal() < ScoreTimeScale::kCount)
-    scales_[pair.getOrdinal()] |= uint8_t(1u << scale.getOrdinal());
+  if (pair.ordinal() < Pair::kCount && scale.ordinal() < ScoreTimeScale::kCount)
+    scales_[pair.ordinal()] |= uint8_t(1u << scale.ordinal());
 }
 
 bool PracticeOffer::has(Pair pair, ScoreTimeScale scale) const {
-  return pair.getOrdinal() < Pair::kCount && scale.getOrdinal() < ScoreTimeScale::kCount &&
-         (scales_[pair.getOrdinal()] >> scale.getOrdinal() & 1u) != 0;
+  return pair.ordinal() < Pair::kCount && scale.ordinal() < ScoreTimeScale::kCount &&
+         (scales_[pair.ordinal()] >> scale.ordinal() & 1u) != 0;
 }
 
 bool PracticeOffer::hasPair(Pair pair) const {
-  return pair.getOrdinal() < Pair::kCount && scales_[pair.getOrdinal()] != 0;
+  return pair.ordinal() < Pair::kCount && scales_[pair.ordinal()] != 0;
 }
 
-bool PracticeOffer::isEmpty() const { return getPairs().empty(); }
+bool PracticeOffer::isEmpty() const { return pairs().empty(); }
 
-std::vector<Pair> PracticeOffer::getPairs() const {
+std::vector<Pair> PracticeOffer::pairs() const {
   std::vector<Pair> pairs;
   for (uint8_t p = 0; p < Pair::kCount; ++p)
     if (hasPair(Pair(p))) pairs.push_back(Pair(p));
   return pairs;
 }
 
-std::vector<ScoreTimeScale> PracticeOffer::getScales(Pair pair) const {
+std::vector<ScoreTimeScale> PracticeOffer::scales(Pair pair) const {
   std::vector<ScoreTimeScale> scales;
   for (uint8_t s = 0; s < ScoreTimeScale::kCount; ++s)
     if (has(pair, ScoreTimeScale(s))) scales.push_back(ScoreTimeScale(s));
@@ -89,9 +89,9 @@ PracticeChoice PracticeOffer::resolve(int pairOrdinal, int scaleOrdinal) const {
     if (has(stored.pair, stored.scale)) return stored;
   }
   if (has(kDefaultPracticeChoice.pair, kDefaultPracticeChoice.scale) || isEmpty()) return kDefaultPracticeChoice;
-  const Pair first = getPairs().front();
+  const Pair first = pairs().front();
   const ScoreTimeScale scale = has(first, kDefaultPracticeChoice.scale) ? kDefaultPracticeChoice.scale
-                                                                         : getScales(first).front();
+                                                                         : scales(first).front();
   return {first, scale};
 }
 

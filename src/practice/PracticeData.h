@@ -28,8 +28,8 @@ public:
   bool hasPair(Pair pair) const;
   bool isEmpty() const;
   // In ordinal order, the order of the score tables.
-  std::vector<Pair> getPairs() const;
-  std::vector<ScoreTimeScale> getScales(Pair pair) const;
+  std::vector<Pair> pairs() const;
+  std::vector<ScoreTimeScale> scales(Pair pair) const;
 
   // The choice stored ordinals stand for: themselves when the folder has data for that pair at
   // that scale; otherwise the default (USDJPY, 1時間足), or, when the folder has none for it

@@ -16,7 +16,7 @@ namespace {
 float validShare(const HistoricalData& bars, int from, int to) {
   int valid = 0;
   for (int i = from; i <= to; ++i)
-    if (isValidValue(bars.getRecord(i).close)) ++valid;
+    if (isValidValue(bars.at(i).close)) ++valid;
   return static_cast<float>(valid) / static_cast<float>(to - from + 1);
 }
 
@@ -38,36 +38,36 @@ bool allCandles(const HistoricalData& bars) {
 }
 
 bool hasEndPoints(const HistoricalData& bars, int entry, int exit) {
-  return isValidValue(bars.getRecord(0).close) && isValidValue(bars.getRecord(entry).close) &&
-         isValidValue(bars.getRecord(exit).close);
+  return isValidValue(bars.at(0).close) && isValidValue(bars.at(entry).close) &&
+         isValidValue(bars.at(exit).close);
 }
 
 std::string noDataMessage(Pair pair, TimeStep step, const ChartStartRange& range) {
-  return "No chart with prices at its first, last and exit bar was found for " + pair.getToString() + " " +
-         step.getToCandleString() + " between " + formatIsoMinutes(range.earliest) + " and " +
+  return "No chart with prices at its first, last and exit bar was found for " + pair.toString() + " " +
+         step.toCandleString() + " between " + formatIsoMinutes(range.earliest) + " and " +
          formatIsoMinutes(range.latest) + " after " + std::to_string(PracticeEngine::kDrawLimit) +
-         " tries. The price file \"" + getHistoricalDataFileName(pair, step) +
+         " tries. The price file \"" + historicalDataFileName(pair, step) +
          "\" may hold too few bars between these times.";
 }
 
 std::string notCandlesMessage(Pair pair, TimeStep step) {
-  return "The price file \"" + getHistoricalDataFileName(pair, step) + "\" holds no " + pair.getToString() + " " +
-         step.getToCandleString() + " chart whose bars are all candles after " +
+  return "The price file \"" + historicalDataFileName(pair, step) + "\" holds no " + pair.toString() + " " +
+         step.toCandleString() + " chart whose bars are all candles after " +
          std::to_string(PracticeEngine::kDrawLimit) +
          " tries: its prices are zero or negative, or a high lies below its low, or an open or close outside them. "
          "The file is damaged; \"candora-data check\" lists its faults.";
 }
 
 std::string tooShortMessage(Pair pair, TimeStep step, const PriceFileHeader& header) {
-  return "The price file \"" + getHistoricalDataFileName(pair, step) + "\" holds " + pair.getToString() + " " +
-         step.getToCandleString() + " bars from " + formatIsoMinutes(header.firstTime) + " to " +
+  return "The price file \"" + historicalDataFileName(pair, step) + "\" holds " + pair.toString() + " " +
+         step.toCandleString() + " bars from " + formatIsoMinutes(header.firstTime) + " to " +
          formatIsoMinutes(header.lastTime) + " only. A test needs " + std::to_string(PracticeEngine::kLongestChartBars) +
          " bars in a row: the 20 of a question and the 40 after it.";
 }
 
 // The draw range of a new test, from the price file's header; throws before anything changes.
 ChartStartRange drawRangeOf(Pair pair, TimeStep step) {
-  const PriceFileHeader header = readPriceFileHeader(getHistoricalDataFileName(pair, step));
+  const PriceFileHeader header = readPriceFileHeader(historicalDataFileName(pair, step));
   const auto range = PracticeEngine::chartStartRange(step, header.firstTime, header.lastTime);
   if (!range) throw NoChartDataError(tooShortMessage(pair, step, header));
   return *range;
@@ -79,7 +79,7 @@ PracticeEngine::PracticeEngine(ScoreHistory& history, ScoreStore& store, Practic
     : history_(history), store_(store), view_(view), clock_(currentDateTime) {}
 
 std::optional<ChartStartRange> PracticeEngine::chartStartRange(TimeStep step, int32_t firstTime, int32_t lastTime) {
-  const int32_t minutes = step.getMinute();
+  const int32_t minutes = step.minute();
   if (minutes <= 0) return std::nullopt;
   const int64_t tail = int64_t(kLongestChartBars - 1) * minutes;
   if (firstTime <= kEarliestStart && int64_t(lastTime) >= int64_t(floorToTimeStep(kLatestStart, step)) + tail)
@@ -109,18 +109,18 @@ SessionRecord PracticeEngine::makeSession(Pair pair, TimeStep step, int sessionN
     }
     const bool good = validShare(bars, 0, entry) >= kMinValidShare &&
                       validShare(bars, entry + 1, exit) >= kMinValidShare &&
-                      bars.getRecord(entry).close != bars.getRecord(exit).close;
+                      bars.at(entry).close != bars.at(exit).close;
     if (good || --budget <= 0) break;
   }
 
   SessionRecord session;
   session.pair = pair;
   session.timeStep = step;
-  session.chartStartTime = MinuteTime(bars.getRecord(0).time);
-  session.entryTime = MinuteTime(bars.getRecord(entry).time);
-  session.entryRate = bars.getRecord(entry).close;
-  session.exitTime = MinuteTime(bars.getRecord(exit).time);
-  session.exitRate = bars.getRecord(exit).close;
+  session.chartStartTime = MinuteTime(bars.at(0).time);
+  session.entryTime = MinuteTime(bars.at(entry).time);
+  session.entryRate = bars.at(entry).close;
+  session.exitTime = MinuteTime(bars.at(exit).time);
+  session.exitRate = bars.at(exit).close;
   session.position = Position(Position::Undefined);
   session.answerMillis = 0;
   session.sessionNo = sessionNo;
@@ -134,7 +134,7 @@ void PracticeEngine::startTest(Pair pair, TimeStep step) {
   test->timeStep = step;
   test->testDateTime = clock_();
   const ChartStartRange range = drawRangeOf(pair, step);
-  for (int k = 1; k <= kSessionCount; ++k) test->getSession(k) = makeSession(pair, step, k, range);
+  for (int k = 1; k <= kSessionCount; ++k) test->session(k) = makeSession(pair, step, k, range);
   pair_ = pair;
   timeStep_ = step;
   history_.addTestResult(std::move(test));
@@ -143,11 +143,11 @@ void PracticeEngine::startTest(Pair pair, TimeStep step) {
 }
 
 void PracticeEngine::resumeTest() {
-  const PracticeTest* test = history_.getCurrentTestResult();
+  const PracticeTest* test = history_.currentTestResult();
   if (!test || test->isComplete()) return;
   pair_ = test->pair;
   timeStep_ = test->timeStep;
-  setSession(test->getAnsweredCount() + 1);
+  setSession(test->answeredCount() + 1);
 }
 
 void PracticeEngine::setSession(int sessionNo) {
@@ -171,13 +171,13 @@ void PracticeEngine::setState(PracticeState state) {
       break;
     case PracticeState::Answer: {
       PracticeTest& test = currentTest();
-      test.calculate(history_.getConversionTable());
+      test.calculate(history_.conversionTable());
       history_.calculate();
       showOrInterrupt([this, &test] {
         view_.showAnswer(test, sessionNo_);
-        const SessionRecord& session = test.getSession(sessionNo_);
+        const SessionRecord& session = test.session(sessionNo_);
         view_.showResult(test, sessionNo_,
-                         chooseSound(session.getGrossProfit(history_.getConversionTable()), session.position));
+                         chooseSound(session.grossProfit(history_.conversionTable()), session.position));
       });
       view_.showPage(kPageAnswer);
       break;
@@ -209,8 +209,8 @@ void PracticeEngine::interruptTest() {
 
 void PracticeEngine::selectPosition(Position position) {
   if (state_ != PracticeState::Question) return;
-  const uint32_t elapsed = stopWatch.getElapsed();
-  SessionRecord& session = currentTest().getSession(sessionNo_);
+  const uint32_t elapsed = stopWatch.elapsed();
+  SessionRecord& session = currentTest().session(sessionNo_);
   session.position = position;
   session.answerMillis = static_cast<int32_t>(elapsed);
   saveHistory();
@@ -240,14 +240,14 @@ void PracticeEngine::redraw() {
 }
 
 PracticeTest& PracticeEngine::currentTest() const {
-  PracticeTest* test = history_.getCurrentTestResult();
+  PracticeTest* test = history_.currentTestResult();
   if (!test) throw IndexError("There is no test in progress");
   return *test;
 }
 
 void PracticeEngine::saveHistory() {
   try {
-    store_.save(history_.getResults());
+    store_.save(history_.results());
     saveFailureShown_ = false;
   } catch (const std::exception& e) {
     // The answers stay in memory and the next save tries again; say so once, not on every answer.

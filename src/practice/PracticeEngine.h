@@ -125,10 +125,10 @@ public:
   static SessionRecord makeSession(Pair pair, TimeStep step, int sessionNo,
                                     const ChartStartRange& range = {kEarliestStart, kLatestStart});
 
-  PracticeState getState() const { return state_; }
-  int getSessionNo() const { return sessionNo_; }
-  Pair getPair() const { return pair_; }
-  TimeStep getTimeStep() const { return timeStep_; }
+  PracticeState state() const { return state_; }
+  int sessionNo() const { return sessionNo_; }
+  Pair pair() const { return pair_; }
+  TimeStep timeStep() const { return timeStep_; }
 
   // The clock that dates a new test; local time unless replaced.
   void setClock(Clock clock) { clock_ = std::move(clock); }

@@ -3,19 +3,19 @@
 namespace candora {
 
 std::string questionText(const SessionRecord& session) {
-  const int n = session.getBarsAfter();
+  const int n = session.barsAfter();
   const std::string bars = std::to_string(n);
-  const std::string span = std::to_string(n * session.timeStep.getTimeValue());
-  return bars + " Bar ( " + span + " " + session.timeStep.getTimeUnit().getToString2() + " ) 後を予想しなさい。";
+  const std::string span = std::to_string(n * session.timeStep.timeValue());
+  return bars + " Bar ( " + span + " " + session.timeStep.timeUnit().spanText() + " ) 後を予想しなさい。";
 }
 
 std::string questionStatusLine(const SessionRecord& session) { return "   " + questionText(session); }
 
 std::string sessionResultLine(const SessionRecord& session, const ConversionTable& table) {
-  return "   [収支]  " + std::to_string(moneyToDisplay(session.getGrossProfit(table))) + "円 (" +
-         std::to_string(moneyToDisplay(session.getNetProfit(table))) + "円)  [約定]  " +
-         session.getEntryRateString() + "  " + session.entryTime.getToString() + "    [決済]  " +
-         session.getExitRateString() + "  " + session.exitTime.getToString() + "    ";
+  return "   [収支]  " + std::to_string(moneyToDisplay(session.grossProfit(table))) + "円 (" +
+         std::to_string(moneyToDisplay(session.netProfit(table))) + "円)  [約定]  " +
+         session.entryRateString() + "  " + session.entryTime.toString() + "    [決済]  " +
+         session.exitRateString() + "  " + session.exitTime.toString() + "    ";
 }
 
 std::string testResultLine(const PracticeTest& test) {

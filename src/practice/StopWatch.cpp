@@ -19,7 +19,7 @@ TickSource& tickSource() {
 
 }  // namespace
 
-uint32_t getTickCount() { return tickSource()(); }
+uint32_t tickCount() { return tickSource()(); }
 
 TickSource setTickSource(TickSource source) {
   TickSource previous = std::move(tickSource());
@@ -27,11 +27,11 @@ TickSource setTickSource(TickSource source) {
   return previous;
 }
 
-StopWatch::StopWatch() : startTick_(getTickCount()) {}
+StopWatch::StopWatch() : startTick_(tickCount()) {}
 
-void StopWatch::start() { startTick_ = getTickCount(); }
+void StopWatch::start() { startTick_ = tickCount(); }
 
 // Unsigned subtraction is modulo 2^32, which is exactly what a wrapped counter needs.
-uint32_t StopWatch::getElapsed() const { return getTickCount() - startTick_; }
+uint32_t StopWatch::elapsed() const { return tickCount() - startTick_; }
 
 }  // namespace candora

@@ -11,9 +11,9 @@
 namespace candora {
 
 // Milliseconds from a steady clock, truncated to 32 bits. Never goes backwards except by wrapping.
-uint32_t getTickCount();
+uint32_t tickCount();
 
-// Replaces the clock behind getTickCount (tests drive time by hand); returns the previous one. An
+// Replaces the clock behind tickCount (tests drive time by hand); returns the previous one. An
 // empty source restores the steady clock.
 using TickSource = std::function<uint32_t()>;
 TickSource setTickSource(TickSource source);
@@ -30,7 +30,7 @@ public:
   StopWatch();
 
   void start();
-  uint32_t getElapsed() const;
+  uint32_t elapsed() const;
 
 private:
   uint32_t startTick_;

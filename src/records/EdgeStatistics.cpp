@@ -31,7 +31,7 @@ std::string finePercentOf(double rate) {
 }
 
 bool isTrade(Position position) {
-  const uint8_t p = position.getOrdinal();
+  const uint8_t p = position.ordinal();
   return p == Position::Long || p == Position::Short;
 }
 
@@ -54,7 +54,7 @@ struct QuestionProfits {
     SessionProfit profit(question, table);
     const int64_t longPoints = grossPointsFor(question, Position(Position::Long));
     const int64_t shortPoints = grossPointsFor(question, Position(Position::Short));
-    const int32_t spread = question.pair.getSpread();
+    const int32_t spread = question.pair.spread();
     longGross = profit.of(longPoints);
     longNet = profit.of(longPoints - spread);
     shortGross = profit.of(shortPoints);
@@ -69,7 +69,7 @@ struct QuestionProfits {
 private:
   template <typename T>
   static T pick(Position position, T ifLong, T ifShort, T otherwise) {
-    switch (position.getOrdinal()) {
+    switch (position.ordinal()) {
       case Position::Long: return ifLong;
       case Position::Short: return ifShort;
       default: return otherwise;
@@ -80,7 +80,7 @@ private:
 // CallRate::addOutcome with the verdict already known.
 void countCall(CallRate& calls, Position position, Outcome outcome) {
   if (!isTrade(position)) {
-    if (position.getOrdinal() == Position::Stay) calls.stayCount += 1;
+    if (position.ordinal() == Position::Stay) calls.stayCount += 1;
     return;
   }
   switch (outcome) {
@@ -114,7 +114,7 @@ RuleAnswers ruleAnswersTo(const QuestionClosesReader& readCloses, const SessionR
 
 EdgeVerdict verdictOf(const CallRate& calls) {
   if (!calls.hasRate()) return EdgeVerdict::NoCalls;
-  return calls.getWilsonLow() > 0.5 ? EdgeVerdict::SkillShown : EdgeVerdict::NotYetDistinguishable;
+  return calls.wilsonLow() > 0.5 ? EdgeVerdict::SkillShown : EdgeVerdict::NotYetDistinguishable;
 }
 
 void addMovingAverages(std::vector<ProgressPoint>& points) {
@@ -173,21 +173,21 @@ SpeedThird thirdOf(const std::vector<TimedCall>& calls, std::size_t from, std::s
 
 // --- call rates -------------------------------------------------------------------------------
 
-double CallRate::getRate() const {
-  return hasRate() ? static_cast<double>(winCount) / getCallCount() : 0.0;
+double CallRate::rate() const {
+  return hasRate() ? static_cast<double>(winCount) / callCount() : 0.0;
 }
 
-double CallRate::getWilsonLow() const { return wilsonInterval(winCount, getCallCount()).low; }
-double CallRate::getWilsonHigh() const { return wilsonInterval(winCount, getCallCount()).high; }
-double CallRate::getCoinFlipProbability() const { return coinFlipProbability(winCount, getCallCount()); }
+double CallRate::wilsonLow() const { return wilsonInterval(winCount, callCount()).low; }
+double CallRate::wilsonHigh() const { return wilsonInterval(winCount, callCount()).high; }
+double CallRate::coinFlipProbability() const { return candora::coinFlipProbability(winCount, callCount()); }
 
 void CallRate::addOutcome(const SessionRecord& session, const ConversionTable& table) {
-  addOutcome(session.position, isTrade(session.position) ? session.getGrossProfit(table) : 0.0f);
+  addOutcome(session.position, isTrade(session.position) ? session.grossProfit(table) : 0.0f);
 }
 
 void CallRate::addOutcome(Position position, float grossProfit) {
   if (!isTrade(position)) {
-    if (position.getOrdinal() == Position::Stay) stayCount += 1;
+    if (position.ordinal() == Position::Stay) stayCount += 1;
     return;
   }
   if (isWinProfit(grossProfit))
@@ -250,7 +250,7 @@ std::optional<int64_t> callsNeededAtRate(double rate, int64_t trials, double z) 
 
 // --- words ------------------------------------------------------------------------------------
 
-std::string getEdgeVerdictKey(EdgeVerdict verdict) {
+std::string edgeVerdictKey(EdgeVerdict verdict) {
   switch (verdict) {
     case EdgeVerdict::SkillShown: return "skillShown";
     case EdgeVerdict::NotYetDistinguishable: return "notYetDistinguishable";
@@ -259,7 +259,7 @@ std::string getEdgeVerdictKey(EdgeVerdict verdict) {
   return "noCalls";
 }
 
-std::string getEdgeStrategyKey(EdgeStrategy strategy) {
+std::string edgeStrategyKey(EdgeStrategy strategy) {
   switch (strategy) {
     case EdgeStrategy::User: return "you";
     case EdgeStrategy::AlwaysLong: return "alwaysLong";
@@ -270,7 +270,7 @@ std::string getEdgeStrategyKey(EdgeStrategy strategy) {
   return "";
 }
 
-std::string getEdgeStrategyCaption(EdgeStrategy strategy) {
+std::string edgeStrategyCaption(EdgeStrategy strategy) {
   switch (strategy) {
     case EdgeStrategy::User: return "You";
     case EdgeStrategy::AlwaysLong: return "Always LONG";
@@ -281,19 +281,19 @@ std::string getEdgeStrategyCaption(EdgeStrategy strategy) {
   return "";
 }
 
-std::string EdgeStatistics::getVerdictText() const {
+std::string EdgeStatistics::verdictText() const {
   switch (verdict) {
     case EdgeVerdict::NoCalls:
       return "No call rate yet: no LONG or SHORT answer of a complete test was won or lost.";
     case EdgeVerdict::SkillShown:
-      return "Skill shown: even the low end of the 95% interval, " + finePercentOf(calls.getWilsonLow()) +
+      return "Skill shown: even the low end of the 95% interval, " + finePercentOf(calls.wilsonLow()) +
              ", is above 50%.";
     case EdgeVerdict::NotYetDistinguishable: break;
   }
   const std::string head = "Not yet distinguishable from chance";
   if (!callsNeeded)
-    return head + ": at " + percentOf(calls.getRate()) + " no number of further calls would show skill.";
-  return head + ": about " + std::to_string(*callsNeeded) + " more calls at " + percentOf(calls.getRate()) +
+    return head + ": at " + percentOf(calls.rate()) + " no number of further calls would show skill.";
+  return head + ": about " + std::to_string(*callsNeeded) + " more calls at " + percentOf(calls.rate()) +
          " would show it.";
 }
 
@@ -313,9 +313,9 @@ std::array<SpeedThird, 3> splitIntoSpeedThirds(std::vector<TimedCall> calls) {
 
 EdgeStatistics calculateEdgeStatistics(const PracticeTestList& results, const ConversionTable& table,
                                         const QuestionClosesReader& readCloses) {
-  EdgeStatisticsBuilder builder(results.getCount());
-  for (int i = 0; i < results.getCount(); ++i) {
-    const PracticeTest& test = results.getItem(i);
+  EdgeStatisticsBuilder builder(results.count());
+  for (int i = 0; i < results.count(); ++i) {
+    const PracticeTest& test = results.at(i);
     if (test.isComplete()) builder.add(calculateEdgeTestShare(test, i, table, readCloses));
   }
   return std::move(builder).finish();
@@ -382,10 +382,10 @@ void EdgeStatisticsBuilder::add(const EdgeTestShare& share) {
 }
 
 EdgeStatistics EdgeStatisticsBuilder::finish() && {
-  edge_.calls = edge_.getBaseline(EdgeStrategy::User).calls;
+  edge_.calls = edge_.baseline(EdgeStrategy::User).calls;
   edge_.verdict = verdictOf(edge_.calls);
   if (edge_.verdict == EdgeVerdict::NotYetDistinguishable)
-    edge_.callsNeeded = callsNeededAtRate(edge_.calls.getRate(), edge_.calls.getCallCount());
+    edge_.callsNeeded = callsNeededAtRate(edge_.calls.rate(), edge_.calls.callCount());
   edge_.speedThirds = splitIntoSpeedThirds(std::move(timedCalls_));
   addMovingAverages(edge_.progress);
   return std::move(edge_);

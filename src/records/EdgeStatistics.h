@@ -32,15 +32,15 @@ struct CallRate {
   int32_t evenCount = 0;  // traded, but gross even
   int32_t stayCount = 0;  // no trade
 
-  int32_t getCallCount() const { return winCount + lossCount; }
-  bool hasRate() const { return getCallCount() > 0; }
+  int32_t callCount() const { return winCount + lossCount; }
+  bool hasRate() const { return callCount() > 0; }
   // wins / (wins + losses); 0 without calls.
-  double getRate() const;
+  double rate() const;
   // The 95% Wilson score interval of the rate; [0, 0] without calls.
-  double getWilsonLow() const;
-  double getWilsonHigh() const;
-  // The chance of at least winCount wins in getCallCount() fair coin flips; 1 without calls.
-  double getCoinFlipProbability() const;
+  double wilsonLow() const;
+  double wilsonHigh() const;
+  // The chance of at least winCount wins in callCount() fair coin flips; 1 without calls.
+  double coinFlipProbability() const;
 
   void addOutcome(const SessionRecord& session, const ConversionTable& table);
   // The same for the answer `position` whose gross profit the caller has already worked out.
@@ -67,14 +67,14 @@ enum class EdgeVerdict {
   NotYetDistinguishable,  // 50% is still inside (or above) the interval
 };
 
-std::string getEdgeVerdictKey(EdgeVerdict verdict);  // "noCalls", "skillShown", "notYetDistinguishable"
+std::string edgeVerdictKey(EdgeVerdict verdict);  // "noCalls", "skillShown", "notYetDistinguishable"
 
 // --- baselines --------------------------------------------------------------------------------
 enum class EdgeStrategy { User, AlwaysLong, AlwaysShort, Momentum, Contrarian };
 constexpr int kEdgeStrategyCount = 5;
 
-std::string getEdgeStrategyKey(EdgeStrategy strategy);      // "you", "alwaysLong", ...
-std::string getEdgeStrategyCaption(EdgeStrategy strategy);  // "You", "Always LONG", ...
+std::string edgeStrategyKey(EdgeStrategy strategy);      // "you", "alwaysLong", ...
+std::string edgeStrategyCaption(EdgeStrategy strategy);  // "You", "Always LONG", ...
 
 struct BaselineRow {
   EdgeStrategy strategy = EdgeStrategy::User;
@@ -131,11 +131,11 @@ struct EdgeStatistics {
   std::array<SpeedThird, 3> speedThirds{};                   // fastest first
   std::vector<ProgressPoint> progress;
 
-  const BaselineRow& getBaseline(EdgeStrategy strategy) const {
+  const BaselineRow& baseline(EdgeStrategy strategy) const {
     return baselines[static_cast<std::size_t>(strategy)];
   }
   // The verdict in one line for a trader.
-  std::string getVerdictText() const;
+  std::string verdictText() const;
 
   // Every figure the same, to the bit.
   bool operator==(const EdgeStatistics&) const = default;

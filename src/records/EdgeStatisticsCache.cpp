@@ -9,7 +9,7 @@ namespace {
 // The installed list, or none: a history without a complete test is worked out without one.
 const PairList* installedPairList() {
   try {
-    return &getPairList();
+    return &pairList();
   } catch (const IndexError&) {
     return nullptr;
   }
@@ -20,18 +20,18 @@ const PairList* installedPairList() {
 const EdgeStatistics& EdgeStatisticsCache::statisticsOf(const ScoreHistory& history,
                                                          const QuestionClosesReader& readCloses,
                                                          uint64_t closesStamp) {
-  const ShareSources now{history.getInstanceStamp(), history.getConversionTable().getChangeStamp(),
+  const ShareSources now{history.instanceStamp(), history.conversionTable().changeStamp(),
                          installedPairList(), closesStamp};
   if (sources_ != now) {
     clear();
     sources_ = now;
   }
-  if (figuresStamp_ == history.getStatisticsStamp()) return kept_;
+  if (figuresStamp_ == history.statisticsStamp()) return kept_;
   // Forgotten first: figures half replaced by a failed calculation are never given back.
   figuresStamp_.reset();
   updateShares(history, readCloses);
   kept_ = gatherShares();
-  figuresStamp_ = history.getStatisticsStamp();
+  figuresStamp_ = history.statisticsStamp();
   return kept_;
 }
 
@@ -42,17 +42,17 @@ void EdgeStatisticsCache::clear() {
 }
 
 void EdgeStatisticsCache::updateShares(const ScoreHistory& history, const QuestionClosesReader& readCloses) {
-  const PracticeTestList& results = history.getResults();
-  tests_.resize(static_cast<std::size_t>(results.getCount()));
-  for (int i = 0; i < results.getCount(); ++i) {
-    const PracticeTest& test = results.getItem(i);
+  const PracticeTestList& results = history.results();
+  tests_.resize(static_cast<std::size_t>(results.count()));
+  for (int i = 0; i < results.count(); ++i) {
+    const PracticeTest& test = results.at(i);
     KeptTest& kept = tests_[static_cast<std::size_t>(i)];
     const bool complete = test.isComplete();
     if (kept.test == &test && kept.share.has_value() == complete) continue;
     // The test pointer is set only with its share, so a read that throws leaves no place half done.
     kept.test = nullptr;
     kept.share.reset();
-    if (complete) kept.share = calculateEdgeTestShare(test, i, history.getConversionTable(), readCloses);
+    if (complete) kept.share = calculateEdgeTestShare(test, i, history.conversionTable(), readCloses);
     kept.test = &test;
   }
 }

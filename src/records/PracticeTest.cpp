@@ -18,36 +18,36 @@ PracticeTest::PracticeTest() {
   for (int k = 1; k <= kSessionCount; ++k) sessions[static_cast<std::size_t>(k - 1)].sessionNo = k;
 }
 
-SessionRecord& PracticeTest::getSession(int sessionNo) {
-  return const_cast<SessionRecord&>(std::as_const(*this).getSession(sessionNo));
+SessionRecord& PracticeTest::session(int sessionNo) {
+  return const_cast<SessionRecord&>(std::as_const(*this).session(sessionNo));
 }
 
-const SessionRecord& PracticeTest::getSession(int sessionNo) const {
+const SessionRecord& PracticeTest::session(int sessionNo) const {
   if (sessionNo < 1 || sessionNo > kSessionCount)
     throw IndexError("Session " + std::to_string(sessionNo) + " is outside the test's sessions 1 to 20");
   return sessions[static_cast<std::size_t>(sessionNo - 1)];
 }
 
-int32_t PracticeTest::getAnsweredCount() const {
+int32_t PracticeTest::answeredCount() const {
   int32_t answered = 0;
   for (int k = 1; k <= kSessionCount; ++k)
     if (sessions[static_cast<std::size_t>(k - 1)].isAnswered()) answered = k;
   return answered;
 }
 
-bool PracticeTest::isComplete() const { return getAnsweredCount() == kSessionCount; }
+bool PracticeTest::isComplete() const { return answeredCount() == kSessionCount; }
 
 void PracticeTest::calculate(const ConversionTable& table) {
-  const int32_t answered = getAnsweredCount();
+  const int32_t answered = answeredCount();
   gross = {};
   net = {};
   std::array<float, kBarsAfterGroupCount> groupAbsSums{}, groupSums{};
 
   for (int k = 1; k <= answered; ++k) {
     const SessionRecord& s = sessions[static_cast<std::size_t>(k - 1)];
-    const float g = s.getGrossProfit(table);
+    const float g = s.grossProfit(table);
     gross.add(g);
-    net.add(s.getNetProfit(table));
+    net.add(s.netProfit(table));
     const auto group = static_cast<std::size_t>(sessionNoToGroup(k));
     groupAbsSums[group] += std::fabs(g);
     groupSums[group] += g;
@@ -60,9 +60,9 @@ void PracticeTest::calculate(const ConversionTable& table) {
   net.computeFigures(answered);
 }
 
-PracticeTest& PracticeTestList::getItem(int index) const {
-  if (index < 0 || index >= getCount())
-    throw IndexError("Test " + std::to_string(index) + " is outside the history of " + std::to_string(getCount()) +
+PracticeTest& PracticeTestList::at(int index) const {
+  if (index < 0 || index >= count())
+    throw IndexError("Test " + std::to_string(index) + " is outside the history of " + std::to_string(count()) +
                      " tests");
   return *items_[static_cast<std::size_t>(index)];
 }

@@ -40,23 +40,23 @@ public:
   std::array<float, kBarsAfterGroupCount> barsAfterEvaluation{};
 
   // Session 1..20; throws IndexError outside.
-  SessionRecord& getSession(int sessionNo);
-  const SessionRecord& getSession(int sessionNo) const;
+  SessionRecord& session(int sessionNo);
+  const SessionRecord& session(int sessionNo) const;
 
   // The place of the last answered session, 0 when none is; sessions are answered in order.
-  int32_t getAnsweredCount() const;
+  int32_t answeredCount() const;
   bool isComplete() const;
 
-  // Recomputes every statistic from sessions 1..getAnsweredCount.
+  // Recomputes every statistic from sessions 1..answeredCount.
   void calculate(const ConversionTable& table);
 };
 
 class PracticeTestList {
 public:
-  int getCount() const { return static_cast<int>(items_.size()); }
+  int count() const { return static_cast<int>(items_.size()); }
   bool isEmpty() const { return items_.empty(); }
   // 0-based; throws IndexError outside the list.
-  PracticeTest& getItem(int index) const;
+  PracticeTest& at(int index) const;
   // Takes ownership and returns the test now in the list.
   PracticeTest& add(std::unique_ptr<PracticeTest> test);
   // Frees every test and empties the list.

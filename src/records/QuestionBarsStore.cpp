@@ -10,11 +10,11 @@
 namespace candora {
 
 const HistoricalData& QuestionBarsStore::answerBars(const SessionRecord& session) {
-  const int32_t barsAfter = session.getBarsAfter();
-  const Key key{session.pair.getOrdinal(), session.timeStep.getOrdinal(), session.chartStartTime.getSerial(), barsAfter};
+  const int32_t barsAfter = session.barsAfter();
+  const Key key{session.pair.ordinal(), session.timeStep.ordinal(), session.chartStartTime.serial(), barsAfter};
   if (const auto found = known_.find(key); found != known_.end()) return found->second;
   HistoricalData bars;
-  bars.load(session.pair, session.timeStep, session.chartStartTime.getSerial(), kQuestionBars + barsAfter);
+  bars.load(session.pair, session.timeStep, session.chartStartTime.serial(), kQuestionBars + barsAfter);
   return known_.emplace(key, std::move(bars)).first->second;
 }
 
@@ -25,17 +25,17 @@ void QuestionBarsStore::clear() {
 }
 
 const QuestionBarsStore::Series& QuestionBarsStore::seriesOf(Pair pair, TimeStep step) {
-  const std::pair<uint8_t, uint8_t> key{pair.getOrdinal(), step.getOrdinal()};
+  const std::pair<uint8_t, uint8_t> key{pair.ordinal(), step.ordinal()};
   if (const auto found = series_.find(key); found != series_.end()) return found->second;
   Series series;
-  const std::string fileName = getHistoricalDataFileName(pair, step);
+  const std::string fileName = historicalDataFileName(pair, step);
   std::error_code ec;
   if (std::filesystem::exists(fileName, ec)) {
     try {
       const PriceFileHeader header = readPriceFileHeader(fileName);
       // One slot past the last bar's start: the whole grid the file covers.
       series.bars.loadFile(fileName, header.firstTime, header.lastTime + 1);
-      const bool whole = series.bars.getCount() > 0 && series.bars.timeStep == step;
+      const bool whole = series.bars.count() > 0 && series.bars.timeStep == step;
       series.reading = whole ? Reading::Whole : Reading::PerQuestion;
     } catch (const std::exception&) {
       series.reading = Reading::PerQuestion;
@@ -57,8 +57,8 @@ std::optional<QuestionCloses> QuestionBarsStore::closes(const SessionRecord& ses
   const Series& series = seriesOf(session.pair, session.timeStep);
   if (series.reading == Reading::Missing) return std::nullopt;
   if (series.reading == Reading::PerQuestion) return readQuestionClosesFromPriceFile(session);
-  const auto first = closeIn(series.bars, session.chartStartTime.getSerial(), session.timeStep);
-  const auto last = closeIn(series.bars, session.entryTime.getSerial(), session.timeStep);
+  const auto first = closeIn(series.bars, session.chartStartTime.serial(), session.timeStep);
+  const auto last = closeIn(series.bars, session.entryTime.serial(), session.timeStep);
   if (!first || !last) return std::nullopt;
   return QuestionCloses{*first, *last};
 }

@@ -38,7 +38,7 @@ public:
   void clear();
   // Changes at every clear, and no other store in the run shares it: closes kept from this stamp
   // are what the store would give now.
-  uint64_t getStamp() const { return stamp_; }
+  uint64_t stamp() const { return stamp_; }
 
 private:
   // A price file read whole. One that is there but could not be read whole (a damaged one) has each

@@ -12,12 +12,12 @@ namespace {
 std::optional<int32_t> closeAt(Pair pair, TimeStep step, int32_t time) {
   HistoricalData bars;
   bars.load(pair, step, time, 1);
-  if (bars.getCount() != 1 || !isValidValue(bars.getRecord(0).close)) return std::nullopt;
-  return bars.getRecord(0).close;
+  if (bars.count() != 1 || !isValidValue(bars.at(0).close)) return std::nullopt;
+  return bars.at(0).close;
 }
 
 Position oppositeOf(Position position) {
-  switch (position.getOrdinal()) {
+  switch (position.ordinal()) {
     case Position::Long: return Position(Position::Short);
     case Position::Short: return Position(Position::Long);
     default: return position;
@@ -28,8 +28,8 @@ Position oppositeOf(Position position) {
 
 std::optional<QuestionCloses> readQuestionClosesFromPriceFile(const SessionRecord& session) {
   try {
-    const auto first = closeAt(session.pair, session.timeStep, session.chartStartTime.getSerial());
-    const auto last = closeAt(session.pair, session.timeStep, session.entryTime.getSerial());
+    const auto first = closeAt(session.pair, session.timeStep, session.chartStartTime.serial());
+    const auto last = closeAt(session.pair, session.timeStep, session.entryTime.serial());
     if (!first || !last) return std::nullopt;
     return QuestionCloses{*first, *last};
   } catch (const std::exception&) {
@@ -47,8 +47,8 @@ Position momentumPosition(const QuestionCloses& closes) {
 Position contrarianPosition(const QuestionCloses& closes) { return oppositeOf(momentumPosition(closes)); }
 
 std::optional<QuestionCloses> QuestionClosesCache::read(const SessionRecord& session) {
-  const Key key{session.pair.getOrdinal(), session.timeStep.getOrdinal(), session.chartStartTime.getSerial(),
-                 session.entryTime.getSerial()};
+  const Key key{session.pair.ordinal(), session.timeStep.ordinal(), session.chartStartTime.serial(),
+                 session.entryTime.serial()};
   const auto found = known_.find(key);
   if (found != known_.end()) return found->second;
   return known_.emplace(key, reader_(session)).first->second;

@@ -51,17 +51,17 @@ void appendDateAndTime(std::string& out, DateTime value) {
 
 void appendLine(std::string& out, const PracticeTest& test) {
   appendDateAndTime(out, test.testDateTime);
-  appendInt(out, test.pair.getOrdinal());
-  appendInt(out, test.timeStep.getOrdinal());
+  appendInt(out, test.pair.ordinal());
+  appendInt(out, test.timeStep.ordinal());
   for (const SessionRecord& s : test.sessions) {
-    appendInt(out, s.pair.getOrdinal());
-    appendInt(out, s.timeStep.getOrdinal());
-    appendInt(out, s.chartStartTime.getSerial());
-    appendInt(out, s.entryTime.getSerial());
-    appendInt(out, s.exitTime.getSerial());
+    appendInt(out, s.pair.ordinal());
+    appendInt(out, s.timeStep.ordinal());
+    appendInt(out, s.chartStartTime.serial());
+    appendInt(out, s.entryTime.serial());
+    appendInt(out, s.exitTime.serial());
     appendInt(out, s.entryRate);
     appendInt(out, s.exitRate);
-    appendInt(out, s.position.getOrdinal());
+    appendInt(out, s.position.ordinal());
     appendInt(out, s.answerMillis);
   }
   out.pop_back();  // the separator after the last field
@@ -237,7 +237,7 @@ std::string formatScoreLine(const PracticeTest& test) {
 
 std::string formatScoreFile(const PracticeTestList& results) {
   std::string text;
-  text.reserve(static_cast<std::size_t>(results.getCount()) * 1200);
+  text.reserve(static_cast<std::size_t>(results.count()) * 1200);
   for (const auto& test : results) {
     appendLine(text, *test);
     text += "\r\n";
@@ -252,7 +252,7 @@ std::unique_ptr<PracticeTest> parseScoreLine(std::string_view line) {
   test->pair = Pair(reader.ordinal(Pair::kCount));
   test->timeStep = TimeStep(reader.ordinal(TimeStep::kCount));
   for (int k = 1; k <= kSessionCount; ++k) {
-    SessionRecord& s = test->getSession(k);
+    SessionRecord& s = test->session(k);
     s.sessionNo = k;
     s.pair = Pair(reader.ordinal(Pair::kCount));
     s.timeStep = TimeStep(reader.ordinal(TimeStep::kCount));

@@ -20,12 +20,12 @@ PracticeTest& ScoreHistory::addTestResult(std::unique_ptr<PracticeTest> test) {
   return added;
 }
 
-PracticeTest* ScoreHistory::getCurrentTestResult() const {
-  return results_.isEmpty() ? nullptr : &results_.getItem(results_.getCount() - 1);
+PracticeTest* ScoreHistory::currentTestResult() const {
+  return results_.isEmpty() ? nullptr : &results_.at(results_.count() - 1);
 }
 
 bool ScoreHistory::hasUnfinishedTest() const {
-  const PracticeTest* current = getCurrentTestResult();
+  const PracticeTest* current = currentTestResult();
   return current != nullptr && !current->isComplete();
 }
 
@@ -49,14 +49,14 @@ void ScoreHistory::calculate() {
     if (!test.isComplete()) continue;
     test.calculate(table_);
 
-    const auto p = static_cast<std::size_t>(test.pair.getOrdinal());
+    const auto p = static_cast<std::size_t>(test.pair.ordinal());
     // A step the score board has no column for (only an edited file holds one) counts in the first.
-    const auto s = static_cast<std::size_t>(scoreTimeScaleOfTimeStep(test.timeStep.getOrdinal()).value_or(0));
+    const auto s = static_cast<std::size_t>(scoreTimeScaleOfTimeStep(test.timeStep.ordinal()).value_or(0));
     // A pair outside the tables cannot be stored or read back, so it has no cell to fall in.
     if (p < pairRows.size()) pairRows[p].timeScaleCells[s].addTest(test);
 
     ++testCount;
-    answeredCount += test.getAnsweredCount();
+    answeredCount += test.answeredCount();
     gross.gather(test.gross);
     net.gather(test.net);
     for (std::size_t k = 0; k < barsSum.size(); ++k) barsSum[k] += test.barsAfterEvaluation[k];

@@ -36,20 +36,20 @@ public:
   // Evaluates the test, appends it as the current test and recomputes the statistics.
   PracticeTest& addTestResult(std::unique_ptr<PracticeTest> test);
   // The last test, or nullptr for an empty history.
-  PracticeTest* getCurrentTestResult() const;
+  PracticeTest* currentTestResult() const;
   bool hasUnfinishedTest() const;
   // Recomputes every statistic from the complete tests, evaluating each of them again.
   void calculate();
   // Changes at every calculate, and no other history's calculation in the run shares it: figures
   // kept from this stamp are as current as the history's own statistics.
-  uint64_t getStatisticsStamp() const { return statisticsStamp_; }
+  uint64_t statisticsStamp() const { return statisticsStamp_; }
 
   // One number for the whole life of this history that no other history in the run shares: tests
   // at the same place of another history at the same address are never taken for these.
-  uint64_t getInstanceStamp() const { return instanceStamp_; }
+  uint64_t instanceStamp() const { return instanceStamp_; }
 
-  const PracticeTestList& getResults() const { return results_; }
-  const ConversionTable& getConversionTable() const { return table_; }
+  const PracticeTestList& results() const { return results_; }
+  const ConversionTable& conversionTable() const { return table_; }
 
 private:
   void clearStatistics();

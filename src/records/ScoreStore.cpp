@@ -68,20 +68,20 @@ void ScoreStore::save(const PracticeTestList& tests) {
 }
 
 std::string describeLoadProblems(const ScoreStore& store, AfterLoad after) {
-  const ScoreLoadProblems& problems = store.getLoadProblems();
+  const ScoreLoadProblems& problems = store.loadProblems();
   if (!problems.unreadable.empty()) {
     std::error_code ec;
-    if (after == AfterLoad::OnlyRead || std::filesystem::is_directory(store.getFileName(), ec))
+    if (after == AfterLoad::OnlyRead || std::filesystem::is_directory(store.fileName(), ec))
       return problems.unreadable + ". The score history starts empty; the file is kept as it is.";
     return problems.unreadable + ". The score history starts empty; the file is moved aside as \"" +
-           std::filesystem::path(store.getFileName()).filename().string() +
+           std::filesystem::path(store.fileName()).filename().string() +
            ".bak-<date>-<time>\" when the new history is first saved.";
   }
   if (problems.skippedLines.empty()) return {};
-  std::string text = describeSkippedLines(store.getFileName(), problems.skippedLines);
+  std::string text = describeSkippedLines(store.fileName(), problems.skippedLines);
   if (after == AfterLoad::Save)
     text += "\nThe file as it is now is kept beside it as \"" +
-            std::filesystem::path(store.getFileName()).filename().string() +
+            std::filesystem::path(store.fileName()).filename().string() +
             ".bak-<date>-<time>\" before the history is saved again.";
   return text;
 }

@@ -31,21 +31,21 @@ class ScoreStore {
 public:
   using Clock = std::function<DateTime()>;
 
-  explicit ScoreStore(std::string fileName = getScoreFileName());
+  explicit ScoreStore(std::string fileName = scoreFileName());
 
   // The file's tests; a missing file holds none. Lines that cannot be read are left out and a file
-  // that cannot be read gives no test; both are kept in getLoadProblems(), and the file as it was
+  // that cannot be read gives no test; both are kept in loadProblems(), and the file as it was
   // is then kept beside it before it is next replaced.
   PracticeTestList load();
   // Replaces the file with the tests. Throws FileError naming the file and the reason; the old
   // file then stays as it was.
   void save(const PracticeTestList& tests);
 
-  const std::string& getFileName() const { return fileName_; }
+  const std::string& fileName() const { return fileName_; }
   // What the last load found wrong.
-  const ScoreLoadProblems& getLoadProblems() const { return problems_; }
+  const ScoreLoadProblems& loadProblems() const { return problems_; }
   // The name the original file was kept under at the last save, empty when none was needed.
-  const std::string& getBackupFileName() const { return backupFileName_; }
+  const std::string& backupFileName() const { return backupFileName_; }
   // The clock that dates the kept copy of a damaged file; local time unless replaced.
   void setClock(Clock clock);
 

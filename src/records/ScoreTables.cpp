@@ -4,7 +4,7 @@
 
 namespace candora {
 
-float ScoreCell::getAverageEvaluation() const { return perCount(sumEvaluation, testCount); }
+float ScoreCell::averageEvaluation() const { return perCount(sumEvaluation, testCount); }
 
 void ScoreCell::addTest(const PracticeTest& test) {
   ++testCount;

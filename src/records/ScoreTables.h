@@ -17,7 +17,7 @@ struct ScoreCell {
   float sumGrossTotal = 0.0f;
   float sumEvaluation = 0.0f;
 
-  float getAverageEvaluation() const;
+  float averageEvaluation() const;
   void addTest(const PracticeTest& test);
   // Adds another cell's counts and sums and raises the maxima to its own.
   void gather(const ScoreCell& cell);

@@ -4,7 +4,7 @@ namespace candora {
 
 // Points computed wide so that absurd rates from an edited file cannot overflow.
 int64_t grossPointsFor(const SessionRecord& session, Position position) {
-  switch (position.getOrdinal()) {
+  switch (position.ordinal()) {
     case Position::Long: return static_cast<int64_t>(session.exitRate) - session.entryRate;
     case Position::Short: return static_cast<int64_t>(session.entryRate) - session.exitRate;
     default: return 0;
@@ -12,9 +12,9 @@ int64_t grossPointsFor(const SessionRecord& session, Position position) {
 }
 
 int64_t netPointsFor(const SessionRecord& session, Position position) {
-  const uint8_t p = position.getOrdinal();
+  const uint8_t p = position.ordinal();
   const bool traded = p == Position::Long || p == Position::Short;
-  return traded ? grossPointsFor(session, position) - session.pair.getSpread() : 0;
+  return traded ? grossPointsFor(session, position) - session.pair.spread() : 0;
 }
 
 // Points × rate factor × the yen factor rounded to single, carried in extended precision and rounded
@@ -23,39 +23,39 @@ float SessionProfit::of(int64_t points) {
   // No trade, no profit: an unanswered session needs neither the pair list nor the table.
   if (points == 0) return 0.0f;
   if (!looked_) {
-    yenFactor_ = static_cast<float>(table_.getYenRate(session_.pair, session_.exitTime.getSerial(), session_.exitRate));
-    rateFactor_ = session_.pair.getRateFactor();
+    yenFactor_ = static_cast<float>(table_.yenRate(session_.pair, session_.exitTime.serial(), session_.exitRate));
+    rateFactor_ = session_.pair.rateFactor();
     looked_ = true;
   }
   const long double product = static_cast<long double>(points) * static_cast<long double>(rateFactor_) * yenFactor_;
   return static_cast<float>(product);
 }
 
-int32_t SessionRecord::getBarsAfter() const { return sessionNoToBarsAfter(sessionNo); }
+int32_t SessionRecord::barsAfter() const { return sessionNoToBarsAfter(sessionNo); }
 
-bool SessionRecord::isAnswered() const { return position.getOrdinal() != Position::Undefined; }
+bool SessionRecord::isAnswered() const { return position.ordinal() != Position::Undefined; }
 
-int32_t SessionRecord::getGrossPoints() const { return static_cast<int32_t>(grossPointsFor(*this, position)); }
+int32_t SessionRecord::grossPoints() const { return static_cast<int32_t>(grossPointsFor(*this, position)); }
 
-int32_t SessionRecord::getNetPoints() const { return static_cast<int32_t>(netPointsFor(*this, position)); }
+int32_t SessionRecord::netPoints() const { return static_cast<int32_t>(netPointsFor(*this, position)); }
 
-float SessionRecord::getGrossProfit(const ConversionTable& table) const {
+float SessionRecord::grossProfit(const ConversionTable& table) const {
   return SessionProfit(*this, table).grossFor(position);
 }
 
-float SessionRecord::getNetProfit(const ConversionTable& table) const {
+float SessionRecord::netProfit(const ConversionTable& table) const {
   return SessionProfit(*this, table).netFor(position);
 }
 
-bool SessionRecord::isGrossWin(const ConversionTable& table) const { return isWinProfit(getGrossProfit(table)); }
-bool SessionRecord::isGrossLoss(const ConversionTable& table) const { return isLossProfit(getGrossProfit(table)); }
-bool SessionRecord::isGrossEven(const ConversionTable& table) const { return isEvenProfit(getGrossProfit(table)); }
-bool SessionRecord::isNetWin(const ConversionTable& table) const { return isWinProfit(getNetProfit(table)); }
-bool SessionRecord::isNetLoss(const ConversionTable& table) const { return isLossProfit(getNetProfit(table)); }
-bool SessionRecord::isNetEven(const ConversionTable& table) const { return isEvenProfit(getNetProfit(table)); }
+bool SessionRecord::isGrossWin(const ConversionTable& table) const { return isWinProfit(grossProfit(table)); }
+bool SessionRecord::isGrossLoss(const ConversionTable& table) const { return isLossProfit(grossProfit(table)); }
+bool SessionRecord::isGrossEven(const ConversionTable& table) const { return isEvenProfit(grossProfit(table)); }
+bool SessionRecord::isNetWin(const ConversionTable& table) const { return isWinProfit(netProfit(table)); }
+bool SessionRecord::isNetLoss(const ConversionTable& table) const { return isLossProfit(netProfit(table)); }
+bool SessionRecord::isNetEven(const ConversionTable& table) const { return isEvenProfit(netProfit(table)); }
 
-std::string SessionRecord::getEntryRateString() const { return pair.rateToString(entryRate); }
+std::string SessionRecord::entryRateString() const { return pair.rateToString(entryRate); }
 
-std::string SessionRecord::getExitRateString() const { return pair.rateToString(exitRate); }
+std::string SessionRecord::exitRateString() const { return pair.rateToString(exitRate); }
 
 }  // namespace candora

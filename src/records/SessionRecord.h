@@ -26,16 +26,16 @@ struct SessionRecord {
   int32_t sessionNo = 0;
   MinuteTime chartStartTime;
 
-  int32_t getBarsAfter() const;
+  int32_t barsAfter() const;
   bool isAnswered() const;
 
   // Rate units won by the answer; Stay and Undefined trade nothing and pay no spread.
-  int32_t getGrossPoints() const;
-  int32_t getNetPoints() const;
+  int32_t grossPoints() const;
+  int32_t netPoints() const;
 
   // Yen per unit of base currency, single precision.
-  float getGrossProfit(const ConversionTable& table) const;
-  float getNetProfit(const ConversionTable& table) const;
+  float grossProfit(const ConversionTable& table) const;
+  float netProfit(const ConversionTable& table) const;
 
   bool isGrossWin(const ConversionTable& table) const;
   bool isGrossLoss(const ConversionTable& table) const;
@@ -44,15 +44,15 @@ struct SessionRecord {
   bool isNetLoss(const ConversionTable& table) const;
   bool isNetEven(const ConversionTable& table) const;
 
-  std::string getEntryRateString() const;
-  std::string getExitRateString() const;
+  std::string entryRateString() const;
+  std::string exitRateString() const;
 };
 
 // Rate units the session would have won with `position` in place of its own answer.
 int64_t grossPointsFor(const SessionRecord& session, Position position);
 int64_t netPointsFor(const SessionRecord& session, Position position);
 
-// The profits of any number of answers to one session, as getGrossProfit and getNetProfit give them:
+// The profits of any number of answers to one session, as grossProfit and netProfit give them:
 // the pair's figures and the yen factor are looked up on the first answer that trades, then reused.
 // Holds references to both arguments.
 class SessionProfit {

@@ -35,7 +35,7 @@ const Bitmap32& QuestionPicture::draw(const SessionRecord& session, int32_t widt
   if (setups_) loadChartLines(data, *setups_);
 
   const int32_t lastQuestionBar = QuestionBarsStore::kQuestionBars - 1;
-  const int32_t exitBar = lastQuestionBar + session.getBarsAfter();
+  const int32_t exitBar = lastQuestionBar + session.barsAfter();
   chart_.setSize(width, height);
   chart_.clearLayers();
   chart_.setData(std::move(data));
@@ -44,7 +44,7 @@ const Bitmap32& QuestionPicture::draw(const SessionRecord& session, int32_t widt
   chart_.drawPriceLine(exitBar, lastQuestionBar, exitBar, kMarkLineColor);
   chart_.highlightBars(0, lastQuestionBar, kVeilColor);
 
-  picture_.setSize(chart_.getDeviceWidth(), chart_.getDeviceHeight());
+  picture_.setSize(chart_.deviceWidth(), chart_.deviceHeight());
   picture_.clear(kGround);
   stack_.composite(picture_);
   return picture_;

@@ -31,7 +31,7 @@ public:
   // price or indicator file that cannot be read throws the reader's error naming it; the picture is
   // then left as it was.
   const Bitmap32& draw(const SessionRecord& session, int32_t width, int32_t height);
-  const Bitmap32& getPicture() const { return picture_; }
+  const Bitmap32& picture() const { return picture_; }
 
 private:
   QuestionBarsStore& store_;

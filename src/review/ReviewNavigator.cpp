@@ -22,9 +22,9 @@ std::string verdictText(Verdict verdict) {
 ReviewNavigator::ReviewNavigator(const PracticeTestList& tests, const ConversionTable& table)
     : tests_(tests), table_(table) {
   int completeBefore = 0;
-  for (int i = 0; i < tests.getCount(); ++i) {
-    const PracticeTest& test = tests.getItem(i);
-    if (test.getAnsweredCount() > 0) {
+  for (int i = 0; i < tests.count(); ++i) {
+    const PracticeTest& test = tests.at(i);
+    if (test.answeredCount() > 0) {
       order_.push_back(i);
       numbers_.push_back(completeBefore + 1);
     }
@@ -35,17 +35,17 @@ ReviewNavigator::ReviewNavigator(const PracticeTestList& tests, const Conversion
   if (!order_.empty()) shown_ = questionsOf(order_.front(), false);
 }
 
-const PracticeTest& ReviewNavigator::getTest() const { return tests_.getItem(getHistoryIndex()); }
+const PracticeTest& ReviewNavigator::test() const { return tests_.at(historyIndex()); }
 
-const SessionRecord& ReviewNavigator::getSession() const { return getTest().getSession(getSessionNo()); }
+const SessionRecord& ReviewNavigator::session() const { return test().session(sessionNo()); }
 
-int ReviewNavigator::getTestNumber() const { return numbers_.at(std::size_t(testPlace_)); }
+int ReviewNavigator::testNumber() const { return numbers_.at(std::size_t(testPlace_)); }
 
 std::vector<int> ReviewNavigator::questionsOf(int historyIndex, bool wrongOnly) const {
-  const PracticeTest& test = tests_.getItem(historyIndex);
+  const PracticeTest& test = tests_.at(historyIndex);
   std::vector<int> sessions;
-  for (int k = 1; k <= test.getAnsweredCount(); ++k)
-    if (!wrongOnly || verdictOf(test.getSession(k), table_) == Verdict::Wrong) sessions.push_back(k);
+  for (int k = 1; k <= test.answeredCount(); ++k)
+    if (!wrongOnly || verdictOf(test.session(k), table_) == Verdict::Wrong) sessions.push_back(k);
   return sessions;
 }
 
@@ -75,7 +75,7 @@ bool ReviewNavigator::lastQuestion() {
 }
 
 bool ReviewNavigator::moveToTest(int place, int step) {
-  for (; place >= 0 && place < getTestCount(); place += step) {
+  for (; place >= 0 && place < testCount(); place += step) {
     std::vector<int> questions = questionsOf(order_[std::size_t(place)], wrongOnly_);
     if (questions.empty()) continue;
     testPlace_ = place;
@@ -92,9 +92,9 @@ bool ReviewNavigator::previousTest() { return !isEmpty() && moveToTest(testPlace
 
 bool ReviewNavigator::setWrongOnly(bool on) {
   if (isEmpty() || on == wrongOnly_) return false;
-  std::vector<int> questions = questionsOf(getHistoryIndex(), on);
+  std::vector<int> questions = questionsOf(historyIndex(), on);
   if (questions.empty()) return false;
-  const int shownNow = getSessionNo();
+  const int shownNow = sessionNo();
   const auto kept = std::find(questions.begin(), questions.end(), shownNow);
   questionPlace_ = kept == questions.end() ? 0 : int(kept - questions.begin());
   shown_ = std::move(questions);
@@ -102,9 +102,9 @@ bool ReviewNavigator::setWrongOnly(bool on) {
   return true;
 }
 
-std::string ReviewNavigator::getTitle() const {
+std::string ReviewNavigator::title() const {
   if (isEmpty()) return "Review";
-  return "Review — Test " + std::to_string(getTestNumber()) + " · " + std::to_string(getSessionNo()) + "/" +
+  return "Review — Test " + std::to_string(testNumber()) + " · " + std::to_string(sessionNo()) + "/" +
          std::to_string(kSessionCount);
 }
 

@@ -28,16 +28,16 @@ public:
   ReviewNavigator(const PracticeTestList& tests, const ConversionTable& table);
 
   bool isEmpty() const { return order_.empty(); }
-  int getTestCount() const { return int(order_.size()); }
+  int testCount() const { return int(order_.size()); }
 
   // The place shown; only while not empty.
-  const PracticeTest& getTest() const;
-  const SessionRecord& getSession() const;
-  int getHistoryIndex() const { return order_.at(std::size_t(testPlace_)); }  // 0-based, oldest first
-  int getTestNumber() const;
-  int getSessionNo() const { return shown_.at(std::size_t(questionPlace_)); }
+  const PracticeTest& test() const;
+  const SessionRecord& session() const;
+  int historyIndex() const { return order_.at(std::size_t(testPlace_)); }  // 0-based, oldest first
+  int testNumber() const;
+  int sessionNo() const { return shown_.at(std::size_t(questionPlace_)); }
   // The session numbers of the questions shown in this test, in order.
-  const std::vector<int>& getShownSessions() const { return shown_; }
+  const std::vector<int>& shownSessions() const { return shown_; }
 
   // Each returns whether the place changed; at an end nothing moves.
   bool nextQuestion();
@@ -55,7 +55,7 @@ public:
   bool setWrongOnly(bool on);
 
   // "Review — Test 3 · 4/20"; "Review" alone when there is nothing to review.
-  std::string getTitle() const;
+  std::string title() const;
 
 private:
   std::vector<int> questionsOf(int historyIndex, bool wrongOnly) const;

@@ -22,7 +22,7 @@ std::string withThousands(int64_t value) {
 }  // namespace
 
 std::string answerText(Position position) {
-  switch (position.getOrdinal()) {
+  switch (position.ordinal()) {
     case Position::Long: return "LONG";
     case Position::Short: return "SHORT";
     case Position::Stay: return "STAY";
@@ -42,19 +42,19 @@ std::string secondsText(int32_t millis) {
 }
 
 std::string answerLine(const SessionRecord& session, const ConversionTable& table) {
-  return "Question " + std::to_string(session.sessionNo) + " · " + std::to_string(session.getBarsAfter()) +
+  return "Question " + std::to_string(session.sessionNo) + " · " + std::to_string(session.barsAfter()) +
          " bars later · " + answerText(session.position) + " · " + verdictText(verdictOf(session, table));
 }
 
 std::string figuresLine(const SessionRecord& session, const ConversionTable& table) {
-  return "Gross " + yenText(session.getGrossProfit(table)) + " · net " + yenText(session.getNetProfit(table)) +
-         " · in " + session.getEntryRateString() + " → out " + session.getExitRateString() + " · answered in " +
+  return "Gross " + yenText(session.grossProfit(table)) + " · net " + yenText(session.netProfit(table)) +
+         " · in " + session.entryRateString() + " → out " + session.exitRateString() + " · answered in " +
          secondsText(session.answerMillis);
 }
 
 std::string testLine(const PracticeTest& test) {
-  return formatIsoMinutes(dateTimeToMinutes(test.testDateTime)) + " · " + test.pair.getToString() + " · " +
-         test.timeStep.getToString();
+  return formatIsoMinutes(dateTimeToMinutes(test.testDateTime)) + " · " + test.pair.toString() + " · " +
+         test.timeStep.toString();
 }
 
 std::string totalsLine(const PracticeTest& test) {

@@ -32,7 +32,7 @@ void findTest(ReviewNavigator& tests, const std::string& wanted) {
     throw ConvertError("\"" + wanted + "\" is neither a test number nor \"last\"");
   }
   do {
-    if (tests.getTestNumber() == number) return;
+    if (tests.testNumber() == number) return;
   } while (tests.nextTest());
   throw ConvertError("The score history holds no test " + wanted);
 }
@@ -42,25 +42,25 @@ void findTest(ReviewNavigator& tests, const std::string& wanted) {
 SheetOutcome writeTestSheet(const SheetRequest& request, const MessageHandler& onProblem) {
   if (request.dataFolder && !std::filesystem::is_directory(*request.dataFolder))
     throw FileError("The data folder \"" + *request.dataFolder + "\" does not exist");
-  const ApplicationPathScope root(request.dataFolder.value_or(getApplicationPath()));
+  const ApplicationPathScope root(request.dataFolder.value_or(applicationPath()));
   requireReadableFile(request.scoreFile, "The score history");
-  requireReadableFile(getPairInfoFileName(), "The pair information");
+  requireReadableFile(pairInfoFileName(), "The pair information");
   const MessageHandlerScope messages(onProblem);
-  const PairList pairs(getPairInfoFileName());
+  const PairList pairs(pairInfoFileName());
   const PairListScope pairListScope(&pairs);
-  const ConversionTable table(getConversionRateFileName());
+  const ConversionTable table(conversionRateFileName());
   ScoreStore store(request.scoreFile);
   PracticeTestList tests = store.load();
   if (const std::string text = describeLoadProblems(store, AfterLoad::OnlyRead); !text.empty()) onProblem(text);
 
   ReviewNavigator navigator(tests, table);
   findTest(navigator, request.test);
-  PracticeTest& test = tests.getItem(navigator.getHistoryIndex());
+  PracticeTest& test = tests.at(navigator.historyIndex());
   test.calculate(table);
   QuestionBarsStore bars;
-  const TestSheet sheet = drawTestSheet(test, navigator.getTestNumber(), table, bars, nullptr);
+  const TestSheet sheet = drawTestSheet(test, navigator.testNumber(), table, bars, nullptr);
   savePicturePng(sheet.picture, request.outFile);
-  return SheetOutcome{navigator.getTestNumber(), sheet.picture.getWidth(), sheet.picture.getHeight(), sheet.problems};
+  return SheetOutcome{navigator.testNumber(), sheet.picture.width(), sheet.picture.height(), sheet.problems};
 }
 
 }  // namespace candora

@@ -49,7 +49,7 @@ void drawHeader(Bitmap32& canvas, const PracticeTest& test, int testNumber) {
   text(canvas, ratingLeft, L::kMargin + 30, ratingText(test), kLineSize, ratingColor(test.evaluation));
   if (!test.isComplete())
     text(canvas, L::kMargin, L::kMargin + 50,
-         "Unfinished: " + std::to_string(test.getAnsweredCount()) + " of 20 questions answered", kLineSize, kFaintColor);
+         "Unfinished: " + std::to_string(test.answeredCount()) + " of 20 questions answered", kLineSize, kFaintColor);
 }
 
 void drawStrip(Bitmap32& canvas, const Rect& cell, const SessionRecord& session, const ConversionTable& table) {
@@ -60,13 +60,13 @@ void drawStrip(Bitmap32& canvas, const Rect& cell, const SessionRecord& session,
     return;
   }
   const Verdict verdict = verdictOf(session, table);
-  const std::string left = "Q" + std::to_string(session.sessionNo) + " · " + std::to_string(session.getBarsAfter()) +
+  const std::string left = "Q" + std::to_string(session.sessionNo) + " · " + std::to_string(session.barsAfter()) +
                            " bars · " + answerText(session.position);
   text(canvas, cell.left + 6, y, left, kStripSize, kTitleColor);
   canvas.setFontSize(kStripSize);
   const int32_t verdictLeft = cell.left + 6 + canvas.textWidth(left) + 10;
   text(canvas, verdictLeft, y, verdictText(verdict), kStripSize, verdictColor(verdict));
-  const std::string yen = yenText(session.getGrossProfit(table));
+  const std::string yen = yenText(session.grossProfit(table));
   canvas.setFontSize(kStripSize);
   text(canvas, cell.right - 6 - canvas.textWidth(yen), y, yen, kStripSize, kTextColor);
 }
@@ -114,7 +114,7 @@ TestSheet drawTestSheet(const PracticeTest& test, int testNumber, const Conversi
   drawHeader(canvas, test, testNumber);
   QuestionPicture question(store, setups);
   for (int k = 1; k <= kSessionCount; ++k) {
-    const SessionRecord& session = test.getSession(k);
+    const SessionRecord& session = test.session(k);
     const Rect cell = L::cellRect(k);
     const Rect chart{cell.left, cell.top + L::kStripHeight, cell.right, cell.bottom};
     drawStrip(canvas, cell, session, table);
@@ -132,8 +132,8 @@ TestSheet drawTestSheet(const PracticeTest& test, int testNumber, const Conversi
 
 void savePicturePng(const Bitmap32& picture, const std::string& fileName) {
   // Bitmap32 pixels are straight-alpha 0xAARRGGBB, exactly QImage's ARGB32.
-  const QImage image(reinterpret_cast<const uchar*>(picture.getBits().data()), picture.getWidth(),
-                     picture.getHeight(), picture.getWidth() * 4, QImage::Format_ARGB32);
+  const QImage image(reinterpret_cast<const uchar*>(picture.bits().data()), picture.width(),
+                     picture.height(), picture.width() * 4, QImage::Format_ARGB32);
   if (!image.save(QString::fromStdString(fileName), "PNG"))
     throw FileError("Cannot write the picture \"" + fileName + "\"");
 }

@@ -51,7 +51,7 @@ std::string withOneDecimal(double value) {
   return text;
 }
 
-std::string keyOf(EdgeStrategy strategy) { return "baselines." + getEdgeStrategyKey(strategy); }
+std::string keyOf(EdgeStrategy strategy) { return "baselines." + edgeStrategyKey(strategy); }
 std::string keyOfThird(int third) { return "speedThirds." + std::to_string(third); }
 
 // Places of the layout, in the sheet's logical pixels, in the canvas's pixels at a scale.
@@ -136,15 +136,15 @@ void drawPair(FigureWriter& w, int row, const std::string& firstKey, double firs
 }
 
 void drawWhiskers(Bitmap32& canvas, FigureWriter& w, const CallRate& calls) {
-  const int32_t low = el::kCallRateScale.xOf(calls.getWilsonLow());
-  const int32_t high = el::kCallRateScale.xOf(calls.getWilsonHigh());
+  const int32_t low = el::kCallRateScale.xOf(calls.wilsonLow());
+  const int32_t high = el::kCallRateScale.xOf(calls.wilsonHigh());
   const int32_t middle = (el::kCallRateBarTop + el::kCallRateBarBottom) / 2;
   const int32_t s = w.scale();
   // The line's last pixel is a whole logical pixel wide too.
   drawThickLine(canvas, low * s, middle * s, high * s + s - 1, middle * s, kWhiskerColor, s);
-  w.bar("calls.wilsonLow", calls.getWilsonLow(), Rect{low, el::kWhiskerTop, low + 2, el::kWhiskerBottom},
+  w.bar("calls.wilsonLow", calls.wilsonLow(), Rect{low, el::kWhiskerTop, low + 2, el::kWhiskerBottom},
         kWhiskerColor);
-  w.bar("calls.wilsonHigh", calls.getWilsonHigh(), Rect{high - 1, el::kWhiskerTop, high + 1, el::kWhiskerBottom},
+  w.bar("calls.wilsonHigh", calls.wilsonHigh(), Rect{high - 1, el::kWhiskerTop, high + 1, el::kWhiskerBottom},
         kWhiskerColor);
 }
 
@@ -158,16 +158,16 @@ void drawCallRate(Bitmap32& canvas, FigureWriter& w, const EdgeStatistics& edge)
     w.mark(el::kRateBox.left + 30, el::kRateBox.top, "—", kLargeFigureSize);
     return;
   }
-  w.leftAt(el::kRateBox.left, el::kRateBox.top, "calls.rate", c.getRate(), formatEdgeRate(c.getRate()), kFigureColor,
+  w.leftAt(el::kRateBox.left, el::kRateBox.top, "calls.rate", c.rate(), formatEdgeRate(c.rate()), kFigureColor,
            kLargeFigureSize);
-  drawPair(w, el::frInterval, "calls.wilsonLow", c.getWilsonLow(), formatEdgeRate(c.getWilsonLow()),
-           "calls.wilsonHigh", c.getWilsonHigh(), formatEdgeRate(c.getWilsonHigh()));
+  drawPair(w, el::frInterval, "calls.wilsonLow", c.wilsonLow(), formatEdgeRate(c.wilsonLow()),
+           "calls.wilsonHigh", c.wilsonHigh(), formatEdgeRate(c.wilsonHigh()));
   // Summed term by term over every possible number of wins: asked once.
-  const double chance = c.getCoinFlipProbability();
+  const double chance = c.coinFlipProbability();
   w.rightAt(el::kSecondFigureRight, el::figureRowTop(el::frCoinFlip), "calls.coinFlipProbability", chance,
             formatEdgeChance(chance));
-  w.bar("calls.rate", c.getRate(),
-        Rect{el::kCallRateScale.left, el::kCallRateBarTop, el::kCallRateScale.xOf(c.getRate()), el::kCallRateBarBottom},
+  w.bar("calls.rate", c.rate(),
+        Rect{el::kCallRateScale.left, el::kCallRateBarTop, el::kCallRateScale.xOf(c.rate()), el::kCallRateBarBottom},
         kYourBarColor);
   drawWhiskers(canvas, w, c);
 }
@@ -180,7 +180,7 @@ void drawBaselines(FigureWriter& w, const EdgeStatistics& edge) {
     const std::string key = keyOf(row.strategy);
     const int32_t top = el::baselineRowTop(i);
     if (row.calls.hasRate()) {
-      const double rate = row.calls.getRate();
+      const double rate = row.calls.rate();
       w.rightAt(el::kBaselineRateRight, top + el::kBaselineTextInset, key + ".calls.rate", rate,
                 formatEdgeRate(rate));
       const int32_t barTop = top + el::kBaselineBarInset;
@@ -197,7 +197,7 @@ void drawBaselines(FigureWriter& w, const EdgeStatistics& edge) {
       w.mark(el::kBaselineNetRight, top + el::kBaselineTextInset, "—");
     }
   }
-  const BaselineRow& momentum = edge.getBaseline(EdgeStrategy::Momentum);
+  const BaselineRow& momentum = edge.baseline(EdgeStrategy::Momentum);
   w.rightAt(el::kSkippedBox.right, el::kSkippedBox.top, keyOf(EdgeStrategy::Momentum) + ".skippedCount",
             momentum.skippedCount, formatEdgeCount(momentum.skippedCount));
 }
@@ -208,14 +208,14 @@ void drawSpeedThirds(FigureWriter& w, const EdgeStatistics& edge) {
     const std::string key = keyOfThird(i);
     const int32_t top = el::speedRowTop(i);
     const int32_t textTop = top + el::kSpeedTextInset;
-    w.rightAt(el::kSpeedCallsRight, textTop, key + ".calls.callCount", third.calls.getCallCount(),
-              formatEdgeCount(third.calls.getCallCount()));
+    w.rightAt(el::kSpeedCallsRight, textTop, key + ".calls.callCount", third.calls.callCount(),
+              formatEdgeCount(third.calls.callCount()));
     if (!third.calls.hasRate()) continue;
     w.rightAt(el::kSpeedFastestRight, textTop, key + ".fastestSeconds", third.fastestSeconds,
               formatEdgeSeconds(third.fastestSeconds));
     w.rightAt(el::kSpeedSlowestRight, textTop, key + ".slowestSeconds", third.slowestSeconds,
               formatEdgeSeconds(third.slowestSeconds));
-    const double rate = third.calls.getRate();
+    const double rate = third.calls.rate();
     w.rightAt(el::kSpeedRateRight, textTop, key + ".calls.rate", rate, formatEdgeRate(rate));
     const int32_t barTop = top + el::kSpeedBarInset;
     w.bar(key + ".calls.rate", rate,
@@ -304,7 +304,7 @@ std::string japaneseVerdict(EdgeVerdict verdict) {
 
 void drawVerdict(Bitmap32& canvas, const EdgeStatistics& edge, EdgeDrawing& drawn, int32_t s) {
   drawn.verdictJapanese = japaneseVerdict(edge.verdict);
-  drawn.verdictText = edge.getVerdictText();
+  drawn.verdictText = edge.verdictText();
   const Color32 color = verdictColor(edge.verdict);
   canvas.setFont(kDefaultFontName, kVerdictSize);
   // Unsmoothed at 1× like the chart's gothic; at 2× its glyphs have the pixels to be smoothed.
@@ -358,7 +358,7 @@ EdgeDrawing drawEdgeStatistics(Bitmap32& canvas, const EdgeStatistics& edge, con
 
 EdgeDrawing drawEdge(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets,
                       const QuestionClosesReader& readCloses) {
-  const EdgeStatistics edge = calculateEdgeStatistics(history.getResults(), history.getConversionTable(), readCloses);
+  const EdgeStatistics edge = calculateEdgeStatistics(history.results(), history.conversionTable(), readCloses);
   return drawEdgeStatistics(canvas, edge, sheets.pictures().edgeImage, sheets.scale);
 }
 

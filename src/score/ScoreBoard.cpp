@@ -11,21 +11,21 @@ void ScoreBoard::setSources(ScoreHistory* history, const PictureStore* images, c
 }
 
 void ScoreBoard::prepareEdgeFigures() {
-  if (!history_ || history_->getResults().isEmpty()) return;
+  if (!history_ || history_->results().isEmpty()) return;
   QuestionBarsStore& bars = sharedBars_ ? *sharedBars_ : ownBars_;
-  edge_.statisticsOf(*history_, bars.asClosesReader(), bars.getStamp());
+  edge_.statisticsOf(*history_, bars.asClosesReader(), bars.stamp());
 }
 
 bool ScoreBoard::showView(int view) {
   if (!history_ || !images_ || !numbering_) return false;
-  if (history_->getResults().isEmpty()) return false;
+  if (history_->results().isEmpty()) return false;
   if (view < 0 || view >= kScoreViewCount) return false;
   selectedView_ = view;
   QuestionBarsStore& bars = sharedBars_ ? *sharedBars_ : ownBars_;
   const int32_t scale = scoreScaleFor(ratio_, *images_, *numbering_);
   const ScoreSheets sheets{*images_, *numbering_, scale};
   if (view == svEdge) {
-    drawEdgeStatistics(picture_, edge_.statisticsOf(*history_, bars.asClosesReader(), bars.getStamp()),
+    drawEdgeStatistics(picture_, edge_.statisticsOf(*history_, bars.asClosesReader(), bars.stamp()),
                        sheets.pictures().edgeImage, scale);
   } else {
     drawScoreView(view, picture_, *history_, sheets, barColor_, bars.asClosesReader());

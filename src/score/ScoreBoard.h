@@ -32,22 +32,22 @@ public:
   // sources or tests it does nothing.
   void prepareEdgeFigures();
 
-  int getSelectedView() const { return selectedView_; }
+  int selectedView() const { return selectedView_; }
   // Empty until the first view is drawn.
-  const Bitmap32& getPicture() const { return picture_; }
+  const Bitmap32& picture() const { return picture_; }
   // The device pixels per logical pixel of the picture: 1, or 2 when it was drawn for a HiDPI screen.
-  int32_t getPictureScale() const { return pictureScale_; }
+  int32_t pictureScale() const { return pictureScale_; }
 
   // The device pixel ratio of the screen the board is shown on (1 unless set): the next showView
   // draws for it, from the 2× sheets above 1 (scoreScaleFor). Draws nothing.
   void setDevicePixelRatio(double ratio) { ratio_ = ratio > 0.0 ? ratio : 1.0; }
-  double getDevicePixelRatio() const { return ratio_; }
+  double devicePixelRatio() const { return ratio_; }
 
   // The store the Edge view reads its question bars from, shared with the review; not owned, null
   // for the board's own.
   void setQuestionBars(QuestionBarsStore* store) { sharedBars_ = store; }
 
-  Color32 getBarColor() const { return barColor_; }
+  Color32 barColor() const { return barColor_; }
   void setBarColor(Color32 color) { barColor_ = color; }
 
 private:

@@ -43,7 +43,7 @@ public:
   // Ending at `right`, so that numbers of any length line up on their last digit.
   void plainEndingAt(int32_t right, int32_t top, int32_t value, int32_t row, int32_t size) {
     numbering_.makeNumberBitmap(scratch_, value, row, size, scale_);
-    scratch_.drawTo(canvas_, right * scale_ - scratch_.getWidth(), top * scale_);
+    scratch_.drawTo(canvas_, right * scale_ - scratch_.width(), top * scale_);
   }
   // A picture made by `make` into the scratch bitmap, at (x, y).
   template <typename Make>
@@ -64,8 +64,8 @@ void startFrom(Bitmap32& canvas, const Bitmap32& sheet) { canvas.assign(sheet); 
 // --- the latest test --------------------------------------------------------------------------------
 
 void drawTestHeader(NumberWriter& w, const PracticeTest& t, const ScoreHistory& history, const PictureSet& images) {
-  w.picture(30, 86, [&](Bitmap32& b) { images.getPairLabel(b, t.pair); });
-  w.picture(166, 86, [&](Bitmap32& b) { images.getTimeStepLabel(b, t.timeStep); });
+  w.picture(30, 86, [&](Bitmap32& b) { images.drawPairLabel(b, t.pair); });
+  w.picture(166, 86, [&](Bitmap32& b) { images.drawTimeStepLabel(b, t.timeStep); });
   // The number the test has or will have among the complete ones: a finished test is already
   // counted, so the first test stays number 1 after its last answer, as the review calls it.
   const int32_t number = t.isComplete() ? history.testCount : history.testCount + 1;
@@ -94,9 +94,9 @@ void drawTestFigures(NumberWriter& w, const PracticeTest& t) {
 
 // Four lines of five, sessions 1 to 5 on the first; unanswered sessions stay blank.
 void drawSessionProfits(NumberWriter& w, const PracticeTest& t, const ConversionTable& table) {
-  const int answered = t.getAnsweredCount();
+  const int answered = t.answeredCount();
   for (int k = 1; k <= answered && k <= kSessionCount; ++k) {
-    const float profit = t.getSession(k).getGrossProfit(table);
+    const float profit = t.session(k).grossProfit(table);
     w.plainEndingAt(388 + 88 * ((k - 1) % 5), 64 + 96 * ((k - 1) / 5), money(profit), gainRow(profit), dsSmall);
   }
 }
@@ -149,13 +149,13 @@ const Bitmap32* sheetOf(int view, const PictureSet& images) {
 }
 
 void drawTestResult(Bitmap32& canvas, ScoreHistory& history, const ScoreSheets& sheets) {
-  PracticeTest& t = *history.getCurrentTestResult();
-  t.calculate(history.getConversionTable());
+  PracticeTest& t = *history.currentTestResult();
+  t.calculate(history.conversionTable());
   startFrom(canvas, sheets.pictures().todayImage);
   NumberWriter w(canvas, sheets);
   drawTestHeader(w, t, history, sheets.pictures());
   drawTestFigures(w, t);
-  drawSessionProfits(w, t, history.getConversionTable());
+  drawSessionProfits(w, t, history.conversionTable());
 }
 
 void drawTotalResult(Bitmap32& canvas, const ScoreHistory& h, const ScoreSheets& sheets) {
@@ -185,7 +185,7 @@ void drawRating(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets
   startFrom(canvas, sheets.pictures().tableImage);
   NumberWriter w(canvas, sheets);
   forEachCell(history, [&](int s, int p, const ScoreCell& cell) {
-    const float a = cell.getAverageEvaluation();
+    const float a = cell.averageEvaluation();
     if (!isNonZero(a)) return;
     w.plain(159 + 102 * s, 44 + 22 * p, percent(a), ratingRow(a), dsSmall);
   });
@@ -203,7 +203,7 @@ void drawMaxProfit(Bitmap32& canvas, const ScoreHistory& history, const ScoreShe
 void drawPair(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor) {
   startFrom(canvas, sheets.pictures().pairImage);
   for (int i = 0; i < Pair::kCount; ++i) {
-    drawBarAt(canvas, 90 + 39 * i, 119 + 39 * i, history.pairRows[std::size_t(i)].total.getAverageEvaluation(),
+    drawBarAt(canvas, 90 + 39 * i, 119 + 39 * i, history.pairRows[std::size_t(i)].total.averageEvaluation(),
               barColor, sheets.scale);
   }
 }
@@ -212,7 +212,7 @@ void drawTimeScale(Bitmap32& canvas, const ScoreHistory& history, const ScoreShe
   startFrom(canvas, sheets.pictures().timeStepImage);
   for (int i = 0; i < ScoreTimeScale::kCount; ++i) {
     drawBarAt(canvas, 100 + 106 * i, 186 + 106 * i,
-              history.allPairsRow.timeScaleCells[std::size_t(i)].getAverageEvaluation(), barColor, sheets.scale);
+              history.allPairsRow.timeScaleCells[std::size_t(i)].averageEvaluation(), barColor, sheets.scale);
   }
 }
 

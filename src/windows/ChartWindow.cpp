@@ -52,8 +52,8 @@ ChartWindow::ChartWindow(QWidget* parent)
 
   resize(kDefaultClientWidth, kDefaultClientHeight);
   layout->activate();
-  chart_ = std::make_unique<CandleChart>(chartView_->getLayers(), chartView_->width(), chartView_->height());
-  chart_->setDevicePixelRatio(chartView_->getDevicePixelRatio());
+  chart_ = std::make_unique<CandleChart>(chartView_->layers(), chartView_->width(), chartView_->height());
+  chart_->setDevicePixelRatio(chartView_->composeRatio());
   chartView_->setOnResize([this] { onViewResized(); });
   // On a screen of another ratio the chart is drawn again at once, at the same logical size.
   chartView_->setOnDevicePixelRatioChange([this] { onResizeSettled(); });
@@ -74,9 +74,9 @@ void ChartWindow::setTopText(const std::string& text) { topStatus_->setText(QStr
 
 void ChartWindow::setBottomText(const std::string& text) { bottomStatus_->setText(QString::fromStdString(text)); }
 
-std::string ChartWindow::getTopText() const { return topStatus_->text().toStdString(); }
+std::string ChartWindow::topText() const { return topStatus_->text().toStdString(); }
 
-std::string ChartWindow::getBottomText() const { return bottomStatus_->text().toStdString(); }
+std::string ChartWindow::bottomText() const { return bottomStatus_->text().toStdString(); }
 
 void ChartWindow::showOverlay(const Bitmap32& picture, int durationMs, double pictureRatio) {
   overlayTimer_->stop();
@@ -85,7 +85,7 @@ void ChartWindow::showOverlay(const Bitmap32& picture, int durationMs, double pi
   if (durationMs > 0) overlayTimer_->start();
 }
 
-double ChartWindow::getDevicePixelRatio() const { return chart_->getDevicePixelRatio(); }
+double ChartWindow::chartRatio() const { return chart_->devicePixelRatio(); }
 
 void ChartWindow::hideOverlay() {
   overlayTimer_->stop();
@@ -94,11 +94,11 @@ void ChartWindow::hideOverlay() {
 
 bool ChartWindow::isOverlayTimerActive() const { return overlayTimer_->isActive(); }
 
-int ChartWindow::getOverlayTimerInterval() const { return overlayTimer_->interval(); }
+int ChartWindow::overlayTimerInterval() const { return overlayTimer_->interval(); }
 
 bool ChartWindow::isResizeTimerActive() const { return resizeTimer_->isActive(); }
 
-int ChartWindow::getResizeTimerRemaining() const { return resizeTimer_->remainingTime(); }
+int ChartWindow::resizeTimerRemaining() const { return resizeTimer_->remainingTime(); }
 
 void ChartWindow::closeEvent(QCloseEvent* event) {
   if (event->spontaneous()) {
@@ -120,7 +120,7 @@ void ChartWindow::fitChartToView() {
 
 void ChartWindow::onResizeSettled() {
   resizeTimer_->stop();
-  chart_->setDevicePixelRatio(chartView_->getDevicePixelRatio());
+  chart_->setDevicePixelRatio(chartView_->composeRatio());
   chart_->setSize(chartView_->width(), chartView_->height());
   chart_->redraw();
   if (onChartResized_) onChartResized_();

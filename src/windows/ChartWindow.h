@@ -31,8 +31,8 @@ public:
   explicit ChartWindow(QWidget* parent = nullptr);
   ~ChartWindow() override;
 
-  CandleChart& getChart() { return *chart_; }
-  LayeredImageView& getView() { return *chartView_; }
+  CandleChart& chart() { return *chart_; }
+  LayeredImageView& view() { return *chartView_; }
 
   // The window's caption, "Session 7".
   void setCaption(const std::string& text);
@@ -41,19 +41,19 @@ public:
   void setTopText(const std::string& text);
   // The line below the chart: the running totals on the answer page.
   void setBottomText(const std::string& text);
-  std::string getTopText() const;
-  std::string getBottomText() const;
+  std::string topText() const;
+  std::string bottomText() const;
 
   // Shows a copy of the picture centred over the chart, replacing any overlay on show. It hides
   // after durationMs (0: stays until clicked or replaced) or as soon as the user clicks it.
-  // pictureRatio: the device pixels per logical pixel the picture was drawn at (getDevicePixelRatio
+  // pictureRatio: the device pixels per logical pixel the picture was drawn at (chartRatio
   // for one drawn for the chart's screen).
   void showOverlay(const Bitmap32& picture, int durationMs, double pictureRatio = 1.0);
   // The device pixel ratio the chart is drawn at.
-  double getDevicePixelRatio() const;
+  double chartRatio() const;
   void hideOverlay();
   bool isOverlayTimerActive() const;
-  int getOverlayTimerInterval() const;
+  int overlayTimerInterval() const;
 
   // Gives the chart the view's present size at once, without drawing: before a chart is built on a
   // window that was resized while hidden, so it is not drawn at the old size until the timer runs.
@@ -62,7 +62,7 @@ public:
   // Called after each redraw that followed a resize, once the chart has its new size.
   void setOnChartResized(std::function<void()> handler) { onChartResized_ = std::move(handler); }
   bool isResizeTimerActive() const;
-  int getResizeTimerRemaining() const;
+  int resizeTimerRemaining() const;
 
 protected:
   // The user cannot close the window; the program hides it and frees it at the end.

@@ -58,11 +58,11 @@ ExtraChartsDialog::ExtraChartsDialog(QWidget* parent) : QWidget(parent, Qt::Tool
   buildControls();
   // The constructor: the boxes hold every kind and period, the first of each selected.
   for (int i = 0; i < ChartValueType::kCount; ++i)
-    chartKindList_->addItem(QString::fromStdString(ChartValueType(uint8_t(i)).getToString()));
+    chartKindList_->addItem(QString::fromStdString(ChartValueType(uint8_t(i)).toString()));
   for (int i = 0; i < CalcPeriod::kCount; ++i) {
     const CalcPeriod period(static_cast<uint8_t>(i));
-    periodListAll_->addItem(QString::fromStdString(period.getToString()));
-    if (period.isBarPeriod()) periodListBarOnly_->addItem(QString::fromStdString(period.getToString()));
+    periodListAll_->addItem(QString::fromStdString(period.toString()));
+    if (period.isBarPeriod()) periodListBarOnly_->addItem(QString::fromStdString(period.toString()));
   }
   chartKindList_->setCurrentIndex(0);
   periodListAll_->setCurrentIndex(0);
@@ -116,10 +116,10 @@ void ExtraChartsDialog::setSetupList(LineChartSetupList* list) {
   refreshList();
 }
 
-int ExtraChartsDialog::getSelectedChartValueType() const { return chartKindList_->currentIndex(); }
+int ExtraChartsDialog::selectedChartValueType() const { return chartKindList_->currentIndex(); }
 
-int ExtraChartsDialog::getSelectedCalcPeriod() const {
-  switch (ChartValueType(uint8_t(getSelectedChartValueType())).getPeriodGroup()) {
+int ExtraChartsDialog::selectedCalcPeriod() const {
+  switch (ChartValueType(uint8_t(selectedChartValueType())).periodGroup()) {
     case 1: return periodListBarOnly_->currentIndex();
     case 2: return periodListAll_->currentIndex();
     default: return 0;
@@ -128,14 +128,14 @@ int ExtraChartsDialog::getSelectedCalcPeriod() const {
 
 void ExtraChartsDialog::selectChartValueType(int value) {
   chartKindList_->setCurrentIndex(value);
-  const int group = ChartValueType(uint8_t(value)).getPeriodGroup();
+  const int group = ChartValueType(uint8_t(value)).periodGroup();
   periodListBarOnly_->setVisible(group == 1);
   periodListAll_->setVisible(group == 2);
   updateSelectedSetup();
 }
 
 void ExtraChartsDialog::selectCalcPeriod(int value) {
-  switch (ChartValueType(uint8_t(getSelectedChartValueType())).getPeriodGroup()) {
+  switch (ChartValueType(uint8_t(selectedChartValueType())).periodGroup()) {
     case 1: periodListBarOnly_->setCurrentIndex(value); break;
     case 2: periodListAll_->setCurrentIndex(value); break;
     default: break;
@@ -144,35 +144,35 @@ void ExtraChartsDialog::selectCalcPeriod(int value) {
 }
 
 void ExtraChartsDialog::updateSelectedSetup() {
-  const int selected = getSelectedListIndex();
+  const int selected = selectedListIndex();
   if (!list_ || selected < 0) return;
-  list_->setItem(selected, ChartValueType(uint8_t(getSelectedChartValueType())),
-                 CalcPeriod(uint8_t(getSelectedCalcPeriod())));
+  list_->setItem(selected, ChartValueType(uint8_t(selectedChartValueType())),
+                 CalcPeriod(uint8_t(selectedCalcPeriod())));
   refreshList();
 }
 
-int ExtraChartsDialog::getSelectedListIndex() const {
+int ExtraChartsDialog::selectedListIndex() const {
   const auto selected = setupList_->selectionModel()->selectedRows();
   return selected.isEmpty() ? -1 : selected.front().row();
 }
 
 void ExtraChartsDialog::loadSelectedSetup() {
-  const int selected = getSelectedListIndex();
+  const int selected = selectedListIndex();
   if (!list_ || selected < 0) return;
-  const LineChartSetupRecord setup = list_->getItem(selected);
-  selectChartValueType(setup.chartValueType.getOrdinal());
-  selectCalcPeriod(setup.calcPeriod.getOrdinal());
+  const LineChartSetupRecord setup = list_->at(selected);
+  selectChartValueType(setup.chartValueType.ordinal());
+  selectCalcPeriod(setup.calcPeriod.ordinal());
 }
 
 void ExtraChartsDialog::refreshList() {
-  const int selected = getSelectedListIndex();
+  const int selected = selectedListIndex();
   setupList_->clear();
-  const int count = list_ ? list_->getCount() : 0;
+  const int count = list_ ? list_->count() : 0;
   for (int i = 0; i < count; ++i) {
-    const QString text = QString::fromStdString(list_->getItem(i).getToString());
+    const QString text = QString::fromStdString(list_->at(i).toString());
     auto* item = new QListWidgetItem(text, setupList_);
     item->setToolTip(text);
-    item->setData(kColorRole, QVariant::fromValue<uint>(getLineChartColor(i).argb()));
+    item->setData(kColorRole, QVariant::fromValue<uint>(lineChartColor(i).argb()));
   }
   if (selected >= 0 && selected < count) setupList_->setCurrentRow(selected);
 }
@@ -183,13 +183,13 @@ void ExtraChartsDialog::redraw() {
 
 void ExtraChartsDialog::onAddClicked() {
   if (!list_) return;
-  list_->add(ChartValueType(uint8_t(getSelectedChartValueType())), CalcPeriod(uint8_t(getSelectedCalcPeriod())));
+  list_->add(ChartValueType(uint8_t(selectedChartValueType())), CalcPeriod(uint8_t(selectedCalcPeriod())));
   refreshList();
   redraw();
 }
 
 void ExtraChartsDialog::onDeleteClicked() {
-  const int selected = getSelectedListIndex();
+  const int selected = selectedListIndex();
   if (!list_ || selected < 0) return;
   list_->deleteItem(selected);
   refreshList();
@@ -204,12 +204,12 @@ void ExtraChartsDialog::onDeleteAllClicked() {
 }
 
 void ExtraChartsDialog::onChartKindChanged() {
-  selectChartValueType(getSelectedChartValueType());
+  selectChartValueType(selectedChartValueType());
   redraw();
 }
 
 void ExtraChartsDialog::onPeriodChanged() {
-  selectCalcPeriod(getSelectedCalcPeriod());
+  selectCalcPeriod(selectedCalcPeriod());
   redraw();
 }
 

@@ -28,11 +28,11 @@ public:
   // Called after every change that should show on the chart: the test engine's redraw.
   void setRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
 
-  int getSelectedChartValueType() const;
-  int getSelectedCalcPeriod() const;
+  int selectedChartValueType() const;
+  int selectedCalcPeriod() const;
   void selectChartValueType(int value);
   void selectCalcPeriod(int value);
-  int getSelectedListIndex() const;
+  int selectedListIndex() const;
   void loadSelectedSetup();
   // Fills the list from the setups again, keeping the selected place while it still exists.
   void refreshList();

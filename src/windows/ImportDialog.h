@@ -16,9 +16,9 @@ class ImportDialog : public QDialog {
 public:
   ImportDialog(const QString& fileName, std::optional<Pair> proposed, QWidget* parent = nullptr);
 
-  Pair getPair() const;
+  Pair pair() const;
   // Empty for UTC.
-  std::string getTimeZone() const;
+  std::string timeZone() const;
 
 private:
   QComboBox* pairList_;

@@ -162,7 +162,7 @@ void ReviewWindow::run(ReviewCommand command) {
 void ReviewWindow::showNotice(const QString& text) { notice_->setText(text.toHtmlEscaped()); }
 
 void ReviewWindow::showPlace() {
-  setWindowTitle(fromUtf8(navigator_ ? navigator_->getTitle() : "Review"));
+  setWindowTitle(fromUtf8(navigator_ ? navigator_->title() : "Review"));
   notice_->clear();
   if (!navigator_ || navigator_->isEmpty()) {
     picture_->setBitmap(blank_);
@@ -171,17 +171,17 @@ void ReviewWindow::showPlace() {
     figuresLine_->clear();
     return;
   }
-  const PracticeTest& test = navigator_->getTest();
-  const SessionRecord& session = navigator_->getSession();
+  const PracticeTest& test = navigator_->test();
+  const SessionRecord& session = navigator_->session();
   const Verdict verdict = verdictOf(session, *table_);
-  QString heading = fromUtf8("Test " + std::to_string(navigator_->getTestNumber()) + " · " + testLine(test));
+  QString heading = fromUtf8("Test " + std::to_string(navigator_->testNumber()) + " · " + testLine(test));
   if (!test.isComplete())
-    heading += fromUtf8(" · unfinished, " + std::to_string(test.getAnsweredCount()) + " answered");
+    heading += fromUtf8(" · unfinished, " + std::to_string(test.answeredCount()) + " answered");
   if (navigator_->isWrongOnly())
-    heading += fromUtf8(" · wrong answers only (" + std::to_string(navigator_->getShownSessions().size()) + ")");
+    heading += fromUtf8(" · wrong answers only (" + std::to_string(navigator_->shownSessions().size()) + ")");
   testLine_->setText(heading.toHtmlEscaped());
   const std::string answer = "Question " + std::to_string(session.sessionNo) + " · " +
-                             std::to_string(session.getBarsAfter()) + " bars later · " + answerText(session.position) +
+                             std::to_string(session.barsAfter()) + " bars later · " + answerText(session.position) +
                              " · ";
   answerLine_->setText(fromUtf8(answer).toHtmlEscaped() + colored(verdictText(verdict), verdictColor(verdict)));
   figuresLine_->setText(fromUtf8(figuresLine(session, *table_)).toHtmlEscaped());
@@ -200,7 +200,7 @@ void ReviewWindow::showPlace() {
 }
 
 void ReviewWindow::askForPictureFile() {
-  const QString suggested = QStringLiteral("test-%1.png").arg(navigator_->getTestNumber());
+  const QString suggested = QStringLiteral("test-%1.png").arg(navigator_->testNumber());
   const QString fileName =
       QFileDialog::getSaveFileName(this, QStringLiteral("Save the test as one picture"), suggested,
                                    QStringLiteral("PNG pictures (*.png)"));
@@ -209,10 +209,10 @@ void ReviewWindow::askForPictureFile() {
 
 bool ReviewWindow::savePicture(const QString& fileName) {
   if (!navigator_ || navigator_->isEmpty()) return false;
-  PracticeTest test = navigator_->getTest();
+  PracticeTest test = navigator_->test();
   test.calculate(*table_);
   try {
-    const TestSheet sheet = drawTestSheet(test, navigator_->getTestNumber(), *table_, store(), nullptr);
+    const TestSheet sheet = drawTestSheet(test, navigator_->testNumber(), *table_, store(), nullptr);
     savePicturePng(sheet.picture, fileName.toStdString());
     showNotice(sheet.problems.empty()
                    ? QString()
@@ -228,7 +228,7 @@ bool ReviewWindow::savePicture(const QString& fileName) {
 QString ReviewWindow::answerLineText() const { return answerLine_->text(); }
 QString ReviewWindow::figuresLineText() const { return figuresLine_->text(); }
 QString ReviewWindow::noticeText() const { return notice_->text(); }
-const Bitmap32& ReviewWindow::chartPicture() const { return question_ ? question_->getPicture() : blank_; }
+const Bitmap32& ReviewWindow::chartPicture() const { return question_ ? question_->picture() : blank_; }
 
 bool ReviewWindow::event(QEvent* event) {
   const bool handled = QWidget::event(event);

@@ -12,9 +12,9 @@ class ScoreMenuBar : public QWidget {
 public:
   explicit ScoreMenuBar(QWidget* parent = nullptr);
 
-  int getSelectedItem() const { return selected_; }
+  int selectedItem() const { return selected_; }
   void setSelectedItem(int item);
-  int getHoveredItem() const { return hovered_; }
+  int hoveredItem() const { return hovered_; }
 
   QSize sizeHint() const override;
   // The face of the items' captions.

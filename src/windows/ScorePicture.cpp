@@ -13,8 +13,8 @@ void ScorePicture::setBitmap(const Bitmap32& bitmap, double scale) {
     image_ = QImage();
   } else {
     // Bitmap32 pixels are straight-alpha 0xAARRGGBB, exactly QImage's ARGB32.
-    const QImage view(reinterpret_cast<const uchar*>(bitmap.getBits().data()), bitmap.getWidth(), bitmap.getHeight(),
-                      bitmap.getWidth() * 4, QImage::Format_ARGB32);
+    const QImage view(reinterpret_cast<const uchar*>(bitmap.bits().data()), bitmap.width(), bitmap.height(),
+                      bitmap.width() * 4, QImage::Format_ARGB32);
     image_ = view.copy();
     image_.setDevicePixelRatio(scale);
   }

@@ -16,7 +16,7 @@ public:
   // Takes a copy: the widget keeps showing it whatever happens to the bitmap later. scale is the
   // bitmap's device pixels per logical pixel.
   void setBitmap(const Bitmap32& bitmap, double scale = 1.0);
-  const QImage& getImage() const { return image_; }
+  const QImage& image() const { return image_; }
 
 protected:
   void paintEvent(QPaintEvent* event) override;

@@ -42,8 +42,8 @@ void ScoreWindow::setScoreSources(ScoreHistory* history, const PictureStore* ima
 void ScoreWindow::showView(int view) {
   board_.setDevicePixelRatio(devicePixelRatioF());
   if (!board_.showView(view)) return;
-  menuBar_->setSelectedItem(board_.getSelectedView());
-  picture_->setBitmap(board_.getPicture(), board_.getPictureScale());
+  menuBar_->setSelectedItem(board_.selectedView());
+  picture_->setBitmap(board_.picture(), board_.pictureScale());
 }
 
 bool ScoreWindow::event(QEvent* event) {
@@ -51,8 +51,8 @@ bool ScoreWindow::event(QEvent* event) {
   const bool screenChanged = isScreenRatioEvent(event);
   // On a screen of another ratio the view shown is drawn again for it; before the first view there
   // is nothing to draw.
-  if (screenChanged && devicePixelRatioF() != board_.getDevicePixelRatio() && !board_.getPicture().isEmpty()) {
-    showView(board_.getSelectedView());
+  if (screenChanged && devicePixelRatioF() != board_.devicePixelRatio() && !board_.picture().isEmpty()) {
+    showView(board_.selectedView());
   }
   return handled;
 }

@@ -11,8 +11,8 @@
 //   - Show, hide and toggle it with QWidget::show/hide/setVisible; visibilityChanged tells a toggle
 //     action when the user hid it. Closing it (its own button, close()) only hides it; it is never
 //     deleted on close and never ends the program.
-//   - getPosition/setPosition are the settings' scoreXPos and scoreYPos: the top-left corner of the
-//     window frame on the screen.
+//   - The settings' scoreXPos and scoreYPos are the top-left corner of the window frame; the
+//     program places the window through its FramePlacer and stores the frame's place at close.
 
 #include <QPoint>
 #include <QWidget>
@@ -44,13 +44,11 @@ public:
   // Selects a view in the menu and draws it; nothing happens for an empty history.
   void showView(int view);
 
-  int getSelectedView() const { return board_.getSelectedView(); }
+  int selectedView() const { return board_.selectedView(); }
   // The picture drawn last (empty before the first).
-  const Bitmap32& getPicture() const { return board_.getPicture(); }
-  Color32 getBarColor() const { return board_.getBarColor(); }
+  const Bitmap32& picture() const { return board_.picture(); }
+  Color32 barColor() const { return board_.barColor(); }
 
-  QPoint getPosition() const { return pos(); }
-  void setPosition(const QPoint& topLeft) { move(topLeft); }
 
   // "Review the tests… (R)" in the board's right-click menu; the program opens the review on it.
   QAction* reviewAction() const { return reviewAction_; }

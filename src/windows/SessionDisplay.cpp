@@ -26,23 +26,23 @@ SessionDisplay::SessionDisplay(ChartWindow& chartForm, ScoreWindow* score, const
     : chartForm_(chartForm), score_(score), images_(images), setups_(setups), table_(table) {}
 
 ChartData SessionDisplay::loadSessionChart(const SessionRecord& session, int barCount) const {
-  return loadChartData({session.pair, session.timeStep, session.chartStartTime.getSerial(), barCount}, setups_);
+  return loadChartData({session.pair, session.timeStep, session.chartStartTime.serial(), barCount}, setups_);
 }
 
 CandleChart& SessionDisplay::prepareChart() {
   chartForm_.fitChartToView();
-  CandleChart& chart = chartForm_.getChart();
+  CandleChart& chart = chartForm_.chart();
   // The background is stretched over the chart whatever its size; the set of the screen's ratio
   // keeps its gradient smooth there.
-  chart.setBackgroundImage(&images_.forRatio(chartForm_.getDevicePixelRatio()).questionImage);
+  chart.setBackgroundImage(&images_.forRatio(chartForm_.chartRatio()).questionImage);
   return chart;
 }
 
 void SessionDisplay::showQuestion(const PracticeTest& test, int sessionNo) {
-  const SessionRecord& session = test.getSession(sessionNo);
+  const SessionRecord& session = test.session(sessionNo);
   ChartData data = loadSessionChart(session, kQuestionBars);
   CandleChart& chart = prepareChart();
-  const PictureSet& pictures = images_.forRatio(chartForm_.getDevicePixelRatio());
+  const PictureSet& pictures = images_.forRatio(chartForm_.chartRatio());
   chart.setMaskImage(&pictures.bgMaskImage, pictures.scale);
   chart.clearLayers();
   chart.setData(std::move(data));
@@ -54,18 +54,18 @@ void SessionDisplay::showQuestion(const PracticeTest& test, int sessionNo) {
 void SessionDisplay::showPrompt(const PracticeTest& test, int sessionNo) {
   // Drawn for the chart's screen: the picture of its ratio, the question at the same place in
   // logical pixels and in a font scaled by the ratio.
-  const double ratio = chartForm_.getDevicePixelRatio();
+  const double ratio = chartForm_.chartRatio();
   Bitmap32 prompt = images_.pictureAt(&PictureSet::promptImage, ratio);
   prompt.setFontScale(ratio);
   auto at = [ratio](int32_t logical) { return int32_t(std::lround(logical * ratio)); };
-  drawTextCentered(prompt, questionText(test.getSession(sessionNo)), kPromptFontSize, at(kPromptLeft),
+  drawTextCentered(prompt, questionText(test.session(sessionNo)), kPromptFontSize, at(kPromptLeft),
                    at(kPromptTop), at(kPromptWidth), at(kPromptHeight), kPromptTextColor);
   chartForm_.showOverlay(prompt, kPromptMillis, ratio);
 }
 
 void SessionDisplay::showAnswer(const PracticeTest& test, int sessionNo) {
-  const SessionRecord& session = test.getSession(sessionNo);
-  const int n = session.getBarsAfter();
+  const SessionRecord& session = test.session(sessionNo);
+  const int n = session.barsAfter();
   ChartData data = loadSessionChart(session, kQuestionBars + n);
   // The mask stays as the question set it.
   CandleChart& chart = prepareChart();
@@ -81,7 +81,7 @@ void SessionDisplay::showAnswer(const PracticeTest& test, int sessionNo) {
 }
 
 void SessionDisplay::showResult(const PracticeTest& test, int sessionNo) {
-  const double ratio = chartForm_.getDevicePixelRatio();
+  const double ratio = chartForm_.chartRatio();
   const ResultCard card(test, sessionNo, images_, table_, ratio);
   chartForm_.showOverlay(card, kResultMillis, ratio);
 }

@@ -51,16 +51,16 @@ void choose(QComboBox* list, const char* text) {
 // What the lists should hold: the offer of the folder, in the lists' words.
 std::vector<std::string> offeredPairs() {
   std::vector<std::string> names;
-  for (const Pair p : findPracticeData().getPairs()) names.push_back(p.getToString());
+  for (const Pair p : findPracticeData().pairs()) names.push_back(p.toString());
   return names;
 }
 
 // Answers every session of the test on show with `key` and goes on with Enter.
 void answerAll(ShownProgram& program, int key) {
   for (int n = 1; n <= kSessionCount; ++n) {
-    ASSERT_EQ(program.main.getPage(), kPageQuestion) << "session " << n;
+    ASSERT_EQ(program.main.page(), kPageQuestion) << "session " << n;
     pressKey(&program.main, key);
-    ASSERT_EQ(program.main.getPage(), kPageAnswer) << "session " << n;
+    ASSERT_EQ(program.main.page(), kPageAnswer) << "session " << n;
     pressKey(&program.main, Qt::Key_Return);
   }
 }
@@ -112,15 +112,15 @@ TEST(PairChoiceTest, ListsOfferTheDataAndEnterStaysStartWhileAChoiceSurvivesARes
     pressKey(scales->view(), Qt::Key_Return);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(chosen(scales), "6時間足");
-    EXPECT_EQ(program.main.getPage(), kPageStart);
+    EXPECT_EQ(program.main.page(), kPageStart);
     // Closed, the list with the focus leaves Enter to START.
     pressKey(scales, Qt::Key_Return);
-    ASSERT_EQ(program.main.getPage(), kPageQuestion);
-    const PracticeTest* test = program.history()->getCurrentTestResult();
-    EXPECT_EQ(test->pair.getToString(), "EURUSD");
-    EXPECT_EQ(test->timeStep.getToCandleString(), "6時間足");
+    ASSERT_EQ(program.main.page(), kPageQuestion);
+    const PracticeTest* test = program.history()->currentTestResult();
+    EXPECT_EQ(test->pair.toString(), "EURUSD");
+    EXPECT_EQ(test->timeStep.toCandleString(), "6時間足");
     answerAll(program, Qt::Key_Space);
-    EXPECT_EQ(program.main.getPage(), kPageStart);
+    EXPECT_EQ(program.main.page(), kPageStart);
     program.main.close();
   }
   {
@@ -162,30 +162,30 @@ TEST(PairChoiceTest, AnImportedPairIsPractisedAndRatedInItsOwnCell) {
   choose(program.main.timeScaleList(), "30分足");
   pressKey(&program.main, Qt::Key_Return);
   answerAll(program, Qt::Key_L);  // the price only rises: every LONG is right
-  ASSERT_EQ(program.main.getPage(), kPageStart);
+  ASSERT_EQ(program.main.page(), kPageStart);
 
-  const PracticeTest& test = *program.history()->getCurrentTestResult();
-  EXPECT_EQ(test.pair.getToString(), "EURUSD");
-  EXPECT_EQ(test.timeStep.getToCandleString(), "30分足");
+  const PracticeTest& test = *program.history()->currentTestResult();
+  EXPECT_EQ(test.pair.toString(), "EURUSD");
+  EXPECT_EQ(test.timeStep.toCandleString(), "30分足");
   for (int n = 1; n <= kSessionCount; ++n) {
-    EXPECT_GE(test.getSession(n).chartStartTime.getSerial(), minutesOf(2008, 3, 3)) << "session " << n;
-    EXPECT_LT(test.getSession(n).exitTime.getSerial(), minutesOf(2008, 3, 13)) << "session " << n;
+    EXPECT_GE(test.session(n).chartStartTime.serial(), minutesOf(2008, 3, 3)) << "session " << n;
+    EXPECT_LT(test.session(n).exitTime.serial(), minutesOf(2008, 3, 13)) << "session " << n;
   }
 
   // The Rating table differs from its empty sheet in the EURUSD / 30分足 cell and nowhere else.
   ASSERT_TRUE(program.score.isVisible());
   program.score.showView(svRating);
-  const Bitmap32& picture = program.score.getPicture();
-  const PictureStore images(getImagePath());
+  const Bitmap32& picture = program.score.picture();
+  const PictureStore images(imagePath());
   const Bitmap32& sheet = images.tableImage;
-  ASSERT_EQ(picture.getWidth(), sheet.getWidth());
-  ASSERT_EQ(picture.getHeight(), sheet.getHeight());
-  const int scale = scoreTimeScaleOfTimeStep(test.timeStep.getOrdinal()).value();
+  ASSERT_EQ(picture.width(), sheet.width());
+  ASSERT_EQ(picture.height(), sheet.height());
+  const int scale = scoreTimeScaleOfTimeStep(test.timeStep.ordinal()).value();
   const Rect cell{159 + 102 * scale, 44 + 22 * Pair::EURUSD, 159 + 102 * (scale + 1), 44 + 22 * (Pair::EURUSD + 1)};
   int insideCell = 0, elsewhere = 0;
-  for (int32_t y = 0; y < sheet.getHeight(); ++y)
-    for (int32_t x = 0; x < sheet.getWidth(); ++x) {
-      if (picture.getPixel(x, y) == sheet.getPixel(x, y)) continue;
+  for (int32_t y = 0; y < sheet.height(); ++y)
+    for (int32_t x = 0; x < sheet.width(); ++x) {
+      if (picture.pixel(x, y) == sheet.pixel(x, y)) continue;
       const bool inCell = x >= cell.left && x < cell.right && y >= cell.top && y < cell.bottom;
       ++(inCell ? insideCell : elsewhere);
     }

@@ -22,7 +22,7 @@ TEST(PriceImport, ThePairIsProposedFromTheFileNameElseFromItsColumns) {
   };
   for (const Case& c : cases) {
     const auto guessed = guessPairOf(c.file, c.head);
-    EXPECT_EQ(guessed ? std::optional<uint8_t>(guessed->getOrdinal()) : std::nullopt, c.pair) << c.file;
+    EXPECT_EQ(guessed ? std::optional<uint8_t>(guessed->ordinal()) : std::nullopt, c.pair) << c.file;
   }
 }
 

@@ -22,20 +22,20 @@ class FakeHost : public SettingsHost {
 public:
   bool isSoundEnabled() const override { return sound; }
   void setSoundEnabled(bool enabled) override { sound = enabled; }
-  std::string getLineChartSetupListString() const override { return setups; }
+  std::string lineChartSetupListString() const override { return setups; }
   void setLineChartSetupListString(const std::string& text) override {
     if (text.find_first_not_of("0123456789,") != std::string::npos) throw ConvertError("'" + text + "' is not a number");
     setups = text;
   }
-  ScreenRect getFrame(WindowKind f) const override {
+  ScreenRect frame(WindowKind f) const override {
     const bool chart = f == WindowKind::Chart;
     return {place[int(f)][0], place[int(f)][1], chart ? chartSize[0] : 373, chart ? chartSize[1] : 115};
   }
   void setPlace(WindowKind f, int x, int y) override { place[int(f)] = {x, y}; }
   void setChartSize(int w, int h) override { chartSize = {w, h}; }
-  std::vector<ScreenRect> getScreens() const override { return screens; }
-  const PracticeOffer& getPracticeOffer() const override { return offer; }
-  PracticeChoice getPracticeChoice() const override { return {pair, scale}; }
+  std::vector<ScreenRect> screens() const override { return screenList; }
+  const PracticeOffer& practiceOffer() const override { return offer; }
+  PracticeChoice practiceChoice() const override { return {pair, scale}; }
   void setPracticeChoice(PracticeChoice c) override {
     pair = c.pair;
     scale = c.scale;
@@ -45,7 +45,7 @@ public:
   std::string setups = "junk";
   std::array<std::array<int, 2>, 4> place{{{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}}};
   std::array<int, 2> chartSize{1, 1};
-  std::vector<ScreenRect> screens{{0, 0, 1920, 1080}};
+  std::vector<ScreenRect> screenList{{0, 0, 1920, 1080}};
   PracticeOffer offer = sampleOffer();
   Pair pair{Pair::GBPJPY};
   ScoreTimeScale scale{0};
@@ -108,8 +108,8 @@ TEST(ConfigTest, NoFileGivesTheDefaultsAndWritesBothSectionsInOrder) {
     EXPECT_EQ(host.place[2], (std::array<int, 2>{0, 0}));
     EXPECT_EQ(host.place[3], (std::array<int, 2>{610, 0}));
     EXPECT_EQ(host.chartSize, (std::array<int, 2>{600, 460}));
-    EXPECT_EQ(config.getPair().getOrdinal(), 3);
-    EXPECT_EQ(config.getScoreTimeScale().toTimeStep().getToCandleString(), "1時間足");
+    EXPECT_EQ(config.pair().ordinal(), 3);
+    EXPECT_EQ(config.scoreTimeScale().toTimeStep().toCandleString(), "1時間足");
     host.place[1] = {700, 40};
     host.setups = "1,2,5,2";
     config.save();
@@ -161,7 +161,7 @@ TEST(ConfigTest, ASaveKeepsCommentsAndKeysItDoesNotOwn) {
 TEST(ConfigTest, APositionOnNoScreenGoesToItsDefaultPlaceOnThePrimaryScreen) {
   TempDir dir;
   FakeHost host;
-  host.screens = {{1920, 0, 1280, 1024}, {0, 100, 1920, 1080}};
+  host.screenList = {{1920, 0, 1280, 1024}, {0, 100, 1920, 1080}};
   Settings config(host, dir.write("config.txt",
                                  "[form]\nmainXPos=5000\nmainYPos=50\nscoreXPos=2000\nscoreYPos=500\n"
                                  "chartXPos=-590\nchartYPos=10\nhintXPos=100\nhintYPos=-400\n"));
@@ -218,8 +218,8 @@ TEST(ConfigTest, AStoredPairAndTimeScaleAreKeptOnlyWhileTheDataFolderHasThem) {
     TempDir dir;
     FakeHost host;
     Settings config(host, dir.write("config.txt", c.file));
-    EXPECT_EQ(host.pair.getOrdinal(), c.pair) << c.file;
-    EXPECT_EQ(host.scale.getOrdinal(), c.scale) << c.file;
+    EXPECT_EQ(host.pair.ordinal(), c.pair) << c.file;
+    EXPECT_EQ(host.scale.ordinal(), c.scale) << c.file;
   }
 }
 
@@ -236,14 +236,14 @@ TEST(ConfigTest, TheChosenPairAndTimeScaleAreWrittenAndReadBack) {
       << readAll(file);
   FakeHost again;
   Settings config(again, file);
-  EXPECT_EQ(config.getPair().getOrdinal(), Pair::EURUSD);
-  EXPECT_EQ(config.getScoreTimeScale().getOrdinal(), 3);
+  EXPECT_EQ(config.pair().ordinal(), Pair::EURUSD);
+  EXPECT_EQ(config.scoreTimeScale().ordinal(), 3);
   // A folder with no data at all still gives the default, so START can name the missing file.
   FakeHost bare;
   bare.offer = PracticeOffer();
   Settings none(bare, file);
-  EXPECT_EQ(none.getPair().getOrdinal(), Pair::USDJPY);
-  EXPECT_EQ(none.getScoreTimeScale().getOrdinal(), 3);
+  EXPECT_EQ(none.pair().ordinal(), Pair::USDJPY);
+  EXPECT_EQ(none.scoreTimeScale().ordinal(), 3);
 }
 
 TEST(ConfigTest, AStoredChoiceWithoutDataForNowIsWrittenBackAsItWasUnlessTheUserChoseAnother) {
@@ -252,7 +252,7 @@ TEST(ConfigTest, AStoredChoiceWithoutDataForNowIsWrittenBackAsItWasUnlessTheUser
   {
     FakeHost host;  // no GBPUSD data this run: USDJPY stands in
     Settings config(host, file);
-    EXPECT_EQ(host.pair.getOrdinal(), Pair::USDJPY);
+    EXPECT_EQ(host.pair.ordinal(), Pair::USDJPY);
     config.save();
   }
   EXPECT_NE(readAll(file).find("pair=8\r\ntimeScale=5\r\n"), std::string::npos) << readAll(file);
@@ -277,7 +277,7 @@ TEST(ConfigTest, AStoredChartSizeIsKeptBetweenItsMinimumAndTheLargestScreen) {
   for (const auto& c : cases) {
     TempDir dir;
     FakeHost host;
-    host.screens = {{0, 0, 1920, 1080}, {1920, 0, 2560, 900}};
+    host.screenList = {{0, 0, 1920, 1080}, {1920, 0, 2560, 900}};
     Settings config(host, dir.write("config.txt", "[form]\n" + c.size));
     EXPECT_EQ(host.chartSize, c.expected) << c.size;
   }

@@ -42,7 +42,7 @@ protected:
   std::vector<std::string> playedNames() const {
     std::vector<std::string> names;
     for (const WaveSound* s : played)
-      names.push_back(s->isEmpty() ? "(silence)" : std::filesystem::path(s->getFileName()).filename().string());
+      names.push_back(s->isEmpty() ? "(silence)" : std::filesystem::path(s->fileName()).filename().string());
     return names;
   }
 
@@ -91,9 +91,9 @@ TEST_F(SoundEffectTest, EachPlayStartsItsOwnFileFromMemory) {
   effects->playStay();
   effects->play(chooseSound(-1.0f, Position(Position::Short)));
   EXPECT_EQ(playedNames(), (Names{"correct.wav", "wrong.wav", "stay.wav", "wrong.wav"}));
-  EXPECT_EQ(played[0]->getBytes(), correctBytes);
-  EXPECT_EQ(played[1]->getBytes(), wrongBytes);
-  EXPECT_EQ(played[2]->getBytes(), stayBytes);
+  EXPECT_EQ(played[0]->bytes(), correctBytes);
+  EXPECT_EQ(played[1]->bytes(), wrongBytes);
+  EXPECT_EQ(played[2]->bytes(), stayBytes);
 }
 
 TEST_F(SoundEffectTest, SwitchedOffPlaysNothingAndOnAgainPlaysTheNext) {
@@ -115,8 +115,8 @@ TEST_F(SoundEffectTest, MissingOrBrokenFilesAreReportedOnceAndStaySilent) {
 
   ASSERT_EQ(messages.messages.size(), 1u);
   const std::string& text = messages.messages.front();
-  EXPECT_NE(text.find(getSoundPath() + "correct.wav"), std::string::npos) << text;
-  EXPECT_NE(text.find(getSoundPath() + "wrong.wav"), std::string::npos) << text;
+  EXPECT_NE(text.find(soundPath() + "correct.wav"), std::string::npos) << text;
+  EXPECT_NE(text.find(soundPath() + "wrong.wav"), std::string::npos) << text;
   EXPECT_EQ(text.find("stay.wav"), std::string::npos) << text;
 
   // The good sound still plays; the others are silence, which still cuts off a sound playing.

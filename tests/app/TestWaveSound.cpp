@@ -13,26 +13,26 @@ using namespace candora::testing;
 TEST(WaveSound, KeepsTheWholeFileAndFindsItsSamples) {
   const std::string bytes = pcm16Wav(100, 5);
   const WaveSound sound = WaveSound::fromBytes(bytes, "beep.wav");
-  EXPECT_EQ(sound.getBytes(), bytes);
-  EXPECT_EQ(sound.getFormat().sampleRate, 44100);
-  EXPECT_EQ(sound.getFormat().channelCount, 1);
-  EXPECT_EQ(sound.getFormat().sampleFormat, SampleFormat::Int16);
-  ASSERT_EQ(sound.getSamples().size(), 200u);
-  EXPECT_EQ(sound.getSamples()[0], 5);  // the first sample, low byte
-  EXPECT_EQ(sound.getSamples().data(), sound.getBytes().data() + 44);
-  EXPECT_NEAR(sound.getDurationSeconds(), 100.0 / 44100, 1e-12);
+  EXPECT_EQ(sound.bytes(), bytes);
+  EXPECT_EQ(sound.format().sampleRate, 44100);
+  EXPECT_EQ(sound.format().channelCount, 1);
+  EXPECT_EQ(sound.format().sampleFormat, SampleFormat::Int16);
+  ASSERT_EQ(sound.samples().size(), 200u);
+  EXPECT_EQ(sound.samples()[0], 5);  // the first sample, low byte
+  EXPECT_EQ(sound.samples().data(), sound.bytes().data() + 44);
+  EXPECT_NEAR(sound.durationSeconds(), 100.0 / 44100, 1e-12);
 }
 
 TEST(WaveSound, ToleratesWhatRealWritersProduce) {
   // An odd-sized chunk before the samples is padded to an even length.
   const std::string withList =
       riff(chunk("fmt ", fmtBody(1, 1, 22050, 16)) + chunk("LIST", "abc") + chunk("data", std::string(8, '\1')));
-  EXPECT_EQ(WaveSound::fromBytes(withList, "list.wav").getSamples(), std::string(8, '\1'));
+  EXPECT_EQ(WaveSound::fromBytes(withList, "list.wav").samples(), std::string(8, '\1'));
 
   // A data chunk cut off mid-frame plays the whole frames that are there.
   std::string cut = riff(chunk("fmt ", fmtBody(1, 2, 8000, 16)) + chunk("data", std::string(16, '\2')));
   cut.resize(cut.size() - 7);
-  EXPECT_EQ(WaveSound::fromBytes(cut, "cut.wav").getSamples().size(), 8u);
+  EXPECT_EQ(WaveSound::fromBytes(cut, "cut.wav").samples().size(), 8u);
 
   // 32-bit float in an extensible header: the real tag sits at the start of the sub-format GUID.
   std::string ext = fmtBody(0xFFFE, 2, 48000, 32);
@@ -42,12 +42,12 @@ TEST(WaveSound, ToleratesWhatRealWritersProduce) {
   putU16(ext, 3);  // IEEE float
   ext += std::string(14, '\0');
   const WaveSound f = WaveSound::fromBytes(riff(chunk("fmt ", ext) + chunk("data", std::string(16, '\0'))), "f.wav");
-  EXPECT_EQ(f.getFormat().sampleFormat, SampleFormat::Float32);
-  EXPECT_EQ(f.getFormat().channelCount, 2);
+  EXPECT_EQ(f.format().sampleFormat, SampleFormat::Float32);
+  EXPECT_EQ(f.format().channelCount, 2);
 
   const WaveSound u8 =
       WaveSound::fromBytes(riff(chunk("fmt ", fmtBody(1, 1, 11025, 8)) + chunk("data", "\x80\x80")), "u8.wav");
-  EXPECT_EQ(u8.getFormat().sampleFormat, SampleFormat::UInt8);
+  EXPECT_EQ(u8.format().sampleFormat, SampleFormat::UInt8);
 
   // A file with a header and no samples is valid and simply silent.
   EXPECT_TRUE(WaveSound::fromBytes(pcm16Wav(0), "empty.wav").isEmpty());
@@ -103,12 +103,12 @@ TEST(WaveSound, UnreadableFileIsAnInputOutputError) {
 TEST(GeneratedSounds, ArePlayableShortAndStartAndEndSilent) {
   for (const char* name : {"stay.wav", "correct.wav", "wrong.wav"}) {
     const WaveSound s = WaveSound::fromFile(std::string(CANDORA_SOUND_DIR) + "/" + name);
-    EXPECT_EQ(s.getFormat().sampleRate, 44100) << name;
-    EXPECT_EQ(s.getFormat().channelCount, 1) << name;
-    EXPECT_EQ(s.getFormat().sampleFormat, SampleFormat::Int16) << name;
-    EXPECT_GT(s.getDurationSeconds(), 0.05) << name;
-    EXPECT_LT(s.getDurationSeconds(), 1.0) << name;
-    const std::string_view pcm = s.getSamples();
+    EXPECT_EQ(s.format().sampleRate, 44100) << name;
+    EXPECT_EQ(s.format().channelCount, 1) << name;
+    EXPECT_EQ(s.format().sampleFormat, SampleFormat::Int16) << name;
+    EXPECT_GT(s.durationSeconds(), 0.05) << name;
+    EXPECT_LT(s.durationSeconds(), 1.0) << name;
+    const std::string_view pcm = s.samples();
     ASSERT_GE(pcm.size(), 4u);
     EXPECT_EQ(pcm.substr(0, 2), std::string_view("\0\0", 2)) << name;
     EXPECT_EQ(pcm.substr(pcm.size() - 2), std::string_view("\0\0", 2)) << name;

@@ -38,29 +38,29 @@ TEST(WholeProgramTest, ATestTakenByKeysIsKeptWithTheWindowsAcrossARestart) {
   ProgramFolder folder;
   {
     ShownProgram program;
-    EXPECT_EQ(program.main.getPage(), kPageStart);
+    EXPECT_EQ(program.main.page(), kPageStart);
     EXPECT_FALSE(program.chart()->isVisible());
     pressKey(&program.main, Qt::Key_Return);
-    ASSERT_EQ(program.main.getPage(), kPageQuestion);
+    ASSERT_EQ(program.main.page(), kPageQuestion);
     EXPECT_TRUE(program.chart()->isVisible());
     EXPECT_TRUE(program.hint.isVisible());
     EXPECT_FALSE(program.score.isVisible());
     // The settings resized the chart window while it was hidden: the first chart already has the
     // view's size, not the one from before.
-    const QWidget& view = program.chart()->getView();
-    EXPECT_EQ(program.chart()->getChart().getLayerWidth(), std::max(view.width(), 400) + 1);
+    const QWidget& view = program.chart()->view();
+    EXPECT_EQ(program.chart()->chart().layerWidth(), std::max(view.width(), 400) + 1);
     // Keys reach the main window from every window of the program, and only on their own page.
     QWidget* windows[] = {&program.main, program.chart(), &program.hint};
     for (int n = 1; n <= kSessionCount; ++n) {
       QWidget* target = windows[n % 3];
       pressKey(target, Qt::Key_N);  // NEXT does nothing on a question
-      ASSERT_EQ(program.main.getPage(), kPageQuestion) << "session " << n;
+      ASSERT_EQ(program.main.page(), kPageQuestion) << "session " << n;
       pressKey(target, answerKey(n));
-      ASSERT_EQ(program.main.getPage(), kPageAnswer) << "session " << n;
+      ASSERT_EQ(program.main.page(), kPageAnswer) << "session " << n;
       pressKey(target, Qt::Key_L);  // an answer key does nothing on the answer
       pressKey(target, n % 2 ? Qt::Key_Return : Qt::Key_N);
     }
-    EXPECT_EQ(program.main.getPage(), kPageStart);
+    EXPECT_EQ(program.main.page(), kPageStart);
     EXPECT_TRUE(program.score.isVisible());
     EXPECT_FALSE(program.chart()->isVisible());
     EXPECT_FALSE(program.hint.isVisible());
@@ -75,12 +75,12 @@ TEST(WholeProgramTest, ATestTakenByKeysIsKeptWithTheWindowsAcrossARestart) {
     setPairList(&pairs);
     ConversionTable table;
     ScoreHistory stored(table, ScoreStore(folder.user("score.txt")).load());
-    ASSERT_EQ(stored.getResults().getCount(), 1);
-    const PracticeTest& test = stored.getResults().getItem(0);
+    ASSERT_EQ(stored.results().count(), 1);
+    const PracticeTest& test = stored.results().at(0);
     EXPECT_TRUE(test.isComplete());
     for (int n = 1; n <= kSessionCount; ++n) {
-      EXPECT_EQ(test.getSession(n).position, answerPosition(n)) << "session " << n;
-      EXPECT_NE(test.getSession(n).entryRate, 0) << "session " << n;
+      EXPECT_EQ(test.session(n).position, answerPosition(n)) << "session " << n;
+      EXPECT_NE(test.session(n).entryRate, 0) << "session " << n;
     }
     setPairList(nullptr);
   }
@@ -89,10 +89,10 @@ TEST(WholeProgramTest, ATestTakenByKeysIsKeptWithTheWindowsAcrossARestart) {
   EXPECT_NE(config.find("scoreXPos=300\r\nscoreYPos=200\r\n"), std::string::npos) << config;
 
   ShownProgram again;
-  EXPECT_EQ(again.main.getPage(), kPageStart);
-  EXPECT_EQ(again.history()->getResults().getCount(), 1);
-  EXPECT_EQ(again.score.getSelectedView(), 0);
-  EXPECT_GT(again.score.getPicture().getWidth(), 0);
+  EXPECT_EQ(again.main.page(), kPageStart);
+  EXPECT_EQ(again.history()->results().count(), 1);
+  EXPECT_EQ(again.score.selectedView(), 0);
+  EXPECT_GT(again.score.picture().width(), 0);
   EXPECT_EQ(again.hint.pos(), QPoint(123, 45));
   EXPECT_EQ(again.score.pos(), QPoint(300, 200));
 }
@@ -110,11 +110,11 @@ TEST(WholeProgramTest, AProgramKilledAfterSevenAnswersResumesAtSessionEight) {
   auto app = makeApplication();
   ProgramFolder folder(dir.path().string());
   ShownProgram program;
-  EXPECT_EQ(program.main.getPage(), kPageQuestion);
-  EXPECT_EQ(program.engine()->getSessionNo(), 8);
+  EXPECT_EQ(program.main.page(), kPageQuestion);
+  EXPECT_EQ(program.engine()->sessionNo(), 8);
   EXPECT_TRUE(program.chart()->isVisible());
   EXPECT_TRUE(program.hint.isVisible());
-  EXPECT_EQ(program.history()->getCurrentTestResult()->getAnsweredCount(), 7);
+  EXPECT_EQ(program.history()->currentTestResult()->answeredCount(), 7);
 }
 
 TEST(WholeProgramTest, AMissingPriceFileIsShownOnceNamingItAndTheProgramGoesOn) {
@@ -128,9 +128,9 @@ TEST(WholeProgramTest, AMissingPriceFileIsShownOnceNamingItAndTheProgramGoesOn) 
   ASSERT_EQ(recorder.boxes.size(), 1u);
   EXPECT_NE(recorder.boxes[0].find("USDJPY"), std::string::npos) << recorder.boxes[0];
   EXPECT_NE(recorder.boxes[0].find("ohlc"), std::string::npos) << recorder.boxes[0];
-  EXPECT_EQ(program.main.getPage(), kPageStart);
+  EXPECT_EQ(program.main.page(), kPageStart);
   EXPECT_FALSE(program.chart()->isVisible());
-  EXPECT_EQ(program.history()->getResults().getCount(), 0);
+  EXPECT_EQ(program.history()->results().count(), 0);
   // Still alive: the score button still works.
   program.program.toggleScoreBoard();
   EXPECT_TRUE(program.score.isVisible());
@@ -159,7 +159,7 @@ TEST(WholeProgramTest, ADamagedDataFileAtStartUpIsShownAndStartSaysWhyNoTestBegi
   ASSERT_EQ(recorder.boxes.size(), 2u);
   EXPECT_NE(recorder.boxes[1].find("No test can start"), std::string::npos) << recorder.boxes[1];
   EXPECT_NE(recorder.boxes[1].find("pairinfo.txt"), std::string::npos) << recorder.boxes[1];
-  EXPECT_EQ(program.main.getPage(), kPageStart);
+  EXPECT_EQ(program.main.page(), kPageStart);
 }
 
 TEST(WholeProgramTest, ADamagedScoreFileIsNamedAtStartUpAndKeptBesideItWhenTheProgramCloses) {
@@ -263,8 +263,8 @@ TEST(WholeProgramTest, HostileSettingsAndScoreFilesGiveAtMostOneBoxAndATestStill
       const QWidget& chart = *program.chart();
       startAndAnswerTwice(program);
       EXPECT_EQ(recorder.boxes.size(), c.boxes);
-      EXPECT_EQ(program.main.getPage(), kPageQuestion);
-      EXPECT_EQ(program.history()->getCurrentTestResult()->getAnsweredCount(), 2);
+      EXPECT_EQ(program.main.page(), kPageQuestion);
+      EXPECT_EQ(program.history()->currentTestResult()->answeredCount(), 2);
       EXPECT_GE(chart.frameGeometry().width(), Settings::kMinChartWidth);
       EXPECT_LE(chart.width(), 16384);
       program.main.close();
@@ -277,7 +277,7 @@ TEST(WholeProgramTest, HostileSettingsAndScoreFilesGiveAtMostOneBoxAndATestStill
     EXPECT_EQ(config.find("chartWidth=-500"), std::string::npos) << config;
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.user("score.txt")));
     ScoreStore store(folder.user("score.txt"));
-    EXPECT_EQ(store.load().getCount(), 1);
+    EXPECT_EQ(store.load().count(), 1);
   }
 }
 
@@ -300,16 +300,16 @@ TEST(WholeProgramTest, APriceFileGoneUnderAnUnfinishedTestIsToldOnceAndANewTestB
     ASSERT_EQ(recorder.boxes.size(), 1u);
     EXPECT_NE(recorder.boxes[0].find("USDJPY"), std::string::npos) << recorder.boxes[0];
     EXPECT_NE(recorder.boxes[0].find("unfinished"), std::string::npos) << recorder.boxes[0];
-    EXPECT_EQ(program.main.getPage(), kPageStart);
+    EXPECT_EQ(program.main.page(), kPageStart);
     EXPECT_FALSE(program.chart()->isVisible());
     // The files are back: START begins a new test and the stopped one stays behind it.
     std::filesystem::remove(ohlc);
     std::filesystem::create_directory_symlink(std::filesystem::path(CANDORA_BIN_DIR) / "ohlc", ohlc);
     startAndAnswerTwice(program);
     EXPECT_EQ(recorder.boxes.size(), 1u);
-    EXPECT_EQ(program.main.getPage(), kPageQuestion);
-    ASSERT_EQ(program.history()->getResults().getCount(), 2);
-    EXPECT_EQ(program.history()->getResults().getItem(0).getAnsweredCount(), 3);
+    EXPECT_EQ(program.main.page(), kPageQuestion);
+    ASSERT_EQ(program.history()->results().count(), 2);
+    EXPECT_EQ(program.history()->results().at(0).answeredCount(), 3);
     program.main.close();
   }
 }

@@ -38,7 +38,7 @@ int countPixels(const Bitmap32& b, int left, int top, int right, int bottom, Tes
   int n = 0;
   for (int y = top; y < bottom; ++y)
     for (int x = left; x < right; ++x)
-      if (test(b.getPixel(x, y))) ++n;
+      if (test(b.pixel(x, y))) ++n;
   return n;
 }
 
@@ -46,7 +46,7 @@ inline int countOpaque(const Bitmap32& b, int left, int top, int right, int bott
   return countPixels(b, left, top, right, bottom, [](Color32 c) { return alphaOf(c) != 0; });
 }
 
-inline int countOpaque(const Bitmap32& b) { return countOpaque(b, 0, 0, b.getWidth(), b.getHeight()); }
+inline int countOpaque(const Bitmap32& b) { return countOpaque(b, 0, 0, b.width(), b.height()); }
 
 class ChartTest : public ::testing::Test {
 protected:
@@ -55,7 +55,7 @@ protected:
 
   void SetUp() override {
     ensureGuiApplication();
-    previousPath = getApplicationPath();
+    previousPath = applicationPath();
     setApplicationPath(dir.path().string() + "/");
     pairList = std::make_unique<PairList>(dir.write(
         "etc/pairinfo.txt",
@@ -82,7 +82,7 @@ protected:
       const Bar& b = bars[i];
       records.push_back({barTime(int(i)), b.low, b.high, b.open, b.close});
     }
-    writeHistoricalDataFile(getHistoricalDataFileName(kUsdJpy, kOneHour), kUsdJpy, kOneHour, records);
+    writeHistoricalDataFile(historicalDataFileName(kUsdJpy, kOneHour), kUsdJpy, kOneHour, records);
   }
 
   // n ordinary bars rising by 10 units a bar, alternately up and down.
@@ -103,7 +103,7 @@ protected:
     h.period = period;
     h.firstTime = t0;
     h.lastTime = t0 + 60 * (int32_t(values.size()) - 1);
-    writeValueListFile(getValueListFileName(kUsdJpy, kOneHour, type, period), h, values);
+    writeValueListFile(valueListFileName(kUsdJpy, kOneHour, type, period), h, values);
   }
 
   // Files that make the close line, the moving average over `period` and its deviation come out as
@@ -131,7 +131,7 @@ protected:
     chart->redraw();
   }
 
-  const Bitmap32& layer(ChartLayer which) const { return chart->getLayer(which).getBitmap(); }
+  const Bitmap32& layer(ChartLayer which) const { return chart->layer(which).bitmap(); }
 
   Bitmap32 composed(int32_t width = kViewWidth, int32_t height = kViewHeight) const {
     Bitmap32 picture(width, height);

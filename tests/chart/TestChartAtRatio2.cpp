@@ -26,9 +26,9 @@ double nonUniformShare(const Bitmap32& b, const PlotRect& area, int dx, int dy) 
   int blocks = 0, mixed = 0;
   for (int32_t y = area.top + dy; y + 1 < area.bottom; y += 2) {
     for (int32_t x = area.left + dx; x + 1 < area.right; x += 2) {
-      const Color32 c = b.getPixel(x, y);
+      const Color32 c = b.pixel(x, y);
       ++blocks;
-      if (b.getPixel(x + 1, y) != c || b.getPixel(x, y + 1) != c || b.getPixel(x + 1, y + 1) != c) ++mixed;
+      if (b.pixel(x + 1, y) != c || b.pixel(x, y + 1) != c || b.pixel(x + 1, y + 1) != c) ++mixed;
     }
   }
   return blocks == 0 ? 0.0 : double(mixed) / blocks;
@@ -49,51 +49,51 @@ std::pair<double, double> nonUniformShares(const Bitmap32& b, const PlotRect& ar
 // Ink weighted by coverage, in whole pixels.
 double inkOf(const Bitmap32& b) {
   double sum = 0.0;
-  for (const Color32 c : b.getBits()) sum += alphaOf(c) / 255.0;
+  for (const Color32 c : b.bits()) sum += alphaOf(c) / 255.0;
   return sum;
 }
 
 TEST_F(ChartAtRatio2, TheLayoutIsTheLogicalOneRoundedOnceInDevicePixels) {
   writeBars(risingBars(60));
   show(20);
-  EXPECT_EQ(chart->getLayerWidth(), 846);  // the size stays logical
-  EXPECT_EQ(chart->getDeviceWidth(), 1691);
-  EXPECT_EQ(chart->getDeviceHeight(), 931);
-  EXPECT_EQ(layer(ChartLayer::candle).getWidth(), 1691);
-  EXPECT_EQ(layer(ChartLayer::frame).getHeight(), 931);
-  EXPECT_EQ(chart->getPlotRect(), (PlotRect{154, 76, 1538, 832}));
+  EXPECT_EQ(chart->layerWidth(), 846);  // the size stays logical
+  EXPECT_EQ(chart->deviceWidth(), 1691);
+  EXPECT_EQ(chart->deviceHeight(), 931);
+  EXPECT_EQ(layer(ChartLayer::candle).width(), 1691);
+  EXPECT_EQ(layer(ChartLayer::frame).height(), 931);
+  EXPECT_EQ(chart->plotRect(), (PlotRect{154, 76, 1538, 832}));
   // 154 + Round(34.6), not twice the 94 of 1×: positions are placed, not doubled.
-  EXPECT_EQ(chart->getBarX(0), 189);
-  EXPECT_EQ(chart->getHalfBodyWidth(), 17);  // Round(17.3)
+  EXPECT_EQ(chart->barX(0), 189);
+  EXPECT_EQ(chart->halfBodyWidth(), 17);  // Round(17.3)
 }
 
 TEST_F(ChartAtRatio2, ACandleHasItsBodyAtDeviceEdgesAndAWickTwoPixelsWide) {
   writeBars(risingBars(20));
   show(20);
   const Bitmap32& candles = layer(ChartLayer::candle);
-  const int32_t x = chart->getBarX(0), h = chart->getHalfBodyWidth();
-  const int32_t yMid = (chart->getPriceY(100000) + chart->getPriceY(100025)) / 2;
+  const int32_t x = chart->barX(0), h = chart->halfBodyWidth();
+  const int32_t yMid = (chart->priceY(100000) + chart->priceY(100025)) / 2;
   // The body: x − h to x + h − 1, exactly the up colour, nothing either side.
   EXPECT_EQ(countPixels(candles, x - h - 5, yMid, x + h + 5, yMid + 1, [](Color32 c) { return c == kUpColor; }), 2 * h);
-  EXPECT_EQ(candles.getPixel(x - h - 1, yMid), Color32(0));
-  EXPECT_EQ(candles.getPixel(x + h, yMid), Color32(0));
+  EXPECT_EQ(candles.pixel(x - h - 1, yMid), Color32(0));
+  EXPECT_EQ(candles.pixel(x + h, yMid), Color32(0));
   // The upper wick: columns x and x + 1 from the high down to the body, silver, and bare beside.
-  const int32_t yHigh = chart->getPriceY(100040), bodyTop = chart->getPriceY(100025);
+  const int32_t yHigh = chart->priceY(100040), bodyTop = chart->priceY(100025);
   ASSERT_LT(yHigh, bodyTop);
   for (int32_t y = yHigh; y < bodyTop; ++y) {
-    EXPECT_EQ(candles.getPixel(x, y), kWickColor) << y;
-    EXPECT_EQ(candles.getPixel(x + 1, y), kWickColor) << y;
-    EXPECT_EQ(candles.getPixel(x - 1, y), Color32(0)) << y;
-    EXPECT_EQ(candles.getPixel(x + 2, y), Color32(0)) << y;
+    EXPECT_EQ(candles.pixel(x, y), kWickColor) << y;
+    EXPECT_EQ(candles.pixel(x + 1, y), kWickColor) << y;
+    EXPECT_EQ(candles.pixel(x - 1, y), Color32(0)) << y;
+    EXPECT_EQ(candles.pixel(x + 2, y), Color32(0)) << y;
   }
-  EXPECT_EQ(candles.getPixel(x, yHigh - 1), Color32(0));
+  EXPECT_EQ(candles.pixel(x, yHigh - 1), Color32(0));
 }
 
 TEST_F(ChartAtRatio2, LabelsAreDrawnAtTwiceTheSizeAndSmoothed) {
   writeBars(risingBars(20));
   show(20);
   const Bitmap32 labels2 = layer(ChartLayer::axis);
-  const PlotRect p2 = chart->getPlotRect();
+  const PlotRect p2 = chart->plotRect();
   chart->setDevicePixelRatio(1.0);
   chart->redraw();
   const Bitmap32& labels1 = layer(ChartLayer::axis);
@@ -104,8 +104,8 @@ TEST_F(ChartAtRatio2, LabelsAreDrawnAtTwiceTheSizeAndSmoothed) {
   EXPECT_LT(ink2 / ink1, 5.0);
   // Smoothed edges: partly transparent pixels, which the unsmoothed 1× labels never have.
   const auto partial = [](Color32 c) { return alphaOf(c) != 0 && alphaOf(c) != 255; };
-  EXPECT_EQ(countPixels(labels1, 0, 0, labels1.getWidth(), labels1.getHeight(), partial), 0);
-  EXPECT_GT(countPixels(labels2, 0, 0, labels2.getWidth(), labels2.getHeight(), partial), 100);
+  EXPECT_EQ(countPixels(labels1, 0, 0, labels1.width(), labels1.height(), partial), 0);
+  EXPECT_GT(countPixels(labels2, 0, 0, labels2.width(), labels2.height(), partial), 100);
   // The left price labels end 20 logical (40 device) pixels left of the plot.
   EXPECT_GT(countOpaque(labels2, p2.left - 140, p2.top, p2.left - 40, p2.bottom), 0);
   EXPECT_EQ(countOpaque(labels2, p2.left - 36, p2.top, p2.left, p2.bottom), 0);
@@ -116,18 +116,18 @@ TEST_F(ChartAtRatio2, AnswerLinesAreTwoPixelsHighFromBodyEdgeToBodyEdge) {
   show(30);
   chart->drawPriceLine(19, 19, 29, kMarkLineColor);
   const Bitmap32& marks = layer(ChartLayer::mark);
-  const int32_t h = chart->getHalfBodyWidth();
-  const int32_t left = chart->getBarX(19) - h, right = chart->getBarX(29) + h;
-  const int32_t y = chart->getPriceY(100190);
+  const int32_t h = chart->halfBodyWidth();
+  const int32_t left = chart->barX(19) - h, right = chart->barX(29) + h;
+  const int32_t y = chart->priceY(100190);
   for (const int32_t row : {y, y + 1}) {
-    EXPECT_EQ(countPixels(marks, 0, row, marks.getWidth(), row + 1, [](Color32 c) { return c == kMarkLineColor; }),
+    EXPECT_EQ(countPixels(marks, 0, row, marks.width(), row + 1, [](Color32 c) { return c == kMarkLineColor; }),
               right - left + 1)
         << row;
-    EXPECT_EQ(marks.getPixel(left, row), kMarkLineColor);
-    EXPECT_EQ(marks.getPixel(right, row), kMarkLineColor);
+    EXPECT_EQ(marks.pixel(left, row), kMarkLineColor);
+    EXPECT_EQ(marks.pixel(right, row), kMarkLineColor);
   }
-  EXPECT_EQ(countOpaque(marks, 0, y - 1, marks.getWidth(), y), 0);
-  EXPECT_EQ(countOpaque(marks, 0, y + 2, marks.getWidth(), y + 3), 0);
+  EXPECT_EQ(countOpaque(marks, 0, y - 1, marks.width(), y), 0);
+  EXPECT_EQ(countOpaque(marks, 0, y + 2, marks.width(), y + 3), 0);
 }
 
 TEST_F(ChartAtRatio2, ThePlotIsNotADoubledPictureOnTheQuestionPageNorUnderTheCard) {
@@ -136,7 +136,7 @@ TEST_F(ChartAtRatio2, ThePlotIsNotADoubledPictureOnTheQuestionPageNorUnderTheCar
   // On a bare black plot only the candles' edges and wicks make mixed blocks (about 1 % here; the
   // program's own background adds more). A doubled picture has none at one alignment; this one has
   // nearly as many at its worst alignment as at its best.
-  const PlotRect plot = chart->getPlotRect();
+  const PlotRect plot = chart->plotRect();
   const auto [least, most] = nonUniformShares(composedAt2(), plot);
   EXPECT_GT(least, 0.005);
   EXPECT_GT(least, 0.6 * most);
@@ -166,8 +166,8 @@ TEST_F(ChartAtRatio2, BackAtRatioOneEveryLayerIsPixelForPixelAChartNeverDrawnAt2
   other.redraw();
   other.drawPriceLine(19, 19, 29, kMarkLineColor);
   for (const ChartLayer which : {ChartLayer::frame, ChartLayer::axis, ChartLayer::candle, ChartLayer::mark}) {
-    EXPECT_EQ(layer(which).getWidth(), 846);
-    EXPECT_TRUE(layer(which).getBits() == other.getLayer(which).getBitmap().getBits()) << int(which);
+    EXPECT_EQ(layer(which).width(), 846);
+    EXPECT_TRUE(layer(which).bits() == other.layer(which).bitmap().bits()) << int(which);
   }
 }
 

@@ -18,11 +18,11 @@ TEST_F(ChartDecorations, TheTitleStandsInTheTabOfTheTopEdge) {
   show(20);
   const Bitmap32& frame = layer(ChartLayer::frame);
   // Top edge y = 33 from x = 77 to 608, then the step down to the tab's edge at y = 43.
-  EXPECT_EQ(frame.getPixel(77, 33), kFrameColor);
-  EXPECT_EQ(frame.getPixel(608, 33), kFrameColor);
-  EXPECT_EQ(frame.getPixel(609, 32), Color32(0));
-  EXPECT_EQ(frame.getPixel(619, 43), kFrameColor);
-  EXPECT_EQ(frame.getPixel(769, 43), Color32(0));  // the last pixel of each line is left out
+  EXPECT_EQ(frame.pixel(77, 33), kFrameColor);
+  EXPECT_EQ(frame.pixel(608, 33), kFrameColor);
+  EXPECT_EQ(frame.pixel(609, 32), Color32(0));
+  EXPECT_EQ(frame.pixel(619, 43), kFrameColor);
+  EXPECT_EQ(frame.pixel(769, 43), Color32(0));  // the last pixel of each line is left out
   // The two texts, drawn alone at (629, 26) and (694, 26), give exactly the tab's pixels.
   Bitmap32 expected(846, 466);
   expected.setFont(kDefaultFontName, 11);
@@ -30,7 +30,7 @@ TEST_F(ChartDecorations, TheTitleStandsInTheTabOfTheTopEdge) {
   expected.renderText(694, 26, "1時間足", kTextColor, false);
   ASSERT_GT(countOpaque(expected), 0);
   for (int y = 18; y < 43; ++y)
-    for (int x = 621; x < 770; ++x) ASSERT_EQ(frame.getPixel(x, y), expected.getPixel(x, y)) << x << "," << y;
+    for (int x = 621; x < 770; ++x) ASSERT_EQ(frame.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
 }
 
 TEST_F(ChartDecorations, RailsCarryATickEveryFivePixels) {
@@ -39,18 +39,18 @@ TEST_F(ChartDecorations, RailsCarryATickEveryFivePixels) {
   const Bitmap32& frame = layer(ChartLayer::frame);
   for (int y = 38; y <= 416; ++y) {
     const bool tick = (y - 38) % 5 == 0;
-    EXPECT_EQ(frame.getPixel(66, y) != Color32(0), tick) << y;   // left, x = L − 11 to L − 9
-    EXPECT_EQ(frame.getPixel(780, y) != Color32(0), tick) << y;  // right, x = R + 11 to R + 9
-    EXPECT_EQ(frame.getPixel(69, y) != Color32(0), y < 416) << y;  // left rail, its last pixel left out
+    EXPECT_EQ(frame.pixel(66, y) != Color32(0), tick) << y;   // left, x = L − 11 to L − 9
+    EXPECT_EQ(frame.pixel(780, y) != Color32(0), tick) << y;  // right, x = R + 11 to R + 9
+    EXPECT_EQ(frame.pixel(69, y) != Color32(0), y < 416) << y;  // left rail, its last pixel left out
   }
 }
 
 // Bars whose time tick (rows B to B + 3 under the bar's centre) is drawn.
 std::vector<int> tickedBars(const CandleChart& chart, const Bitmap32& axes) {
   std::vector<int> bars;
-  const int32_t b = chart.getPlotRect().bottom;
-  for (int i = 0; i < chart.getHistory().getCount(); ++i)
-    if (axes.getPixel(chart.getBarX(i), b + 2) == kFrameColor) bars.push_back(i);
+  const int32_t b = chart.plotRect().bottom;
+  for (int i = 0; i < chart.history().count(); ++i)
+    if (axes.pixel(chart.barX(i), b + 2) == kFrameColor) bars.push_back(i);
   return bars;
 }
 
@@ -88,10 +88,10 @@ TEST_F(ChartDecorations, TheDateStandsUnderTheFirstLabelOfEachDay) {
   writeBars(risingBars(30));
   show(30);  // 09:00 on day one; midnight falls on bar 15, the first label of day two is bar 16
   const Bitmap32& axes = layer(ChartLayer::axis);
-  const int32_t dateTop = chart->getPlotRect().bottom + 22;
+  const int32_t dateTop = chart->plotRect().bottom + 22;
   std::vector<int> dated;
   for (int i = 0; i < 30; i += 2)
-    if (anyPixel(axes, chart->getBarX(i) - 10, dateTop, chart->getBarX(i) + 10, dateTop + 13)) dated.push_back(i);
+    if (anyPixel(axes, chart->barX(i) - 10, dateTop, chart->barX(i) + 10, dateTop + 13)) dated.push_back(i);
   EXPECT_EQ(dated, (std::vector<int>{0, 16}));
 }
 
@@ -105,10 +105,10 @@ TEST_F(ChartDecorations, PriceLabelsStandAtMultiplesOfTheStepOnBothSides) {
   probe.setFont(kDefaultFontName, 9);
   ASSERT_EQ(probe.textHeight("999.99"), 13);
   const Bitmap32& axes = layer(ChartLayer::axis);
-  const PlotRect p = chart->getPlotRect();
+  const PlotRect p = chart->plotRect();
   // Labels sit centred on 100.023, 100.056, ... 100.485 (multiples of 33); none at 100.000.
   for (int32_t price = 100000; price <= 100500; ++price) {
-    const int32_t y = chart->getPriceY(price);
+    const int32_t y = chart->priceY(price);
     const bool labelled = price % 33 == 0;
     if (!labelled) continue;
     EXPECT_TRUE(anyPixel(axes, p.left - 80, y - 3, p.left - 20, y + 3)) << price;
@@ -125,7 +125,7 @@ TEST_F(ChartDecorations, ASmallRangeShowsNoPriceLabels) {
   std::vector<Bar> bars(10, Bar{100000, 100007, 100000, 100003});  // 7 units over 15 rows: step 0
   writeBars(bars);
   show(10);
-  const PlotRect p = chart->getPlotRect();
+  const PlotRect p = chart->plotRect();
   EXPECT_FALSE(anyPixel(layer(ChartLayer::axis), 0, 0, p.left, p.bottom));
 }
 
@@ -136,31 +136,31 @@ TEST_F(ChartDecorations, AnswerMarksSitOnTheEntryAndExitClosesAndVeilTheQuestion
   chart->drawPriceLine(29, 19, 29, kMarkLineColor);
   chart->highlightBars(0, 19, kVeilColor);
   const Bitmap32& marks = layer(ChartLayer::mark);
-  const int32_t h = chart->getHalfBodyWidth();
-  const int32_t left = chart->getBarX(19) - h, right = chart->getBarX(29) + h;
-  const int32_t yEntry = chart->getPriceY(100190);  // bar 19 closes at its base
-  const int32_t yExit = chart->getPriceY(100290);
+  const int32_t h = chart->halfBodyWidth();
+  const int32_t left = chart->barX(19) - h, right = chart->barX(29) + h;
+  const int32_t yEntry = chart->priceY(100190);  // bar 19 closes at its base
+  const int32_t yExit = chart->priceY(100290);
   for (const int32_t y : {yEntry, yExit}) {
-    EXPECT_EQ(marks.getPixel(left - 1, y), kVeilColor);  // the veil alone: the line starts at the body edge
-    EXPECT_EQ(marks.getPixel(right, y), kMarkLineColor);  // the last pixel is included
-    EXPECT_EQ(marks.getPixel(right + 1, y), Color32(0));
+    EXPECT_EQ(marks.pixel(left - 1, y), kVeilColor);  // the veil alone: the line starts at the body edge
+    EXPECT_EQ(marks.pixel(right, y), kMarkLineColor);  // the last pixel is included
+    EXPECT_EQ(marks.pixel(right + 1, y), Color32(0));
     // Right of the veil the line is bare silver.
     EXPECT_EQ(countPixels(marks, left + 2 * h, y, right + 1, y + 1, [](Color32 c) { return c == kMarkLineColor; }),
               right - left - 2 * h + 1);
   }
   // The veil: bar 0's left body edge to bar 19's right one, over the whole price range.
-  const int32_t vLeft = chart->getBarX(0) - h, vRight = chart->getBarX(19) + h;
-  const int32_t vTop = chart->getPriceY(int32_t(chart->getMaxPrice()));
-  const int32_t vBottom = chart->getPriceY(int32_t(chart->getMinPrice()));
+  const int32_t vLeft = chart->barX(0) - h, vRight = chart->barX(19) + h;
+  const int32_t vTop = chart->priceY(int32_t(chart->maxPrice()));
+  const int32_t vBottom = chart->priceY(int32_t(chart->minPrice()));
   EXPECT_EQ(vTop, 38);
   EXPECT_EQ(vBottom, 416);
-  EXPECT_EQ(marks.getPixel(vLeft, vTop), kVeilColor);
-  EXPECT_EQ(marks.getPixel(vRight - 1, vBottom - 1), kVeilColor);
-  EXPECT_EQ(marks.getPixel(vLeft - 1, 200), Color32(0));
-  EXPECT_EQ(marks.getPixel(vRight, 200), Color32(0));
-  EXPECT_EQ(marks.getPixel(vLeft, vBottom), Color32(0));
+  EXPECT_EQ(marks.pixel(vLeft, vTop), kVeilColor);
+  EXPECT_EQ(marks.pixel(vRight - 1, vBottom - 1), kVeilColor);
+  EXPECT_EQ(marks.pixel(vLeft - 1, 200), Color32(0));
+  EXPECT_EQ(marks.pixel(vRight, 200), Color32(0));
+  EXPECT_EQ(marks.pixel(vLeft, vBottom), Color32(0));
   // Where the entry line runs under the veil, the veil lies over it.
-  EXPECT_EQ(marks.getPixel(left, yEntry), blendSourceOver(kVeilColor, kMarkLineColor));
+  EXPECT_EQ(marks.pixel(left, yEntry), blendSourceOver(kVeilColor, kMarkLineColor));
 }
 
 TEST_F(ChartDecorations, AResizeRedrawsTheAnswerMarksAtTheNewSize) {
@@ -171,31 +171,31 @@ TEST_F(ChartDecorations, AResizeRedrawsTheAnswerMarksAtTheNewSize) {
   chart->setSize(1200, 700);
   chart->redraw();
   const Bitmap32& marks = layer(ChartLayer::mark);
-  EXPECT_EQ(marks.getWidth(), 1201);
-  const int32_t right = chart->getBarX(29) + chart->getHalfBodyWidth();
-  EXPECT_EQ(marks.getPixel(right, chart->getPriceY(100190)), kMarkLineColor);
-  EXPECT_EQ(marks.getPixel(chart->getBarX(19) + chart->getHalfBodyWidth() - 1, chart->getPlotRect().bottom - 1),
+  EXPECT_EQ(marks.width(), 1201);
+  const int32_t right = chart->barX(29) + chart->halfBodyWidth();
+  EXPECT_EQ(marks.pixel(right, chart->priceY(100190)), kMarkLineColor);
+  EXPECT_EQ(marks.pixel(chart->barX(19) + chart->halfBodyWidth() - 1, chart->plotRect().bottom - 1),
             kVeilColor);
   // Drawn once each: the veil is not blended twice.
-  EXPECT_EQ(marks.getPixel(chart->getBarX(0), 100), kVeilColor);
+  EXPECT_EQ(marks.pixel(chart->barX(0), 100), kVeilColor);
 }
 
 TEST_F(ChartDecorations, TheOverlayIsCentredAtItsNaturalSize) {
   Bitmap32 card(340, 271);
   card.clear(Color32(0xFF336699));
   chart->showOverlay(card);
-  EXPECT_EQ(chart->getLayer(ChartLayer::overlay).getLocation(), (FloatRect{253.0f, 97.5f, 593.0f, 368.5f}));
-  EXPECT_TRUE(chart->getOverlayVisible());
+  EXPECT_EQ(chart->layer(ChartLayer::overlay).location(), (FloatRect{253.0f, 97.5f, 593.0f, 368.5f}));
+  EXPECT_TRUE(chart->isOverlayVisible());
   // A picture larger than the chart hangs over every edge.
   Bitmap32 huge(1000, 500);
   chart->showOverlay(huge);
-  EXPECT_EQ(chart->getLayer(ChartLayer::overlay).getLocation(), (FloatRect{-77.0f, -17.0f, 923.0f, 483.0f}));
+  EXPECT_EQ(chart->layer(ChartLayer::overlay).location(), (FloatRect{-77.0f, -17.0f, 923.0f, 483.0f}));
   // In the composed picture the card's pixels fill exactly its centred rectangle.
   chart->showOverlay(card);
   const Bitmap32 picture = composed();
   EXPECT_EQ(countPixels(picture, 0, 0, 845, 465, [](Color32 c) { return c == Color32(0xFF336699); }), 340 * 271);
-  EXPECT_EQ(picture.getPixel(253, 98), Color32(0xFF336699));
-  EXPECT_EQ(picture.getPixel(252, 98), Color32(0xFF000000));
+  EXPECT_EQ(picture.pixel(253, 98), Color32(0xFF336699));
+  EXPECT_EQ(picture.pixel(252, 98), Color32(0xFF000000));
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace {
 
 std::vector<std::pair<int, int>> ordinals(const LineChartSetupList& list) {
   std::vector<std::pair<int, int>> out;
-  for (int i = 0; i < list.getCount(); ++i)
-    out.emplace_back(list.getItem(i).chartValueType.getOrdinal(), list.getItem(i).calcPeriod.getOrdinal());
+  for (int i = 0; i < list.count(); ++i)
+    out.emplace_back(list.at(i).chartValueType.ordinal(), list.at(i).calcPeriod.ordinal());
   return out;
 }
 
@@ -31,26 +31,26 @@ TEST(LineChartSetupList, ReadsTheCommaTextInPairs) {
   LineChartSetupList list;
   for (const Case& c : cases) {
     list.add(ChartValueType(6), CalcPeriod(1));  // replaced by what the text holds
-    list.setCommaText(c.text);
+    list.loadSettingsText(c.text);
     EXPECT_EQ(ordinals(list), c.setups) << "'" << c.text << "'";
   }
 }
 
 TEST(LineChartSetupList, WritesTheOrdinalsCommaSeparated) {
   LineChartSetupList list;
-  EXPECT_EQ(list.getCommaText(), "");
+  EXPECT_EQ(list.toSettingsText(), "");
   list.add(ChartValueType(0), CalcPeriod(0));
-  EXPECT_EQ(list.getCommaText(), "0,0");
-  list.setCommaText("1,2,5,2");
-  EXPECT_EQ(list.getCommaText(), "1,2,5,2");
+  EXPECT_EQ(list.toSettingsText(), "0,0");
+  list.loadSettingsText("1,2,5,2");
+  EXPECT_EQ(list.toSettingsText(), "1,2,5,2");
   list.setItem(1, ChartValueType(3), CalcPeriod(12));
-  EXPECT_EQ(list.getCommaText(), "1,2,3,12");
+  EXPECT_EQ(list.toSettingsText(), "1,2,3,12");
 }
 
 TEST(LineChartSetupList, ANonNumberKeepsTheSetupsBeforeItAndNamesItself) {
   LineChartSetupList list;
   try {
-    list.setCommaText("1,2,x,3,4,5");
+    list.loadSettingsText("1,2,x,3,4,5");
     FAIL() << "no error";
   } catch (const ConvertError& e) {
     EXPECT_NE(std::string(e.what()).find("'x'"), std::string::npos) << e.what();
@@ -62,7 +62,7 @@ TEST(LineChartSetupList, ASetupNoChartCanDrawIsRefusedOnceKeepingThoseBeforeIt) 
   for (const char* text : {"1,2,99,0", "1,2,3,16", "1,2,9,300", "1,2,4,6"}) {
     LineChartSetupList list;
     try {
-      list.setCommaText(text);
+      list.loadSettingsText(text);
       FAIL() << "no error for " << text;
     } catch (const ConvertError& e) {
       EXPECT_NE(std::string(e.what()).find("is no line chart"), std::string::npos) << e.what();
@@ -72,26 +72,26 @@ TEST(LineChartSetupList, ASetupNoChartCanDrawIsRefusedOnceKeepingThoseBeforeIt) 
 }
 
 TEST(LineChartSetupList, ShowsKindAndPeriodButNoPeriodForTheClose) {
-  EXPECT_EQ((LineChartSetupRecord{ChartValueType(0), CalcPeriod(3)}).getToString(), "終値");
-  EXPECT_EQ((LineChartSetupRecord{ChartValueType(3), CalcPeriod(11)}).getToString(), "最大値 / 30 日");
-  EXPECT_EQ((LineChartSetupRecord{ChartValueType(5), CalcPeriod(2)}).getToString(), "移動平均±2SD / 20 Bar");
+  EXPECT_EQ((LineChartSetupRecord{ChartValueType(0), CalcPeriod(3)}).toString(), "終値");
+  EXPECT_EQ((LineChartSetupRecord{ChartValueType(3), CalcPeriod(11)}).toString(), "最大値 / 30 日");
+  EXPECT_EQ((LineChartSetupRecord{ChartValueType(5), CalcPeriod(2)}).toString(), "移動平均±2SD / 20 Bar");
 }
 
 TEST(LineChartSetupList, ColoursFollowThePlaceInTheList) {
-  EXPECT_EQ(getLineChartColor(0), Color32(0xFF00FFFF));   // aqua
-  EXPECT_EQ(getLineChartColor(1), Color32(0xFF0000FF));   // blue
-  EXPECT_EQ(getLineChartColor(2), Color32(0xFFFFFBF0));   // cream
-  EXPECT_EQ(getLineChartColor(15), getLineChartColor(0));
-  EXPECT_EQ(getLineChartColor(29), getLineChartColor(14));
+  EXPECT_EQ(lineChartColor(0), Color32(0xFF00FFFF));   // aqua
+  EXPECT_EQ(lineChartColor(1), Color32(0xFF0000FF));   // blue
+  EXPECT_EQ(lineChartColor(2), Color32(0xFFFFFBF0));   // cream
+  EXPECT_EQ(lineChartColor(15), lineChartColor(0));
+  EXPECT_EQ(lineChartColor(29), lineChartColor(14));
   // Deleting the first of three moves the others up to the first two places.
   LineChartSetupList list;
-  list.setCommaText("1,1,2,2,3,3");
+  list.loadSettingsText("1,1,2,2,3,3");
   list.deleteItem(0);
   EXPECT_EQ(ordinals(list), (std::vector<std::pair<int, int>>{{2, 2}, {3, 3}}));
   EXPECT_THROW(list.deleteItem(2), IndexError);
-  EXPECT_THROW(list.getItem(-1), IndexError);
+  EXPECT_THROW(list.at(-1), IndexError);
   list.clearAll();
-  EXPECT_EQ(list.getCount(), 0);
+  EXPECT_EQ(list.count(), 0);
 }
 
 }  // namespace

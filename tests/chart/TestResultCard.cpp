@@ -54,10 +54,10 @@ TEST_F(ResultBitmap, ShowsTheOutcomeTheTradeAndTheTestSoFar) {
     test->calculate(*table);
     const ResultCard card(*test, 1, images, *table);
     const Bitmap32 expected = expectedCard(*c.picture, c.lines);
-    EXPECT_EQ(card.getWidth(), c.picture->getWidth()) << c.what;
-    EXPECT_EQ(card.getDrawMode(), c.picture->getDrawMode()) << c.what;
-    EXPECT_TRUE(card.getBits() == expected.getBits()) << c.what;
-    EXPECT_FALSE(card.getBits() == c.picture->getBits()) << c.what << ": no text drawn";
+    EXPECT_EQ(card.width(), c.picture->width()) << c.what;
+    EXPECT_EQ(card.drawMode(), c.picture->drawMode()) << c.what;
+    EXPECT_TRUE(card.bits() == expected.bits()) << c.what;
+    EXPECT_FALSE(card.bits() == c.picture->bits()) << c.what << ": no text drawn";
   }
 }
 
@@ -69,7 +69,7 @@ TEST_F(ResultBitmap, ALaterSessionShowsItsOwnTradeAndTheRunningTotals) {
   const Bitmap32 expected =
       expectedCard(images.correctImage, {"50円", "Short", "100.050  09/06/02 05:00", "100.000  09/06/01 12:00",
                                          "67%   (2勝 1敗 0引分)", "-150円 "});
-  EXPECT_TRUE(card.getBits() == expected.getBits());
+  EXPECT_TRUE(card.bits() == expected.bits());
   EXPECT_THROW(ResultCard(*test, 21, images, *table), IndexError);
 }
 
@@ -79,10 +79,10 @@ struct WhiteInk {
 };
 
 WhiteInk profitInk(const Bitmap32& card, double ratio) {
-  WhiteInk ink{card.getWidth(), 0, card.getHeight()};
+  WhiteInk ink{card.width(), 0, card.height()};
   for (int32_t y = int32_t(std::lround(70 * ratio)); y < int32_t(std::lround(120 * ratio)); ++y) {
-    for (int32_t x = 0; x < card.getWidth(); ++x) {
-      if (card.getPixel(x, y) != Color32(0xFFFFFFFF)) continue;
+    for (int32_t x = 0; x < card.width(); ++x) {
+      if (card.pixel(x, y) != Color32(0xFFFFFFFF)) continue;
       ink = {std::min(ink.left, x), std::max(ink.right, x), std::min(ink.top, y)};
     }
   }
@@ -97,9 +97,9 @@ TEST_F(ResultBitmap, OnAHiDpiScreenTheCardIsDrawnAtTheScreensRatio) {
     SCOPED_TRACE(ratio);
     const ResultCard card(*test, 1, images, *table, ratio);
     auto at = [ratio](int logical) { return int(std::lround(logical * ratio)); };
-    ASSERT_EQ(card.getWidth(), at(340));
-    ASSERT_EQ(card.getHeight(), at(270));
-    EXPECT_EQ(card.getDrawMode(), DrawMode::dmBlend);
+    ASSERT_EQ(card.width(), at(340));
+    ASSERT_EQ(card.height(), at(270));
+    EXPECT_EQ(card.drawMode(), DrawMode::dmBlend);
     // "607円" in white from x 94, y 80 (logical) in a font as many times larger: as wide in logical
     // pixels as at 1×, within a glyph's rounding.
     const WhiteInk ink = profitInk(card, ratio);

@@ -25,19 +25,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const bool sound = ini.readBool("setting", "isSoundEnabled", true);
     LineChartSetupList setups;
     try {
-      setups.setCommaText(ini.readString("setting", "lineChartSetupListString", ""));
+      setups.loadSettingsText(ini.readString("setting", "lineChartSetupListString", ""));
     } catch (const ConvertError&) {
       // Reported by the program; the setups read before the bad item stay.
     }
     for (const char* key : kFormKeys) ini.writeInteger("form", key, ini.readInteger("form", key, 0));
     ini.writeBool("setting", "isSoundEnabled", sound);
-    ini.writeString("setting", "lineChartSetupListString", setups.getCommaText());
+    ini.writeString("setting", "lineChartSetupListString", setups.toSettingsText());
 
     // Nothing the program did not write may go, and what it wrote must read back as written.
     if (ini.lines().size() < linesBefore) std::abort();
     const IniFile again = IniFile::fromText(ini.toText());
     if (again.readBool("setting", "isSoundEnabled", !sound) != sound) std::abort();
-    if (again.readString("setting", "lineChartSetupListString", "?") != setups.getCommaText()) std::abort();
+    if (again.readString("setting", "lineChartSetupListString", "?") != setups.toSettingsText()) std::abort();
     for (const char* key : kFormKeys)
       if (again.readInteger("form", key, 1) != ini.readInteger("form", key, 2)) std::abort();
   });

@@ -15,10 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size >= 4) std::memcpy(&fromInput, data + size - 4, sizeof fromInput);
   fuzz::rejectingQuietly([&] {
     const ConversionTable table(file);
-    if (table.getCount() == 0) return;
+    if (table.count() == 0) return;
     for (const uint8_t pair : {Pair::NZDJPY, Pair::EURJPY, Pair::USDJPY, Pair::GBPJPY, Pair::CHFJPY, Pair::AUDJPY})
-      for (const int32_t time : {fromInput, INT32_MIN, INT32_MAX, table.getRecord(0).time})
-        table.getRate(Pair(pair), time);
+      for (const int32_t time : {fromInput, INT32_MIN, INT32_MAX, table.at(0).time})
+        table.rate(Pair(pair), time);
   });
   return 0;
 }

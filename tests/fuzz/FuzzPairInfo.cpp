@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::rejectingQuietly([&] {
     const PairList list(file);
     const PairListScope installed(&list);
-    for (int p = 0; p < list.getCount() && p < Pair::kCount; ++p)
+    for (int p = 0; p < list.count() && p < Pair::kCount; ++p)
       for (const int32_t rate : {fromInput, INT32_MIN, INT32_MAX, 0})
         Pair(static_cast<uint8_t>(p)).rateToString(rate);
   });

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       HistoricalData window;
       window.loadFile(file, start, start + 60 * 60);
       int32_t low = 0, high = 0;
-      window.getMinMax(low, high, 0, window.getCount() - 1);
+      window.minMax(low, high, 0, window.count() - 1);
     });
   }
   return 0;

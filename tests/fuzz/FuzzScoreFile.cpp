@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     ScoreStore store(file);
     const ScoreHistory history(market.table, store.load());
     describeLoadProblems(store, AfterLoad::OnlyRead);
-    formatScoreFile(history.getResults());
+    formatScoreFile(history.results());
   });
   return 0;
 }

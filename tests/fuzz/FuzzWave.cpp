@@ -8,8 +8,8 @@ using namespace candora;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::rejectingQuietly([&] {
     const WaveSound sound = WaveSound::fromBytes(std::string(fuzz::asText(data, size)), "fuzz.wav");
-    sound.getSamples();
-    sound.getDurationSeconds();
+    sound.samples();
+    sound.durationSeconds();
   });
   return 0;
 }

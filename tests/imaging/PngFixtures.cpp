@@ -67,10 +67,10 @@ void writePng(const std::string& fileName, const PngSpec& spec) {
 
 void writeRgbaPng(const std::string& fileName, const Bitmap32& bitmap) {
   PngSpec spec;
-  spec.width = bitmap.getWidth();
-  spec.height = bitmap.getHeight();
+  spec.width = bitmap.width();
+  spec.height = bitmap.height();
   spec.colorType = PNG_COLOR_TYPE_RGB_ALPHA;
-  for (Color32 c : bitmap.getBits()) {
+  for (Color32 c : bitmap.bits()) {
     spec.pixels.insert(spec.pixels.end(), {redOf(c), greenOf(c), blueOf(c), alphaOf(c)});
   }
   writePng(fileName, spec);

@@ -11,8 +11,8 @@ constexpr Color32 kBlue = Color32(0xFF0000FF);
 // The coloured pixels of a bitmap as a picture, one text line per row: '.' for 0, '#' otherwise.
 std::string sketch(const Bitmap32& b) {
   std::string s;
-  for (int y = 0; y < b.getHeight(); ++y) {
-    for (int x = 0; x < b.getWidth(); ++x) s += b.getPixel(x, y) == Color32(0) ? '.' : '#';
+  for (int y = 0; y < b.height(); ++y) {
+    for (int x = 0; x < b.width(); ++x) s += b.pixel(x, y) == Color32(0) ? '.' : '#';
     s += '\n';
   }
   return s;
@@ -22,14 +22,14 @@ TEST(Bitmap32, NewSizeIsTransparentAndSameSizeKeepsContent) {
   Bitmap32 b(3, 2);
   b.clear(kRed);
   b.setSize(3, 2);
-  EXPECT_EQ(b.getPixel(2, 1), kRed);
+  EXPECT_EQ(b.pixel(2, 1), kRed);
   b.setSize(2, 3);
-  ASSERT_EQ(b.getWidth(), 2);
-  ASSERT_EQ(b.getHeight(), 3);
-  for (Color32 c : b.getBits()) EXPECT_EQ(c, Color32(0));
+  ASSERT_EQ(b.width(), 2);
+  ASSERT_EQ(b.height(), 3);
+  for (Color32 c : b.bits()) EXPECT_EQ(c, Color32(0));
   b.setSize(-4, 5);
   EXPECT_TRUE(b.isEmpty());
-  EXPECT_EQ(b.getBits().size(), 0u);
+  EXPECT_EQ(b.bits().size(), 0u);
 }
 
 TEST(Bitmap32, AssignCopiesSizePixelsAndDrawMode) {
@@ -38,9 +38,9 @@ TEST(Bitmap32, AssignCopiesSizePixelsAndDrawMode) {
   a.setDrawMode(DrawMode::dmBlend);
   Bitmap32 b(7, 7);
   b.assign(a);
-  EXPECT_EQ(b.getWidth(), 2);
-  EXPECT_EQ(b.getPixel(1, 1), kBlue);
-  EXPECT_EQ(b.getDrawMode(), DrawMode::dmBlend);
+  EXPECT_EQ(b.width(), 2);
+  EXPECT_EQ(b.pixel(1, 1), kBlue);
+  EXPECT_EQ(b.drawMode(), DrawMode::dmBlend);
 }
 
 TEST(Bitmap32, FillRectClipsAndExcludesRightAndBottom) {
@@ -48,9 +48,9 @@ TEST(Bitmap32, FillRectClipsAndExcludesRightAndBottom) {
   b.fillRect(-2, -2, 3, 2, Color32(0x80FF0000));
   EXPECT_EQ(sketch(b), "###..\n###..\n.....\n.....\n");
   // The fill writes the colour as it is, even a translucent one over an opaque pixel.
-  EXPECT_EQ(b.getPixel(0, 0), Color32(0x80FF0000));
+  EXPECT_EQ(b.pixel(0, 0), Color32(0x80FF0000));
   b.fillRect(4, 3, 100, 100, kBlue);
-  EXPECT_EQ(b.getPixel(4, 3), kBlue);
+  EXPECT_EQ(b.pixel(4, 3), kBlue);
   b.fillRect(3, 0, 3, 4, kRed);  // zero width
   b.fillRect(10, 10, 2, 2, kRed);  // inverted
   EXPECT_EQ(sketch(b), "###..\n###..\n.....\n....#\n");
@@ -87,10 +87,10 @@ TEST(Bitmap32, LinesBlendByTheirAlpha) {
   b.clear(Color32(0xFFFFFFFF));
   b.setPixel(2, 0, Color32(0xFF000000));
   b.drawLine(0, 0, 3, 0, Color32(0x80FF0000), true);
-  EXPECT_EQ(b.getPixel(1, 0), Color32(0xFFFF7F7F));
+  EXPECT_EQ(b.pixel(1, 0), Color32(0xFFFF7F7F));
   // Each pixel blends with what lies under it, the same colour again after another.
-  EXPECT_EQ(b.getPixel(2, 0), Color32(0xFF800000));
-  EXPECT_EQ(b.getPixel(3, 0), Color32(0xFFFF7F7F));
+  EXPECT_EQ(b.pixel(2, 0), Color32(0xFF800000));
+  EXPECT_EQ(b.pixel(3, 0), Color32(0xFFFF7F7F));
 }
 
 TEST(Bitmap32, SourceOverOfStraightAlphaColours) {
@@ -121,11 +121,11 @@ TEST(Bitmap32, DrawModeDecidesBetweenReplacingAndBlending) {
     target.clear(Color32(0xFFFFFFFF));
     source.drawTo(target, 0, 0);
     if (mode == DrawMode::dmOpaque) {
-      EXPECT_EQ(target.getPixel(0, 0), Color32(0x00000000));
-      EXPECT_EQ(target.getPixel(1, 0), Color32(0x80FF0000));
+      EXPECT_EQ(target.pixel(0, 0), Color32(0x00000000));
+      EXPECT_EQ(target.pixel(1, 0), Color32(0x80FF0000));
     } else {
-      EXPECT_EQ(target.getPixel(0, 0), Color32(0xFFFFFFFF));
-      EXPECT_EQ(target.getPixel(1, 0), Color32(0xFFFF7F7F));
+      EXPECT_EQ(target.pixel(0, 0), Color32(0xFFFFFFFF));
+      EXPECT_EQ(target.pixel(1, 0), Color32(0xFFFF7F7F));
     }
   }
 }
@@ -144,12 +144,12 @@ TEST(Bitmap32, StretchedDrawIsNearestNeighbour) {
                                     {0, 0xFF000003, 0xFF000003, 0xFF000004, 0xFF000004},
                                     {0, 0xFF000003, 0xFF000003, 0xFF000004, 0xFF000004}};
   for (int y = 0; y < 5; ++y)
-    for (int x = 0; x < 5; ++x) EXPECT_EQ(target.getPixel(x, y), Color32(expected[y][x])) << x << "," << y;
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(target.pixel(x, y), Color32(expected[y][x])) << x << "," << y;
 
   // Shrinking picks one source pixel per destination pixel.
   Bitmap32 small(1, 1);
   source.drawTo(small, Rect{0, 0, 1, 1}, Rect{0, 0, 2, 2});
-  EXPECT_EQ(small.getPixel(0, 0), Color32(0xFF000004));
+  EXPECT_EQ(small.pixel(0, 0), Color32(0xFF000004));
 }
 
 TEST(Bitmap32, DrawsClipAtBothBitmaps) {
@@ -160,34 +160,34 @@ TEST(Bitmap32, DrawsClipAtBothBitmaps) {
   // Partly off the target's top-left corner: the visible part keeps its place.
   Bitmap32 target(3, 3);
   source.drawTo(target, -1, -2);
-  EXPECT_EQ(target.getPixel(0, 0), Color32(0xFF000000u | 22u));
-  EXPECT_EQ(target.getPixel(1, 0), Color32(0xFF000000u | 23u));
-  EXPECT_EQ(target.getPixel(0, 1), Color32(0));
-  EXPECT_EQ(target.getPixel(2, 0), Color32(0));
+  EXPECT_EQ(target.pixel(0, 0), Color32(0xFF000000u | 22u));
+  EXPECT_EQ(target.pixel(1, 0), Color32(0xFF000000u | 23u));
+  EXPECT_EQ(target.pixel(0, 1), Color32(0));
+  EXPECT_EQ(target.pixel(2, 0), Color32(0));
 
   // A source rectangle reaching past the source draws only the pixels that exist, at their place.
   Bitmap32 other(4, 4);
   source.drawTo(other, 0, 0, Rect{1, 1, 5, 5});
-  EXPECT_EQ(other.getPixel(0, 0), Color32(0xFF000000u | 12u));
-  EXPECT_EQ(other.getPixel(1, 1), Color32(0xFF000000u | 23u));
-  EXPECT_EQ(other.getPixel(2, 0), Color32(0));
-  EXPECT_EQ(other.getPixel(0, 2), Color32(0));
+  EXPECT_EQ(other.pixel(0, 0), Color32(0xFF000000u | 12u));
+  EXPECT_EQ(other.pixel(1, 1), Color32(0xFF000000u | 23u));
+  EXPECT_EQ(other.pixel(2, 0), Color32(0));
+  EXPECT_EQ(other.pixel(0, 2), Color32(0));
 
   // Empty rectangles draw nothing.
   Bitmap32 untouched(2, 2);
   source.drawTo(untouched, Rect{0, 0, 0, 2}, Rect{0, 0, 3, 3});
   source.drawTo(untouched, Rect{0, 0, 2, 2}, Rect{1, 1, 1, 3});
-  for (Color32 c : untouched.getBits()) EXPECT_EQ(c, Color32(0));
+  for (Color32 c : untouched.bits()) EXPECT_EQ(c, Color32(0));
 }
 
 TEST(Bitmap32, ASizeWhosePixelsCannotBeHadThrowsAndLeavesThePictureAsItWas) {
   Bitmap32 b(3, 2);
   b.setPixel(2, 1, Color32(0xFF112233));
   EXPECT_ANY_THROW(b.setSize(INT32_MAX, INT32_MAX));
-  EXPECT_EQ(b.getWidth(), 3);
-  EXPECT_EQ(b.getHeight(), 2);
-  EXPECT_EQ(b.getBits().size(), 6u);
-  EXPECT_EQ(b.getPixel(2, 1), Color32(0xFF112233));
+  EXPECT_EQ(b.width(), 3);
+  EXPECT_EQ(b.height(), 2);
+  EXPECT_EQ(b.bits().size(), 6u);
+  EXPECT_EQ(b.pixel(2, 1), Color32(0xFF112233));
 }
 
 }  // namespace

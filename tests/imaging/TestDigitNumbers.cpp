@@ -54,16 +54,16 @@ protected:
   static void expectCells(const Bitmap32& b, const std::string& text, int row, int size, int scale = 1) {
     const DigitCellSize cell{scale * kDigitCellSizes[std::size_t(size)].width,
                              scale * kDigitCellSizes[std::size_t(size)].height, 0};
-    ASSERT_EQ(b.getWidth(), cell.width * int(text.size()));
-    ASSERT_EQ(b.getHeight(), cell.height);
-    EXPECT_EQ(b.getDrawMode(), DrawMode::dmBlend);
+    ASSERT_EQ(b.width(), cell.width * int(text.size()));
+    ASSERT_EQ(b.height(), cell.height);
+    EXPECT_EQ(b.drawMode(), DrawMode::dmBlend);
     for (std::size_t k = 0; k < text.size(); ++k) {
       const int c = text[k] == '-' ? kMinusCell : text[k] - '0';
       const int left = cell.width * int(k);
       for (int y = 0; y < cell.height; ++y) {
         for (int x = 0; x < cell.width; ++x) {
           const bool glyph = x < cell.width - scale && y < cell.height - scale;
-          ASSERT_EQ(b.getPixel(left + x, y), glyph ? cellCode(row, size, c, scale) : Color32(0))
+          ASSERT_EQ(b.pixel(left + x, y), glyph ? cellCode(row, size, c, scale) : Color32(0))
               << "'" << text << "' character " << k << " at " << x << "," << y;
         }
       }
@@ -93,7 +93,7 @@ TEST_F(Numbering, PaddedNumbersCountTheSignAndNeverCut) {
 
 TEST_F(Numbering, PlainNumbersInEveryRowAndSize) {
   DigitNumbers numbering(file_);
-  EXPECT_EQ(numbering.digitImage.getDrawMode(), DrawMode::dmBlend);
+  EXPECT_EQ(numbering.digitImage.drawMode(), DrawMode::dmBlend);
   const int32_t values[] = {0, 42, -986};
   for (int row = 0; row < 3; ++row) {
     for (int size = 0; size < 3; ++size) {

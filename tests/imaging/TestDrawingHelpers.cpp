@@ -18,11 +18,11 @@ TEST(ColorToHtml, RedGreenBlueInThatOrder) {
 TEST(FillRectBlended, EmptyRectanglesChangeNothing) {
   Bitmap32 b(6, 6);
   b.clear(Color32(0xFF102030));
-  const std::vector<Color32> before = b.getBits();
+  const std::vector<Color32> before = b.bits();
   for (const Rect r : {Rect{2, 1, 2, 5}, Rect{1, 3, 5, 3}, Rect{4, 4, 1, 1}, Rect{0, 0, 0, 0}}) {
     fillRectBlended(b, r, Color32(0xCCFF0000));
   }
-  EXPECT_EQ(b.getBits(), before);
+  EXPECT_EQ(b.bits(), before);
 }
 
 TEST(FillRectBlended, SourceOverTransparentAndOpaquePixels) {
@@ -45,7 +45,7 @@ TEST(FillRectBlended, SourceOverTransparentAndOpaquePixels) {
     for (int y = 0; y < 3; ++y) {
       for (int x = 0; x < 4; ++x) {
         const bool inside = x >= 1 && x < 3 && y == 1;
-        EXPECT_EQ(b.getPixel(x, y), inside ? c.expected : c.below)
+        EXPECT_EQ(b.pixel(x, y), inside ? c.expected : c.below)
             << std::hex << c.colour << " over " << c.below << " at " << std::dec << x << "," << y;
       }
     }
@@ -55,8 +55,8 @@ TEST(FillRectBlended, SourceOverTransparentAndOpaquePixels) {
 TEST(FillRectBlended, ClipsToTheTarget) {
   Bitmap32 b(3, 3);
   fillRectBlended(b, Rect{-100, 2, 1000, 1000}, Color32(0xFF00FF00));
-  for (int x = 0; x < 3; ++x) EXPECT_EQ(b.getPixel(x, 2), Color32(0xFF00FF00));
-  EXPECT_EQ(b.getPixel(1, 1), Color32(0));
+  for (int x = 0; x < 3; ++x) EXPECT_EQ(b.pixel(x, 2), Color32(0xFF00FF00));
+  EXPECT_EQ(b.pixel(1, 1), Color32(0));
 }
 
 struct Ink {
@@ -67,9 +67,9 @@ struct Ink {
 
 Ink findInk(const Bitmap32& b) {
   Ink ink;
-  for (int y = 0; y < b.getHeight(); ++y) {
-    for (int x = 0; x < b.getWidth(); ++x) {
-      const Color32 c = b.getPixel(x, y);
+  for (int y = 0; y < b.height(); ++y) {
+    for (int x = 0; x < b.width(); ++x) {
+      const Color32 c = b.pixel(x, y);
       if (alphaOf(c) == 0) continue;
       ++ink.pixels;
       ink.onlyOpaque = ink.onlyOpaque && alphaOf(c) == 255;
@@ -110,7 +110,7 @@ TEST_F(Text, JapaneseTextIsRenderedWithoutAntialiasingWhenAsked) {
   EXPECT_LE(ink.bottom, 3 + 13);
   EXPECT_LE(ink.right, 2 + 42);
   // Glyph pixels keep the colour asked for.
-  for (Color32 c : b.getBits()) {
+  for (Color32 c : b.bits()) {
     if (c != Color32(0)) {
       EXPECT_EQ(c, Color32(0xFFFFFFFF));
     }
@@ -124,7 +124,7 @@ TEST_F(Text, SmoothedTextOnATransparentLayerKeepsItsColour) {
   b.setFont(kDefaultFontName, 14);
   b.renderText(2, 2, "Bar 時間足", Color32(0xFFFFFFFF), true);
   int partial = 0;
-  for (Color32 c : b.getBits()) {
+  for (Color32 c : b.bits()) {
     if (alphaOf(c) == 0) continue;
     partial += alphaOf(c) < 255;
     EXPECT_GE(std::min({redOf(c), greenOf(c), blueOf(c)}), 0xE0) << std::hex << c;
@@ -145,7 +145,7 @@ TEST_F(Text, CentredTextSitsInTheMiddleOfItsBox) {
   // Glyphs whose ink fills their cells evenly, so the ink's centre is the text's centre.
   const std::string text = "88 時間 88 時間 88";
   drawTextCentered(b, text, 14, 24, 28, 450, 21, Color32(0xFFFFFFFF));
-  EXPECT_EQ(b.getFontSize(), 14);
+  EXPECT_EQ(b.fontSize(), 14);
   const Ink ink = findInk(b);
   ASSERT_GT(ink.pixels, 0);
   const int width = b.textWidth(text);

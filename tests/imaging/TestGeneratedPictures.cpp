@@ -19,14 +19,14 @@ int brightness(Color32 c) { return std::max({redOf(c), greenOf(c), blueOf(c)}); 
 int brightestIn(const Bitmap32& b, const Rect& r) {
   int most = 0;
   for (int y = r.top; y < r.bottom; ++y)
-    for (int x = r.left; x < r.right; ++x) most = std::max(most, brightness(b.getPixel(x, y)));
+    for (int x = r.left; x < r.right; ++x) most = std::max(most, brightness(b.pixel(x, y)));
   return most;
 }
 
 bool anyInk(const Bitmap32& b, const Rect& r) {
   for (int y = r.top; y < r.bottom; ++y)
     for (int x = r.left; x < r.right; ++x)
-      if (alphaOf(b.getPixel(x, y)) != 0) return true;
+      if (alphaOf(b.pixel(x, y)) != 0) return true;
   return false;
 }
 
@@ -34,11 +34,11 @@ bool anyInk(const Bitmap32& b, const Rect& r) {
 // picture enlarged pixel by pixel, well above it for one drawn at twice the size.
 double mixedBlockShare(const Bitmap32& b) {
   int mixed = 0, blocks = 0;
-  for (int y = 0; y + 1 < b.getHeight(); y += 2) {
-    for (int x = 0; x + 1 < b.getWidth(); x += 2) {
-      const Color32 c = b.getPixel(x, y);
+  for (int y = 0; y + 1 < b.height(); y += 2) {
+    for (int x = 0; x + 1 < b.width(); x += 2) {
+      const Color32 c = b.pixel(x, y);
       ++blocks;
-      if (b.getPixel(x + 1, y) != c || b.getPixel(x, y + 1) != c || b.getPixel(x + 1, y + 1) != c) ++mixed;
+      if (b.pixel(x + 1, y) != c || b.pixel(x, y + 1) != c || b.pixel(x + 1, y + 1) != c) ++mixed;
     }
   }
   return blocks == 0 ? 0.0 : double(mixed) / double(blocks);
@@ -64,12 +64,12 @@ TEST_F(GeneratedPictures, ScoreSheetsFillThePictureAreaAndTheChartBackgroundIsOp
   const PictureStore& m = *manager_;
   for (const Bitmap32* sheet : {&m.todayImage, &m.totalImage, &m.tableImage, &m.maxProfitImage, &m.pairImage,
                                  &m.timeStepImage, &m.barAfterImage}) {
-    EXPECT_EQ(sheet->getWidth(), 768);
-    EXPECT_EQ(sheet->getHeight(), 410);
+    EXPECT_EQ(sheet->width(), 768);
+    EXPECT_EQ(sheet->height(), 410);
   }
-  EXPECT_EQ(m.questionImage.getDrawMode(), DrawMode::dmOpaque);
+  EXPECT_EQ(m.questionImage.drawMode(), DrawMode::dmOpaque);
   for (const Bitmap32* overlay : {&m.bgMaskImage, &m.promptImage, &m.correctImage, &m.wrongImage, &m.evenImage}) {
-    EXPECT_EQ(overlay->getDrawMode(), DrawMode::dmBlend);
+    EXPECT_EQ(overlay->drawMode(), DrawMode::dmBlend);
   }
 }
 
@@ -83,8 +83,8 @@ TEST(GeneratedPictureSets, EveryPictureIsDrawnAgainAtTwiceTheSizeUnder2x) {
     Bitmap32 single, doubled;
     loadPngImage(single, kImageDir + "/" + name);
     loadPngImage(doubled, kImageDir + "/2x/" + name);
-    EXPECT_EQ(doubled.getWidth(), 2 * single.getWidth());
-    EXPECT_EQ(doubled.getHeight(), 2 * single.getHeight());
+    EXPECT_EQ(doubled.width(), 2 * single.width());
+    EXPECT_EQ(doubled.height(), 2 * single.height());
     EXPECT_GT(mixedBlockShare(doubled), 0.01);
   }
 }
@@ -93,8 +93,8 @@ TEST_F(GeneratedPictures, DigitCellsKeepTheirGlyphsInsideTheUsedPart) {
   ASSERT_TRUE(numbering_->hasDoubleSheet());
   for (const int s : {1, 2}) {
     const Bitmap32& sheet = s == 1 ? numbering_->digitImage : numbering_->doubleDigitImage;
-    ASSERT_GE(sheet.getWidth(), s * kDigitCellCount * kDigitCellSizes[2].width);
-    ASSERT_GE(sheet.getHeight(), s * (kDigitRowOffsets[2] + kDigitCellSizes[2].offset + kDigitCellSizes[2].height));
+    ASSERT_GE(sheet.width(), s * kDigitCellCount * kDigitCellSizes[2].width);
+    ASSERT_GE(sheet.height(), s * (kDigitRowOffsets[2] + kDigitCellSizes[2].offset + kDigitCellSizes[2].height));
     for (int row = 0; row < 3; ++row) {
       for (int size = 0; size < 3; ++size) {
         const int w = s * kDigitCellSizes[std::size_t(size)].width, h = s * kDigitCellSizes[std::size_t(size)].height;
@@ -113,17 +113,17 @@ TEST_F(GeneratedPictures, DigitCellsKeepTheirGlyphsInsideTheUsedPart) {
 
 TEST_F(GeneratedPictures, LabelsFillTheirRowsAndLeaveTheGapRowEmpty) {
   const Bitmap32& parts = manager_->partsImage;
-  ASSERT_GE(parts.getWidth(), kTimeStepLabelLeft + kTimeStepLabelWidth - 1);
-  ASSERT_GE(parts.getHeight(), kLabelRowHeight * Pair::kCount);
+  ASSERT_GE(parts.width(), kTimeStepLabelLeft + kTimeStepLabelWidth - 1);
+  ASSERT_GE(parts.height(), kLabelRowHeight * Pair::kCount);
   for (int k = 0; k < Pair::kCount; ++k) {
     SCOPED_TRACE(k);
     const int top = kLabelRowHeight * k;
     EXPECT_TRUE(anyInk(parts, Rect{0, top, 99, top + 17}));
-    EXPECT_FALSE(anyInk(parts, Rect{0, top + 17, parts.getWidth(), top + 18}));
+    EXPECT_FALSE(anyInk(parts, Rect{0, top + 17, parts.width(), top + 18}));
     EXPECT_EQ(anyInk(parts, Rect{99, top, 218, top + 17}), k < TimeStep::kCount);
     // The pair label's last column is not part of it: the time-step column starts right after.
     Bitmap32 label;
-    manager_->getPairLabel(label, Pair(uint8_t(k)));
+    manager_->drawPairLabel(label, Pair(uint8_t(k)));
     EXPECT_TRUE(anyInk(label, Rect{0, 0, 99, 17}));
   }
 }
@@ -131,15 +131,15 @@ TEST_F(GeneratedPictures, LabelsFillTheirRowsAndLeaveTheGapRowEmpty) {
 TEST_F(GeneratedPictures, ResultCardsAndPromptLeaveTheirTextAreasDark) {
   const PictureStore& m = *manager_;
   for (const Bitmap32* card : {&m.correctImage, &m.wrongImage, &m.evenImage}) {
-    ASSERT_GE(card->getWidth(), 320);
-    ASSERT_GE(card->getHeight(), 260);
+    ASSERT_GE(card->width(), 320);
+    ASSERT_GE(card->height(), 260);
     // White rows from x 94, y 80 to about 256: nothing bright may stand behind them.
-    EXPECT_LT(brightestIn(*card, Rect{94, 80, card->getWidth() - 12, 256}), 70);
-    for (int y = 80; y < 256; y += 7) EXPECT_GE(alphaOf(card->getPixel(200, y)), 230) << y;
+    EXPECT_LT(brightestIn(*card, Rect{94, 80, card->width() - 12, 256}), 70);
+    for (int y = 80; y < 256; y += 7) EXPECT_GE(alphaOf(card->pixel(200, y)), 230) << y;
   }
   const Bitmap32& prompt = m.promptImage;
   EXPECT_LT(brightestIn(prompt, Rect{24, 28, 474, 49}), 40);
-  EXPECT_GE(alphaOf(prompt.getPixel(249, 38)), 220);
+  EXPECT_GE(alphaOf(prompt.pixel(249, 38)), 220);
 }
 
 TEST_F(GeneratedPictures, ScoreBoardNumbersLandOnQuietPlaces) {

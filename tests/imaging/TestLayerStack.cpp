@@ -40,8 +40,8 @@ TEST(LayerStack, CompositesBottomToTopExactlyAsSourceOver) {
     for (int32_t y = 0; y < h; ++y)
       for (int32_t x = 0; x < w; ++x) {
         Color32 expected = ground;
-        for (int i = 0; i < 3; ++i) expected = blendSourceOver(stack.getLayer(i).getBitmap().getPixel(x, y), expected);
-        ASSERT_EQ(picture.getPixel(x, y), expected) << x << "," << y << " over " << std::hex << ground;
+        for (int i = 0; i < 3; ++i) expected = blendSourceOver(stack.layer(i).bitmap().pixel(x, y), expected);
+        ASSERT_EQ(picture.pixel(x, y), expected) << x << "," << y << " over " << std::hex << ground;
       }
   }
 }
@@ -65,16 +65,16 @@ TEST(LayerStack, PlacesEachVisibleLayerInItsLocation) {
 
   Bitmap32 picture = filled(10, 10, Color32(0xFF000000));
   stack.composite(picture);
-  EXPECT_EQ(picture.getPixel(0, 0), Color32(0xFF000000));
-  EXPECT_EQ(picture.getPixel(1, 1), Color32(0x40112233));
-  EXPECT_EQ(picture.getPixel(4, 4), Color32(0x40112233));
-  EXPECT_EQ(picture.getPixel(5, 5), Color32(0xFF000000));
-  EXPECT_EQ(picture.getPixel(5, 7), Color32(0xFF000000));
-  EXPECT_EQ(picture.getPixel(6, 7), Color32(0xFFFF0000));
-  EXPECT_EQ(picture.getPixel(7, 8), Color32(0xFFFF0000));
-  EXPECT_EQ(picture.getPixel(8, 7), Color32(0xFF0000FF));
-  EXPECT_EQ(picture.getPixel(9, 8), Color32(0xFF0000FF));
-  EXPECT_EQ(picture.getPixel(9, 9), Color32(0xFF000000));
+  EXPECT_EQ(picture.pixel(0, 0), Color32(0xFF000000));
+  EXPECT_EQ(picture.pixel(1, 1), Color32(0x40112233));
+  EXPECT_EQ(picture.pixel(4, 4), Color32(0x40112233));
+  EXPECT_EQ(picture.pixel(5, 5), Color32(0xFF000000));
+  EXPECT_EQ(picture.pixel(5, 7), Color32(0xFF000000));
+  EXPECT_EQ(picture.pixel(6, 7), Color32(0xFFFF0000));
+  EXPECT_EQ(picture.pixel(7, 8), Color32(0xFFFF0000));
+  EXPECT_EQ(picture.pixel(8, 7), Color32(0xFF0000FF));
+  EXPECT_EQ(picture.pixel(9, 8), Color32(0xFF0000FF));
+  EXPECT_EQ(picture.pixel(9, 9), Color32(0xFF000000));
 }
 
 TEST(LayerStack, ALocationOnePixelShortOfTheBitmapShowsItAtNaturalSize) {
@@ -87,10 +87,10 @@ TEST(LayerStack, ALocationOnePixelShortOfTheBitmapShowsItAtNaturalSize) {
   for (int32_t x = 0; x < 8; ++x) columns.setPixel(x, 1, Color32(0xFF000000u | uint32_t(x + 1)));
   layer.assignBitmap(columns);
   layer.setLocation({0, 0, 7, 2});
-  EXPECT_EQ(layer.getDestRect(), (Rect{0, 0, 8, 3}));
+  EXPECT_EQ(layer.destRect(), (Rect{0, 0, 8, 3}));
   Bitmap32 picture = filled(8, 3, Color32(0xFFFFFFFF));
   stack.composite(picture);
-  for (int32_t x = 0; x < 8; ++x) EXPECT_EQ(picture.getPixel(x, 1), Color32(0xFF000000u | uint32_t(x + 1))) << x;
+  for (int32_t x = 0; x < 8; ++x) EXPECT_EQ(picture.pixel(x, 1), Color32(0xFF000000u | uint32_t(x + 1))) << x;
 }
 
 TEST(LayerStack, AClickGoesToTheTopmostLayerItWasPressedOn) {
@@ -130,21 +130,21 @@ TEST(LayerStack, ReportsEveryChangeAndFreesRemovedLayers) {
   EXPECT_EQ(changes, 2);
   Bitmap32 fresh = filled(3, 3, Color32(0xFF00FF00));
   layer.swapBitmap(fresh);
-  EXPECT_EQ(fresh.getWidth(), 0);  // the layer's old, empty bitmap
+  EXPECT_EQ(fresh.width(), 0);  // the layer's old, empty bitmap
   layer.setLocation({0, 0, 3, 3});
   layer.setLocation({0, 0, 3, 3});  // unchanged: no report
   layer.setVisible(false);
   EXPECT_EQ(changes, 5);
   stack.removeLayer(layer);
   EXPECT_EQ(changes, 6);
-  EXPECT_EQ(stack.getCount(), 1);
-  EXPECT_EQ(&stack.getLayer(0), &other);
+  EXPECT_EQ(stack.count(), 1);
+  EXPECT_EQ(&stack.layer(0), &other);
 }
 
 TEST(InkMap, CompositeAndClearVisitOnlyTheMarkedSegments) {
   InkMap ink;
   ink.reset(40, 3);
-  EXPECT_EQ(ink.getSegmentsPerRow(), 3);
+  EXPECT_EQ(ink.segmentsPerRow(), 3);
   ink.mark({14, 1, 18, 2});  // touches segments 0 and 1 of row 1
   ink.mark({-5, 2, 1, 99});  // clipped to segment 0 of row 2
   std::vector<std::string> runs;
@@ -160,35 +160,35 @@ TEST(InkMap, CompositeAndClearVisitOnlyTheMarkedSegments) {
   InkMap given = ink;
   layer.swapBitmap(picture, given);
   layer.setLocation({0, 0, 40, 3});
-  ASSERT_NE(layer.getInk(), nullptr);
+  ASSERT_NE(layer.ink(), nullptr);
   Bitmap32 view = filled(40, 3, Color32(0xFF000000));
   stack.composite(view);
-  EXPECT_EQ(view.getPixel(31, 1), Color32(0xFF00FF00));
-  EXPECT_EQ(view.getPixel(32, 1), Color32(0xFF000000));
-  EXPECT_EQ(view.getPixel(15, 2), Color32(0xFF00FF00));
-  EXPECT_EQ(view.getPixel(5, 0), Color32(0xFF000000));
+  EXPECT_EQ(view.pixel(31, 1), Color32(0xFF00FF00));
+  EXPECT_EQ(view.pixel(32, 1), Color32(0xFF000000));
+  EXPECT_EQ(view.pixel(15, 2), Color32(0xFF00FF00));
+  EXPECT_EQ(view.pixel(5, 0), Color32(0xFF000000));
   // Editing the bitmap in place drops the map: every pixel counts again.
   layer.changed();
-  EXPECT_EQ(layer.getInk(), nullptr);
+  EXPECT_EQ(layer.ink(), nullptr);
   stack.composite(view);
-  EXPECT_EQ(view.getPixel(5, 0), Color32(0xFF00FF00));
+  EXPECT_EQ(view.pixel(5, 0), Color32(0xFF00FF00));
 
   // Clearing the layer empties it whether or not its ink is known, and leaves it known and empty.
   layer.clear();
-  EXPECT_EQ(layer.getBitmap().getPixel(5, 0), Color32(0));
-  ASSERT_NE(layer.getInk(), nullptr);
+  EXPECT_EQ(layer.bitmap().pixel(5, 0), Color32(0));
+  ASSERT_NE(layer.ink(), nullptr);
   layer.editBitmap().setPixel(3, 2, Color32(0xFF0000FF));
   layer.changed();
   layer.clear();
-  EXPECT_EQ(layer.getBitmap().getPixel(3, 2), Color32(0));
+  EXPECT_EQ(layer.bitmap().pixel(3, 2), Color32(0));
 
   // Clearing by the map empties exactly the marked segments and the map.
   Bitmap32 drawn = filled(40, 3, Color32(0xFFFFFFFF));
   ink.clearInk(drawn);
-  EXPECT_EQ(drawn.getPixel(0, 1), Color32(0));
-  EXPECT_EQ(drawn.getPixel(31, 1), Color32(0));
-  EXPECT_EQ(drawn.getPixel(32, 1), Color32(0xFFFFFFFF));
-  EXPECT_EQ(drawn.getPixel(0, 0), Color32(0xFFFFFFFF));
+  EXPECT_EQ(drawn.pixel(0, 1), Color32(0));
+  EXPECT_EQ(drawn.pixel(31, 1), Color32(0));
+  EXPECT_EQ(drawn.pixel(32, 1), Color32(0xFFFFFFFF));
+  EXPECT_EQ(drawn.pixel(0, 0), Color32(0xFFFFFFFF));
   runs.clear();
   ink.forEachRun([&](int32_t, int32_t, int32_t) { runs.push_back("run"); });
   EXPECT_TRUE(runs.empty());

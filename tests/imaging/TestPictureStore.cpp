@@ -32,8 +32,8 @@ protected:
       testing::writeRgbaPng(dir_.file(kSheetNames[i]), b);
     }
     Bitmap32 parts(218, 18 * 16);
-    for (int y = 0; y < parts.getHeight(); ++y)
-      for (int x = 0; x < parts.getWidth(); ++x) parts.setPixel(x, y, sheetPixel(x, y));
+    for (int y = 0; y < parts.height(); ++y)
+      for (int x = 0; x < parts.width(); ++x) parts.setPixel(x, y, sheetPixel(x, y));
     testing::writeRgbaPng(dir_.file("plane_parts.png"), parts);
     // One sheet without any transparency, as a plain RGB file.
     testing::writePng(dir_.file("plane_qu.png"), {2, 1, PNG_COLOR_TYPE_RGB, 8, false, {1, 2, 3, 4, 5, 6}, {}, {}, {}});
@@ -49,8 +49,8 @@ protected:
       testing::writeRgbaPng(dir_.file(std::string("2x/") + kSheetNames[i]), b);
     }
     Bitmap32 parts(2 * 218, 2 * 18 * 16);
-    for (int y = 0; y < parts.getHeight(); ++y)
-      for (int x = 0; x < parts.getWidth(); ++x) parts.setPixel(x, y, sheetPixel(x, y));
+    for (int y = 0; y < parts.height(); ++y)
+      for (int x = 0; x < parts.width(); ++x) parts.setPixel(x, y, sheetPixel(x, y));
     testing::writeRgbaPng(dir_.file("2x/plane_parts.png"), parts);
     Bitmap32 question(4, 2);
     question.clear(color32(7, 7, 7, 255));
@@ -58,13 +58,13 @@ protected:
   }
 
   static void expectLabel(const Bitmap32& label, int width, int sheetLeft, int sheetTop, int scale = 1) {
-    ASSERT_EQ(label.getWidth(), width);
-    ASSERT_EQ(label.getHeight(), 18 * scale);
-    EXPECT_EQ(label.getDrawMode(), DrawMode::dmBlend);
+    ASSERT_EQ(label.width(), width);
+    ASSERT_EQ(label.height(), 18 * scale);
+    EXPECT_EQ(label.drawMode(), DrawMode::dmBlend);
     for (int y = 0; y < 18 * scale; ++y) {
       for (int x = 0; x < width; ++x) {
         const bool fromSheet = x < width - scale && y < 18 * scale - scale;
-        ASSERT_EQ(label.getPixel(x, y), fromSheet ? sheetPixel(sheetLeft + x, sheetTop + y) : Color32(0)) << x << "," << y;
+        ASSERT_EQ(label.pixel(x, y), fromSheet ? sheetPixel(sheetLeft + x, sheetTop + y) : Color32(0)) << x << "," << y;
       }
     }
   }
@@ -74,17 +74,17 @@ protected:
 
 TEST_F(BitmapManager, LoadsEverySheetWithItsDrawMode) {
   const PictureStore m(dir_.path().string());
-  EXPECT_EQ(m.questionImage.getWidth(), 2);
-  EXPECT_EQ(m.questionImage.getPixel(1, 0), Color32(0xFF040506));
-  EXPECT_EQ(m.questionImage.getDrawMode(), DrawMode::dmOpaque);
+  EXPECT_EQ(m.questionImage.width(), 2);
+  EXPECT_EQ(m.questionImage.pixel(1, 0), Color32(0xFF040506));
+  EXPECT_EQ(m.questionImage.drawMode(), DrawMode::dmOpaque);
   const std::pair<const Bitmap32*, int> sheets[] = {
       {&m.todayImage, 2},    {&m.totalImage, 3},     {&m.tableImage, 4},    {&m.maxProfitImage, 5},
       {&m.pairImage, 6},     {&m.barAfterImage, 7},  {&m.timeStepImage, 8}, {&m.bgMaskImage, 9},
       {&m.correctImage, 10}, {&m.wrongImage, 11},    {&m.evenImage, 12},    {&m.promptImage, 13}};
   for (const auto& [bitmap, i] : sheets) {
-    EXPECT_EQ(bitmap->getWidth(), 3 + i) << kSheetNames[i];
-    EXPECT_EQ(bitmap->getPixel(0, 0), color32(uint8_t(i), 0, 0, 255)) << kSheetNames[i];
-    EXPECT_EQ(bitmap->getDrawMode(), DrawMode::dmBlend) << kSheetNames[i];
+    EXPECT_EQ(bitmap->width(), 3 + i) << kSheetNames[i];
+    EXPECT_EQ(bitmap->pixel(0, 0), color32(uint8_t(i), 0, 0, 255)) << kSheetNames[i];
+    EXPECT_EQ(bitmap->drawMode(), DrawMode::dmBlend) << kSheetNames[i];
   }
 }
 
@@ -92,12 +92,12 @@ TEST_F(BitmapManager, LabelsAreCutFromTheirRows) {
   const PictureStore m(dir_.path().string() + "/");
   for (uint8_t p : {uint8_t(0), Pair::USDJPY, uint8_t(15)}) {
     Bitmap32 label;
-    m.getPairLabel(label, Pair(p));
+    m.drawPairLabel(label, Pair(p));
     expectLabel(label, 100, 0, 18 * p);
   }
   for (uint8_t t : {uint8_t(0), uint8_t(5), uint8_t(13)}) {
     Bitmap32 label;
-    m.getTimeStepLabel(label, TimeStep(t));
+    m.drawTimeStepLabel(label, TimeStep(t));
     expectLabel(label, 120, 99, 18 * t);
   }
 }
@@ -107,7 +107,7 @@ TEST_F(BitmapManager, ReusedLabelTargetShowsOnlyTheNewLabel) {
   Bitmap32 label(100, 18);
   label.clear(Color32(0xFFFF00FF));
   label.setDrawMode(DrawMode::dmOpaque);
-  m.getPairLabel(label, Pair(Pair::EURJPY));
+  m.drawPairLabel(label, Pair(Pair::EURJPY));
   expectLabel(label, 100, 0, 18 * Pair::EURJPY);
 }
 
@@ -120,15 +120,15 @@ TEST_F(BitmapManager, EveryRatioAboveOneDrawsFromTheDoubleSet) {
     SCOPED_TRACE(ratio);
     const PictureSet& set = m.forRatio(ratio);
     EXPECT_EQ(set.scale, scale);
-    EXPECT_EQ(set.todayImage.getWidth(), scale * 5);
-    EXPECT_EQ(set.todayImage.getPixel(0, 0), color32(2, 0, scale == 1 ? 0 : 200, 255));
-    EXPECT_EQ(set.todayImage.getDrawMode(), DrawMode::dmBlend);
+    EXPECT_EQ(set.todayImage.width(), scale * 5);
+    EXPECT_EQ(set.todayImage.pixel(0, 0), color32(2, 0, scale == 1 ? 0 : 200, 255));
+    EXPECT_EQ(set.todayImage.drawMode(), DrawMode::dmBlend);
   }
   // Labels of the 2× set come from its rows of twice the height, the last two columns and rows clear.
   Bitmap32 label;
-  m.forRatio(2).getPairLabel(label, Pair(Pair::USDJPY));
+  m.forRatio(2).drawPairLabel(label, Pair(Pair::USDJPY));
   expectLabel(label, 200, 0, 36 * Pair::USDJPY, 2);
-  m.forRatio(2).getTimeStepLabel(label, TimeStep(5));
+  m.forRatio(2).drawTimeStepLabel(label, TimeStep(5));
   expectLabel(label, 240, 198, 36 * 5, 2);
 }
 
@@ -148,11 +148,11 @@ TEST_F(BitmapManager, PicturesAtARatioKeepOneSetsPixelsOrAreResampledFromTheDoub
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ratio);
     const Bitmap32 card = m.pictureAt(&PictureSet::correctImage, c.ratio);
-    EXPECT_EQ(card.getWidth(), c.width);
-    EXPECT_EQ(card.getHeight(), c.height);
-    EXPECT_EQ(card.getDrawMode(), DrawMode::dmBlend);
+    EXPECT_EQ(card.width(), c.width);
+    EXPECT_EQ(card.height(), c.height);
+    EXPECT_EQ(card.drawMode(), DrawMode::dmBlend);
     // One colour stays that colour however it is resampled.
-    EXPECT_EQ(card.getPixel(c.width / 2, c.height / 2), c.colour);
+    EXPECT_EQ(card.pixel(c.width / 2, c.height / 2), c.colour);
   }
 }
 
@@ -166,7 +166,7 @@ TEST_F(BitmapManager, AnOldInstallWithoutTheDoubleSetOrPartOfItHasOnlyTheSingleO
     const PictureStore m(dir_.path().string());
     EXPECT_FALSE(m.hasDoubleSet());
     EXPECT_EQ(&m.forRatio(2.0), static_cast<const PictureSet*>(&m));
-    EXPECT_EQ(m.pictureAt(&PictureSet::todayImage, 2.0).getWidth(), 10);
+    EXPECT_EQ(m.pictureAt(&PictureSet::todayImage, 2.0).width(), 10);
   }
 }
 

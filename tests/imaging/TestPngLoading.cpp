@@ -101,17 +101,17 @@ TEST(PngLoading, TransparencyAndDrawModeFollowTheFileKind) {
 
     Bitmap32 withAlpha;
     EXPECT_EQ(loadPngWithAlpha(withAlpha, file), c.transparencyApplied);
-    ASSERT_EQ(withAlpha.getWidth(), c.spec.width);
-    ASSERT_EQ(withAlpha.getHeight(), c.spec.height);
+    ASSERT_EQ(withAlpha.width(), c.spec.width);
+    ASSERT_EQ(withAlpha.height(), c.spec.height);
     for (std::size_t i = 0; i < c.expected.size(); ++i) {
-      EXPECT_EQ(withAlpha.getBits()[i], c.expected[i]) << "pixel " << i << std::hex << " got " << withAlpha.getBits()[i];
+      EXPECT_EQ(withAlpha.bits()[i], c.expected[i]) << "pixel " << i << std::hex << " got " << withAlpha.bits()[i];
     }
 
     Bitmap32 image;
     image.setDrawMode(c.transparencyApplied ? DrawMode::dmOpaque : DrawMode::dmBlend);
     loadPngImage(image, file);
-    EXPECT_EQ(image.getDrawMode(), c.transparencyApplied ? DrawMode::dmBlend : DrawMode::dmOpaque);
-    EXPECT_EQ(image.getBits(), withAlpha.getBits());
+    EXPECT_EQ(image.drawMode(), c.transparencyApplied ? DrawMode::dmBlend : DrawMode::dmOpaque);
+    EXPECT_EQ(image.bits(), withAlpha.bits());
   }
 }
 
@@ -122,9 +122,9 @@ TEST(PngLoading, LoadingReplacesSizeAndPixels) {
   Bitmap32 b(40, 30);
   b.clear(Color32(0xFFFFFFFF));
   loadPngImage(b, file);
-  EXPECT_EQ(b.getWidth(), 1);
-  EXPECT_EQ(b.getHeight(), 1);
-  EXPECT_EQ(b.getPixel(0, 0), Color32(0xFF090807));
+  EXPECT_EQ(b.width(), 1);
+  EXPECT_EQ(b.height(), 1);
+  EXPECT_EQ(b.pixel(0, 0), Color32(0xFF090807));
 }
 
 TEST(PngLoading, UnreadableFilesNameTheFileAndLeaveTheBitmapAlone) {
@@ -149,8 +149,8 @@ TEST(PngLoading, UnreadableFilesNameTheFileAndLeaveTheBitmapAlone) {
     } catch (const FileError& e) {
       EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
     }
-    EXPECT_EQ(b.getWidth(), 2);
-    EXPECT_EQ(b.getPixel(1, 1), Color32(0xFF112233));
+    EXPECT_EQ(b.width(), 2);
+    EXPECT_EQ(b.pixel(1, 1), Color32(0xFF112233));
   }
 }
 

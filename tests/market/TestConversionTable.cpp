@@ -45,25 +45,25 @@ protected:
 
 TEST_F(ConversionTest, YenPairsNeedNoTable) {
   const ConversionTable empty(dir.file("absent.txt"));
-  EXPECT_EQ(empty.getCount(), 0);
+  EXPECT_EQ(empty.count(), 0);
   for (uint8_t p : {Pair::USDJPY, Pair::EURJPY, Pair::NZDJPY})
-    EXPECT_EQ(empty.getYenRate(Pair(p), day0, 100000), 1.0);
-  EXPECT_EQ(threeDays().getYenRate(Pair(Pair::GBPJPY), day0 + 1440, 150000), 1.0);
+    EXPECT_EQ(empty.yenRate(Pair(p), day0, 100000), 1.0);
+  EXPECT_EQ(threeDays().yenRate(Pair(Pair::GBPJPY), day0 + 1440, 150000), 1.0);
 }
 
 TEST_F(ConversionTest, OtherPairsConvertThroughTheirBaseCurrency) {
   const ConversionTable table = threeDays();
   // A price difference is in the quote currency: EURUSD moves in dollars, worth EURJPY / EURUSD
   // yen each, which is the dollar's yen rate.
-  EXPECT_DOUBLE_EQ(table.getBaseYenRate(Pair(Pair::EURUSD), day0), 160.0);
-  EXPECT_DOUBLE_EQ(table.getYenRate(Pair(Pair::EURUSD), day0, 145455), 160.0 / 1.45455);
-  EXPECT_DOUBLE_EQ(table.getYenRate(Pair(Pair::EURUSD), day0, 160000), 100.0);
-  EXPECT_DOUBLE_EQ(table.getYenRate(Pair(Pair::USDCHF), day0 + 2880 + 5, 140000), 80.0);
-  EXPECT_DOUBLE_EQ(table.getYenRate(Pair(Pair::AUDUSD), day0, 72727), 80.0 / 0.72727);
-  EXPECT_DOUBLE_EQ(table.getYenRate(Pair(Pair::EURGBP), day0, 80000), 200.0);
+  EXPECT_DOUBLE_EQ(table.baseYenRate(Pair(Pair::EURUSD), day0), 160.0);
+  EXPECT_DOUBLE_EQ(table.yenRate(Pair(Pair::EURUSD), day0, 145455), 160.0 / 1.45455);
+  EXPECT_DOUBLE_EQ(table.yenRate(Pair(Pair::EURUSD), day0, 160000), 100.0);
+  EXPECT_DOUBLE_EQ(table.yenRate(Pair(Pair::USDCHF), day0 + 2880 + 5, 140000), 80.0);
+  EXPECT_DOUBLE_EQ(table.yenRate(Pair(Pair::AUDUSD), day0, 72727), 80.0 / 0.72727);
+  EXPECT_DOUBLE_EQ(table.yenRate(Pair(Pair::EURGBP), day0, 80000), 200.0);
   // CAD has no yen column of its own and still converts through the pair's own price.
-  EXPECT_DOUBLE_EQ(table.getYenRate(Pair(Pair::USDCAD), day0, 125000), 88.0);
-  EXPECT_EQ(table.getYenRate(Pair(Pair::EURUSD), day0, MissingValue), 0.0);
+  EXPECT_DOUBLE_EQ(table.yenRate(Pair(Pair::USDCAD), day0, 125000), 88.0);
+  EXPECT_EQ(table.yenRate(Pair(Pair::EURUSD), day0, MissingValue), 0.0);
 }
 
 TEST_F(ConversionTest, DaysOutsideOrMissingUseTheColumnsValidEnds) {
@@ -84,12 +84,12 @@ TEST_F(ConversionTest, DaysOutsideOrMissingUseTheColumnsValidEnds) {
                       // the first row does not fit a serial, and must not wrap to the other end.
                       {INT32_MIN + 5, usdjpy, 110000},
                       {INT32_MAX, usdjpy, 112000}};
-  for (const Row& r : rows) EXPECT_EQ(table.getRate(r.pair, r.time), r.rate) << formatIsoMinutes(r.time);
+  for (const Row& r : rows) EXPECT_EQ(table.rate(r.pair, r.time), r.rate) << formatIsoMinutes(r.time);
   // A column without any valid rate yields 0 everywhere.
-  EXPECT_EQ(table.getRate(Pair(Pair::NZDJPY), day0), 0);
-  EXPECT_EQ(table.getYenRate(Pair(Pair::NZDUSD), day0, 60000), 0.0);
-  EXPECT_EQ(table.getFirstValidRates()[conversionSlotOf(eurjpy)], 160000);
-  EXPECT_EQ(table.getLastValidRates()[conversionSlotOf(eurjpy)], 162000);
+  EXPECT_EQ(table.rate(Pair(Pair::NZDJPY), day0), 0);
+  EXPECT_EQ(table.yenRate(Pair(Pair::NZDUSD), day0, 60000), 0.0);
+  EXPECT_EQ(table.firstValidRates()[conversionSlotOf(eurjpy)], 160000);
+  EXPECT_EQ(table.lastValidRates()[conversionSlotOf(eurjpy)], 162000);
 }
 
 TEST_F(ConversionTest, BadLinesNameTheFileAndLine) {
@@ -114,6 +114,6 @@ TEST_F(ConversionTest, BadLinesNameTheFileAndLine) {
 
 TEST_F(ConversionTest, ExtraFieldsAreIgnored) {
   const ConversionTable table(dir.write("conversionrate.txt", std::to_string(day0) + ",1,2,3,4,5,6,7,8\n"));
-  EXPECT_EQ(table.getRate(Pair(Pair::NZDJPY), day0), 6);
-  EXPECT_EQ(table.getRate(Pair(Pair::USDJPY), day0), 1);
+  EXPECT_EQ(table.rate(Pair(Pair::NZDJPY), day0), 6);
+  EXPECT_EQ(table.rate(Pair(Pair::USDJPY), day0), 1);
 }

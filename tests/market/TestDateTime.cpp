@@ -44,17 +44,17 @@ TEST(DateTime, BackwardsIntervalCountsItsLengthWithoutAMessage) {
 
 TEST(DateTime, TextFormsAndDate) {
   const MinuteTime leap(4293465);
-  EXPECT_EQ(leap.getToString(), "08/02/29 13:45");
-  EXPECT_EQ(leap.getSerialString(), "4293465");
-  EXPECT_EQ(leap.getDate(), encodeDateTime(2008, 2, 29));
-  EXPECT_EQ(MinuteTime(0).getToString(), "00/01/01 00:00");
+  EXPECT_EQ(leap.toString(), "08/02/29 13:45");
+  EXPECT_EQ(leap.serialString(), "4293465");
+  EXPECT_EQ(leap.date(), encodeDateTime(2008, 2, 29));
+  EXPECT_EQ(MinuteTime(0).toString(), "00/01/01 00:00");
 
   MinuteTime parsed;
   parsed.setSerialString("5785920");
   EXPECT_EQ(parsed.toDateTime(), 40544.0);
   EXPECT_THROW(parsed.setSerialString("12:00"), ConvertError);
   parsed.setDateTime(encodeDateTime(2007, 1, 1, 0, 0, 30));
-  EXPECT_EQ(parsed.getSerial(), 3682080);
+  EXPECT_EQ(parsed.serial(), 3682080);
 }
 
 TEST(DateTime, DecodeRoundsToTheMillisecond) {

@@ -36,7 +36,7 @@ protected:
   }
 
   std::string writeHourly(const std::vector<HistoricalRecord>& bars) {
-    const std::string file = getHistoricalDataFileName(kUsdJpy, kHour);
+    const std::string file = historicalDataFileName(kUsdJpy, kHour);
     writeHistoricalDataFile(file, kUsdJpy, kHour, bars);
     return file;
   }
@@ -48,19 +48,19 @@ protected:
 }  // namespace
 
 TEST_F(PriceFileTest, FileNameCarriesPairAndSpanText) {
-  EXPECT_EQ(getHistoricalDataFileName(kUsdJpy, kHour), dir.file("ohlc/USDJPY_1時間.hst"));
-  EXPECT_EQ(getHistoricalDataFileName(Pair(Pair::EURUSD), TimeStep(4)), dir.file("ohlc/EURUSD_30分間.hst"));
+  EXPECT_EQ(historicalDataFileName(kUsdJpy, kHour), dir.file("ohlc/USDJPY_1時間.hst"));
+  EXPECT_EQ(historicalDataFileName(Pair(Pair::EURUSD), TimeStep(4)), dir.file("ohlc/EURUSD_30分間.hst"));
 }
 
 TEST_F(PriceFileTest, LoadsAWindowFromTheBarContainingTheTime) {
   writeHourly(hourlyBars(100));
   HistoricalData data;
   data.load(kUsdJpy, kHour, minutesOf(2008, 3, 3, 10, 37), 30);
-  ASSERT_EQ(data.getCount(), 30);
-  EXPECT_EQ(data.pair.getOrdinal(), Pair::USDJPY);
-  EXPECT_EQ(data.timeStep.getOrdinal(), 5);
+  ASSERT_EQ(data.count(), 30);
+  EXPECT_EQ(data.pair.ordinal(), Pair::USDJPY);
+  EXPECT_EQ(data.timeStep.ordinal(), 5);
   for (int i = 0; i < 30; ++i) {
-    const HistoricalRecord& r = data.getRecord(i);
+    const HistoricalRecord& r = data.at(i);
     ASSERT_EQ(r.time, minutesOf(2008, 3, 3, 10) + 60 * i);
     const int32_t base = 100000 + 10 * (10 + i);
     EXPECT_EQ(r.open, base);
@@ -68,26 +68,26 @@ TEST_F(PriceFileTest, LoadsAWindowFromTheBarContainingTheTime) {
     EXPECT_EQ(r.low, base - 5);
     EXPECT_EQ(r.close, base + 3);
   }
-  EXPECT_EQ(data.getRecord(29).time, minutesOf(2008, 3, 4, 15));
+  EXPECT_EQ(data.at(29).time, minutesOf(2008, 3, 4, 15));
 }
 
 TEST_F(PriceFileTest, WindowsReachingPastTheFileAreFilledWithTheMarker) {
   writeHourly(hourlyBars(10));
   const int32_t first = minutesOf(2008, 3, 3);
   HistoricalData data;
-  data.loadFile(getHistoricalDataFileName(kUsdJpy, kHour), first - 5 * 60, first + 3 * 60);
-  ASSERT_EQ(data.getCount(), 8);
+  data.loadFile(historicalDataFileName(kUsdJpy, kHour), first - 5 * 60, first + 3 * 60);
+  ASSERT_EQ(data.count(), 8);
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(data.getRecord(i).time, first - (5 - i) * 60);
-    EXPECT_EQ(data.getRecord(i).close, MissingValue);
-    EXPECT_EQ(data.getRecord(i).low, MissingValue);
+    EXPECT_EQ(data.at(i).time, first - (5 - i) * 60);
+    EXPECT_EQ(data.at(i).close, MissingValue);
+    EXPECT_EQ(data.at(i).low, MissingValue);
   }
-  EXPECT_EQ(data.getRecord(5).open, 100000);
+  EXPECT_EQ(data.at(5).open, 100000);
 
-  data.loadFile(getHistoricalDataFileName(kUsdJpy, kHour), first + 8 * 60, first + 12 * 60);
-  ASSERT_EQ(data.getCount(), 4);
-  EXPECT_EQ(data.getRecord(1).close, 100000 + 90 + 3);
-  EXPECT_EQ(data.getRecord(2).close, MissingValue);
+  data.loadFile(historicalDataFileName(kUsdJpy, kHour), first + 8 * 60, first + 12 * 60);
+  ASSERT_EQ(data.count(), 4);
+  EXPECT_EQ(data.at(1).close, 100000 + 90 + 3);
+  EXPECT_EQ(data.at(2).close, MissingValue);
 }
 
 TEST_F(PriceFileTest, BarsOutsideTheRangeAreNeverRead) {
@@ -98,14 +98,14 @@ TEST_F(PriceFileTest, BarsOutsideTheRangeAreNeverRead) {
   const int32_t first = minutesOf(2008, 3, 3);
   HistoricalData data;
   data.loadFile(file, first + 10 * 60, first + 50 * 60);
-  EXPECT_EQ(data.getCount(), 40);
+  EXPECT_EQ(data.count(), 40);
   for (const auto& r : data.records()) EXPECT_EQ(r.high, MissingValue);
   data.loadFile(file, first - 30 * 60, first);
-  EXPECT_EQ(data.getCount(), 30);
+  EXPECT_EQ(data.count(), 30);
 
   data.load(kUsdJpy, kHour, first, 0);
-  EXPECT_EQ(data.getCount(), 0);
-  EXPECT_EQ(data.timeStep.getOrdinal(), 5);
+  EXPECT_EQ(data.count(), 0);
+  EXPECT_EQ(data.timeStep.ordinal(), 5);
 }
 
 TEST_F(PriceFileTest, EmptySlotsStayMissingAndPricesAreUnmaskedPerField) {
@@ -125,10 +125,10 @@ TEST_F(PriceFileTest, EmptySlotsStayMissingAndPricesAreUnmaskedPerField) {
 
   HistoricalData data;
   data.load(kUsdJpy, kHour, minutesOf(2008, 3, 3), 6);
-  EXPECT_EQ(data.getRecord(1).open, 100010);
-  EXPECT_EQ(data.getRecord(2).open, MissingValue);
-  EXPECT_EQ(data.getRecord(2).close, MissingValue);
-  EXPECT_EQ(data.getRecord(3).close, 100033);
+  EXPECT_EQ(data.at(1).open, 100010);
+  EXPECT_EQ(data.at(2).open, MissingValue);
+  EXPECT_EQ(data.at(2).close, MissingValue);
+  EXPECT_EQ(data.at(3).close, 100033);
 }
 
 TEST_F(PriceFileTest, MaskOffsetsDifferByTimeAndField) {
@@ -145,14 +145,14 @@ TEST_F(PriceFileTest, MaskOffsetsDifferByTimeAndField) {
 
 TEST_F(PriceFileTest, HeaderGovernsTheGrid) {
   // A file of 2-hour bars under a 1-hour name: times follow the file.
-  const std::string file = getHistoricalDataFileName(kUsdJpy, kHour);
+  const std::string file = historicalDataFileName(kUsdJpy, kHour);
   std::vector<HistoricalRecord> bars = {{minutesOf(2008, 3, 3), 1, 2, 1, 2}, {minutesOf(2008, 3, 3, 2), 1, 2, 1, 2}};
   writeHistoricalDataFile(file, kUsdJpy, TimeStep(6), bars);
   HistoricalData data;
   data.load(kUsdJpy, kHour, minutesOf(2008, 3, 3), 4);
-  EXPECT_EQ(data.timeStep.getOrdinal(), 6);
-  ASSERT_EQ(data.getCount(), 2);
-  EXPECT_EQ(data.getRecord(1).time, minutesOf(2008, 3, 3, 2));
+  EXPECT_EQ(data.timeStep.ordinal(), 6);
+  ASSERT_EQ(data.count(), 2);
+  EXPECT_EQ(data.at(1).time, minutesOf(2008, 3, 3, 2));
 }
 
 TEST_F(PriceFileTest, MissingOrShortFilesRaiseErrorsNamingTheFile) {
@@ -163,7 +163,7 @@ TEST_F(PriceFileTest, MissingOrShortFilesRaiseErrorsNamingTheFile) {
   } catch (const FileError& e) {
     EXPECT_NE(std::string(e.what()).find("USDJPY_1時間.hst"), std::string::npos) << e.what();
   }
-  EXPECT_EQ(data.getCount(), 0);
+  EXPECT_EQ(data.count(), 0);
 
   const std::string file = writeHourly(hourlyBars(10));
   std::filesystem::resize_file(file, 16 * (20 + 4));  // header promises 10 bars, 4 remain
@@ -174,7 +174,7 @@ TEST_F(PriceFileTest, MissingOrShortFilesRaiseErrorsNamingTheFile) {
     EXPECT_NE(std::string(e.what()).find("beyond end of file"), std::string::npos) << e.what();
     EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
   }
-  EXPECT_EQ(data.getCount(), 4);
+  EXPECT_EQ(data.count(), 4);
 
   std::filesystem::resize_file(file, 100);  // not even a whole header
   EXPECT_THROW(data.load(kUsdJpy, kHour, minutesOf(2008, 3, 3), 1), FileError);
@@ -187,16 +187,16 @@ TEST_F(PriceFileTest, MinMaxSkipsMissingBars) {
   HistoricalData data;
   data.load(kUsdJpy, kHour, minutesOf(2008, 3, 3) - 120, 8);
   int32_t low = 0, high = 0;
-  data.getMinMax(low, high, 0, data.getCount() - 1);
+  data.minMax(low, high, 0, data.count() - 1);
   EXPECT_EQ(low, 100000 - 5);
   EXPECT_EQ(high, 100030 + 7);
-  data.getMinMax(low, high, 0, 1);
+  data.minMax(low, high, 0, 1);
   EXPECT_EQ(low, MissingValue);
   EXPECT_EQ(high, MissingValue);
-  data.getMinMax(low, high, 2, 2);
+  data.minMax(low, high, 2, 2);
   EXPECT_EQ(low, 99995);
   EXPECT_EQ(high, 100007);
-  data.getMinMax(low, high, 5, 4);
+  data.minMax(low, high, 5, 4);
   EXPECT_EQ(high, MissingValue);
 }
 

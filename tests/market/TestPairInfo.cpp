@@ -12,8 +12,8 @@ namespace {
 std::string pairRows() {
   std::string text;
   for (int i = 0; i < 16; ++i) {
-    const bool yen = Pair(static_cast<uint8_t>(i)).getQuoteCurrency() == "JPY";
-    text += std::to_string(i) + "," + Pair(static_cast<uint8_t>(i)).getToString() + "," +
+    const bool yen = Pair(static_cast<uint8_t>(i)).quoteCurrency() == "JPY";
+    text += std::to_string(i) + "," + Pair(static_cast<uint8_t>(i)).toString() + "," +
             (yen ? "0.000,0.001,3," : "0.00000,0.00001,5,") + std::to_string(10 + i) + "\r\n";
   }
   return text;
@@ -30,11 +30,11 @@ TEST_F(PairInfoTest, RatesBecomePricesAndTexts) {
   PairList list(dir.write("pairinfo.txt", pairRows()));
   const PairListScope installed(&list);
   const Pair usdjpy(Pair::USDJPY);
-  EXPECT_EQ(list.getCount(), 16);
+  EXPECT_EQ(list.count(), 16);
   EXPECT_EQ(usdjpy.rateToString(92345), "92.345");
   EXPECT_DOUBLE_EQ(usdjpy.rateToPrice(92345), 92.345);
-  EXPECT_EQ(usdjpy.getSpread(), 13);
-  EXPECT_EQ(usdjpy.getRateFormat(), "0.000");
+  EXPECT_EQ(usdjpy.spread(), 13);
+  EXPECT_EQ(usdjpy.rateFormat(), "0.000");
   EXPECT_EQ(Pair(Pair::EURUSD).rateToString(135790), "1.35790");
 }
 
@@ -47,18 +47,18 @@ TEST_F(PairInfoTest, RowsMatchPairsByPositionAndFieldsAreTrimmed) {
       " 9 ,  ABCDEF , 0.00 ,  0.01 , 2 ,  0 \n";
   PairList list(dir.write("pairinfo.txt", text));
   const PairListScope installed(&list);
-  EXPECT_EQ(Pair(Pair::EURUSD).getSpread(), 0);
+  EXPECT_EQ(Pair(Pair::EURUSD).spread(), 0);
   EXPECT_EQ(Pair(Pair::EURUSD).rateToString(92345), "92.345");
   EXPECT_EQ(Pair(Pair::USDJPY).rateToString(12345), "123.45");
-  EXPECT_EQ(Pair(Pair::USDJPY).getSpread(), 0);
-  EXPECT_THROW(Pair(Pair::EURGBP).getSpread(), IndexError);
+  EXPECT_EQ(Pair(Pair::USDJPY).spread(), 0);
+  EXPECT_THROW(Pair(Pair::EURGBP).spread(), IndexError);
 }
 
 TEST_F(PairInfoTest, MissingFileLeavesTheListEmpty) {
   PairList list(dir.file("nothing.txt"));
   const PairListScope installed(&list);
-  EXPECT_EQ(list.getCount(), 0);
-  EXPECT_THROW(Pair(Pair::USDJPY).getRateFactor(), IndexError);
+  EXPECT_EQ(list.count(), 0);
+  EXPECT_THROW(Pair(Pair::USDJPY).rateFactor(), IndexError);
 }
 
 TEST_F(PairInfoTest, BadLinesNameTheFileAndLine) {
@@ -92,14 +92,14 @@ TEST_F(PairInfoTest, BadLinesNameTheFileAndLine) {
 TEST_F(PairInfoTest, ShippedFileDescribesAllPairs) {
   PairList list(std::string(CANDORA_SOURCE_DIR) + "/data/etc/pairinfo.txt");
   const PairListScope installed(&list);
-  ASSERT_EQ(list.getCount(), 16);
+  ASSERT_EQ(list.count(), 16);
   for (uint8_t i = 0; i < 16; ++i) {
     const Pair pair(i);
-    SCOPED_TRACE(pair.getToString());
-    EXPECT_EQ(list.getRecord(i).name, pair.getToString());
-    const bool yen = pair.getQuoteCurrency() == "JPY";
-    EXPECT_DOUBLE_EQ(pair.getRateFactor(), yen ? 0.001 : 0.00001);
-    EXPECT_GT(pair.getSpread(), 0);
-    EXPECT_LT(pair.getSpread(), 50);
+    SCOPED_TRACE(pair.toString());
+    EXPECT_EQ(list.at(i).name, pair.toString());
+    const bool yen = pair.quoteCurrency() == "JPY";
+    EXPECT_DOUBLE_EQ(pair.rateFactor(), yen ? 0.001 : 0.00001);
+    EXPECT_GT(pair.spread(), 0);
+    EXPECT_LT(pair.spread(), 50);
   }
 }

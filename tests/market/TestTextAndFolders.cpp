@@ -87,35 +87,35 @@ TEST(NumberFormat, PatternsRoundHalfToEven) {
 
 TEST(Folders, FilesLieBelowTheApplicationFolder) {
   setApplicationPath("/opt/candora");
-  EXPECT_EQ(getOhlcPath(), "/opt/candora/ohlc/");
-  EXPECT_EQ(getConversionRateFileName(), "/opt/candora/etc/conversionrate.txt");
-  EXPECT_EQ(getScoreFileName(), "/opt/candora/user/score.txt");
-  EXPECT_EQ(getConfigFileName(), "/opt/candora/user/config.txt");
+  EXPECT_EQ(ohlcPath(), "/opt/candora/ohlc/");
+  EXPECT_EQ(conversionRateFileName(), "/opt/candora/etc/conversionrate.txt");
+  EXPECT_EQ(scoreFileName(), "/opt/candora/user/score.txt");
+  EXPECT_EQ(configFileName(), "/opt/candora/user/config.txt");
   setApplicationPath("");
-  EXPECT_FALSE(getApplicationPath().empty());
-  EXPECT_EQ(getApplicationPath().back(), '/');
+  EXPECT_FALSE(applicationPath().empty());
+  EXPECT_EQ(applicationPath().back(), '/');
 }
 
 TEST(Folders, AScopedDataRootIsPutBackHoweverItsScopeEnds) {
-  const std::string before = getApplicationPath();
+  const std::string before = applicationPath();
   try {
     const ApplicationPathScope root("/opt/candora");
-    EXPECT_EQ(getOhlcPath(), "/opt/candora/ohlc/");
+    EXPECT_EQ(ohlcPath(), "/opt/candora/ohlc/");
     {
       const ApplicationPathScope inner("/srv/data");
-      EXPECT_EQ(getOhlcPath(), "/srv/data/ohlc/");
+      EXPECT_EQ(ohlcPath(), "/srv/data/ohlc/");
     }
-    EXPECT_EQ(getOhlcPath(), "/opt/candora/ohlc/");
+    EXPECT_EQ(ohlcPath(), "/opt/candora/ohlc/");
     throw FileError("a reader failed half-way");
   } catch (const FileError&) {
   }
-  EXPECT_EQ(getApplicationPath(), before);
+  EXPECT_EQ(applicationPath(), before);
 }
 
 TEST(Messages, ErrorReportsArePrefixedAndNeverThrow) {
   MessageRecorder box;
-  showErrorMessage("Pair.getToString");
-  EXPECT_EQ(box.messages, std::vector<std::string>{"Error: Pair.getToString"});
+  showErrorMessage("Pair.toString");
+  EXPECT_EQ(box.messages, std::vector<std::string>{"Error: Pair.toString"});
   const MessageHandler previous = setMessageHandler([](const std::string&) { throw std::runtime_error("boom"); });
   EXPECT_NO_THROW(showErrorMessage("anything"));
   setMessageHandler(previous);

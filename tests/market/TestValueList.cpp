@@ -43,7 +43,7 @@ protected:
 
   // Writes the hourly file of one value type of USDJPY "20 Bar" starting at kFirst.
   std::string write(uint8_t type, const std::vector<float>& values, int32_t first = kFirst) {
-    const std::string file = getValueListFileName(kUsdJpy, kHour, CalcValueType(type), kTwentyBars);
+    const std::string file = valueListFileName(kUsdJpy, kHour, CalcValueType(type), kTwentyBars);
     writeValueListFile(file, headerOf(type, first, values.size()), values);
     return file;
   }
@@ -73,7 +73,7 @@ TEST_F(ValueListTest, FileNamesCarryThePeriodOnlyForKindsThatTakeOne) {
       {3, 5, 3, 0, "3_5_3_0.vll"}, {0, 13, 5, 15, "0_13_5_15.vll"}, {15, 0, 6, 9, "15_0_6_9.vll"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(getValueListFileName(Pair(c.pair), TimeStep(c.step), CalcValueType(c.type), CalcPeriod(c.period)),
+    EXPECT_EQ(valueListFileName(Pair(c.pair), TimeStep(c.step), CalcValueType(c.type), CalcPeriod(c.period)),
               folder + c.name);
 }
 
@@ -97,10 +97,10 @@ TEST_F(ValueListTest, WriterLayoutIsWhatTheReaderExpects) {
   EXPECT_EQ(floatAt(22), -2.25f);
 
   const ValueListHeader h = readValueListHeader(file);
-  EXPECT_EQ(h.pair.getOrdinal(), 3);
-  EXPECT_EQ(h.timeStep.getOrdinal(), 5);
-  EXPECT_EQ(h.valueType.getOrdinal(), 4);
-  EXPECT_EQ(h.period.getOrdinal(), 2);
+  EXPECT_EQ(h.pair.ordinal(), 3);
+  EXPECT_EQ(h.timeStep.ordinal(), 5);
+  EXPECT_EQ(h.valueType.ordinal(), 4);
+  EXPECT_EQ(h.period.ordinal(), 2);
   EXPECT_EQ(h.firstTime, kFirst);
   EXPECT_EQ(h.lastTime, kFirst + 120);
 }
@@ -109,15 +109,15 @@ TEST_F(ValueListTest, WindowsReachingPastTheFileAreFilledWithTheMarker) {
   const std::string file = write(0, {100.0f, 101.0f, 102.0f});
   ValueList list;
   list.loadFile(file, kFirst - 2 * 60, kFirst + 5 * 60);
-  ASSERT_EQ(list.getCount(), 7);
-  EXPECT_EQ(list.timeStep.getOrdinal(), 5);
+  ASSERT_EQ(list.count(), 7);
+  EXPECT_EQ(list.timeStep.ordinal(), 5);
   const float expected[] = {MissingFloat, MissingFloat, 100.0f, 101.0f, 102.0f, MissingFloat, MissingFloat};
   for (int i = 0; i < 7; ++i) {
-    EXPECT_EQ(list.getRecord(i).time, kFirst + (i - 2) * 60);
-    EXPECT_EQ(list.getRecord(i).value, expected[i]) << i;
+    EXPECT_EQ(list.at(i).time, kFirst + (i - 2) * 60);
+    EXPECT_EQ(list.at(i).value, expected[i]) << i;
   }
-  EXPECT_THROW(list.getRecord(7), IndexError);
-  EXPECT_THROW(list.getRecord(-1), IndexError);
+  EXPECT_THROW(list.at(7), IndexError);
+  EXPECT_THROW(list.at(-1), IndexError);
 }
 
 TEST_F(ValueListTest, LinesAreComposedFromCloseAverageExtremesAndDeviation) {
@@ -143,8 +143,8 @@ TEST_F(ValueListTest, EachLineReadsOnlyTheFilesItNeeds) {
   for (uint8_t line = 1; line < LineType::kCount; ++line) {
     ValueList list;
     EXPECT_THROW(list.loadLine(kUsdJpy, kHour, LineType(line), kTwentyBars, kFirst, 2), FileError);
-    ASSERT_EQ(list.getCount(), 2);
-    EXPECT_EQ(list.getRecord(1).value, 102.0f);
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.at(1).value, 102.0f);
   }
   // With the average but without the deviation, lines 1 to 3 need nothing more; the bands do.
   write(4, {1.0f, 2.0f});
@@ -185,18 +185,18 @@ TEST_F(ValueListTest, AnEmptyWindowYieldsAnEmptyList) {
 TEST_F(ValueListTest, MinMaxSkipsMissingValuesAndValuesNearTheMarker) {
   write(0, {MissingFloat, -999950.0f, 5.0f, -3.0f, 7.5f, MissingFloat});
   ValueList list;
-  list.loadFile(getValueListFileName(kUsdJpy, kHour, CalcValueType(0), kTwentyBars), kFirst, kFirst + 6 * 60);
+  list.loadFile(valueListFileName(kUsdJpy, kHour, CalcValueType(0), kTwentyBars), kFirst, kFirst + 6 * 60);
   float low = 0, high = 0;
-  list.getMinMax(low, high, 0, 5);
+  list.minMax(low, high, 0, 5);
   EXPECT_EQ(low, -3.0f);
   EXPECT_EQ(high, 7.5f);
-  list.getMinMax(low, high, 2, 2);
+  list.minMax(low, high, 2, 2);
   EXPECT_EQ(low, 5.0f);
   EXPECT_EQ(high, 5.0f);
-  list.getMinMax(low, high, 0, 1);
+  list.minMax(low, high, 0, 1);
   EXPECT_EQ(low, MissingFloat);
   EXPECT_EQ(high, MissingFloat);
-  list.getMinMax(low, high, 3, 2);
+  list.minMax(low, high, 3, 2);
   EXPECT_EQ(low, MissingFloat);
   EXPECT_EQ(high, MissingFloat);
 }
@@ -207,7 +207,7 @@ TEST_F(ValueListTest, DamagedFilesAreReportedWithTheirName) {
   std::filesystem::resize_file(file, 4 * (20 + 2));
   ValueList list;
   EXPECT_THROW(list.loadFile(file, kFirst, kFirst + 3 * 60), FileError);
-  EXPECT_EQ(list.getCount(), 2);
+  EXPECT_EQ(list.count(), 2);
 
   const auto patch = [&file](int n, float value) {
     std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
@@ -219,8 +219,8 @@ TEST_F(ValueListTest, DamagedFilesAreReportedWithTheirName) {
   // A damaged value reads as missing rather than as a number.
   patch(21, std::numeric_limits<float>::quiet_NaN());
   list.loadFile(file, kFirst, kFirst + 2 * 60);
-  EXPECT_EQ(list.getRecord(0).value, 101.0f);
-  EXPECT_EQ(list.getRecord(1).value, MissingFloat);
+  EXPECT_EQ(list.at(0).value, 101.0f);
+  EXPECT_EQ(list.at(1).value, MissingFloat);
 
   // A header the grid cannot follow is refused, naming the file.
   for (const auto& [field, value] : {std::pair{1, 14.0f}, {4, std::numeric_limits<float>::infinity()}}) {

@@ -12,23 +12,23 @@ TEST(Vocabulary, PairNamesMatchAfterTrimmingOnly) {
   MessageRecorder box;
   Pair pair(0);
   EXPECT_TRUE(pair.setStr(" USDJPY "));
-  EXPECT_EQ(pair.getOrdinal(), 3);
+  EXPECT_EQ(pair.ordinal(), 3);
   pair.setOrdinal(0);
   EXPECT_TRUE(pair.setStr("USDJPY\t"));
-  EXPECT_EQ(pair.getOrdinal(), 3);
+  EXPECT_EQ(pair.ordinal(), 3);
   EXPECT_TRUE(box.messages.empty());
 
   pair.setOrdinal(6);
   EXPECT_FALSE(pair.setStr("usdjpy"));
-  EXPECT_EQ(pair.getOrdinal(), 6);
+  EXPECT_EQ(pair.ordinal(), 6);
   EXPECT_TRUE(box.messages.empty());
 }
 
 TEST(Vocabulary, PairCurrencies) {
-  EXPECT_EQ(Pair(Pair::EURUSD).getBaseCurrency(), "EUR");
-  EXPECT_EQ(Pair(Pair::EURUSD).getQuoteCurrency(), "USD");
-  EXPECT_EQ(Pair(Pair::NZDJPY).getToString(), "NZDJPY");
-  EXPECT_EQ(Pair(Pair::CHFJPY).getBaseCurrency(), "CHF");
+  EXPECT_EQ(Pair(Pair::EURUSD).baseCurrency(), "EUR");
+  EXPECT_EQ(Pair(Pair::EURUSD).quoteCurrency(), "USD");
+  EXPECT_EQ(Pair(Pair::NZDJPY).toString(), "NZDJPY");
+  EXPECT_EQ(Pair(Pair::CHFJPY).baseCurrency(), "CHF");
 }
 
 TEST(Vocabulary, TimeStepsTable) {
@@ -44,11 +44,11 @@ TEST(Vocabulary, TimeStepsTable) {
   for (const Row& r : rows) {
     const TimeStep step(r.ordinal);
     SCOPED_TRACE(r.candle);
-    EXPECT_EQ(step.getMinute(), r.minutes);
-    EXPECT_EQ(step.getToCandleString(), r.candle);
-    EXPECT_EQ(step.getToString(), r.span);
+    EXPECT_EQ(step.minute(), r.minutes);
+    EXPECT_EQ(step.toCandleString(), r.candle);
+    EXPECT_EQ(step.toString(), r.span);
   }
-  EXPECT_EQ(TimeUnit(1).getToString2(), "時間");
+  EXPECT_EQ(TimeUnit(1).spanText(), "時間");
 }
 
 TEST(Vocabulary, OutOfRangeOrdinalsAreThrownNamingTheOperation) {
@@ -61,56 +61,56 @@ TEST(Vocabulary, OutOfRangeOrdinalsAreThrownNamingTheOperation) {
     }
     return std::string("nothing thrown");
   };
-  EXPECT_EQ(thrown([] { Pair(16).getToString(); }), "Pair.getToString: ordinal 16 is outside its values");
-  EXPECT_EQ(thrown([] { TimeStep(14).getMinute(); }), "TimeStep.getMinute: ordinal 14 is outside its values");
-  EXPECT_EQ(thrown([] { CalcPeriod(16).getToString(); }), "CalcPeriod.getToString: ordinal 16 is outside its values");
-  EXPECT_EQ(thrown([] { CalcPeriod(16).isBarPeriod(); }), "CalcPeriod.getPeriodValue: ordinal 16 is outside its values");
-  EXPECT_EQ(thrown([] { ChartColor(15).getColor(); }), "ChartColor.getColor: ordinal 15 is outside its values");
-  EXPECT_EQ(thrown([] { CalcValueType(8).getPeriodGroup(); }),
-            "CalcValueType.getPeriodGroup: ordinal 8 is outside its values");
+  EXPECT_EQ(thrown([] { Pair(16).toString(); }), "Pair.toString: ordinal 16 is outside its values");
+  EXPECT_EQ(thrown([] { TimeStep(14).minute(); }), "TimeStep.minute: ordinal 14 is outside its values");
+  EXPECT_EQ(thrown([] { CalcPeriod(16).toString(); }), "CalcPeriod.toString: ordinal 16 is outside its values");
+  EXPECT_EQ(thrown([] { CalcPeriod(16).isBarPeriod(); }), "CalcPeriod.periodValue: ordinal 16 is outside its values");
+  EXPECT_EQ(thrown([] { ChartColor(15).color(); }), "ChartColor.color: ordinal 15 is outside its values");
+  EXPECT_EQ(thrown([] { CalcValueType(8).periodGroup(); }),
+            "CalcValueType.periodGroup: ordinal 8 is outside its values");
   EXPECT_EQ(scoreTimeScaleOfTimeStep(1), std::nullopt);
   EXPECT_TRUE(box.messages.empty());
 
   box.messages.clear();
-  EXPECT_EQ(Position(4).getToString(), "");
-  EXPECT_EQ(ScoreTimeScale(6).toTimeStep().getOrdinal(), 0);
+  EXPECT_EQ(Position(4).toString(), "");
+  EXPECT_EQ(ScoreTimeScale(6).toTimeStep().ordinal(), 0);
   EXPECT_TRUE(box.messages.empty());
 }
 
 TEST(Vocabulary, OrdinalStringsRoundTripAndRejectNonIntegers) {
   Position position;
   position.setOrdinalString("2");
-  EXPECT_EQ(position.getToString(), "Stay");
-  EXPECT_EQ(position.getOrdinalString(), "2");
+  EXPECT_EQ(position.toString(), "Stay");
+  EXPECT_EQ(position.ordinalString(), "2");
   TimeStep step;
   step.setOrdinalString("261");  // only the low byte is kept
-  EXPECT_EQ(step.getOrdinal(), 5);
+  EXPECT_EQ(step.ordinal(), 5);
   Pair pair(3);
   EXPECT_THROW(pair.setOrdinalString("3a"), ConvertError);
   EXPECT_THROW(pair.setOrdinalString(""), ConvertError);
-  EXPECT_EQ(pair.getOrdinal(), 3);
+  EXPECT_EQ(pair.ordinal(), 3);
 }
 
 TEST(Vocabulary, ChartValueKindsAndPeriods) {
   MessageRecorder box;
   const int groups[] = {0, 1, 2, 2, 1, 1, 1};
-  for (uint8_t k = 0; k < 7; ++k) EXPECT_EQ(ChartValueType(k).getPeriodGroup(), groups[k]) << int(k);
-  EXPECT_EQ(ChartValueType(5).getLine1().getOrdinal(), 5);
-  EXPECT_EQ(ChartValueType(5).getLine2().getOrdinal(), 8);
+  for (uint8_t k = 0; k < 7; ++k) EXPECT_EQ(ChartValueType(k).periodGroup(), groups[k]) << int(k);
+  EXPECT_EQ(ChartValueType(5).firstLine().ordinal(), 5);
+  EXPECT_EQ(ChartValueType(5).secondLine().ordinal(), 8);
   EXPECT_TRUE(box.messages.empty());
-  EXPECT_THROW(ChartValueType(3).getLine2(), IndexError);
+  EXPECT_THROW(ChartValueType(3).secondLine(), IndexError);
 
   for (uint8_t p = 0; p < 16; ++p) EXPECT_EQ(CalcPeriod(p).isBarPeriod(), p <= 5) << int(p);
-  EXPECT_EQ(CalcPeriod(0).getToString(), "5 Bar");
-  EXPECT_EQ(CalcPeriod(15).getToString(), "720 日");
-  EXPECT_EQ(ChartValueType(4).getToString(), "移動平均±1SD");
-  EXPECT_EQ(ChartColor(12).getColor(), Rgb(0xA6CAF0));
+  EXPECT_EQ(CalcPeriod(0).toString(), "5 Bar");
+  EXPECT_EQ(CalcPeriod(15).toString(), "720 日");
+  EXPECT_EQ(ChartValueType(4).toString(), "移動平均±1SD");
+  EXPECT_EQ(ChartColor(12).color(), Rgb(0xA6CAF0));
 }
 
 TEST(Vocabulary, ScoreTimeScalesBothWays) {
   const int steps[] = {0, 2, 4, 5, 7, 9};
   for (uint8_t n = 0; n < 6; ++n) {
-    EXPECT_EQ(ScoreTimeScale(n).toTimeStep().getOrdinal(), steps[n]);
+    EXPECT_EQ(ScoreTimeScale(n).toTimeStep().ordinal(), steps[n]);
     EXPECT_EQ(scoreTimeScaleOfTimeStep(steps[n]), std::optional<int32_t>(n));
   }
 }

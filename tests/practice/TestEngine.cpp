@@ -79,7 +79,7 @@ protected:
   }
 
   void writePrices(const std::vector<HistoricalRecord>& bars) {
-    writeHistoricalDataFile(getHistoricalDataFileName(kUsdJpy, kHour), kUsdJpy, kHour, bars);
+    writeHistoricalDataFile(historicalDataFileName(kUsdJpy, kHour), kUsdJpy, kHour, bars);
   }
 
   // The saw-tooth over the whole draw range and a little beyond.
@@ -88,7 +88,7 @@ protected:
   }
 
   void openHistory() {
-    store = std::make_unique<ScoreStore>(getScoreFileName());
+    store = std::make_unique<ScoreStore>(scoreFileName());
     history = std::make_unique<ScoreHistory>(*table, store->load());
     engine = std::make_unique<PracticeEngine>(*history, *store, view);
     engine->setClock([] { return encodeDateTime(2026, 12, 11, 9, 30, 15, 500); });
@@ -132,17 +132,17 @@ TEST_F(EngineTest, SessionsShowTwentyBarsAndExitNBarsLater) {
   for (const Row r : {Row{1, 10}, Row{5, 10}, Row{6, 20}, Row{16, 40}, Row{20, 40}}) {
     const SessionRecord s = PracticeEngine::makeSession(kUsdJpy, kHour, r.session);
     SCOPED_TRACE(r.session);
-    EXPECT_EQ(s.getBarsAfter(), r.barsAfter);
+    EXPECT_EQ(s.barsAfter(), r.barsAfter);
     EXPECT_EQ(s.sessionNo, r.session);
-    EXPECT_EQ(s.chartStartTime.getSerial(), floorToTimeStep(s.chartStartTime.getSerial(), kHour));
-    EXPECT_GE(s.chartStartTime.getSerial(), PracticeEngine::kEarliestStart);
-    EXPECT_LE(s.chartStartTime.getSerial(), PracticeEngine::kLatestStart);
-    EXPECT_EQ(s.entryTime.getSerial() - s.chartStartTime.getSerial(), 19 * 60);
-    EXPECT_EQ(s.exitTime.getSerial() - s.entryTime.getSerial(), r.barsAfter * 60);
-    EXPECT_EQ(s.entryRate, sawClose(s.entryTime.getSerial()));
-    EXPECT_EQ(s.exitRate, sawClose(s.exitTime.getSerial()));
-    EXPECT_EQ(s.position.getOrdinal(), Position::Undefined);
-    EXPECT_EQ(s.pair.getOrdinal(), Pair::USDJPY);
+    EXPECT_EQ(s.chartStartTime.serial(), floorToTimeStep(s.chartStartTime.serial(), kHour));
+    EXPECT_GE(s.chartStartTime.serial(), PracticeEngine::kEarliestStart);
+    EXPECT_LE(s.chartStartTime.serial(), PracticeEngine::kLatestStart);
+    EXPECT_EQ(s.entryTime.serial() - s.chartStartTime.serial(), 19 * 60);
+    EXPECT_EQ(s.exitTime.serial() - s.entryTime.serial(), r.barsAfter * 60);
+    EXPECT_EQ(s.entryRate, sawClose(s.entryTime.serial()));
+    EXPECT_EQ(s.exitRate, sawClose(s.exitTime.serial()));
+    EXPECT_EQ(s.position.ordinal(), Position::Undefined);
+    EXPECT_EQ(s.pair.ordinal(), Pair::USDJPY);
   }
 }
 
@@ -150,9 +150,9 @@ TEST_F(EngineTest, BothEndsOfTheDrawRangeAreReachable) {
   writeSawPrices();
   openHistory();
   fixRandom(0.0);
-  EXPECT_EQ(PracticeEngine::makeSession(kUsdJpy, kHour, 1).chartStartTime.getSerial(), PracticeEngine::kEarliestStart);
+  EXPECT_EQ(PracticeEngine::makeSession(kUsdJpy, kHour, 1).chartStartTime.serial(), PracticeEngine::kEarliestStart);
   fixRandom(0.99999999999);
-  EXPECT_EQ(PracticeEngine::makeSession(kUsdJpy, kHour, 1).chartStartTime.getSerial(), PracticeEngine::kLatestStart);
+  EXPECT_EQ(PracticeEngine::makeSession(kUsdJpy, kHour, 1).chartStartTime.serial(), PracticeEngine::kLatestStart);
 }
 
 TEST_F(EngineTest, ValidShareBoundaries) {
@@ -175,7 +175,7 @@ TEST_F(EngineTest, ValidShareBoundaries) {
     openHistory();
     fixRandom(drawOf(t0));
     const SessionRecord s = PracticeEngine::makeSession(kUsdJpy, kHour, 1);
-    EXPECT_EQ(s.chartStartTime.getSerial(), t0);
+    EXPECT_EQ(s.chartStartTime.serial(), t0);
     EXPECT_EQ(draws, row.accepted ? 1 : PracticeEngine::kCandidateBudget);
   }
 }
@@ -204,7 +204,7 @@ TEST_F(EngineTest, CandidatesWithoutEndPointsDoNotSpendTheBudget) {
   setRandomSource([&] { return calls++ % 2 == 0 ? inHole : inData; });
   const SessionRecord s = PracticeEngine::makeSession(kUsdJpy, kHour, 1);
   EXPECT_EQ(calls, 2 * PracticeEngine::kCandidateBudget);
-  EXPECT_EQ(s.chartStartTime.getSerial(), minutesOf(2008, 1, 7));
+  EXPECT_EQ(s.chartStartTime.serial(), minutesOf(2008, 1, 7));
 }
 
 TEST_F(EngineTest, WholeTestWalksThroughEveryState) {
@@ -215,15 +215,15 @@ TEST_F(EngineTest, WholeTestWalksThroughEveryState) {
 
   engine->startTest(kUsdJpy, kHour);
   EXPECT_EQ(view.take(), (std::vector<std::string>{"question 1", "prompt 1", "page 1"}));
-  EXPECT_EQ(history->getResults().getCount(), 1);
-  const PracticeTest& test = *history->getCurrentTestResult();
+  EXPECT_EQ(history->results().count(), 1);
+  const PracticeTest& test = *history->currentTestResult();
   EXPECT_EQ(test.testDateTime, encodeDateTime(2026, 12, 11, 9, 30, 15, 500));
 
   const uint8_t answers[] = {Position::Long, Position::Short, Position::Stay};
   for (int n = 1; n <= 20; ++n) {
     SCOPED_TRACE(n);
-    ASSERT_EQ(engine->getState(), PracticeState::Question);
-    EXPECT_EQ(engine->getSessionNo(), n);
+    ASSERT_EQ(engine->state(), PracticeState::Question);
+    EXPECT_EQ(engine->sessionNo(), n);
     tick += 700;  // the prompt and the chart
     engine->redraw();
     EXPECT_EQ(view.take(), std::vector<std::string>{"question " + std::to_string(n)});
@@ -231,16 +231,16 @@ TEST_F(EngineTest, WholeTestWalksThroughEveryState) {
 
     const Position position(answers[n % 3]);
     engine->selectPosition(position);
-    const SessionRecord& s = test.getSession(n);
+    const SessionRecord& s = test.session(n);
     EXPECT_EQ(s.answerMillis, 1500 + n);
     EXPECT_EQ(s.position, position);
     const bool rose = s.exitRate > s.entryRate;
-    const char* sound = position.getOrdinal() == Position::Stay ? "stay"
-                        : (position.getOrdinal() == Position::Long) == rose ? "correct"
+    const char* sound = position.ordinal() == Position::Stay ? "stay"
+                        : (position.ordinal() == Position::Long) == rose ? "correct"
                                                                               : "wrong";
     EXPECT_EQ(view.take(), (std::vector<std::string>{"answer " + std::to_string(n),
                                                      "result " + std::to_string(n) + " " + sound, "page 2"}));
-    EXPECT_EQ(test.getAnsweredCount(), n);
+    EXPECT_EQ(test.answeredCount(), n);
     engine->redraw();
     EXPECT_EQ(view.take(), std::vector<std::string>{"answer " + std::to_string(n)});
     engine->nextSession();
@@ -251,7 +251,7 @@ TEST_F(EngineTest, WholeTestWalksThroughEveryState) {
   }
   EXPECT_EQ(view.take(), (std::vector<std::string>{"page 0", "show score", "hide chart", "hide dialog",
                                                    "disable extra"}));
-  EXPECT_EQ(engine->getState(), PracticeState::Start);
+  EXPECT_EQ(engine->state(), PracticeState::Start);
   EXPECT_TRUE(test.isComplete());
   EXPECT_EQ(history->testCount, 1);
   engine->redraw();
@@ -263,8 +263,8 @@ TEST_F(EngineTest, EveryAnswerIsOnDiskAtOnce) {
   openHistory();
   engine->startTest(kUsdJpy, kHour);
   auto answeredOnDisk = [this] {
-    const ScoreHistory onDisk(*table, ScoreStore(getScoreFileName()).load());
-    return onDisk.getCurrentTestResult() ? onDisk.getCurrentTestResult()->getAnsweredCount() : -1;
+    const ScoreHistory onDisk(*table, ScoreStore(scoreFileName()).load());
+    return onDisk.currentTestResult() ? onDisk.currentTestResult()->answeredCount() : -1;
   };
   EXPECT_EQ(answeredOnDisk(), 0);
   for (int n = 1; n <= 3; ++n) {
@@ -289,8 +289,8 @@ TEST_F(EngineTest, FailedSaveIsReportedOnceAndTheTestGoesOn) {
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_NE(failures[0].find("score.txt"), std::string::npos) << failures[0];
   EXPECT_TRUE(box.messages.empty());
-  EXPECT_EQ(engine->getState(), PracticeState::Answer);
-  EXPECT_EQ(history->getCurrentTestResult()->getAnsweredCount(), 1);
+  EXPECT_EQ(engine->state(), PracticeState::Answer);
+  EXPECT_EQ(history->currentTestResult()->answeredCount(), 1);
 }
 
 TEST_F(EngineTest, ResumesAtTheFirstUnansweredSession) {
@@ -302,19 +302,19 @@ TEST_F(EngineTest, ResumesAtTheFirstUnansweredSession) {
     engine->nextSession();
   }
   engine->startTest(kUsdJpy, kHour);  // a second test, never answered
-  store->save(history->getResults());
+  store->save(history->results());
   engine.reset();
   history.reset();
 
   openHistory();
   view.take();
   engine->resumeTest();
-  EXPECT_EQ(engine->getSessionNo(), 1);
-  EXPECT_EQ(engine->getPair().getOrdinal(), Pair::USDJPY);
+  EXPECT_EQ(engine->sessionNo(), 1);
+  EXPECT_EQ(engine->pair().ordinal(), Pair::USDJPY);
   EXPECT_EQ(view.take(), (std::vector<std::string>{"question 1", "prompt 1", "page 1"}));
 
   // Drop the unanswered test: the one with seven answers is current again.
-  std::vector<std::string> lines = readTextLines(getScoreFileName());
+  std::vector<std::string> lines = readTextLines(scoreFileName());
   lines.pop_back();
   std::string text;
   for (const auto& l : lines) text += l + "\r\n";
@@ -323,8 +323,8 @@ TEST_F(EngineTest, ResumesAtTheFirstUnansweredSession) {
   history.reset();
   openHistory();
   engine->resumeTest();
-  EXPECT_EQ(engine->getSessionNo(), 8);
-  EXPECT_EQ(engine->getState(), PracticeState::Question);
+  EXPECT_EQ(engine->sessionNo(), 8);
+  EXPECT_EQ(engine->state(), PracticeState::Question);
 }
 
 TEST_F(EngineTest, ASessionThatCannotBeShownStopsTheTestAtStartAndANewOneBegins) {
@@ -358,7 +358,7 @@ TEST_F(EngineTest, ASessionThatCannotBeShownStopsTheTestAtStartAndANewOneBegins)
       EXPECT_NE(std::string(e.what()).find("USDJPY_1時間.hst"), std::string::npos) << e.what();
       EXPECT_NE(std::string(e.what()).find("unfinished"), std::string::npos) << e.what();
     }
-    EXPECT_EQ(engine->getState(), PracticeState::Start) << c.failOn;
+    EXPECT_EQ(engine->state(), PracticeState::Start) << c.failOn;
     const std::vector<std::string> calls = view.take();
     ASSERT_GE(calls.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(calls.end() - 4, calls.end()),
@@ -367,22 +367,22 @@ TEST_F(EngineTest, ASessionThatCannotBeShownStopsTheTestAtStartAndANewOneBegins)
     // START works again; the stopped test stays behind it, unfinished, with its answers.
     view.failOn.clear();
     engine->startTest(kUsdJpy, kHour);
-    EXPECT_EQ(engine->getState(), PracticeState::Question);
-    const int count = history->getResults().getCount();
-    const PracticeTest& stopped = history->getResults().getItem(count - 2);
+    EXPECT_EQ(engine->state(), PracticeState::Question);
+    const int count = history->results().count();
+    const PracticeTest& stopped = history->results().at(count - 2);
     EXPECT_FALSE(stopped.isComplete());
-    EXPECT_EQ(stopped.getAnsweredCount(), c.answered) << c.failOn;
-    std::filesystem::remove(getScoreFileName());
+    EXPECT_EQ(stopped.answeredCount(), c.answered) << c.failOn;
+    std::filesystem::remove(scoreFileName());
   }
 }
 
 TEST_F(EngineTest, MissingPriceFileAddsNoTestAndKeepsTheEngineAtStart) {
   openHistory();
   EXPECT_THROW(engine->startTest(kUsdJpy, kHour), FileError);
-  EXPECT_EQ(history->getResults().getCount(), 0);
-  EXPECT_EQ(engine->getState(), PracticeState::Start);
+  EXPECT_EQ(history->results().count(), 0);
+  EXPECT_EQ(engine->state(), PracticeState::Start);
   EXPECT_TRUE(view.take().empty());
-  EXPECT_FALSE(std::filesystem::exists(getScoreFileName()));
+  EXPECT_FALSE(std::filesystem::exists(scoreFileName()));
 }
 
 TEST_F(EngineTest, PriceFileWithoutChartsWithDataEndsWithAClearMessage) {
@@ -398,8 +398,8 @@ TEST_F(EngineTest, PriceFileWithoutChartsWithDataEndsWithAClearMessage) {
     for (const char* part : {"USDJPY", "1時間足", "2005-01-03", "2005-02-28 13:00", "USDJPY_1時間.hst"})
       EXPECT_NE(message.find(part), std::string::npos) << message;
   }
-  EXPECT_EQ(history->getResults().getCount(), 0);
-  EXPECT_EQ(engine->getState(), PracticeState::Start);
+  EXPECT_EQ(history->results().count(), 0);
+  EXPECT_EQ(engine->state(), PracticeState::Start);
 }
 
 TEST_F(EngineTest, AFileOfOtherYearsGivesChartsWithinItsOwnSpan) {
@@ -408,11 +408,11 @@ TEST_F(EngineTest, AFileOfOtherYearsGivesChartsWithinItsOwnSpan) {
   openHistory();
   for (int round = 0; round < 3; ++round) {
     engine->startTest(kUsdJpy, kHour);
-    const PracticeTest& test = *history->getCurrentTestResult();
+    const PracticeTest& test = *history->currentTestResult();
     for (int n = 1; n <= kSessionCount; ++n) {
-      const SessionRecord& s = test.getSession(n);
-      EXPECT_GE(s.chartStartTime.getSerial(), first) << "session " << n;
-      EXPECT_LE(s.exitTime.getSerial(), last) << "session " << n;
+      const SessionRecord& s = test.session(n);
+      EXPECT_GE(s.chartStartTime.serial(), first) << "session " << n;
+      EXPECT_LE(s.exitTime.serial(), last) << "session " << n;
       EXPECT_NE(s.entryRate, s.exitRate) << "session " << n;
     }
     for (int n = 1; n <= kSessionCount; ++n) {
@@ -433,8 +433,8 @@ TEST_F(EngineTest, AFileTooShortForTheLastSessionsStartsNoTestAndSaysWhy) {
     for (const char* part : {"USDJPY_1時間.hst", "2008-01-07", "60 bars"})
       EXPECT_NE(message.find(part), std::string::npos) << message;
   }
-  EXPECT_EQ(history->getResults().getCount(), 0);
-  EXPECT_EQ(engine->getState(), PracticeState::Start);
+  EXPECT_EQ(history->results().count(), 0);
+  EXPECT_EQ(engine->state(), PracticeState::Start);
 }
 
 TEST_F(EngineTest, WindowsWhoseBarsAreNotCandlesAreNeverAsked) {
@@ -461,7 +461,7 @@ TEST_F(EngineTest, WindowsWhoseBarsAreNotCandlesAreNeverAsked) {
     int calls = 0;
     setRandomSource([&calls, bad, good] { return drawOf(calls++ == 0 ? bad : good); });
     const SessionRecord s = PracticeEngine::makeSession(kUsdJpy, kHour, 1);
-    EXPECT_EQ(s.chartStartTime.getSerial(), good);
+    EXPECT_EQ(s.chartStartTime.serial(), good);
   }
 }
 
@@ -479,6 +479,6 @@ TEST_F(EngineTest, APriceFileWithoutCandlesStartsNoTestAndNamesTheFile) {
     for (const char* part : {"USDJPY_1時間.hst", "candles", "candora-data check"})
       EXPECT_NE(message.find(part), std::string::npos) << message;
   }
-  EXPECT_EQ(history->getResults().getCount(), 0);
-  EXPECT_EQ(engine->getState(), PracticeState::Start);
+  EXPECT_EQ(history->results().count(), 0);
+  EXPECT_EQ(engine->state(), PracticeState::Start);
 }

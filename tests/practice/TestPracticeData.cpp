@@ -32,15 +32,15 @@ protected:
   void writeData(Pair pair, TimeStep step, int count, bool indicators = true) {
     const int32_t first = minutesOf(2008, 3, 3);
     std::vector<HistoricalRecord> bars;
-    for (int i = 0; i < count; ++i) bars.push_back({first + i * step.getMinute(), 990, 1010, 1000, 1000 + i});
-    writeHistoricalDataFile(getHistoricalDataFileName(pair, step), pair, step, bars);
+    for (int i = 0; i < count; ++i) bars.push_back({first + i * step.minute(), 990, 1010, 1000, 1000 + i});
+    writeHistoricalDataFile(historicalDataFileName(pair, step), pair, step, bars);
     if (!indicators) return;
     for (const uint8_t type : {0, 3, 4, 5, 6}) {
-      const int group = CalcValueType(type).getPeriodGroup();
+      const int group = CalcValueType(type).periodGroup();
       for (int p = 0; p < (group == 0 ? 1 : group == 1 ? 6 : 16); ++p) {
         ValueListHeader header{pair, step, CalcValueType(type), CalcPeriod(uint8_t(p)), bars.front().time,
                                 bars.back().time};
-        writeValueListFile(getValueListFileName(pair, step, header.valueType, header.period), header,
+        writeValueListFile(valueListFileName(pair, step, header.valueType, header.period), header,
                            std::vector<float>(bars.size(), MissingFloat));
       }
     }
@@ -56,23 +56,23 @@ TEST_F(PracticeDataTest, OffersExactlyThePairsAndScalesWithAPriceFileAndAllItsIn
   writeData(Pair(Pair::EURUSD), kThirtyMinutes, 100);
   writeData(Pair(Pair::EURUSD), kDay, 100, /*indicators=*/false);
   writeData(Pair(Pair::GBPUSD), kSixHours, 100);
-  std::filesystem::remove(getValueListFileName(Pair(Pair::GBPUSD), kSixHours, CalcValueType(6), CalcPeriod(15)));
+  std::filesystem::remove(valueListFileName(Pair(Pair::GBPUSD), kSixHours, CalcValueType(6), CalcPeriod(15)));
   writeData(Pair(Pair::AUDUSD), kHour, PracticeEngine::kLongestChartBars - 1);  // too short for the last sessions
   writeData(Pair(Pair::NZDUSD), kTwoHours, 100);                       // not a scale of the score tables
   writeData(Pair(Pair::USDCHF), kHour, 100);
-  std::filesystem::resize_file(getHistoricalDataFileName(Pair(Pair::USDCHF), kHour), 20 * 16 + 99 * 16);
+  std::filesystem::resize_file(historicalDataFileName(Pair(Pair::USDCHF), kHour), 20 * 16 + 99 * 16);
   writeData(Pair(Pair::USDCAD), kDay, 100);
   // A price file under another pair's name describes that other pair.
-  std::filesystem::rename(getHistoricalDataFileName(Pair(Pair::USDCAD), kDay),
-                          getHistoricalDataFileName(Pair(Pair::EURJPY), kDay));
+  std::filesystem::rename(historicalDataFileName(Pair(Pair::USDCAD), kDay),
+                          historicalDataFileName(Pair(Pair::EURJPY), kDay));
 
   const PracticeOffer offer = findPracticeData();
   std::vector<std::string> pairs;
-  for (const Pair p : offer.getPairs()) pairs.push_back(p.getToString());
+  for (const Pair p : offer.pairs()) pairs.push_back(p.toString());
   EXPECT_EQ(pairs, (std::vector<std::string>{"EURUSD", "USDJPY"}));
   auto scalesOf = [&](uint8_t pair) {
     std::vector<int> scales;
-    for (const ScoreTimeScale s : offer.getScales(Pair(pair))) scales.push_back(s.getOrdinal());
+    for (const ScoreTimeScale s : offer.scales(Pair(pair))) scales.push_back(s.ordinal());
     return scales;
   };
   EXPECT_EQ(scalesOf(Pair::EURUSD), std::vector<int>{2});

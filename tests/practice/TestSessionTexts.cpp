@@ -12,25 +12,25 @@ class SessionTextsTest : public RecordsTest {};
 
 TEST_F(SessionTextsTest, TheQuestionNamesTheBarsAfterAndTheirSpan) {
   const auto test = makeTest({});
-  EXPECT_EQ(questionStatusLine(test->getSession(1)), "   10 Bar ( 10 時間 ) 後を予想しなさい。");
-  EXPECT_EQ(questionText(test->getSession(20)), "40 Bar ( 40 時間 ) 後を予想しなさい。");
-  SessionRecord fiveMinutes = test->getSession(7);
+  EXPECT_EQ(questionStatusLine(test->session(1)), "   10 Bar ( 10 時間 ) 後を予想しなさい。");
+  EXPECT_EQ(questionText(test->session(20)), "40 Bar ( 40 時間 ) 後を予想しなさい。");
+  SessionRecord fiveMinutes = test->session(7);
   fiveMinutes.timeStep = TimeStep(2);
-  EXPECT_EQ(questionText(fiveMinutes), "20 Bar ( " + std::to_string(20 * fiveMinutes.timeStep.getTimeValue()) + " " +
-                                           fiveMinutes.timeStep.getTimeUnit().getToString2() + " ) 後を予想しなさい。");
-  EXPECT_EQ(sessionCaption(test->getSession(7)), "Session 7");
+  EXPECT_EQ(questionText(fiveMinutes), "20 Bar ( " + std::to_string(20 * fiveMinutes.timeStep.timeValue()) + " " +
+                                           fiveMinutes.timeStep.timeUnit().spanText() + " ) 後を予想しなさい。");
+  EXPECT_EQ(sessionCaption(test->session(7)), "Session 7");
 }
 
 TEST_F(SessionTextsTest, TheAnswerLinesShowProfitsRatesTimesAndTheTestSoFar) {
   // A winning Long of 1.250 yen, a losing Short of 0.5 yen and a Stay.
   auto test = makeTest({{kLong, 1250}, {kShort, 500}, {kStay, 700}});
   test->calculate(*table);
-  const SessionRecord& win = test->getSession(1);
+  const SessionRecord& win = test->session(1);
   EXPECT_EQ(sessionResultLine(win, *table),
-            "   [収支]  1250円 (1242円)  [約定]  98.750  " + win.entryTime.getToString() +
-                "    [決済]  100.000  " + win.exitTime.getToString() + "    ");
-  EXPECT_EQ(sessionResultLine(test->getSession(2), *table).rfind("   [収支]  -500円 (-508円)  [約定]  ", 0), 0u);
-  EXPECT_EQ(sessionResultLine(test->getSession(3), *table).rfind("   [収支]  0円 (0円)  [約定]  ", 0), 0u);
+            "   [収支]  1250円 (1242円)  [約定]  98.750  " + win.entryTime.toString() +
+                "    [決済]  100.000  " + win.exitTime.toString() + "    ");
+  EXPECT_EQ(sessionResultLine(test->session(2), *table).rfind("   [収支]  -500円 (-508円)  [約定]  ", 0), 0u);
+  EXPECT_EQ(sessionResultLine(test->session(3), *table).rfind("   [収支]  0円 (0円)  [約定]  ", 0), 0u);
   // The win rate counts the even Stay among the answers: one win in three.
   EXPECT_EQ(testResultLine(*test), "   [総収支]  750円 (734円)   [勝率]  33％  1勝 1敗 1引分    [評価]  " +
                                        std::to_string(ratioToDisplay(test->evaluation)));

@@ -35,7 +35,7 @@ TEST_F(StopWatchTest, ElapsedIsModularAcrossTheWrap) {
     now = r.start;
     watch.start();
     now = r.read;
-    EXPECT_EQ(watch.getElapsed(), r.elapsed) << "start " << r.start << " read " << r.read;
+    EXPECT_EQ(watch.elapsed(), r.elapsed) << "start " << r.start << " read " << r.read;
   }
 }
 
@@ -43,12 +43,12 @@ TEST_F(StopWatchTest, StartAgainRestartsAndReadingDoesNotReset) {
   now = 100;
   StopWatch watch;  // counts from its making until first started
   now = 250;
-  EXPECT_EQ(watch.getElapsed(), 150u);
+  EXPECT_EQ(watch.elapsed(), 150u);
   watch.start();
   now = 300;
-  EXPECT_EQ(watch.getElapsed(), 50u);
+  EXPECT_EQ(watch.elapsed(), 50u);
   now = 420;
-  EXPECT_EQ(watch.getElapsed(), 170u);
+  EXPECT_EQ(watch.elapsed(), 170u);
 }
 
 TEST(TickCount, SteadyMillisecondsTruncatedTo32Bits) {
@@ -56,21 +56,21 @@ TEST(TickCount, SteadyMillisecondsTruncatedTo32Bits) {
   using namespace std::chrono;
   const auto sinceEpoch = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
   const auto before = static_cast<uint32_t>(sinceEpoch);
-  const uint32_t tick = getTickCount();
+  const uint32_t tick = tickCount();
   EXPECT_LE(static_cast<uint32_t>(tick - before), 50u);
 
   StopWatch watch;
   std::this_thread::sleep_for(milliseconds(30));
-  const uint32_t elapsed = watch.getElapsed();
+  const uint32_t elapsed = watch.elapsed();
   EXPECT_GE(elapsed, 30u);
   EXPECT_LT(elapsed, 30000u);
 }
 
 TEST(TickCount, ReplacingTheSourceHandsBackThePreviousOne) {
   setTickSource([] { return 42u; });
-  EXPECT_EQ(getTickCount(), 42u);
+  EXPECT_EQ(tickCount(), 42u);
   const TickSource previous = setTickSource({});
   ASSERT_TRUE(previous);
   EXPECT_EQ(previous(), 42u);
-  EXPECT_NE(getTickCount(), 42u);  // the steady clock again; it shows 42 one millisecond in 2^32
+  EXPECT_NE(tickCount(), 42u);  // the steady clock again; it shows 42 one millisecond in 2^32
 }

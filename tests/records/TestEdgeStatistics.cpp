@@ -77,12 +77,12 @@ TEST_F(EdgeTest, SixtyOfHundredShowsSkill) {
   EXPECT_EQ(edge.calls.winCount, 60);
   EXPECT_EQ(edge.calls.lossCount, 40);
   EXPECT_EQ(edge.calls.stayCount, 0);
-  EXPECT_DOUBLE_EQ(edge.calls.getRate(), 0.6);
-  EXPECT_NEAR(edge.calls.getWilsonLow(), 0.502, 0.0005);
-  EXPECT_NEAR(edge.calls.getCoinFlipProbability(), 0.0284, 0.00005);
+  EXPECT_DOUBLE_EQ(edge.calls.rate(), 0.6);
+  EXPECT_NEAR(edge.calls.wilsonLow(), 0.502, 0.0005);
+  EXPECT_NEAR(edge.calls.coinFlipProbability(), 0.0284, 0.00005);
   EXPECT_EQ(edge.verdict, EdgeVerdict::SkillShown);
   EXPECT_EQ(edge.callsNeeded, std::nullopt);
-  EXPECT_EQ(edge.getVerdictText(), "Skill shown: even the low end of the 95% interval, 50.2%, is above 50%.");
+  EXPECT_EQ(edge.verdictText(), "Skill shown: even the low end of the 95% interval, 50.2%, is above 50%.");
 }
 
 TEST_F(EdgeTest, SevenOfTenIsNotYetDistinguishableAndNamesTheCallsNeeded) {
@@ -90,10 +90,10 @@ TEST_F(EdgeTest, SevenOfTenIsNotYetDistinguishableAndNamesTheCallsNeeded) {
   tests.add(calledTest(7, 3));
   const EdgeStatistics edge = edgeOf(tests);
   EXPECT_EQ(edge.calls.stayCount, 10);
-  EXPECT_EQ(edge.calls.getCallCount(), 10);
+  EXPECT_EQ(edge.calls.callCount(), 10);
   EXPECT_EQ(edge.verdict, EdgeVerdict::NotYetDistinguishable);
   EXPECT_EQ(edge.callsNeeded, 15);
-  EXPECT_EQ(edge.getVerdictText(),
+  EXPECT_EQ(edge.verdictText(),
             "Not yet distinguishable from chance: about 15 more calls at 70% would show it.");
 }
 
@@ -103,7 +103,7 @@ TEST_F(EdgeTest, AtOrBelowHalfNoNumberOfCallsWouldShowSkill) {
   const EdgeStatistics edge = edgeOf(tests);
   EXPECT_EQ(edge.verdict, EdgeVerdict::NotYetDistinguishable);
   EXPECT_EQ(edge.callsNeeded, std::nullopt);
-  EXPECT_EQ(edge.getVerdictText(),
+  EXPECT_EQ(edge.verdictText(),
             "Not yet distinguishable from chance: at 40% no number of further calls would show skill.");
 }
 
@@ -117,11 +117,11 @@ TEST_F(EdgeTest, OnlyStayAnswersHaveNoCallRateAndSaySo) {
   EXPECT_FALSE(edge.calls.hasRate());
   EXPECT_EQ(edge.calls.stayCount, 20);
   EXPECT_EQ(edge.verdict, EdgeVerdict::NoCalls);
-  EXPECT_EQ(edge.getVerdictText(), "No call rate yet: no LONG or SHORT answer of a complete test was won or lost.");
-  EXPECT_DOUBLE_EQ(edge.calls.getCoinFlipProbability(), 1.0);
+  EXPECT_EQ(edge.verdictText(), "No call rate yet: no LONG or SHORT answer of a complete test was won or lost.");
+  EXPECT_DOUBLE_EQ(edge.calls.coinFlipProbability(), 1.0);
   for (const SpeedThird& third : edge.speedThirds) EXPECT_FALSE(third.calls.hasRate());
   // The questions were still asked, so always-LONG has twenty winning calls on them.
-  EXPECT_EQ(edge.getBaseline(EdgeStrategy::AlwaysLong).calls.winCount, 20);
+  EXPECT_EQ(edge.baseline(EdgeStrategy::AlwaysLong).calls.winCount, 20);
 }
 
 TEST_F(EdgeTest, EvenTradesAreLeftOutOfTheCallRate) {
@@ -134,7 +134,7 @@ TEST_F(EdgeTest, EvenTradesAreLeftOutOfTheCallRate) {
   EXPECT_EQ(edge.calls.winCount, 1);
   EXPECT_EQ(edge.calls.lossCount, 1);
   EXPECT_EQ(edge.calls.evenCount, 18);
-  EXPECT_DOUBLE_EQ(edge.calls.getRate(), 0.5);
+  EXPECT_DOUBLE_EQ(edge.calls.rate(), 0.5);
 }
 
 // --- baselines -------------------------------------------------------------------------------
@@ -181,8 +181,8 @@ TEST_F(EdgeTest, BaselinesAnswerTheSameQuestionsWithTheSameSpreadAndConversion) 
       {EdgeStrategy::Contrarian, 2, 12, 1, 3, 18, 2, (-8 * 308 + 2 * 92 - 4 * 108 - 8) * 0.001},
   };
   for (const Row& r : expected) {
-    const BaselineRow& row = edge.getBaseline(r.strategy);
-    const std::string name = getEdgeStrategyCaption(r.strategy);
+    const BaselineRow& row = edge.baseline(r.strategy);
+    const std::string name = edgeStrategyCaption(r.strategy);
     EXPECT_EQ(row.strategy, r.strategy) << name;
     EXPECT_EQ(row.calls.winCount, r.wins) << name;
     EXPECT_EQ(row.calls.lossCount, r.losses) << name;
@@ -193,8 +193,8 @@ TEST_F(EdgeTest, BaselinesAnswerTheSameQuestionsWithTheSameSpreadAndConversion) 
     EXPECT_NEAR(row.netTotal, r.netYenPerUnit, 1e-5) << name;
   }
   // The user's own row is the history's net total to the last bit, as the score board shows it.
-  EXPECT_EQ(edge.getBaseline(EdgeStrategy::User).netTotal, history.net.total);
-  EXPECT_EQ(edge.calls.winCount, edge.getBaseline(EdgeStrategy::User).calls.winCount);
+  EXPECT_EQ(edge.baseline(EdgeStrategy::User).netTotal, history.net.total);
+  EXPECT_EQ(edge.calls.winCount, edge.baseline(EdgeStrategy::User).calls.winCount);
 }
 
 TEST(EdgeRules, MomentumFollowsTheQuestionBarsAndContrarianOpposesThem) {
@@ -204,8 +204,8 @@ TEST(EdgeRules, MomentumFollowsTheQuestionBarsAndContrarianOpposesThem) {
   };
   for (const Case c : {Case{100, 101, Position::Long, Position::Short}, Case{101, 100, Position::Short, Position::Long},
                        Case{100, 100, Position::Stay, Position::Stay}}) {
-    EXPECT_EQ(momentumPosition({c.first, c.last}).getOrdinal(), c.momentum) << c.first << " " << c.last;
-    EXPECT_EQ(contrarianPosition({c.first, c.last}).getOrdinal(), c.contrarian) << c.first << " " << c.last;
+    EXPECT_EQ(momentumPosition({c.first, c.last}).ordinal(), c.momentum) << c.first << " " << c.last;
+    EXPECT_EQ(contrarianPosition({c.first, c.last}).ordinal(), c.contrarian) << c.first << " " << c.last;
   }
 }
 
@@ -230,7 +230,7 @@ protected:
       const int32_t close = first + i * step;
       bars.push_back({start + i * 60, close - 50, close + 50, close, close});
     }
-    writeHistoricalDataFile(getHistoricalDataFileName(Pair(Pair::USDJPY), TimeStep(5)), Pair(Pair::USDJPY),
+    writeHistoricalDataFile(historicalDataFileName(Pair(Pair::USDJPY), TimeStep(5)), Pair(Pair::USDJPY),
                             TimeStep(5), bars);
   }
 };
@@ -245,7 +245,7 @@ TEST_F(EdgePriceFileTest, ReadsTheFirstAndLastQuestionClosesFromThePriceFile) {
 
   // A chart before the file's first bar, and a pair without any price file.
   SessionRecord early = s;
-  early.chartStartTime = MinuteTime(s.chartStartTime.getSerial() - 24 * 60);
+  early.chartStartTime = MinuteTime(s.chartStartTime.serial() - 24 * 60);
   EXPECT_EQ(readQuestionClosesFromPriceFile(early), std::nullopt);
   EXPECT_EQ(readQuestionClosesFromPriceFile(session(1, {kLong, 100}, Pair::EURJPY)), std::nullopt);
 }
@@ -256,12 +256,12 @@ TEST_F(EdgePriceFileTest, QuestionsWithoutBarsAreSkippedAndCounted) {
   tests.add(makeTest(all({kLong, 100})));
   tests.add(makeTest(all({kLong, 100}), Pair::EURJPY));  // no EURJPY price file
   const EdgeStatistics edge = calculateEdgeStatistics(tests, *table);
-  const BaselineRow& momentum = edge.getBaseline(EdgeStrategy::Momentum);
+  const BaselineRow& momentum = edge.baseline(EdgeStrategy::Momentum);
   EXPECT_EQ(momentum.questionCount, 20);
   EXPECT_EQ(momentum.skippedCount, 20);
   EXPECT_EQ(momentum.calls.lossCount, 20);
-  EXPECT_EQ(edge.getBaseline(EdgeStrategy::Contrarian).calls.winCount, 20);
-  EXPECT_EQ(edge.getBaseline(EdgeStrategy::AlwaysLong).questionCount, 40);
+  EXPECT_EQ(edge.baseline(EdgeStrategy::Contrarian).calls.winCount, 20);
+  EXPECT_EQ(edge.baseline(EdgeStrategy::AlwaysLong).questionCount, 40);
 }
 
 // --- speed ------------------------------------------------------------------------------------
@@ -293,7 +293,7 @@ TEST(EdgeSpeed, ThirdsCutEvenlyAndKeepTiedAnswerTimesTogether) {
     const auto thirds = splitIntoSpeedThirds(calls);
     int wins = 0;
     for (int t = 0; t < 3; ++t) {
-      EXPECT_EQ(thirds[t].calls.getCallCount(), c.counts[t]) << c.name << " third " << t;
+      EXPECT_EQ(thirds[t].calls.callCount(), c.counts[t]) << c.name << " third " << t;
       EXPECT_DOUBLE_EQ(thirds[t].fastestSeconds, c.fastest[t]) << c.name << " third " << t;
       EXPECT_DOUBLE_EQ(thirds[t].slowestSeconds, c.slowest[t]) << c.name << " third " << t;
       wins += thirds[t].calls.winCount;
@@ -311,7 +311,7 @@ TEST(EdgeSpeed, ThirdsOrderAnswerTimesOfEverySizeAndKeepEachCallsOutcome) {
   const std::array<int, 3> wins{1, 2, 2};
   const std::array<double, 3> fastest{-0.005, 0.255, 65.536}, slowest{0.001, 0.3, 70000.0};
   for (int t = 0; t < 3; ++t) {
-    EXPECT_EQ(thirds[t].calls.getCallCount(), 3) << "third " << t;
+    EXPECT_EQ(thirds[t].calls.callCount(), 3) << "third " << t;
     EXPECT_EQ(thirds[t].calls.winCount, wins[t]) << "third " << t;
     EXPECT_DOUBLE_EQ(thirds[t].fastestSeconds, fastest[t]) << "third " << t;
     EXPECT_DOUBLE_EQ(thirds[t].slowestSeconds, slowest[t]) << "third " << t;
@@ -333,7 +333,7 @@ TEST_F(EdgeTest, SpeedThirdsHoldTheCallsOfCompleteTestsOnly) {
   EXPECT_DOUBLE_EQ(edge.speedThirds[0].slowestSeconds, 6.0);
   EXPECT_EQ(edge.speedThirds[1].calls.lossCount, 6);
   EXPECT_DOUBLE_EQ(edge.speedThirds[1].fastestSeconds, 9.0);
-  EXPECT_DOUBLE_EQ(edge.speedThirds[2].calls.getRate(), 0.0);
+  EXPECT_DOUBLE_EQ(edge.speedThirds[2].calls.rate(), 0.0);
   EXPECT_DOUBLE_EQ(edge.speedThirds[2].slowestSeconds, 20.0);
 }
 
@@ -378,8 +378,8 @@ TEST_F(EdgeTest, AnEmptyHistoryGivesNoFigures) {
 TEST_F(EdgeTest, TheCacheReadsEachQuestionOnceAndGivesWhatTheReaderGave) {
   auto test = calledTest(12, 8);
   for (int k = 1; k <= kSessionCount; ++k) {  // twenty questions from twenty places of the file
-    test->getSession(k).chartStartTime = MinuteTime(day125 + 60 * k);
-    test->getSession(k).entryTime = MinuteTime(day125 + 60 * k + 19 * 60);
+    test->session(k).chartStartTime = MinuteTime(day125 + 60 * k);
+    test->session(k).entryTime = MinuteTime(day125 + 60 * k + 19 * 60);
   }
   PracticeTestList tests;
   tests.add(std::move(test));
@@ -395,8 +395,8 @@ TEST_F(EdgeTest, TheCacheReadsEachQuestionOnceAndGivesWhatTheReaderGave) {
   EXPECT_EQ(readsForOneDrawing, kSessionCount);
   EXPECT_EQ(reads, readsForOneDrawing);
   for (const EdgeStrategy s : {EdgeStrategy::Momentum, EdgeStrategy::Contrarian}) {
-    EXPECT_EQ(again.getBaseline(s).skippedCount, 10);
-    EXPECT_EQ(again.getBaseline(s).calls.winCount, first.getBaseline(s).calls.winCount);
-    EXPECT_EQ(again.getBaseline(s).netTotal, first.getBaseline(s).netTotal);
+    EXPECT_EQ(again.baseline(s).skippedCount, 10);
+    EXPECT_EQ(again.baseline(s).calls.winCount, first.baseline(s).calls.winCount);
+    EXPECT_EQ(again.baseline(s).netTotal, first.baseline(s).netTotal);
   }
 }

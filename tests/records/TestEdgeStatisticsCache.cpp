@@ -30,7 +30,7 @@ protected:
   static std::string pairListWithSpread(int32_t spread) {
     std::string rows;
     for (uint8_t p = 0; p < Pair::kCount; ++p) {
-      const bool yen = Pair(p).getQuoteCurrency() == "JPY";
+      const bool yen = Pair(p).quoteCurrency() == "JPY";
       rows += std::to_string(p) + ",X," + (yen ? "0.000,0.001,3," : "0.00000,0.00001,5,") + std::to_string(spread) +
               "\r\n";
     }
@@ -46,7 +46,7 @@ protected:
     for (int k = 0; k < answered; ++k) answers.push_back({positions[(k + n) % 3], ((k * 37 + n * 11) % 9 - 4) * 10});
     auto test = makeTest(answers, Pair::EURUSD);
     test->testDateTime += n;
-    for (int k = 1; k <= kSessionCount; ++k) test->getSession(k).answerMillis = 1000 * ((k + n) % 5) + n % 2;
+    for (int k = 1; k <= kSessionCount; ++k) test->session(k).answerMillis = 1000 * ((k + n) % 5) + n % 2;
     return test;
   }
 
@@ -57,7 +57,7 @@ protected:
   }
 
   EdgeStatistics fresh(const ScoreHistory& history) const {
-    return calculateEdgeStatistics(history.getResults(), *table, reader);
+    return calculateEdgeStatistics(history.results(), *table, reader);
   }
 
   int reads = 0;
@@ -139,7 +139,7 @@ TEST_F(EdgeCacheTest, EachChangeReadsOnlyTheTestsItTouchesAndTheFiguresStayExact
       {"an unfinished test added", [&] { history.addTestResult(variedTest(4, 7)); }, 0},
       {"the unfinished test finished",
        [&] {
-         history.getCurrentTestResult()->sessions = variedTest(4)->sessions;
+         history.currentTestResult()->sessions = variedTest(4)->sessions;
          history.calculate();
        },
        1},

@@ -63,12 +63,12 @@ protected:
   Loaded load(AfterLoad after = AfterLoad::OnlyRead) const {
     ScoreStore store(scoreFile());
     PracticeTestList tests = store.load();
-    return {std::make_unique<ScoreHistory>(*table, std::move(tests)), store.getLoadProblems().skippedLines,
+    return {std::make_unique<ScoreHistory>(*table, std::move(tests)), store.loadProblems().skippedLines,
             describeLoadProblems(store, after)};
   }
 
   // Writes the history as the program does after an answer and at close.
-  void save(const ScoreHistory& history) const { ScoreStore(scoreFile()).save(history.getResults()); }
+  void save(const ScoreHistory& history) const { ScoreStore(scoreFile()).save(history.results()); }
 
   // Tests whose every stored field differs from its neighbours', the last one unfinished.
   std::vector<std::unique_ptr<PracticeTest>> variedTests() const {
@@ -80,7 +80,7 @@ protected:
       t->timeStep = TimeStep(steps[n]);
       t->testDateTime = encodeDateTime(2023 + n, 12 - n, 31 - n, 23 - n, 59 - n, 58 - n, 789);
       for (int k = 1; k <= kSessionCount; ++k) {
-        SessionRecord& s = t->getSession(k);
+        SessionRecord& s = t->session(k);
         s.pair = Pair(static_cast<uint8_t>((k + n) % 16));
         s.timeStep = TimeStep(static_cast<uint8_t>((k * 3 + n) % 14));
         s.chartStartTime = MinuteTime(-100000 + k * 1000 + n);
@@ -105,18 +105,18 @@ TEST_F(ScoreFileTest, WriteThenReadKeepsEveryStoredField) {
     save(h);
   }
   const Loaded loaded = load();
-  const PracticeTestList& tests = loaded.history->getResults();
-  ASSERT_EQ(tests.getCount(), 3);
+  const PracticeTestList& tests = loaded.history->results();
+  ASSERT_EQ(tests.count(), 3);
   for (int n = 0; n < 3; ++n) {
     SCOPED_TRACE(n);
     const PracticeTest& a = *written[static_cast<std::size_t>(n)];
-    const PracticeTest& b = tests.getItem(n);
+    const PracticeTest& b = tests.at(n);
     EXPECT_EQ(b.pair, a.pair);
     EXPECT_EQ(b.timeStep, a.timeStep);
     EXPECT_EQ(b.testDateTime, encodeDateTime(2023 + n, 12 - n, 31 - n, 23 - n, 59 - n, 58 - n));  // no fraction
     for (int k = 1; k <= kSessionCount; ++k) {
-      const SessionRecord& x = a.getSession(k);
-      const SessionRecord& y = b.getSession(k);
+      const SessionRecord& x = a.session(k);
+      const SessionRecord& y = b.session(k);
       EXPECT_EQ(y.sessionNo, k);
       EXPECT_EQ(y.pair, x.pair);
       EXPECT_EQ(y.timeStep, x.timeStep);
@@ -139,7 +139,7 @@ TEST_F(ScoreFileTest, LinesHave184FieldsInTheirOrderAndEndInCrLf) {
   {
     ScoreHistory h(*table);
     auto t = makeTest({{kLong, 1000}, {kShort, -5}});
-    t->getSession(1).entryRate = -42;
+    t->session(1).entryRate = -42;
     h.addTestResult(std::move(t));
     h.addTestResult(makeTest({}));
     save(h);
@@ -193,10 +193,10 @@ TEST_F(ScoreFileTest, LineEndsAndByteOrderMarksAllRead) {
     dir.write("user/score.txt", content);
     const Loaded l = load();
     const ScoreHistory& h = *l.history;
-    ASSERT_EQ(h.getResults().getCount(), 2);
-    EXPECT_TRUE(h.getResults().getItem(0).isComplete());
-    EXPECT_EQ(h.getResults().getItem(0).getSession(20).position, Position(kShort));
-    EXPECT_EQ(h.getResults().getItem(1).getAnsweredCount(), 0);
+    ASSERT_EQ(h.results().count(), 2);
+    EXPECT_TRUE(h.results().at(0).isComplete());
+    EXPECT_EQ(h.results().at(0).session(20).position, Position(kShort));
+    EXPECT_EQ(h.results().at(1).answeredCount(), 0);
     EXPECT_EQ(h.testCount, 1);
     EXPECT_EQ(l.message, "");
   }
@@ -235,7 +235,7 @@ TEST_F(ScoreFileTest, EachDamagedLineIsLeftOutAndNamed) {
     SCOPED_TRACE(line.substr(0, 40));
     dir.write("user/score.txt", good + "\r\n" + line + "\r\n" + good + "\r\n");
     const Loaded l = load();
-    EXPECT_EQ(l.history->getResults().getCount(), 2);
+    EXPECT_EQ(l.history->results().count(), 2);
     if (reason.empty()) {
       EXPECT_EQ(l.message, "");
       continue;
@@ -256,7 +256,7 @@ TEST_F(ScoreFileTest, ManyDamagedLinesMakeOneMessage) {
   for (int n = 0; n < 14; ++n) content += "broken\r\n";
   dir.write("user/score.txt", content + good + "\r\n");
   const Loaded l = load();
-  EXPECT_EQ(l.history->getResults().getCount(), 2);
+  EXPECT_EQ(l.history->results().count(), 2);
   EXPECT_EQ(l.skippedLines.size(), 14u);
   const std::string& text = l.message;
   EXPECT_EQ(text.rfind("The score history \"" + scoreFile() + "\" has 14 lines", 0), 0u) << text;
@@ -275,14 +275,14 @@ TEST_F(ScoreFileTest, DamagedFileIsKeptBesideItBeforeTheFirstSave) {
     EXPECT_NE(describeLoadProblems(store, AfterLoad::Save).find("kept beside it as \"score.txt.bak-"),
               std::string::npos);
     h.addTestResult(makeTest({}));
-    store.save(h.getResults());
-    EXPECT_EQ(store.getBackupFileName(), scoreFile() + ".bak-20240501-123456");
-    store.save(h.getResults());  // kept once; later saves replace only the history
+    store.save(h.results());
+    EXPECT_EQ(store.backupFileName(), scoreFile() + ".bak-20240501-123456");
+    store.save(h.results());  // kept once; later saves replace only the history
   }
   EXPECT_EQ(filesIn(dir.path() / "user"), (std::vector<std::string>{"score.txt", "score.txt.bak-20240501-123456"}));
   EXPECT_EQ(readFile(scoreFile() + ".bak-20240501-123456"), original);
   const Loaded reloaded = load();
-  EXPECT_EQ(reloaded.history->getResults().getCount(), 2);
+  EXPECT_EQ(reloaded.history->results().count(), 2);
   EXPECT_TRUE(reloaded.skippedLines.empty());
 }
 
@@ -293,7 +293,7 @@ TEST_F(ScoreFileTest, KeptCopyNeverOverwritesAnEarlierOne) {
     ScoreStore store(scoreFile());
     store.setClock([] { return encodeDateTime(2024, 5, 1, 12, 34, 56); });
     const ScoreHistory h(*table, store.load());
-    store.save(h.getResults());
+    store.save(h.results());
   }
   EXPECT_EQ(readFile(scoreFile() + ".bak-20240501-123456"), "earlier copy");
   EXPECT_EQ(readFile(scoreFile() + ".bak-20240501-123456-2"), "broken\r\n");
@@ -305,7 +305,7 @@ TEST_F(ScoreFileTest, CleanFileIsReplacedWithoutACopy) {
   {
     ScoreStore store(scoreFile());
     const ScoreHistory h(*table, store.load());
-    store.save(h.getResults());
+    store.save(h.results());
   }
   EXPECT_EQ(filesIn(dir.path() / "user"), std::vector<std::string>{"score.txt"});
   EXPECT_EQ(readFile(scoreFile()), goodLine() + "\r\n");
@@ -316,13 +316,13 @@ TEST_F(ScoreFileTest, UnreadableFileIsReportedAndNeverReplaced) {
   dir.write("user/score.txt/inside.txt", "keep me");
   ScoreStore store(scoreFile());
   ScoreHistory h(*table, store.load());
-  EXPECT_EQ(h.getResults().getCount(), 0);
+  EXPECT_EQ(h.results().count(), 0);
   const std::string message = describeLoadProblems(store, AfterLoad::Save);
   EXPECT_EQ(message.rfind("Cannot read \"" + scoreFile() + "\"", 0), 0u) << message;
   EXPECT_NE(message.find(". The score history starts empty; the file is kept as it is."), std::string::npos);
   h.addTestResult(makeTest({}));
   try {
-    store.save(h.getResults());
+    store.save(h.results());
     FAIL() << "the save should fail";
   } catch (const FileError& e) {
     EXPECT_NE(describeSaveFailure(e).find(scoreFile()), std::string::npos) << e.what();
@@ -336,7 +336,7 @@ TEST_F(ScoreFileTest, FailedSaveNamesTheFile) {
   const ScoreHistory h(*table, store.load());
   EXPECT_EQ(describeLoadProblems(store, AfterLoad::Save), "");
   try {
-    store.save(h.getResults());
+    store.save(h.results());
     FAIL() << "the save should fail";
   } catch (const FileError& e) {
     EXPECT_NE(std::string(e.what()).find(scoreFile()), std::string::npos) << e.what();
@@ -347,7 +347,7 @@ TEST_F(ScoreFileTest, FailedSaveNamesTheFile) {
 
 TEST_F(ScoreFileTest, MissingFileIsAnEmptyHistoryWithNothingToTell) {
   const Loaded l = load(AfterLoad::Save);
-  EXPECT_TRUE(l.history->getResults().isEmpty());
+  EXPECT_TRUE(l.history->results().isEmpty());
   EXPECT_EQ(l.message, "");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "user"));
 }
@@ -376,7 +376,7 @@ TEST_F(ScoreFileTest, ACopyOfADamagedFileCutShortByAFileSizeLimitIsNotLeftBehind
     ScoreStore store(scoreFile());
     const ScoreHistory h(*table, store.load());
     try {
-      store.save(h.getResults());
+      store.save(h.results());
     } catch (const FileError&) {
       ::_exit(0);
     }
@@ -400,9 +400,9 @@ TEST_F(ScoreFileTest, AFileThatCannotBeReadIsMovedAsideAndTheNewHistorySaved) {
   EXPECT_NE(message.find("named pipe"), std::string::npos) << message;
   EXPECT_NE(message.find("moved aside as \"score.txt.bak-<date>-<time>\""), std::string::npos) << message;
   h.addTestResult(makeTest({}));
-  store.save(h.getResults());
+  store.save(h.results());
   EXPECT_TRUE(std::filesystem::is_fifo(file + ".bak-20240501-123456"));
-  EXPECT_EQ(readFile(file), formatScoreFile(h.getResults()));
+  EXPECT_EQ(readFile(file), formatScoreFile(h.results()));
 }
 
 }  // namespace

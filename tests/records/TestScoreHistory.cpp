@@ -49,8 +49,8 @@ void expectNoStatistics(const ScoreHistory& h) {
 
 TEST_F(HistoryTest, EmptyHistoryHasNoStatisticsAndNoCurrentTest) {
   ScoreHistory h = emptyHistory();
-  EXPECT_EQ(h.getResults().getCount(), 0);
-  EXPECT_EQ(h.getCurrentTestResult(), nullptr);
+  EXPECT_EQ(h.results().count(), 0);
+  EXPECT_EQ(h.currentTestResult(), nullptr);
   EXPECT_FALSE(h.hasUnfinishedTest());
   expectNoStatistics(h);
 }
@@ -58,7 +58,7 @@ TEST_F(HistoryTest, EmptyHistoryHasNoStatisticsAndNoCurrentTest) {
 TEST_F(HistoryTest, UnfinishedTestIsCurrentButOutOfEveryStatistic) {
   ScoreHistory h = emptyHistory();
   PracticeTest& added = h.addTestResult(unfinishedTest());
-  EXPECT_EQ(h.getCurrentTestResult(), &added);
+  EXPECT_EQ(h.currentTestResult(), &added);
   EXPECT_TRUE(h.hasUnfinishedTest());
   EXPECT_FLOAT_EQ(added.gross.total, 63.0f);  // adding evaluates the test itself
   expectNoStatistics(h);
@@ -67,11 +67,11 @@ TEST_F(HistoryTest, UnfinishedTestIsCurrentButOutOfEveryStatistic) {
 TEST_F(HistoryTest, AnsweringTheTwentiethSessionBringsTheTestIn) {
   ScoreHistory h = emptyHistory();
   h.addTestResult(makeTest({}));
-  PracticeTest& t = *h.getCurrentTestResult();
+  PracticeTest& t = *h.currentTestResult();
   for (int k = 1; k <= kSessionCount; ++k) {
     EXPECT_EQ(h.testCount, 0) << "before session " << k;
-    t.getSession(k).position = Position(kShort);
-    t.getSession(k).answerMillis = 500;
+    t.session(k).position = Position(kShort);
+    t.session(k).answerMillis = 500;
     t.calculate(*table);
     h.calculate();
   }
@@ -167,7 +167,7 @@ TEST_F(HistoryTest, StayOnlyTestIsEvenAndAddsNoTradedMovement) {
   EXPECT_FLOAT_EQ(h.evaluation, 1.0f);  // the stays add nothing to the traded total
   const ScoreCell& cell = h.pairRows[Pair::USDJPY].timeScaleCells[3];
   EXPECT_EQ(cell.testCount, 2);
-  EXPECT_FLOAT_EQ(cell.getAverageEvaluation(), 0.5f);  // 0 and 1
+  EXPECT_FLOAT_EQ(cell.averageEvaluation(), 0.5f);  // 0 and 1
 }
 
 TEST_F(HistoryTest, CellsRowTotalsAndAllPairsRow) {
@@ -184,7 +184,7 @@ TEST_F(HistoryTest, CellsRowTotalsAndAllPairsRow) {
   EXPECT_FLOAT_EQ(hour.sumEvaluation, 12.0f / 17.0f + 1.0f);
   EXPECT_FLOAT_EQ(hour.maxGrossTotal, 6.0f);
   EXPECT_FLOAT_EQ(hour.maxEvaluation, 1.0f);
-  EXPECT_FLOAT_EQ(hour.getAverageEvaluation(), (12.0f / 17.0f + 1.0f) / 2.0f);
+  EXPECT_FLOAT_EQ(hour.averageEvaluation(), (12.0f / 17.0f + 1.0f) / 2.0f);
 
   const ScoreCell& day = h.pairRows[Pair::USDJPY].timeScaleCells[5];
   EXPECT_EQ(day.testCount, 1);
@@ -199,7 +199,7 @@ TEST_F(HistoryTest, CellsRowTotalsAndAllPairsRow) {
   EXPECT_FLOAT_EQ(usdTotal.maxEvaluation, 1.0f);
   EXPECT_EQ(h.pairRows[Pair::EURJPY].total.testCount, 1);
   EXPECT_EQ(h.pairRows[Pair::EURUSD].total.testCount, 0);
-  EXPECT_EQ(h.pairRows[Pair::EURUSD].total.getAverageEvaluation(), 0.0f);
+  EXPECT_EQ(h.pairRows[Pair::EURUSD].total.averageEvaluation(), 0.0f);
 
   const ScoreCell& allHour = h.allPairsRow.timeScaleCells[3];
   EXPECT_EQ(allHour.testCount, 3);
@@ -222,7 +222,7 @@ TEST_F(HistoryTest, TimeStepWithoutScoreColumnIsCountedInTheFirstWithoutAMessage
 TEST_F(HistoryTest, AddingNothingIsRefused) {
   ScoreHistory h = emptyHistory();
   EXPECT_THROW(h.addTestResult(nullptr), IndexError);
-  EXPECT_EQ(h.getResults().getCount(), 0);
+  EXPECT_EQ(h.results().count(), 0);
 }
 
 }  // namespace

@@ -23,10 +23,10 @@ TEST_F(TradeTest, PointsFollowThePositionAndOnlyTradesPayTheSpread) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "position " << int(c.position) << " move " << c.move);
     const SessionRecord s = session(3, {c.position, c.move});
-    EXPECT_EQ(s.getGrossPoints(), c.gross);
-    EXPECT_EQ(s.getNetPoints(), c.net);
-    EXPECT_FLOAT_EQ(s.getGrossProfit(*table), c.gross * 0.001f);
-    EXPECT_FLOAT_EQ(s.getNetProfit(*table), c.net * 0.001f);
+    EXPECT_EQ(s.grossPoints(), c.gross);
+    EXPECT_EQ(s.netPoints(), c.net);
+    EXPECT_FLOAT_EQ(s.grossProfit(*table), c.gross * 0.001f);
+    EXPECT_FLOAT_EQ(s.netProfit(*table), c.net * 0.001f);
     EXPECT_EQ(s.isAnswered(), c.position != kUndefined);
   }
 }
@@ -35,29 +35,29 @@ TEST_F(TradeTest, SessionKnowsItsBarsAfterAndRateTexts) {
   SessionRecord s = session(1, {kLong, 2345});
   for (const auto& [no, bars] : {std::pair{1, 10}, {5, 10}, {6, 20}, {15, 30}, {16, 40}, {20, 40}}) {
     s.sessionNo = no;
-    EXPECT_EQ(s.getBarsAfter(), bars) << "session " << no;
+    EXPECT_EQ(s.barsAfter(), bars) << "session " << no;
   }
-  EXPECT_EQ(s.getEntryRateString(), "97.655");
-  EXPECT_EQ(s.getExitRateString(), "100.000");
+  EXPECT_EQ(s.entryRateString(), "97.655");
+  EXPECT_EQ(s.exitRateString(), "100.000");
 }
 
 TEST_F(TradeTest, OtherPairsConvertToYenAndDisplayHalvesGoToEven) {
   // EURUSD: 50 rate units × 0.00001 × 125 yen = 0.0625 yen per euro, 62.5 yen per 1,000.
   const SessionRecord small = session(1, {kLong, 50}, Pair::EURUSD);
-  EXPECT_EQ(small.getGrossProfit(*table), 0.0625f);
-  EXPECT_EQ(moneyToDisplay(small.getGrossProfit(*table)), 62);
-  EXPECT_EQ(moneyToDisplay(small.getNetProfit(*table)), 50);  // spread 10
+  EXPECT_EQ(small.grossProfit(*table), 0.0625f);
+  EXPECT_EQ(moneyToDisplay(small.grossProfit(*table)), 62);
+  EXPECT_EQ(moneyToDisplay(small.netProfit(*table)), 50);  // spread 10
 
   const SessionRecord larger = session(1, {kShort, -150}, Pair::EURUSD);
-  EXPECT_EQ(larger.getGrossProfit(*table), 0.1875f);
-  EXPECT_EQ(moneyToDisplay(larger.getGrossProfit(*table)), 188);
+  EXPECT_EQ(larger.grossProfit(*table), 0.1875f);
+  EXPECT_EQ(moneyToDisplay(larger.grossProfit(*table)), 188);
 }
 
 TEST_F(TradeTest, OneSessionsProfitGivesEveryAnswerTheProfitOfTheHistory) {
   // The sums the history keeps were made this way; any other rounding would move stored totals.
   auto reference = [this](const SessionRecord& s, int64_t points) {
-    const float yen = static_cast<float>(table->getYenRate(s.pair, s.exitTime.getSerial(), s.exitRate));
-    return static_cast<float>(static_cast<long double>(points) * static_cast<long double>(s.pair.getRateFactor()) * yen);
+    const float yen = static_cast<float>(table->yenRate(s.pair, s.exitTime.serial(), s.exitRate));
+    return static_cast<float>(static_cast<long double>(points) * static_cast<long double>(s.pair.rateFactor()) * yen);
   };
   // Exits off round prices and on both days make the yen factors inexact, as real ones are.
   for (uint8_t pair : {Pair::USDJPY, Pair::EURUSD, Pair::GBPCHF, Pair::EURGBP, Pair::AUDUSD})
@@ -74,10 +74,10 @@ TEST_F(TradeTest, OneSessionsProfitGivesEveryAnswerTheProfitOfTheHistory) {
                                               << " move " << move << " position " << int(position));
             s.position = Position(position);
             const float gross = profit.grossFor(s.position), net = profit.netFor(s.position);
-            EXPECT_EQ(gross, s.getGrossProfit(*table));
-            EXPECT_EQ(net, s.getNetProfit(*table));
-            EXPECT_EQ(gross, position == kLong || position == kShort ? reference(s, s.getGrossPoints()) : 0.0f);
-            EXPECT_EQ(net, position == kLong || position == kShort ? reference(s, s.getNetPoints()) : 0.0f);
+            EXPECT_EQ(gross, s.grossProfit(*table));
+            EXPECT_EQ(net, s.netProfit(*table));
+            EXPECT_EQ(gross, position == kLong || position == kShort ? reference(s, s.grossPoints()) : 0.0f);
+            EXPECT_EQ(net, position == kLong || position == kShort ? reference(s, s.netPoints()) : 0.0f);
           }
         }
 }
@@ -97,7 +97,7 @@ TEST(DisplayForms, RoundHalvesToEvenFromTheSingleValue) {
 TEST_F(TradeTest, FreshTestHasNothingToCountAndUndividedFactors) {
   auto t = makeTest({});
   t->calculate(*table);
-  EXPECT_EQ(t->getAnsweredCount(), 0);
+  EXPECT_EQ(t->answeredCount(), 0);
   EXPECT_FALSE(t->isComplete());
   for (int32_t count : {t->gross.winCount, t->gross.lossCount, t->gross.evenCount, t->net.winCount, t->net.lossCount,
                         t->net.evenCount})
@@ -115,14 +115,14 @@ TEST_F(TradeTest, FreshTestHasNothingToCountAndUndividedFactors) {
 
 TEST_F(TradeTest, AnsweredCountFollowsTheLastAnsweredSession) {
   auto t = makeTest(std::vector<Answer>(7, {kStay, 100}));
-  EXPECT_EQ(t->getAnsweredCount(), 7);
+  EXPECT_EQ(t->answeredCount(), 7);
   EXPECT_FALSE(t->isComplete());
-  for (int k = 8; k <= kSessionCount; ++k) t->getSession(k).position = Position(kShort);
-  EXPECT_EQ(t->getAnsweredCount(), 20);
+  for (int k = 8; k <= kSessionCount; ++k) t->session(k).position = Position(kShort);
+  EXPECT_EQ(t->answeredCount(), 20);
   EXPECT_TRUE(t->isComplete());
-  EXPECT_EQ(t->getSession(20).sessionNo, 20);
-  EXPECT_THROW(t->getSession(0), IndexError);
-  EXPECT_THROW(t->getSession(21), IndexError);
+  EXPECT_EQ(t->session(20).sessionNo, 20);
+  EXPECT_THROW(t->session(0), IndexError);
+  EXPECT_THROW(t->session(21), IndexError);
 }
 
 TEST_F(TradeTest, StayThroughoutIsEvenEverywhere) {
@@ -162,7 +162,7 @@ TEST_F(TradeTest, OnlyWinsAndOnlyLosses) {
 TEST_F(TradeTest, CorrectAnswerSmallerThanTheSpreadIsAGrossWinAndANetLoss) {
   auto t = makeTest({{kLong, 5}});
   t->calculate(*table);
-  const SessionRecord& s = t->getSession(1);
+  const SessionRecord& s = t->session(1);
   EXPECT_TRUE(s.isGrossWin(*table));
   EXPECT_TRUE(s.isNetLoss(*table));
   EXPECT_FALSE(s.isGrossLoss(*table) || s.isNetWin(*table));
@@ -177,10 +177,10 @@ TEST_F(TradeTest, CorrectAnswerSmallerThanTheSpreadIsAGrossWinAndANetLoss) {
 TEST_F(TradeTest, ProfitWithinTheZeroToleranceIsEvenYetCounted) {
   // EURUSD, 5 rate units on the day the yen factor is 1: a profit of 0.00005.
   auto t = makeTest({});
-  t->getSession(1) = session(1, {kLong, 5}, Pair::EURUSD, dayOne);
+  t->session(1) = session(1, {kLong, 5}, Pair::EURUSD, dayOne);
   t->calculate(*table);
-  EXPECT_FLOAT_EQ(t->getSession(1).getGrossProfit(*table), 0.00005f);
-  EXPECT_TRUE(t->getSession(1).isGrossEven(*table));
+  EXPECT_FLOAT_EQ(t->session(1).grossProfit(*table), 0.00005f);
+  EXPECT_TRUE(t->session(1).isGrossEven(*table));
   EXPECT_EQ(t->gross.evenCount, 1);
   EXPECT_EQ(t->gross.winCount + t->gross.lossCount, 0);
   EXPECT_FLOAT_EQ(t->gross.total, 0.00005f);

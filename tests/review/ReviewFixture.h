@@ -29,7 +29,7 @@ protected:
     tests.add(makeTest({{kLong, 10}, {kShort, 40}, {kStay, 30}, {kLong, 20}, {kLong, 20}}));
     // Sixty rising hourly bars from the sessions' chart start: every question and its answer.
     std::vector<HistoricalRecord> bars;
-    const int32_t start = tests.getItem(0).getSession(1).chartStartTime.getSerial();
+    const int32_t start = tests.at(0).session(1).chartStartTime.serial();
     for (int32_t i = 0; i < 60; ++i) {
       const int32_t base = 100000 + 10 * i;
       bars.push_back({start + 60 * i, base - 20, base + 40, base, base + 25});
@@ -39,7 +39,7 @@ protected:
     scoreFile = dir.write("user/score.txt", formatScoreFile(tests));
   }
 
-  static std::string priceFile() { return getHistoricalDataFileName(Pair(Pair::USDJPY), TimeStep(5)); }
+  static std::string priceFile() { return historicalDataFileName(Pair(Pair::USDJPY), TimeStep(5)); }
 
   std::unique_ptr<ApplicationPathScope> path;
   PracticeTestList tests;

@@ -14,12 +14,12 @@ namespace {
 using QuestionBarsStoreTest = ReviewTest;
 
 TEST_F(QuestionBarsStoreTest, GivesTheClosesTheFileReaderGives) {
-  const SessionRecord inside = tests.getItem(0).getSession(1);
+  const SessionRecord inside = tests.at(0).session(1);
   SessionRecord late = inside;  // the entry bar past the file's last bar
-  late.chartStartTime = MinuteTime(inside.chartStartTime.getSerial() + 60 * 50);
-  late.entryTime = MinuteTime(late.chartStartTime.getSerial() + 60 * 19);
+  late.chartStartTime = MinuteTime(inside.chartStartTime.serial() + 60 * 50);
+  late.entryTime = MinuteTime(late.chartStartTime.serial() + 60 * 19);
   SessionRecord early = inside;  // the first bar before the file's first
-  early.chartStartTime = MinuteTime(inside.chartStartTime.getSerial() - 60 * 5);
+  early.chartStartTime = MinuteTime(inside.chartStartTime.serial() - 60 * 5);
   SessionRecord otherPair = inside;  // no price file at all
   otherPair.pair = Pair(Pair::EURJPY);
 
@@ -52,10 +52,10 @@ TEST_F(QuestionBarsStoreTest, GivesTheClosesTheFileReaderGives) {
 
 TEST_F(QuestionBarsStoreTest, KeepsAQuestionsBarsAndReadsThemAgainAfterClear) {
   QuestionBarsStore store;
-  const SessionRecord& session = tests.getItem(0).getSession(20);  // 40 bars after
-  EXPECT_EQ(store.answerBars(session).getCount(), 60);
+  const SessionRecord& session = tests.at(0).session(20);  // 40 bars after
+  EXPECT_EQ(store.answerBars(session).count(), 60);
   std::filesystem::remove(priceFile());
-  EXPECT_EQ(store.answerBars(session).getCount(), 60);  // kept
+  EXPECT_EQ(store.answerBars(session).count(), 60);  // kept
   store.clear();
   EXPECT_THROW(store.answerBars(session), FileError);
 }

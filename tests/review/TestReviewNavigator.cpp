@@ -15,8 +15,8 @@ using ReviewNavigatorTest = ReviewTest;
 
 TEST_F(ReviewNavigatorTest, StepsThroughTestsAndQuestionsAsTheKeysSay) {
   ReviewNavigator at(tests, *table);
-  ASSERT_EQ(at.getTestCount(), 3);
-  EXPECT_EQ(at.getTitle(), "Review — Test 3 · 1/20");  // the unfinished test, numbered as the board does
+  ASSERT_EQ(at.testCount(), 3);
+  EXPECT_EQ(at.title(), "Review — Test 3 · 1/20");  // the unfinished test, numbered as the board does
 
   struct Step {
     const char* key;
@@ -46,20 +46,20 @@ TEST_F(ReviewNavigatorTest, StepsThroughTestsAndQuestionsAsTheKeysSay) {
   };
   for (const Step& step : steps) {
     EXPECT_EQ(step.press(), step.moves) << step.key;
-    EXPECT_EQ(at.getTitle(), step.title) << step.key;
+    EXPECT_EQ(at.title(), step.title) << step.key;
   }
 }
 
 TEST_F(ReviewNavigatorTest, VerdictsAndTheShownQuestionsOfEachTest) {
   ReviewNavigator at(tests, *table);
-  EXPECT_EQ(at.getShownSessions(), (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(at.shownSessions(), (std::vector<int>{1, 2, 3, 4, 5}));
   const Verdict expected[] = {Verdict::Correct, Verdict::Wrong, Verdict::Even, Verdict::Correct, Verdict::Correct};
   for (int k = 1; k <= 5; ++k)
-    EXPECT_EQ(verdictOf(tests.getItem(2).getSession(k), *table), expected[k - 1]) << "question " << k;
+    EXPECT_EQ(verdictOf(tests.at(2).session(k), *table), expected[k - 1]) << "question " << k;
   ASSERT_TRUE(at.nextTest());
   ASSERT_TRUE(at.nextTest());
   ASSERT_TRUE(at.setWrongOnly(true));
-  EXPECT_EQ(at.getShownSessions(), (std::vector<int>{3, 7}));
+  EXPECT_EQ(at.shownSessions(), (std::vector<int>{3, 7}));
 }
 
 TEST_F(ReviewNavigatorTest, AHistoryWithoutAnswersHasNothingToReview) {
@@ -67,7 +67,7 @@ TEST_F(ReviewNavigatorTest, AHistoryWithoutAnswersHasNothingToReview) {
   none.add(makeTest({}));  // started, nothing answered yet
   ReviewNavigator at(none, *table);
   EXPECT_TRUE(at.isEmpty());
-  EXPECT_EQ(at.getTitle(), "Review");
+  EXPECT_EQ(at.title(), "Review");
   EXPECT_FALSE(at.nextQuestion());
   EXPECT_FALSE(at.nextTest());
   EXPECT_FALSE(at.setWrongOnly(true));

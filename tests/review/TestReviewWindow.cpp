@@ -69,12 +69,12 @@ TEST_F(ReviewWindowTest, ShowsTheAnswerChartInBlueAndRedWithTheFigures) {
   EXPECT_TRUE(window.answerLineText().contains(QStringLiteral("CORRECT")));
   EXPECT_TRUE(window.figuresLineText().contains(QStringLiteral("yen")));
   const Bitmap32& chart = window.chartPicture();
-  ASSERT_GE(chart.getWidth(), ReviewWindow::kChartWidth);
+  ASSERT_GE(chart.width(), ReviewWindow::kChartWidth);
   // Rising bars: blue bodies, which the veil lightens over the question bars.
   int bluish = 0;
-  for (int32_t y = 0; y < chart.getHeight(); ++y)
-    for (int32_t x = 0; x < chart.getWidth(); ++x) {
-      const uint32_t c = chart.getPixel(x, y).argb();
+  for (int32_t y = 0; y < chart.height(); ++y)
+    for (int32_t x = 0; x < chart.width(); ++x) {
+      const uint32_t c = chart.pixel(x, y).argb();
       if ((c & 0xFF) > 0xC0 && ((c >> 16) & 0xFF) < 0x40) ++bluish;
     }
   EXPECT_GT(bluish, 200);

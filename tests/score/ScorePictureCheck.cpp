@@ -42,21 +42,21 @@ ExpectedPicture& ExpectedPicture::picture(int32_t x, int32_t y, const Bitmap32& 
 
 ExpectedPicture& ExpectedPicture::bar(const Rect& rect, Color32 color) {
   for (int32_t y = rect.top; y < rect.bottom; ++y)
-    for (int32_t x = rect.left; x < rect.right; ++x) bitmap_.setPixel(x, y, blendSourceOver(color, bitmap_.getPixel(x, y)));
+    for (int32_t x = rect.left; x < rect.right; ++x) bitmap_.setPixel(x, y, blendSourceOver(color, bitmap_.pixel(x, y)));
   return *this;
 }
 
 ::testing::AssertionResult samePixels(const Bitmap32& actual, const Bitmap32& expected, Rect area) {
-  if (actual.getWidth() != expected.getWidth() || actual.getHeight() != expected.getHeight()) {
-    return ::testing::AssertionFailure() << "size " << actual.getWidth() << "x" << actual.getHeight() << ", expected "
-                                         << expected.getWidth() << "x" << expected.getHeight();
+  if (actual.width() != expected.width() || actual.height() != expected.height()) {
+    return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height() << ", expected "
+                                         << expected.width() << "x" << expected.height();
   }
-  if (area.isEmpty()) area = expected.getBoundsRect();
+  if (area.isEmpty()) area = expected.boundsRect();
   int differing = 0;
   int32_t firstX = -1, firstY = -1;
   for (int32_t y = area.top; y < area.bottom; ++y) {
     for (int32_t x = area.left; x < area.right; ++x) {
-      if (actual.getPixel(x, y) == expected.getPixel(x, y)) continue;
+      if (actual.pixel(x, y) == expected.pixel(x, y)) continue;
       if (differing++ == 0) {
         firstX = x;
         firstY = y;
@@ -65,8 +65,8 @@ ExpectedPicture& ExpectedPicture::bar(const Rect& rect, Color32 color) {
   }
   if (differing == 0) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << differing << " pixels differ, the first at (" << firstX << ", " << firstY
-                                       << "): " << hex(actual.getPixel(firstX, firstY)) << " instead of "
-                                       << hex(expected.getPixel(firstX, firstY));
+                                       << "): " << hex(actual.pixel(firstX, firstY)) << " instead of "
+                                       << hex(expected.pixel(firstX, firstY));
 }
 
 }  // namespace candora::testing

@@ -45,7 +45,7 @@ TEST_F(EdgeViewTest, WithoutACompleteTestOnlyTheVerdictSaysWhy) {
     EXPECT_EQ(drawn->verdictJapanese, "的中率はまだありません");
   }
   const Bitmap32& sheet = images().edgeImage;
-  ASSERT_EQ(canvas.getWidth(), sheet.getWidth());
+  ASSERT_EQ(canvas.width(), sheet.width());
   // Everything but the verdict band is the sheet as it is.
   EXPECT_TRUE(samePixels(canvas, sheet, {0, 0, 768, edge_layout::kVerdictBand.top}));
   EXPECT_TRUE(samePixels(canvas, sheet, {0, edge_layout::kVerdictBand.bottom, 768, 410}));
@@ -142,15 +142,15 @@ TEST_F(KnownCallsTest, BarsEndAtTheirRatesAndWhiskersAtTheInterval) {
   EXPECT_EQ(bars.at("baselines.alwaysShort.calls.rate").right, edge_layout::kBaselineScale.xOf(0.4));
   // The bar is on the canvas: the lane left of 60% is tinted, right of the whisker it is the sheet.
   const int32_t y = edge_layout::kCallRateBarTop + 2;
-  EXPECT_NE(canvas.getPixel(scale.xOf(0.3), y), images().edgeImage.getPixel(scale.xOf(0.3), y));
-  EXPECT_EQ(canvas.getPixel(scale.xOf(0.8), y), images().edgeImage.getPixel(scale.xOf(0.8), y));
+  EXPECT_NE(canvas.pixel(scale.xOf(0.3), y), images().edgeImage.pixel(scale.xOf(0.3), y));
+  EXPECT_EQ(canvas.pixel(scale.xOf(0.8), y), images().edgeImage.pixel(scale.xOf(0.8), y));
 }
 
 TEST_F(KnownCallsTest, AtScale2EveryFigureAndBarLandsAtTwiceItsPlaceOnTheDoubleSheet) {
   Bitmap32 doubled;
   const EdgeDrawing at2 = drawEdge(doubled, *history, sheets(2), kRisingCharts);
-  EXPECT_EQ(doubled.getWidth(), 2 * edge_layout::kSheetWidth);
-  EXPECT_EQ(doubled.getHeight(), 2 * edge_layout::kSheetHeight);
+  EXPECT_EQ(doubled.width(), 2 * edge_layout::kSheetWidth);
+  EXPECT_EQ(doubled.height(), 2 * edge_layout::kSheetHeight);
   EXPECT_EQ(at2.verdictText, drawn.verdictText);
   ASSERT_EQ(at2.bars.size(), drawn.bars.size());
   for (std::size_t i = 0; i < drawn.bars.size(); ++i) {

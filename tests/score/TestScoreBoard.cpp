@@ -22,40 +22,40 @@ TEST_F(BoardTest, EmptyHistoryOrMissingSourcesChangeNothing) {
   const ScoreSheets s = sheets();
   board.setSources(empty.get(), &s.images, &s.numbering);
   for (int view = 0; view < kScoreViewCount; ++view) EXPECT_FALSE(board.showView(view));
-  EXPECT_EQ(board.getSelectedView(), svTestResult);
-  EXPECT_TRUE(board.getPicture().isEmpty());
+  EXPECT_EQ(board.selectedView(), svTestResult);
+  EXPECT_TRUE(board.picture().isEmpty());
 }
 
 TEST_F(BoardTest, ShowViewSelectsAndDrawsFromTheHistoryEachTime) {
   ScoreBoard board;
   const ScoreSheets s = sheets();
   board.setSources(history.get(), &s.images, &s.numbering);
-  EXPECT_EQ(board.getBarColor(), Color32(0x6600FF00));
+  EXPECT_EQ(board.barColor(), Color32(0x6600FF00));
   history->addTestResult(makeTest(all({kLong, 250})));
 
   ASSERT_TRUE(board.showView(svTotalResult));
-  EXPECT_EQ(board.getSelectedView(), svTotalResult);
+  EXPECT_EQ(board.selectedView(), svTotalResult);
   Bitmap32 expected;
   drawTotalResult(expected, *history, s);
-  EXPECT_TRUE(samePixels(board.getPicture(), expected));
+  EXPECT_TRUE(samePixels(board.picture(), expected));
 
   // The picture is what was drawn last: a change of the history shows at the next showView only.
   history->addTestResult(makeTest(all({kShort, 250})));
-  EXPECT_TRUE(samePixels(board.getPicture(), expected));
+  EXPECT_TRUE(samePixels(board.picture(), expected));
   ASSERT_TRUE(board.showView(svTotalResult));
   drawTotalResult(expected, *history, s);
-  EXPECT_TRUE(samePixels(board.getPicture(), expected));
+  EXPECT_TRUE(samePixels(board.picture(), expected));
 
   // An index outside the menu is refused without touching the selection or the picture.
   EXPECT_FALSE(board.showView(kScoreViewCount));
   EXPECT_FALSE(board.showView(-1));
-  EXPECT_EQ(board.getSelectedView(), svTotalResult);
-  EXPECT_TRUE(samePixels(board.getPicture(), expected));
+  EXPECT_EQ(board.selectedView(), svTotalResult);
+  EXPECT_TRUE(samePixels(board.picture(), expected));
 
   for (int view = 0; view < kScoreViewCount; ++view) {
     ASSERT_TRUE(board.showView(view));
-    EXPECT_EQ(board.getSelectedView(), view);
-    EXPECT_EQ(board.getPicture().getWidth(), sheetOf(view, images())->getWidth());
+    EXPECT_EQ(board.selectedView(), view);
+    EXPECT_EQ(board.picture().width(), sheetOf(view, images())->width());
   }
 }
 
@@ -65,22 +65,22 @@ TEST_F(BoardTest, TheEdgeViewShowsTheHistoryAsItIsNowEachTimeItIsShown) {
   board.setSources(history.get(), &s.images, &s.numbering);
   history->addTestResult(makeTest(all({kLong, 250})));
   ASSERT_TRUE(board.showView(svTotalResult));
-  const Bitmap32 totals = board.getPicture();
+  const Bitmap32 totals = board.picture();
   // Working the figures out ahead draws nothing: the view shown stays as it is.
   board.prepareEdgeFigures();
-  EXPECT_EQ(board.getSelectedView(), svTotalResult);
-  EXPECT_TRUE(samePixels(board.getPicture(), totals));
+  EXPECT_EQ(board.selectedView(), svTotalResult);
+  EXPECT_TRUE(samePixels(board.picture(), totals));
   Bitmap32 expected;
   for (const Answer next : {Answer{kShort, 250}, Answer{kLong, -120}}) {
     ASSERT_TRUE(board.showView(svEdge));
     ASSERT_TRUE(board.showView(svEdge));  // drawn again from the figures kept
     drawEdge(expected, *history, s);
-    EXPECT_TRUE(samePixels(board.getPicture(), expected));
+    EXPECT_TRUE(samePixels(board.picture(), expected));
     history->addTestResult(makeTest(all(next)));
   }
   ASSERT_TRUE(board.showView(svEdge));
   drawEdge(expected, *history, s);
-  EXPECT_TRUE(samePixels(board.getPicture(), expected));
+  EXPECT_TRUE(samePixels(board.picture(), expected));
 }
 
 TEST(ScoreMenu, EightItemsShareTheBarInOrderAboveTheNoteLine) {

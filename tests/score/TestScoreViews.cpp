@@ -15,8 +15,8 @@ TEST_F(ViewsTest, JustStartedTestShowsNumberOneZerosAndUndividedFactors) {
   drawTestResult(canvas, *history, sheets());
 
   Bitmap32 pairLabel, stepLabel;
-  images().getPairLabel(pairLabel, Pair(Pair::USDJPY));
-  images().getTimeStepLabel(stepLabel, TimeStep(5));
+  images().drawPairLabel(pairLabel, Pair(Pair::USDJPY));
+  images().drawTimeStepLabel(stepLabel, TimeStep(5));
   ExpectedPicture today = expect(images().todayImage);
   today.picture(30, 86, pairLabel).picture(166, 86, stepLabel).text(204, 22, "000001", kNeutral, kSmall);
   today.textEndingAt(143, 153, "0", kGain, kSmall).textEndingAt(270, 153, "0", kGain, kSmall);
@@ -57,7 +57,7 @@ std::vector<Answer> mixedAnswers() {
 
 TEST_F(ViewsTest, SessionProfitsLineUpInFourRowsOfFiveWithTheSignsColour) {
   auto test = makeTest(mixedAnswers(), Pair::EURUSD);
-  for (int k = 1; k <= kSessionCount; ++k) test->getSession(k).exitTime = MinuteTime(dayOne + 720);
+  for (int k = 1; k <= kSessionCount; ++k) test->session(k).exitTime = MinuteTime(dayOne + 720);
   history->addTestResult(std::move(test));
   Bitmap32 canvas;
   drawTestResult(canvas, *history, sheets());
@@ -181,9 +181,9 @@ TEST_F(ViewsTest, BarsStandOnTheBaseLineAsHighAsTheirEvaluation) {
     EXPECT_TRUE(samePixels(canvas, expected.get()));
     // The first bar of each view has evaluation 0.5: its top row is 191, the row above is the sheet's.
     const Rect first = v.bars.front();
-    EXPECT_EQ(canvas.getPixel(first.left, 190), v.sheet->getPixel(first.left, 190));
-    EXPECT_EQ(canvas.getPixel(first.left, 191), blendSourceOver(green, v.sheet->getPixel(first.left, 191)));
-    EXPECT_EQ(canvas.getPixel(first.right, 250), v.sheet->getPixel(first.right, 250));
+    EXPECT_EQ(canvas.pixel(first.left, 190), v.sheet->pixel(first.left, 190));
+    EXPECT_EQ(canvas.pixel(first.left, 191), blendSourceOver(green, v.sheet->pixel(first.left, 191)));
+    EXPECT_EQ(canvas.pixel(first.right, 250), v.sheet->pixel(first.right, 250));
   }
 }
 

@@ -24,8 +24,8 @@ TEST_F(ViewsAt2Test, TheLatestTestIsTheDoubleSheetWithEveryFigureAtTwiceItsPlace
 
   const PictureSet& doubled = images().forRatio(2);
   Bitmap32 pairLabel, stepLabel;
-  doubled.getPairLabel(pairLabel, Pair(Pair::USDJPY));
-  doubled.getTimeStepLabel(stepLabel, TimeStep(5));
+  doubled.drawPairLabel(pairLabel, Pair(Pair::USDJPY));
+  doubled.drawTimeStepLabel(stepLabel, TimeStep(5));
   ExpectedPicture today = expect(doubled.todayImage, 2);
   today.picture(30, 86, pairLabel).picture(166, 86, stepLabel).text(204, 22, "000001", kNeutral, kSmall);
   today.textEndingAt(143, 153, "0", kGain, kSmall).textEndingAt(270, 153, "-16", kLoss, kSmall);
@@ -34,8 +34,8 @@ TEST_F(ViewsAt2Test, TheLatestTestIsTheDoubleSheetWithEveryFigureAtTwiceItsPlace
     today.text(187, top, "01", kNeutral, kSmall).text(235, top, "00", kNeutral, kSmall);
   }
   today.textEndingAt(388, 64, "250", kGain, kSmall).textEndingAt(476, 64, "-250", kLoss, kSmall);
-  ASSERT_EQ(canvas.getWidth(), 1536);
-  ASSERT_EQ(canvas.getHeight(), 820);
+  ASSERT_EQ(canvas.width(), 1536);
+  ASSERT_EQ(canvas.height(), 820);
   // Everything but the factors and the evaluation below logical row 300, which the same writer puts.
   EXPECT_TRUE(samePixels(canvas, today.get(), Rect{0, 0, 580, 600}));
   EXPECT_TRUE(samePixels(canvas, today.get(), Rect{580, 0, 1536, 820}));
@@ -78,8 +78,8 @@ TEST_F(ViewsAt2Test, TheBoardDrawsAtTwoAboveRatioOneOnlyWithBothDoubleSheets) {
     board.setSources(history.get(), &s.images, c.digits);
     board.setDevicePixelRatio(c.ratio);
     ASSERT_TRUE(board.showView(svTotalResult));
-    EXPECT_EQ(board.getPictureScale(), c.scale);
-    EXPECT_EQ(board.getPicture().getWidth(), 768 * c.scale);
+    EXPECT_EQ(board.pictureScale(), c.scale);
+    EXPECT_EQ(board.picture().width(), 768 * c.scale);
   }
   // Back at ratio 1 the board draws exactly what a board never drawn at 2 draws.
   ScoreBoard board;
@@ -90,7 +90,7 @@ TEST_F(ViewsAt2Test, TheBoardDrawsAtTwoAboveRatioOneOnlyWithBothDoubleSheets) {
   ASSERT_TRUE(board.showView(svTestResult));
   Bitmap32 expected;
   drawTestResult(expected, *history, s);
-  EXPECT_TRUE(samePixels(board.getPicture(), expected));
+  EXPECT_TRUE(samePixels(board.picture(), expected));
 }
 
 }  // namespace

@@ -17,9 +17,9 @@ inline double leastNonUniformShare(const Bitmap32& b, const Rect& area) {
       int blocks = 0, mixed = 0;
       for (int32_t y = area.top + dy; y + 1 < area.bottom; y += 2) {
         for (int32_t x = area.left + dx; x + 1 < area.right; x += 2) {
-          const Color32 c = b.getPixel(x, y);
+          const Color32 c = b.pixel(x, y);
           ++blocks;
-          if (b.getPixel(x + 1, y) != c || b.getPixel(x, y + 1) != c || b.getPixel(x + 1, y + 1) != c) ++mixed;
+          if (b.pixel(x + 1, y) != c || b.pixel(x, y + 1) != c || b.pixel(x + 1, y + 1) != c) ++mixed;
         }
       }
       least = std::min(least, blocks == 0 ? 0.0 : double(mixed) / blocks);

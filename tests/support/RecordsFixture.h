@@ -75,8 +75,8 @@ protected:
     for (int k = 1; k <= kSessionCount; ++k) {
       const std::size_t i = static_cast<std::size_t>(k - 1);
       const Answer a = i < answers.size() ? answers[i] : Answer{kUndefined, 250};
-      test->getSession(k) = session(k, a, pair);
-      test->getSession(k).timeStep = TimeStep(timeStep);
+      test->session(k) = session(k, a, pair);
+      test->session(k).timeStep = TimeStep(timeStep);
     }
     return test;
   }

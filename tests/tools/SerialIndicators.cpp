@@ -27,7 +27,7 @@ struct Packed {
 
 Packed pack(const PriceSeries& series) {
   Packed p;
-  const int32_t minutes = series.step.getMinute();
+  const int32_t minutes = series.step.minute();
   for (auto* v : {&p.slot, &p.time, &p.close, &p.high, &p.low}) v->reserve(series.slots.size());
   for (std::size_t s = 0; s < series.slots.size(); ++s) {
     const HistoricalRecord& r = series.slots[s];
@@ -133,16 +133,16 @@ void serialIndicators(const PriceSeries& series, const IndicatorSink& sink) {
 
   for (uint8_t ordinal = 0; ordinal < kBarPeriods; ++ordinal) {
     const CalcPeriod period(ordinal);
-    averageAndDeviation(p, period.getPeriodValue(), second, first);
+    averageAndDeviation(p, period.periodValue(), second, first);
     sink({CalcValueType(CalcValueType::StdDev), period}, first);
     sink({CalcValueType(CalcValueType::CloseMinusAverage), period}, second);
   }
 
-  const int32_t minutes = series.step.getMinute();
+  const int32_t minutes = series.step.minute();
   MonotonicQueue highs(p.slot.size()), lows(p.slot.size());
   for (uint8_t ordinal = 0; ordinal < CalcPeriod::kCount; ++ordinal) {
     const CalcPeriod period(ordinal);
-    const int32_t n = period.getPeriodValue();
+    const int32_t n = period.periodValue();
     if (period.isBarPeriod()) {
       extremes(p, [n](int32_t j) { return j + 1 >= n ? j + 1 - n : -1; }, highs, lows, first, second);
     } else {

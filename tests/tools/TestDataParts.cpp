@@ -233,15 +233,15 @@ TEST(Importer, InputResolutionIsTheFinestStepTheTimesAllow) {
 TEST(DataFileNames, AreRecognisedOnlyWhenEveryPartIsValid) {
   const auto price = parsePriceFileName("USDJPY_1時間.hst");
   ASSERT_TRUE(price);
-  EXPECT_EQ(price->pair.getOrdinal(), Pair::USDJPY);
-  EXPECT_EQ(price->step.getOrdinal(), 5);
+  EXPECT_EQ(price->pair.ordinal(), Pair::USDJPY);
+  EXPECT_EQ(price->step.ordinal(), 5);
   for (const char* bad : {"USDJPY_1時間足.hst", "usdjpy_1時間.hst", "USDJPY_1時間.hst.tmp-abc", "XXXYYY_1日間.hst"})
     EXPECT_FALSE(parsePriceFileName(bad)) << bad;
 
   const auto value = parseValueFileName("3_5_4_2.vll");
   ASSERT_TRUE(value);
-  EXPECT_EQ(value->valueType.getOrdinal(), 4);
-  EXPECT_EQ(value->period.getOrdinal(), 2);
+  EXPECT_EQ(value->valueType.ordinal(), 4);
+  EXPECT_EQ(value->period.ordinal(), 2);
   EXPECT_TRUE(parseValueFileName("3_5_0.vll"));
   EXPECT_TRUE(parseValueFileName("15_13_6_15.vll"));
   for (const char* bad : {"3_5_0_1.vll", "3_5_4.vll", "3_5_4_6.vll", "16_5_0.vll", "3_14_0.vll", "03_5_0.vll", "3_5_0.vl"})
@@ -259,13 +259,13 @@ TEST(CommandLine, OptionsSwitchesAndNames) {
   EXPECT_THROW(Arguments({"--from", "a", "--from", "b"}, {"from"}, {}), UsageError);
   EXPECT_THROW(a.required("missing"), UsageError);
 
-  EXPECT_EQ(parseStepName("1時間足").getOrdinal(), 5);
-  EXPECT_EQ(parseStepName("1時間").getOrdinal(), 5);
-  EXPECT_EQ(parseStepName("13").getOrdinal(), 13);
+  EXPECT_EQ(parseStepName("1時間足").ordinal(), 5);
+  EXPECT_EQ(parseStepName("1時間").ordinal(), 5);
+  EXPECT_EQ(parseStepName("13").ordinal(), 13);
   EXPECT_THROW(parseStepName("14"), UsageError);
   EXPECT_EQ(parseStepList("9,5,1時間").size(), 2u);
   EXPECT_EQ(parseStepList("all").size(), 14u);
-  EXPECT_EQ(parsePairName("usdjpy").getOrdinal(), Pair::USDJPY);
+  EXPECT_EQ(parsePairName("usdjpy").ordinal(), Pair::USDJPY);
   EXPECT_THROW(parsePairName("USDXYZ"), UsageError);
   EXPECT_EQ(parsePairList("all").size(), 16u);
 

@@ -91,7 +91,7 @@ TEST_F(EdgeAgreementTest, EveryFigureTheViewDrawsIsTheJsonFigure) {
       answers.push_back({position, (k * 7 + i * 3) % 11 * 40 - 190});
     }
     auto test = makeTest(answers, i % 3 == 0 ? Pair::EURJPY : Pair::USDJPY);
-    for (int k = 1; k <= kSessionCount; ++k) test->getSession(k).answerMillis = 700 + (k * 1543 + i * 977) % 9000;
+    for (int k = 1; k <= kSessionCount; ++k) test->session(k).answerMillis = 700 + (k * 1543 + i * 977) % 9000;
     h.addTestResult(std::move(test));
   }
   h.addTestResult(makeTest(std::vector<Answer>(7, {kLong, 9000})));

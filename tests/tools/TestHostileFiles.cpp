@@ -41,7 +41,7 @@ std::string priceFile(int32_t step, int32_t first, int32_t last, int64_t slots, 
   writeInt32LE(p + 16, step);
   writeInt32LE(p + 32, first);
   writeInt32LE(p + 48, last);
-  const int32_t minutes = TimeStep(static_cast<uint8_t>(step)).getMinute();
+  const int32_t minutes = TimeStep(static_cast<uint8_t>(step)).minute();
   for (int64_t s = 0; s < slots; ++s) {
     unsigned char* rec = p + 16 * (20 + s);
     const int64_t k = s - firstBarSlot;

@@ -34,10 +34,10 @@ std::vector<HistoricalRecord> randomBars(TimeStep step, int32_t first, int slots
   std::vector<HistoricalRecord> bars;
   double price = 100000;
   for (int k = 0; k < slots; ++k) {
-    const int32_t t = first + k * step.getMinute();
+    const int32_t t = first + k * step.minute();
     const double open = price;
     price += random.nextNormal() * 40;
-    if (step.getMinute() < 1440 && !isMarketOpen(t)) continue;
+    if (step.minute() < 1440 && !isMarketOpen(t)) continue;
     if (k > 0 && random.next() % 15 == 0) continue;
     const auto o = static_cast<int32_t>(open), c = static_cast<int32_t>(price);
     const int32_t h = std::max(o, c) + static_cast<int32_t>(random.next() % 30);
@@ -53,14 +53,14 @@ std::optional<std::vector<HistoricalRecord>> windowAt(const std::vector<Historic
   std::vector<HistoricalRecord> window;
   const int32_t t = bars[j].time;
   if (period.isBarPeriod()) {
-    const auto n = static_cast<std::size_t>(period.getPeriodValue());
+    const auto n = static_cast<std::size_t>(period.periodValue());
     if (j + 1 < n) return std::nullopt;
     window.assign(bars.begin() + static_cast<std::ptrdiff_t>(j + 1 - n), bars.begin() + static_cast<std::ptrdiff_t>(j + 1));
     return window;
   }
-  const int32_t since = t - period.getPeriodValue() * 1440;
+  const int32_t since = t - period.periodValue() * 1440;
   // Full only if every slot the window spans lies at or after the first bar.
-  for (int32_t s = t; s > since; s -= step.getMinute())
+  for (int32_t s = t; s > since; s -= step.minute())
     if (s < bars.front().time) return std::nullopt;
   for (const HistoricalRecord& b : bars)
     if (b.time > since && b.time <= t) window.push_back(b);
@@ -72,7 +72,7 @@ std::map<std::pair<int, int>, std::vector<float>> allSeries(const PriceSeries& s
   std::mutex guard;  // the series come from two threads
   computeIndicators(series, [&](const IndicatorKind& kind, const std::vector<float>& values) {
     const std::lock_guard lock(guard);
-    result[{kind.valueType.getOrdinal(), kind.period.getOrdinal()}] = values;
+    result[{kind.valueType.ordinal(), kind.period.ordinal()}] = values;
   });
   return result;
 }
@@ -91,14 +91,14 @@ void compareWithDefinitions(TimeStep step, const std::vector<HistoricalRecord>& 
   ASSERT_EQ(computed.size(), 45u);
   std::vector<bool> hasBar(series.slots.size(), false);
   for (std::size_t j = 0; j < bars.size(); ++j) {
-    const auto slot = static_cast<std::size_t>((bars[j].time - series.firstTime) / step.getMinute());
+    const auto slot = static_cast<std::size_t>((bars[j].time - series.firstTime) / step.minute());
     hasBar[slot] = true;
-    const std::string at = step.getToCandleString() + " " + formatIsoMinutes(bars[j].time);
+    const std::string at = step.toCandleString() + " " + formatIsoMinutes(bars[j].time);
     EXPECT_EQ(computed.at({0, 0})[slot], static_cast<float>(bars[j].close)) << at;
     for (uint8_t p = 0; p < CalcPeriod::kCount; ++p) {
       const CalcPeriod period(p);
       const auto window = windowAt(bars, j, step, period);
-      const std::string where = at + " period " + period.getToString();
+      const std::string where = at + " period " + period.toString();
       std::optional<double> minusMax, minusMin, minusMean, deviation;
       if (window) {
         double high = -1e18, low = 1e18, mean = 0;
@@ -158,9 +158,9 @@ TEST(Indicators, DeviationStaysExactOverMillionsOfBars) {
   }
   const PriceSeries series = seriesFromBars(TimeStep(0), bars);
   computeIndicators(series, [&](const IndicatorKind& kind, const std::vector<float>& values) {
-    const uint8_t type = kind.valueType.getOrdinal();
+    const uint8_t type = kind.valueType.ordinal();
     if (type == CalcValueType::StdDev || type == CalcValueType::CloseMinusAverage) {
-      EXPECT_EQ(values.back(), 0.0f) << int(type) << "_" << int(kind.period.getOrdinal());
+      EXPECT_EQ(values.back(), 0.0f) << int(type) << "_" << int(kind.period.ordinal());
     }
   });
 }
@@ -174,7 +174,7 @@ SeriesByKind collect(const PriceSeries& series, int workers) {
       series,
       [&](const IndicatorKind& kind, const std::vector<float>& values) {
         const std::lock_guard lock(guard);
-        result[{kind.valueType.getOrdinal(), kind.period.getOrdinal()}] = values;
+        result[{kind.valueType.ordinal(), kind.period.ordinal()}] = values;
       },
       workers);
   return result;
@@ -183,7 +183,7 @@ SeriesByKind collect(const PriceSeries& series, int workers) {
 SeriesByKind collectSerially(const PriceSeries& series) {
   SeriesByKind result;
   candora::testing::serialIndicators(series, [&](const IndicatorKind& kind, const std::vector<float>& values) {
-    result[{kind.valueType.getOrdinal(), kind.period.getOrdinal()}] = values;
+    result[{kind.valueType.ordinal(), kind.period.ordinal()}] = values;
   });
   return result;
 }
@@ -242,15 +242,15 @@ TEST(PriceFiles, WholeFileReadingAgreesWithTheProgramsReader) {
     writeHistoricalDataFile(fileName, Pair(Pair::USDJPY), step, bars);
     const PriceFile whole = readWholePriceFile(fileName);
     HistoricalData data;
-    data.loadFile(fileName, whole.header.firstTime, whole.header.lastTime + step.getMinute());
-    ASSERT_EQ(whole.series.slots.size(), static_cast<std::size_t>(data.getCount()));
-    for (int i = 0; i < data.getCount(); ++i) {
+    data.loadFile(fileName, whole.header.firstTime, whole.header.lastTime + step.minute());
+    ASSERT_EQ(whole.series.slots.size(), static_cast<std::size_t>(data.count()));
+    for (int i = 0; i < data.count(); ++i) {
       const HistoricalRecord& a = whole.series.slots[static_cast<std::size_t>(i)];
-      const HistoricalRecord& b = data.getRecord(i);
+      const HistoricalRecord& b = data.at(i);
       ASSERT_EQ(std::tie(a.time, a.open, a.high, a.low, a.close), std::tie(b.time, b.open, b.high, b.low, b.close))
-          << step.getToCandleString() << " " << i;
+          << step.toCandleString() << " " << i;
     }
     std::filesystem::resize_file(fileName, std::filesystem::file_size(fileName) - 16);
-    EXPECT_THROW(readWholePriceFile(fileName), FileError) << step.getToCandleString();
+    EXPECT_THROW(readWholePriceFile(fileName), FileError) << step.toCandleString();
   }
 }

@@ -37,11 +37,11 @@ protected:
     EXPECT_EQ(json["lossCount"].toInt(), calls.lossCount) << where;
     EXPECT_EQ(json["evenCount"].toInt(), calls.evenCount) << where;
     EXPECT_EQ(json["stayCount"].toInt(), calls.stayCount) << where;
-    EXPECT_EQ(json["callCount"].toInt(), calls.getCallCount()) << where;
-    const std::pair<const char*, double> figures[] = {{"rate", calls.getRate()},
-                                                      {"wilsonLow", calls.getWilsonLow()},
-                                                      {"wilsonHigh", calls.getWilsonHigh()},
-                                                      {"coinFlipProbability", calls.getCoinFlipProbability()}};
+    EXPECT_EQ(json["callCount"].toInt(), calls.callCount()) << where;
+    const std::pair<const char*, double> figures[] = {{"rate", calls.rate()},
+                                                      {"wilsonLow", calls.wilsonLow()},
+                                                      {"wilsonHigh", calls.wilsonHigh()},
+                                                      {"coinFlipProbability", calls.coinFlipProbability()}};
     for (const auto& [name, figure] : figures) {
       if (calls.hasRate())
         EXPECT_EQ(json[name].toDouble(-1.0), figure) << where << " " << name;
@@ -87,7 +87,7 @@ TEST_F(JsonTest, HistoryStatisticsTablesAndTestsUnderTheirNames) {
   const QJsonObject cell = rows[Pair::USDJPY].toObject()["timeScaleCells"].toArray()[3].toObject();
   EXPECT_EQ(cell["testCount"].toInt(), 1);
   EXPECT_EQ(single(cell["maxGrossTotal"]), h.pairRows[Pair::USDJPY].timeScaleCells[3].maxGrossTotal);
-  EXPECT_EQ(single(cell["averageEvaluation"]), h.pairRows[Pair::USDJPY].timeScaleCells[3].getAverageEvaluation());
+  EXPECT_EQ(single(cell["averageEvaluation"]), h.pairRows[Pair::USDJPY].timeScaleCells[3].averageEvaluation());
   EXPECT_EQ(rows[Pair::USDJPY].toObject()["total"].toObject()["testCount"].toInt(), 1);
   EXPECT_EQ(json["allPairsRow"].toObject()["timeScaleCells"].toArray()[3].toObject()["testCount"].toInt(), 1);
 
@@ -98,7 +98,7 @@ TEST_F(JsonTest, HistoryStatisticsTablesAndTestsUnderTheirNames) {
   EXPECT_EQ(first["pair"].toInt(), Pair::USDJPY);
   EXPECT_EQ(first["timeStep"].toInt(), 5);
   EXPECT_TRUE(first["isComplete"].toBool());
-  EXPECT_EQ(single(first["evaluation"]), h.getResults().getItem(0).evaluation);
+  EXPECT_EQ(single(first["evaluation"]), h.results().at(0).evaluation);
   EXPECT_EQ(first["grossEvenCount"].toInt(), 5);
   EXPECT_TRUE(first["isGrossPlus"].toBool());
   EXPECT_EQ(first["barsAfterEvaluation"].toArray()[3].toDouble(), 0.0);
@@ -151,15 +151,15 @@ TEST_F(JsonTest, EdgeFiguresAgreeWithTheStatistics) {
     if (s.sessionNo == 20) return std::nullopt;
     return s.sessionNo % 2 == 1 ? QuestionCloses{100, 200} : QuestionCloses{200, 100};
   };
-  const EdgeStatistics edge = calculateEdgeStatistics(h.getResults(), *table, reader);
+  const EdgeStatistics edge = calculateEdgeStatistics(h.results(), *table, reader);
   const QJsonObject json = parse(scoreHistoryToJson(h, {.indent = 2, .includeTests = false, .readCloses = reader}));
   const QJsonObject e = json["edge"].toObject();
 
   EXPECT_EQ(e["testCount"].toInt(), 12);
   EXPECT_EQ(e["questionCount"].toInt(), 240);
   expectCallRate(e["calls"].toObject(), edge.calls, "calls");
-  EXPECT_EQ(e["verdict"].toString().toStdString(), getEdgeVerdictKey(edge.verdict));
-  EXPECT_EQ(e["verdictText"].toString().toStdString(), edge.getVerdictText());
+  EXPECT_EQ(e["verdict"].toString().toStdString(), edgeVerdictKey(edge.verdict));
+  EXPECT_EQ(e["verdictText"].toString().toStdString(), edge.verdictText());
   if (edge.callsNeeded)
     EXPECT_EQ(e["callsNeeded"].toInteger(), *edge.callsNeeded);
   else
@@ -170,9 +170,9 @@ TEST_F(JsonTest, EdgeFiguresAgreeWithTheStatistics) {
   for (int i = 0; i < kEdgeStrategyCount; ++i) {
     const QJsonObject row = baselines[i].toObject();
     const BaselineRow& expected = edge.baselines[static_cast<std::size_t>(i)];
-    const std::string name = getEdgeStrategyKey(expected.strategy);
+    const std::string name = edgeStrategyKey(expected.strategy);
     EXPECT_EQ(row["strategy"].toString().toStdString(), name);
-    EXPECT_EQ(row["caption"].toString().toStdString(), getEdgeStrategyCaption(expected.strategy));
+    EXPECT_EQ(row["caption"].toString().toStdString(), edgeStrategyCaption(expected.strategy));
     EXPECT_EQ(row["questionCount"].toInt(), expected.questionCount) << name;
     EXPECT_EQ(row["skippedCount"].toInt(), expected.skippedCount) << name;
     EXPECT_EQ(single(row["netTotal"]), expected.netTotal) << name;

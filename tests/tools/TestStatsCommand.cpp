@@ -99,10 +99,10 @@ TEST_F(StatsCommandTest, EdgeBaselinesReadTheQuestionBarsFromTheDataFolder) {
   std::vector<HistoricalRecord> bars;
   for (int i = 0; i < 20; ++i)
     bars.push_back({day125 + 600 + i * 60, 99900 + i, 100100 + i, 100000 + i, 100000 + i});
-  writeHistoricalDataFile(getHistoricalDataFileName(Pair(Pair::USDJPY), TimeStep(5)), Pair(Pair::USDJPY),
+  writeHistoricalDataFile(historicalDataFileName(Pair(Pair::USDJPY), TimeStep(5)), Pair(Pair::USDJPY),
                           TimeStep(5), bars);
   ScoreHistory history(*table, ScoreStore(file).load());
-  const EdgeStatistics expected = calculateEdgeStatistics(history.getResults(), *table);
+  const EdgeStatistics expected = calculateEdgeStatistics(history.results(), *table);
   setApplicationPath("");
 
   const ToolRun r = run(file + " --data " + dir.path().string());
@@ -115,9 +115,9 @@ TEST_F(StatsCommandTest, EdgeBaselinesReadTheQuestionBarsFromTheDataFolder) {
   // Rising bars: momentum buys where the user sold and the price fell.
   EXPECT_EQ(momentum["calls"].toObject()["lossCount"].toInt(), 20);
   EXPECT_EQ(static_cast<float>(momentum["netTotal"].toDouble()),
-            expected.getBaseline(EdgeStrategy::Momentum).netTotal);
+            expected.baseline(EdgeStrategy::Momentum).netTotal);
   EXPECT_EQ(edge["calls"].toObject()["winCount"].toInt(), expected.calls.winCount);
-  EXPECT_EQ(edge["verdictText"].toString().toStdString(), expected.getVerdictText());
+  EXPECT_EQ(edge["verdictText"].toString().toStdString(), expected.verdictText());
 }
 
 TEST_F(StatsCommandTest, UsageAndHelp) {

@@ -43,7 +43,7 @@ Position answerFor(const SessionRecord& s, std::mt19937& random, double skill) {
 void playSessions(PracticeEngine& engine, ScoreHistory& history, int sessions, std::mt19937& random, double skill,
                   uint32_t& tick) {
   for (int n = 0; n < sessions; ++n) {
-    const SessionRecord& s = history.getCurrentTestResult()->getSession(engine.getSessionNo());
+    const SessionRecord& s = history.currentTestResult()->session(engine.sessionNo());
     tick += 2000 + random() % 9000;
     engine.selectPosition(answerFor(s, random, skill));
     engine.nextSession();
@@ -75,7 +75,7 @@ int main(int argc, char* argv[]) {
 
   const std::filesystem::path work = std::filesystem::temp_directory_path() / "candora-score-shots";
   std::filesystem::create_directories(work);
-  PairList pairs(getPairInfoFileName());
+  PairList pairs(pairInfoFileName());
   setPairList(&pairs);
   const ConversionTable table;
   // A fresh history every run; the engine keeps it on disk after each answer.
@@ -90,8 +90,8 @@ int main(int argc, char* argv[]) {
 
   SilentPracticeView view;
   PracticeEngine engine(history, store, view);
-  const PictureStore images(getImagePath());
-  const DigitNumbers numbering(getImagePath() + "numbering.png");
+  const PictureStore images(imagePath());
+  const DigitNumbers numbering(imagePath() + "numbering.png");
   ScoreWindow form;
   form.setScoreSources(&history, &images, &numbering);
   form.show();
@@ -138,11 +138,11 @@ int main(int argc, char* argv[]) {
   form.showView(0);
   ok = save(form, out, QStringLiteral("0-test-result-in-progress.png")) && ok;
 
-  std::printf("%d tests, %d complete; pictures in %s\n", history.getResults().getCount(), history.testCount, argv[2]);
+  std::printf("%d tests, %d complete; pictures in %s\n", history.results().count(), history.testCount, argv[2]);
   std::fflush(stdout);
   if (stay) {
     form.showView(std::atoi(argv[4]));
-    form.setPosition(QPoint(40, 40));
+    form.move(QPoint(40, 40));
     app.exec();
   }
   setRandomSource({});

@@ -33,10 +33,10 @@ protected:
 
 TEST_F(CandleChartForm, IsAToolWindowWithTheChartBetweenTwoStatusLines) {
   EXPECT_EQ(form->size(), QSize(845, 503));
-  EXPECT_EQ(form->getView().size(), QSize(845, 465));
-  EXPECT_EQ(form->getView().pos(), QPoint(0, 19));
-  EXPECT_EQ(form->getChart().getLayerWidth(), 846);
-  EXPECT_EQ(form->getChart().getLayerHeight(), 466);
+  EXPECT_EQ(form->view().size(), QSize(845, 465));
+  EXPECT_EQ(form->view().pos(), QPoint(0, 19));
+  EXPECT_EQ(form->chart().layerWidth(), 846);
+  EXPECT_EQ(form->chart().layerHeight(), 466);
   const Qt::WindowFlags flags = form->windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::Tool));
   EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
@@ -47,8 +47,8 @@ TEST_F(CandleChartForm, IsAToolWindowWithTheChartBetweenTwoStatusLines) {
   EXPECT_EQ(form->windowTitle(), QString("Session 7"));
   form->setTopText("   10 Bar ( 10 時間 ) 後を予想しなさい。");
   form->setBottomText("   [総収支]  -250円 (-258円)");
-  EXPECT_EQ(form->getTopText(), "   10 Bar ( 10 時間 ) 後を予想しなさい。");
-  EXPECT_EQ(form->getBottomText(), "   [総収支]  -250円 (-258円)");
+  EXPECT_EQ(form->topText(), "   10 Bar ( 10 時間 ) 後を予想しなさい。");
+  EXPECT_EQ(form->bottomText(), "   [総収支]  -250円 (-258円)");
 }
 
 TEST_F(CandleChartForm, ResizesInQuickSuccessionGiveOneRedraw400MsAfterTheFirst) {
@@ -60,13 +60,13 @@ TEST_F(CandleChartForm, ResizesInQuickSuccessionGiveOneRedraw400MsAfterTheFirst)
   for (int i = 0; i < 3; ++i) {
     if (i > 0) processEventsFor(100);
     form->resize(sizes[i]);
-    ASSERT_TRUE(processEventsUntil([&] { return form->getView().width() == sizes[i].width(); }, 1000));
+    ASSERT_TRUE(processEventsUntil([&] { return form->view().width() == sizes[i].width(); }, 1000));
     ASSERT_TRUE(form->isResizeTimerActive());
-    if (i == 0) firstRemaining = form->getResizeTimerRemaining();
+    if (i == 0) firstRemaining = form->resizeTimerRemaining();
   }
   const qint64 resizing = clock.elapsed();
   // Not restarted by the later events: less time is left than after the first.
-  EXPECT_LT(form->getResizeTimerRemaining(), firstRemaining - 100);
+  EXPECT_LT(form->resizeTimerRemaining(), firstRemaining - 100);
   ASSERT_TRUE(processEventsUntil([&] { return redraws > 0; }, 3000));
   const qint64 redrawnAt = clock.elapsed();
   processEventsFor(600);
@@ -74,87 +74,87 @@ TEST_F(CandleChartForm, ResizesInQuickSuccessionGiveOneRedraw400MsAfterTheFirst)
   EXPECT_EQ(redraws, 1);
   EXPECT_GE(redrawnAt, 380);
   EXPECT_FALSE(form->isResizeTimerActive());
-  EXPECT_EQ(form->getChart().getLayerWidth(), 1001);
-  EXPECT_EQ(form->getChart().getLayerHeight(), 640 - 38 + 1);
+  EXPECT_EQ(form->chart().layerWidth(), 1001);
+  EXPECT_EQ(form->chart().layerHeight(), 640 - 38 + 1);
 }
 
 TEST_F(CandleChartForm, ASmallWindowKeepsTheChartAt401By361) {
   showSettled();
   form->resize(300, 250);
   ASSERT_TRUE(processEventsUntil([&] { return redraws > 0; }, 3000));
-  EXPECT_EQ(form->getChart().getLayerWidth(), 401);
-  EXPECT_EQ(form->getChart().getLayerHeight(), 361);
+  EXPECT_EQ(form->chart().layerWidth(), 401);
+  EXPECT_EQ(form->chart().layerHeight(), 361);
 }
 
 TEST_F(CandleChartForm, TheOverlayHidesWhenItsTimeIsUpUnlessTheTimeIsZero) {
-  const CandleChart& chart = form->getChart();
+  const CandleChart& chart = form->chart();
   Bitmap32 picture(40, 30);
   picture.clear(Color32(0xFFFFFFFF));
   form->showOverlay(picture, 3000);
-  EXPECT_TRUE(chart.getOverlayVisible());
+  EXPECT_TRUE(chart.isOverlayVisible());
   EXPECT_TRUE(form->isOverlayTimerActive());
-  EXPECT_EQ(form->getOverlayTimerInterval(), 3000);
+  EXPECT_EQ(form->overlayTimerInterval(), 3000);
   form->showOverlay(picture, 30);
-  EXPECT_TRUE(processEventsUntil([&] { return !chart.getOverlayVisible(); }, 5000));
+  EXPECT_TRUE(processEventsUntil([&] { return !chart.isOverlayVisible(); }, 5000));
   // A new overlay replaces the picture and shows it again.
   form->showOverlay(picture, 0);
   EXPECT_FALSE(form->isOverlayTimerActive());
-  EXPECT_TRUE(chart.getOverlayVisible());
-  EXPECT_FALSE(processEventsUntil([&] { return !chart.getOverlayVisible(); }, 150));
+  EXPECT_TRUE(chart.isOverlayVisible());
+  EXPECT_FALSE(processEventsUntil([&] { return !chart.isOverlayVisible(); }, 150));
 }
 
 TEST_F(CandleChartForm, AClickOnTheOverlayHidesItAndElsewhereDoesNothing) {
-  CandleChart& chart = form->getChart();
-  LayerStack& stack = form->getView().getLayers();
+  CandleChart& chart = form->chart();
+  LayerStack& stack = form->view().layers();
   Bitmap32 picture(100, 60);
   picture.clear(Color32(0xFFFFFFFF));
   form->showOverlay(picture, 0);  // (373, 203) to (473, 263)
   stack.mouseDown(300, 100);
   stack.mouseUp(MouseButton::mbLeft, 300, 100);
-  EXPECT_TRUE(chart.getOverlayVisible());
+  EXPECT_TRUE(chart.isOverlayVisible());
   stack.mouseDown(380, 210);
   stack.mouseUp(MouseButton::mbLeft, 380, 210);
-  EXPECT_FALSE(chart.getOverlayVisible());
+  EXPECT_FALSE(chart.isOverlayVisible());
   // Hidden, it takes no clicks; setOverlayVisible shows it again without a new picture.
   stack.mouseDown(380, 210);
   stack.mouseUp(MouseButton::mbLeft, 380, 210);
   chart.setOverlayVisible(true);
-  EXPECT_TRUE(chart.getOverlayVisible());
-  EXPECT_EQ(chart.getLayer(ChartLayer::overlay).getBitmap().getPixel(0, 0), Color32(0xFFFFFFFF));
+  EXPECT_TRUE(chart.isOverlayVisible());
+  EXPECT_EQ(chart.layer(ChartLayer::overlay).bitmap().pixel(0, 0), Color32(0xFFFFFFFF));
   // A click ends a timed overlay's time with it.
   form->showOverlay(picture, 3000);
   stack.mouseDown(380, 210);
   stack.mouseUp(MouseButton::mbLeft, 380, 210);
-  EXPECT_FALSE(chart.getOverlayVisible());
+  EXPECT_FALSE(chart.isOverlayVisible());
   EXPECT_FALSE(form->isOverlayTimerActive());
 }
 
 TEST_F(CandleChartForm, TheViewShowsTheComposedLayersAndPassesClicksToTheOverlay) {
   showSettled();
-  CandleChart& chart = form->getChart();
+  CandleChart& chart = form->chart();
   Bitmap32 card(100, 60);
   card.clear(Color32(0xFF2080C0));
   form->showOverlay(card, 0);  // centred in the 846 × 466 chart: (373, 203) to (473, 263)
-  const QImage shown = form->getView().grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  const QImage shown = form->view().grab().toImage().convertToFormat(QImage::Format_ARGB32);
   ASSERT_EQ(shown.size(), QSize(845, 465));
   EXPECT_EQ(shown.pixel(373, 203), 0xFF2080C0u);
   EXPECT_EQ(shown.pixel(472, 262), 0xFF2080C0u);
   EXPECT_EQ(shown.pixel(372, 203), 0xFF000000u);
-  const Bitmap32 composed = form->getView().compose();
-  EXPECT_EQ(composed.getPixel(400, 230), Color32(0xFF2080C0));
+  const Bitmap32 composed = form->view().compose();
+  EXPECT_EQ(composed.pixel(400, 230), Color32(0xFF2080C0));
 
   auto click = [&](QPoint at) {
-    QMouseEvent press(QEvent::MouseButtonPress, at, form->getView().mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+    QMouseEvent press(QEvent::MouseButtonPress, at, form->view().mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QApplication::sendEvent(&form->getView(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, form->getView().mapToGlobal(at), Qt::LeftButton,
+    QApplication::sendEvent(&form->view(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, form->view().mapToGlobal(at), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&form->getView(), &release);
+    QApplication::sendEvent(&form->view(), &release);
   };
   click({100, 100});
-  EXPECT_TRUE(chart.getOverlayVisible());
+  EXPECT_TRUE(chart.isOverlayVisible());
   click({400, 230});
-  EXPECT_FALSE(chart.getOverlayVisible());
+  EXPECT_FALSE(chart.isOverlayVisible());
 }
 
 }  // namespace

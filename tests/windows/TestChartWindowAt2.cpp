@@ -37,28 +37,28 @@ TEST(ChartWindowAt2, ComposesAtDeviceSizeAndShowsItUnscaled) {
   form.setOnChartResized([&] { ++redraws; });
   form.show();
   ASSERT_TRUE(processEventsUntil([&] { return redraws > 0; }, 3000));
-  LayeredImageView& view = form.getView();
-  ASSERT_EQ(view.getDevicePixelRatio(), 2.0);
+  LayeredImageView& view = form.view();
+  ASSERT_EQ(view.composeRatio(), 2.0);
   EXPECT_EQ(view.size(), QSize(845, 465));  // the layout stays in logical pixels
-  CandleChart& chart = form.getChart();
-  EXPECT_EQ(chart.getDevicePixelRatio(), 2.0);
-  EXPECT_EQ(chart.getDeviceWidth(), 1691);
-  EXPECT_EQ(chart.getLayer(ChartLayer::frame).getBitmap().getHeight(), 931);
+  CandleChart& chart = form.chart();
+  EXPECT_EQ(chart.devicePixelRatio(), 2.0);
+  EXPECT_EQ(chart.deviceWidth(), 1691);
+  EXPECT_EQ(chart.layer(ChartLayer::frame).bitmap().height(), 931);
 
   Bitmap32 card(100, 60);
   card.clear(Color32(0xFF2080C0));
   form.showOverlay(card, 0);  // logically (373, 203) to (473, 263)
   const Bitmap32 composed = view.compose();
-  ASSERT_EQ(composed.getWidth(), 1690);
-  ASSERT_EQ(composed.getHeight(), 930);
-  EXPECT_EQ(composed.getPixel(746, 406), Color32(0xFF2080C0));
-  EXPECT_EQ(composed.getPixel(745, 406), Color32(0xFF000000));
+  ASSERT_EQ(composed.width(), 1690);
+  ASSERT_EQ(composed.height(), 930);
+  EXPECT_EQ(composed.pixel(746, 406), Color32(0xFF2080C0));
+  EXPECT_EQ(composed.pixel(745, 406), Color32(0xFF000000));
   // What Qt shows is that picture pixel for pixel, not one enlarged from 845 × 465.
   const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_ARGB32);
   ASSERT_EQ(shown.size(), QSize(1690, 930));
   int differing = 0;
   for (int y = 0; y < 930; ++y)
-    for (int x = 0; x < 1690; ++x) differing += shown.pixel(x, y) != composed.getPixel(x, y).argb();
+    for (int x = 0; x < 1690; ++x) differing += shown.pixel(x, y) != composed.pixel(x, y).argb();
   EXPECT_EQ(differing, 0);
 
   // A click in logical pixels reaches the overlay where it is shown.
@@ -68,7 +68,7 @@ TEST(ChartWindowAt2, ComposesAtDeviceSizeAndShowsItUnscaled) {
   QMouseEvent release(QEvent::MouseButtonRelease, at, view.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
   QApplication::sendEvent(&view, &release);
-  EXPECT_FALSE(chart.getOverlayVisible());
+  EXPECT_FALSE(chart.isOverlayVisible());
 }
 
 // A session played on the chart window as the program plays it: the question, its prompt, the
@@ -79,7 +79,7 @@ protected:
     RecordsTest::SetUp();
     path = std::make_unique<ApplicationPathScope>(dir.path().string() + "/");
     std::vector<HistoricalRecord> bars;
-    const int32_t start = test->getSession(1).chartStartTime.getSerial();
+    const int32_t start = test->session(1).chartStartTime.serial();
     for (int32_t i = 0; i < 60; ++i) {
       const int32_t base = 100000 + 10 * i;
       // Alternately up and down, so that the plot holds candles of both colours.
@@ -87,7 +87,7 @@ protected:
                                 : HistoricalRecord{start + 60 * i, base - 15, base + 45, base + 25, base});
     }
     std::filesystem::create_directories(dir.path() / "ohlc");
-    writeHistoricalDataFile(getHistoricalDataFileName(Pair(Pair::USDJPY), TimeStep(5)), Pair(Pair::USDJPY),
+    writeHistoricalDataFile(historicalDataFileName(Pair(Pair::USDJPY), TimeStep(5)), Pair(Pair::USDJPY),
                             TimeStep(5), bars);
     test->calculate(*table);
     form.setOnChartResized([this] { ++redraws; });
@@ -100,7 +100,7 @@ protected:
 
   // The overlay's place in the composed picture, in device pixels.
   Rect overlayArea() {
-    const FloatRect at = form.getChart().getLayer(ChartLayer::overlay).getLocation();
+    const FloatRect at = form.chart().layer(ChartLayer::overlay).location();
     return {int32_t(at.left), int32_t(at.top), int32_t(at.right), int32_t(at.bottom)};
   }
 
@@ -116,30 +116,30 @@ protected:
 TEST_F(SessionAt2, QuestionPromptAndResultCardAreDrawnAtTwiceThePixelsNotEnlarged) {
   ASSERT_TRUE(images.hasDoubleSet());
   EXPECT_EQ(form.size() * form.devicePixelRatio(), QSize(1200, 920));
-  const CandleChart& chart = form.getChart();
-  const PlotRect p = chart.getPlotRect();
+  const CandleChart& chart = form.chart();
+  const PlotRect p = chart.plotRect();
   const Rect plot{p.left, p.top, p.right, p.bottom};
 
   display->showQuestion(*test, 1);
-  EXPECT_GE(leastNonUniformShare(form.getView().compose(), plot), 0.02);
+  EXPECT_GE(leastNonUniformShare(form.view().compose(), plot), 0.02);
   // The corner tab comes from the 2× set, shown pixel for pixel.
-  EXPECT_TRUE(chart.getLayer(ChartLayer::mask).getBitmap().getBits() == images.forRatio(2).bgMaskImage.getBits());
+  EXPECT_TRUE(chart.layer(ChartLayer::mask).bitmap().bits() == images.forRatio(2).bgMaskImage.bits());
 
   display->showPrompt(*test, 1);
-  const Bitmap32& prompt = chart.getLayer(ChartLayer::overlay).getBitmap();
-  EXPECT_EQ(prompt.getWidth(), 2 * images.promptImage.getWidth());
+  const Bitmap32& prompt = chart.layer(ChartLayer::overlay).bitmap();
+  EXPECT_EQ(prompt.width(), 2 * images.promptImage.width());
   Rect at = overlayArea();
-  EXPECT_EQ(at.width(), prompt.getWidth());
-  EXPECT_GE(leastNonUniformShare(form.getView().compose(), at), 0.1);
+  EXPECT_EQ(at.width(), prompt.width());
+  EXPECT_GE(leastNonUniformShare(form.view().compose(), at), 0.1);
 
   display->showAnswer(*test, 1);
   display->showResult(*test, 1);
-  const Bitmap32& card = chart.getLayer(ChartLayer::overlay).getBitmap();
-  EXPECT_EQ(card.getWidth(), 2 * images.correctImage.getWidth());
-  EXPECT_EQ(card.getHeight(), 2 * images.correctImage.getHeight());
+  const Bitmap32& card = chart.layer(ChartLayer::overlay).bitmap();
+  EXPECT_EQ(card.width(), 2 * images.correctImage.width());
+  EXPECT_EQ(card.height(), 2 * images.correctImage.height());
   at = overlayArea();
-  EXPECT_EQ(at.width(), card.getWidth());
-  const Bitmap32 shown = form.getView().compose();
+  EXPECT_EQ(at.width(), card.width());
+  const Bitmap32 shown = form.view().compose();
   EXPECT_GE(leastNonUniformShare(shown, plot), 0.02);
   // A 1× card enlarged over the chart still mixes about 2 % where it lets the candles through; one
   // drawn at 2× mixes ten times as many.
@@ -149,11 +149,11 @@ TEST_F(SessionAt2, QuestionPromptAndResultCardAreDrawnAtTwiceThePixelsNotEnlarge
   auto whiteIn = [&card](const Rect& r) {
     int n = 0;
     for (int32_t y = r.top; y < r.bottom; ++y)
-      for (int32_t x = r.left; x < r.right; ++x) n += card.getPixel(x, y) == Color32(0xFFFFFFFF);
+      for (int32_t x = r.left; x < r.right; ++x) n += card.pixel(x, y) == Color32(0xFFFFFFFF);
     return n;
   };
   EXPECT_GT(whiteIn(Rect{2 * 94, 2 * 80, 2 * 200, 2 * 115}), 200);
-  EXPECT_EQ(whiteIn(Rect{2 * 94, 2 * 69, card.getWidth(), 2 * 80}), 0);
+  EXPECT_EQ(whiteIn(Rect{2 * 94, 2 * 69, card.width(), 2 * 80}), 0);
 }
 
 }  // namespace

@@ -66,45 +66,45 @@ TEST(HintFormTest, AddAppendsWhatTheBoxesShowAndDeleteKeepsThePlace) {
   d.chooseKind(5);
   d.choosePeriod(d.form.periodBarOnlyBox(), 2);
   d.form.onAddClicked();  // ±2SD over 20 bars
-  EXPECT_EQ(d.list.getCommaText(), "3,10,0,0,5,2");
+  EXPECT_EQ(d.list.toSettingsText(), "3,10,0,0,5,2");
   ASSERT_EQ(d.form.listBox()->count(), 3);
   EXPECT_EQ(d.form.listBox()->item(0)->text().toStdString(), "最大値 / 10 日");
 
   d.clickItem(1);
   const int before = d.redraws;
   d.form.onDeleteClicked();
-  EXPECT_EQ(d.list.getCommaText(), "3,10,5,2");
-  EXPECT_EQ(d.form.getSelectedListIndex(), 1);  // the old third item now sits selected in its place
+  EXPECT_EQ(d.list.toSettingsText(), "3,10,5,2");
+  EXPECT_EQ(d.form.selectedListIndex(), 1);  // the old third item now sits selected in its place
   EXPECT_EQ(d.redraws, before + 1);
   d.form.onDeleteClicked();
-  EXPECT_EQ(d.list.getCommaText(), "3,10");
-  EXPECT_EQ(d.form.getSelectedListIndex(), -1);  // the last item went: nothing is selected
+  EXPECT_EQ(d.list.toSettingsText(), "3,10");
+  EXPECT_EQ(d.form.selectedListIndex(), -1);  // the last item went: nothing is selected
   d.form.onDeleteAllClicked();
-  EXPECT_EQ(d.list.getCount(), 0);
+  EXPECT_EQ(d.list.count(), 0);
 }
 
 TEST(HintFormTest, TheBoxesChangeOnlyASelectedSetupAndAClickChangesNone) {
   Dialog d;
-  d.list.setCommaText("1,2,3,10");
+  d.list.loadSettingsText("1,2,3,10");
   d.form.refreshList();
   // Nothing selected: the boxes change no setup, only the chart is drawn again.
   const int before = d.redraws;
   d.chooseKind(2);
   d.choosePeriod(d.form.periodAllBox(), 7);
-  EXPECT_EQ(d.list.getCommaText(), "1,2,3,10");
+  EXPECT_EQ(d.list.toSettingsText(), "1,2,3,10");
   EXPECT_EQ(d.redraws, before + 2);
 
   // A click shows the item's kind and period and leaves it as it was.
   d.clickItem(1);
-  EXPECT_EQ(d.form.getSelectedChartValueType(), 3);
-  EXPECT_EQ(d.form.getSelectedCalcPeriod(), 10);
-  EXPECT_EQ(d.list.getCommaText(), "1,2,3,10");
+  EXPECT_EQ(d.form.selectedChartValueType(), 3);
+  EXPECT_EQ(d.form.selectedCalcPeriod(), 10);
+  EXPECT_EQ(d.list.toSettingsText(), "1,2,3,10");
   d.clickItem(0);
-  EXPECT_EQ(d.form.getSelectedChartValueType(), 1);
-  EXPECT_EQ(d.form.getSelectedCalcPeriod(), 2);
-  EXPECT_EQ(d.list.getCommaText(), "1,2,3,10");
+  EXPECT_EQ(d.form.selectedChartValueType(), 1);
+  EXPECT_EQ(d.form.selectedCalcPeriod(), 2);
+  EXPECT_EQ(d.list.toSettingsText(), "1,2,3,10");
 
   // With an item selected the boxes change it in place.
   d.choosePeriod(d.form.periodBarOnlyBox(), 4);
-  EXPECT_EQ(d.list.getCommaText(), "1,4,3,10");
+  EXPECT_EQ(d.list.toSettingsText(), "1,4,3,10");
 }

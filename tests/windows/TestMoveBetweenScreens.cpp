@@ -52,17 +52,17 @@ TEST_F(ScoreBoardMoved, TheViewShownIsDrawnAgainAtTheNewRatio) {
   form.show();
   moveToScreen(form, 0);
   form.showView(svTotalResult);
-  const Bitmap32 atOne = form.getPicture();
-  ASSERT_EQ(atOne.getWidth(), 768);
+  const Bitmap32 atOne = form.picture();
+  ASSERT_EQ(atOne.width(), 768);
 
   moveToScreen(form, 1);
-  EXPECT_EQ(form.getSelectedView(), svTotalResult);
-  EXPECT_EQ(form.getPicture().getWidth(), 1536);
-  EXPECT_EQ(form.pictureArea()->getImage().devicePixelRatio(), 2.0);
+  EXPECT_EQ(form.selectedView(), svTotalResult);
+  EXPECT_EQ(form.picture().width(), 1536);
+  EXPECT_EQ(form.pictureArea()->image().devicePixelRatio(), 2.0);
 
   moveToScreen(form, 0);
-  EXPECT_TRUE(samePixels(form.getPicture(), atOne));
-  EXPECT_EQ(form.pictureArea()->getImage().devicePixelRatio(), 1.0);
+  EXPECT_TRUE(samePixels(form.picture(), atOne));
+  EXPECT_EQ(form.pictureArea()->image().devicePixelRatio(), 1.0);
 }
 
 using ReviewMoved = ReviewTest;
@@ -75,12 +75,12 @@ TEST_F(ReviewMoved, TheQuestionShownIsDrawnAgainAtTheNewRatio) {
   moveToScreen(window, 0);
   window.open(tests, *table, &setups, &images);
   const Bitmap32 atOne = window.chartPicture();
-  ASSERT_EQ(atOne.getWidth(), ReviewWindow::kChartWidth + 1);
+  ASSERT_EQ(atOne.width(), ReviewWindow::kChartWidth + 1);
 
   moveToScreen(window, 1);
-  EXPECT_EQ(window.chartPicture().getWidth(), 2 * ReviewWindow::kChartWidth + 1);
+  EXPECT_EQ(window.chartPicture().width(), 2 * ReviewWindow::kChartWidth + 1);
   moveToScreen(window, 0);
-  EXPECT_TRUE(window.chartPicture().getBits() == atOne.getBits());
+  EXPECT_TRUE(window.chartPicture().bits() == atOne.bits());
 }
 
 TEST(ChartMoved, ACardShownKeepsItsLogicalSizeAndPlace) {
@@ -93,15 +93,15 @@ TEST(ChartMoved, ACardShownKeepsItsLogicalSizeAndPlace) {
   Bitmap32 card(100, 60);
   card.clear(Color32(0xFF2080C0));
   form.showOverlay(card, 0);
-  const FloatRect atOne = form.getChart().getLayer(ChartLayer::overlay).getLocation();
+  const FloatRect atOne = form.chart().layer(ChartLayer::overlay).location();
 
   moveToScreen(form, 1);
-  ASSERT_EQ(form.getChart().getDevicePixelRatio(), 2.0);
-  const FloatRect atTwo = form.getChart().getLayer(ChartLayer::overlay).getLocation();
+  ASSERT_EQ(form.chart().devicePixelRatio(), 2.0);
+  const FloatRect atTwo = form.chart().layer(ChartLayer::overlay).location();
   EXPECT_FLOAT_EQ(atTwo.right - atTwo.left, 2 * (atOne.right - atOne.left));
   EXPECT_FLOAT_EQ(atTwo.left, 2 * atOne.left);
   EXPECT_FLOAT_EQ(atTwo.top, 2 * atOne.top);
-  EXPECT_TRUE(form.getChart().getOverlayVisible());
+  EXPECT_TRUE(form.chart().isOverlayVisible());
 }
 
 }  // namespace

@@ -52,20 +52,20 @@ TEST_F(ScoreFormTest, ToolWindowOfTheStatedSizeWithMenuAndPictureArea) {
   EXPECT_EQ(form->size(), QSize(768, 457));
   EXPECT_EQ(form->menuBar()->geometry(), QRect(0, 0, 768, 49));
   EXPECT_EQ(form->pictureArea()->pos(), QPoint(0, 48));
-  EXPECT_EQ(form->getSelectedView(), 0);
-  EXPECT_EQ(form->getBarColor(), Color32(0x6600FF00));
-  form->setPosition(QPoint(120, 80));
-  EXPECT_EQ(form->getPosition(), QPoint(120, 80));
+  EXPECT_EQ(form->selectedView(), 0);
+  EXPECT_EQ(form->barColor(), Color32(0x6600FF00));
+  form->move(QPoint(120, 80));
+  EXPECT_EQ(form->pos(), QPoint(120, 80));
 }
 
 TEST_F(ScoreFormTest, MenuClickOnAnEmptyHistoryChangesNothing) {
   form->show();
   clickItem(3);
   form->showView(5);
-  EXPECT_EQ(form->getSelectedView(), 0);
-  EXPECT_EQ(form->menuBar()->getSelectedItem(), 0);
-  EXPECT_TRUE(form->getPicture().isEmpty());
-  EXPECT_TRUE(form->pictureArea()->getImage().isNull());
+  EXPECT_EQ(form->selectedView(), 0);
+  EXPECT_EQ(form->menuBar()->selectedItem(), 0);
+  EXPECT_TRUE(form->picture().isEmpty());
+  EXPECT_TRUE(form->pictureArea()->image().isNull());
 }
 
 TEST_F(ScoreFormTest, MenuClickSelectsAndShowsTheView) {
@@ -73,18 +73,18 @@ TEST_F(ScoreFormTest, MenuClickSelectsAndShowsTheView) {
   form->show();
   form->showView(0);
   clickItem(2);
-  EXPECT_EQ(form->getSelectedView(), 2);
-  EXPECT_EQ(form->menuBar()->getSelectedItem(), 2);
+  EXPECT_EQ(form->selectedView(), 2);
+  EXPECT_EQ(form->menuBar()->selectedItem(), 2);
   Bitmap32 rating;
   drawRating(rating, *history, sheets());
-  EXPECT_TRUE(samePixels(form->getPicture(), rating));
+  EXPECT_TRUE(samePixels(form->picture(), rating));
   EXPECT_TRUE(samePixels(shown(), rating));
 
   // A click is a press and a release on the same item.
   const Rect first = ScoreMenuLayout::itemRect(4), second = ScoreMenuLayout::itemRect(5);
   QTest::mousePress(form->menuBar(), Qt::LeftButton, {}, QPoint(first.left + 5, 10));
   QTest::mouseRelease(form->menuBar(), Qt::LeftButton, {}, QPoint(second.left + 5, 10));
-  EXPECT_EQ(form->getSelectedView(), 2);
+  EXPECT_EQ(form->selectedView(), 2);
 }
 
 TEST_F(ScoreFormTest, ClosingOnlyHides) {
@@ -101,8 +101,8 @@ TEST_F(ScoreFormTest, ClosingOnlyHides) {
   // Showing again does not redraw: the picture is the one drawn last.
   form->show();
   EXPECT_TRUE(lastVisibility);
-  EXPECT_EQ(form->getSelectedView(), 1);
-  EXPECT_FALSE(form->getPicture().isEmpty());
+  EXPECT_EQ(form->selectedView(), 1);
+  EXPECT_FALSE(form->picture().isEmpty());
 }
 
 TEST_F(ScoreFormTest, EightCaptionsFitTheirItemsAndEdgeIsTheLast) {
@@ -117,11 +117,11 @@ TEST_F(ScoreFormTest, EightCaptionsFitTheirItemsAndEdgeIsTheLast) {
   form->show();
   form->showView(0);
   clickItem(svEdge);
-  EXPECT_EQ(form->getSelectedView(), svEdge);
-  EXPECT_EQ(form->menuBar()->getSelectedItem(), svEdge);
+  EXPECT_EQ(form->selectedView(), svEdge);
+  EXPECT_EQ(form->menuBar()->selectedItem(), svEdge);
   Bitmap32 edge;
   drawEdge(edge, *history, sheets());
-  EXPECT_TRUE(samePixels(form->getPicture(), edge));
+  EXPECT_TRUE(samePixels(form->picture(), edge));
   EXPECT_TRUE(samePixels(shown(), edge));
 }
 

@@ -25,16 +25,16 @@ TEST_F(ScoreWindowAt2, TheViewIsDrawnAtTwiceThePixelsAndShownPixelForPixel) {
   for (const int view : {int(svTestResult), int(svEdge)}) {
     SCOPED_TRACE(view);
     form.showView(view);
-    const Bitmap32& picture = form.getPicture();
-    ASSERT_EQ(picture.getWidth(), 1536);
-    ASSERT_EQ(picture.getHeight(), 820);
-    EXPECT_EQ(form.pictureArea()->getImage().devicePixelRatio(), 2.0);
+    const Bitmap32& picture = form.picture();
+    ASSERT_EQ(picture.width(), 1536);
+    ASSERT_EQ(picture.height(), 820);
+    EXPECT_EQ(form.pictureArea()->image().devicePixelRatio(), 2.0);
     const QImage shown = form.pictureArea()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_GE(shown.width(), 1536);
     ASSERT_GE(shown.height(), 820);
     int differing = 0;
     for (int y = 0; y < 820; ++y)
-      for (int x = 0; x < 1536; ++x) differing += shown.pixel(x, y) != picture.getPixel(x, y).argb();
+      for (int x = 0; x < 1536; ++x) differing += shown.pixel(x, y) != picture.pixel(x, y).argb();
     EXPECT_EQ(differing, 0);
   }
 }

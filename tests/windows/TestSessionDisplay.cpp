@@ -28,7 +28,7 @@ protected:
     path = std::make_unique<ApplicationPathScope>(dir.path().string() + "/");
     // Sixty rising hourly bars from the sessions' chart start: enough for a question and its longest answer.
     std::vector<HistoricalRecord> bars;
-    const int32_t start = test->getSession(1).chartStartTime.getSerial();
+    const int32_t start = test->session(1).chartStartTime.serial();
     for (int32_t i = 0; i < 60; ++i) {
       const int32_t base = 100000 + 10 * i;
       bars.push_back({start + 60 * i, base - 20, base + 40, base, base + 25});  // time, low, high, open, close
@@ -38,7 +38,7 @@ protected:
     display = std::make_unique<SessionDisplay>(form, nullptr, images, setups, *table);
   }
 
-  std::string priceFile() const { return getHistoricalDataFileName(usdJpy, oneHour); }
+  std::string priceFile() const { return historicalDataFileName(usdJpy, oneHour); }
 
   const Pair usdJpy{Pair::USDJPY};
   const TimeStep oneHour{5};
@@ -52,11 +52,11 @@ protected:
 
 TEST_F(SessionDisplayTest, AFileThatCannotBeReadLeavesTheChartAsItWas) {
   display->showQuestion(*test, 1);
-  const CandleChart& chart = form.getChart();
-  ASSERT_EQ(chart.getHistory().getCount(), 20);
+  const CandleChart& chart = form.chart();
+  ASSERT_EQ(chart.history().count(), 20);
   std::vector<Bitmap32> before;
-  for (int i = 0; i < kChartLayerCount; ++i) before.push_back(chart.getLayer(ChartLayer(i)).getBitmap());
-  const std::string topText = form.getTopText();
+  for (int i = 0; i < kChartLayerCount; ++i) before.push_back(chart.layer(ChartLayer(i)).bitmap());
+  const std::string topText = form.topText();
 
   std::filesystem::remove(priceFile());
   const std::pair<std::string, std::function<void()>> shows[] = {
@@ -70,64 +70,64 @@ TEST_F(SessionDisplayTest, AFileThatCannotBeReadLeavesTheChartAsItWas) {
                 std::string::npos)
           << e.what();
     }
-    EXPECT_EQ(chart.getHistory().getCount(), 20) << what;
-    EXPECT_EQ(form.getTopText(), topText) << what;
+    EXPECT_EQ(chart.history().count(), 20) << what;
+    EXPECT_EQ(form.topText(), topText) << what;
     for (int i = 0; i < kChartLayerCount; ++i)
-      EXPECT_TRUE(chart.getLayer(ChartLayer(i)).getBitmap().getBits() == before[std::size_t(i)].getBits())
+      EXPECT_TRUE(chart.layer(ChartLayer(i)).bitmap().bits() == before[std::size_t(i)].bits())
           << what << ", layer " << i;
   }
 }
 
 TEST_F(SessionDisplayTest, AQuestionShowsTwentyBarsAndItsAnswerTwentyAndNWithTheTradeMarked) {
   test = makeTest(std::vector<Answer>(kSessionCount, Answer{kLong, 100}));
-  const CandleChart& chart = form.getChart();
+  const CandleChart& chart = form.chart();
   for (const int session : {1, 6, 11, 16}) {
     SCOPED_TRACE(session);
-    const int n = test->getSession(session).getBarsAfter();
+    const int n = test->session(session).barsAfter();
     display->showQuestion(*test, session);
-    EXPECT_EQ(chart.getHistory().getCount(), 20);
+    EXPECT_EQ(chart.history().count(), 20);
     // No marks on a question; the mask picture in its corner.
-    EXPECT_TRUE(std::all_of(chart.getLayer(ChartLayer::mark).getBitmap().getBits().begin(),
-                            chart.getLayer(ChartLayer::mark).getBitmap().getBits().end(),
+    EXPECT_TRUE(std::all_of(chart.layer(ChartLayer::mark).bitmap().bits().begin(),
+                            chart.layer(ChartLayer::mark).bitmap().bits().end(),
                             [](Color32 c) { return c == Color32{}; }));
-    const std::vector<Color32> mask = chart.getLayer(ChartLayer::mask).getBitmap().getBits();
-    EXPECT_TRUE(mask == images.bgMaskImage.getBits());
+    const std::vector<Color32> mask = chart.layer(ChartLayer::mask).bitmap().bits();
+    EXPECT_TRUE(mask == images.bgMaskImage.bits());
 
     display->showAnswer(*test, session);
-    ASSERT_EQ(chart.getHistory().getCount(), 20 + n);
-    EXPECT_TRUE(chart.getLayer(ChartLayer::mask).getBitmap().getBits() == mask);  // as the question left it
-    const Bitmap32& marks = chart.getLayer(ChartLayer::mark).getBitmap();
+    ASSERT_EQ(chart.history().count(), 20 + n);
+    EXPECT_TRUE(chart.layer(ChartLayer::mask).bitmap().bits() == mask);  // as the question left it
+    const Bitmap32& marks = chart.layer(ChartLayer::mark).bitmap();
     // The entry and exit lines at their closes, from the last question bar to the exit bar.
-    const int32_t middle = (chart.getBarX(19) + chart.getBarX(19 + n)) / 2;
+    const int32_t middle = (chart.barX(19) + chart.barX(19 + n)) / 2;
     for (const int bar : {19, 19 + n})
-      EXPECT_EQ(marks.getPixel(middle, chart.getPriceY(chart.getHistory().getRecord(bar).close)), kMarkLineColor)
+      EXPECT_EQ(marks.pixel(middle, chart.priceY(chart.history().at(bar).close)), kMarkLineColor)
           << "line at bar " << bar;
     // The veil over the question bars and nowhere after them.
-    const int32_t y = chart.getPriceY(int32_t(chart.getMaxPrice() + chart.getMinPrice()) / 2) + 1;
-    EXPECT_EQ(marks.getPixel(chart.getBarX(5), y), kVeilColor);
-    EXPECT_EQ(marks.getPixel(chart.getBarX(19 + n / 2) + 1, y), Color32{});
+    const int32_t y = chart.priceY(int32_t(chart.maxPrice() + chart.minPrice()) / 2) + 1;
+    EXPECT_EQ(marks.pixel(chart.barX(5), y), kVeilColor);
+    EXPECT_EQ(marks.pixel(chart.barX(19 + n / 2) + 1, y), Color32{});
   }
 }
 
 TEST_F(SessionDisplayTest, ThePromptShowsForASecondAndTheResultCardForThree) {
   display->showQuestion(*test, 1);
   display->showPrompt(*test, 1);
-  const CandleChart& chart = form.getChart();
-  EXPECT_TRUE(chart.getOverlayVisible());
-  EXPECT_EQ(chart.getLayer(ChartLayer::overlay).getBitmap().getWidth(), images.promptImage.getWidth());
+  const CandleChart& chart = form.chart();
+  EXPECT_TRUE(chart.isOverlayVisible());
+  EXPECT_EQ(chart.layer(ChartLayer::overlay).bitmap().width(), images.promptImage.width());
   EXPECT_TRUE(form.isOverlayTimerActive());
-  EXPECT_EQ(form.getOverlayTimerInterval(), SessionDisplay::kPromptMillis);
+  EXPECT_EQ(form.overlayTimerInterval(), SessionDisplay::kPromptMillis);
   EXPECT_EQ(SessionDisplay::kPromptMillis, 1000);
 
   display->showAnswer(*test, 1);
   display->showResult(*test, 1);
-  EXPECT_TRUE(chart.getOverlayVisible());
-  EXPECT_NE(chart.getLayer(ChartLayer::overlay).getBitmap().getBits(), images.promptImage.getBits());
+  EXPECT_TRUE(chart.isOverlayVisible());
+  EXPECT_NE(chart.layer(ChartLayer::overlay).bitmap().bits(), images.promptImage.bits());
   EXPECT_TRUE(form.isOverlayTimerActive());
-  EXPECT_EQ(form.getOverlayTimerInterval(), SessionDisplay::kResultMillis);
+  EXPECT_EQ(form.overlayTimerInterval(), SessionDisplay::kResultMillis);
   EXPECT_EQ(SessionDisplay::kResultMillis, 3000);
   form.hideOverlay();
-  EXPECT_FALSE(chart.getOverlayVisible());
+  EXPECT_FALSE(chart.isOverlayVisible());
 }
 
 }  // namespace

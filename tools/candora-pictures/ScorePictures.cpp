@@ -199,7 +199,7 @@ QString timeScaleEnglish(int nivraStep) {
 }
 
 QString timeScaleJapanese(int nivraStep) {
-  return QString::fromStdString(candora::ScoreTimeScale(uint8_t(nivraStep)).toTimeStep().getToCandleString());
+  return QString::fromStdString(candora::ScoreTimeScale(uint8_t(nivraStep)).toTimeStep().toCandleString());
 }
 
 void drawPairTimeScaleGrid(QPainter& p, int tableLeft, const QString& title, const QString& caption,
@@ -217,7 +217,7 @@ void drawPairTimeScaleGrid(QPainter& p, int tableLeft, const QString& title, con
   for (int row = 0; row < 16; ++row) {
     const QRectF band(10, kTableTop + kRowHeight * row, right - 10, kRowHeight);
     if (row % 2 == 0) p.fillRect(band, QColor(0x17, 0x20, 0x2D));
-    const QString pair = QString::fromStdString(candora::Pair(uint8_t(row)).getToString());
+    const QString pair = QString::fromStdString(candora::Pair(uint8_t(row)).toString());
     drawText(p, QRectF(20, band.top(), tableLeft - 24, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter, pair, headingFont(12),
              color::silver);
   }
@@ -324,8 +324,8 @@ QImage makePairBarsSheet(int scale) {
     drawBarLane(p, left, right);
     candora::Pair pair(static_cast<uint8_t>(i));
     const QRectF below(left - 5, kBarBottom + 5, right - left + 10, 14);
-    drawText(p, below, Qt::AlignCenter, QString::fromStdString(pair.getBaseCurrency()), headingFont(10), color::silver);
-    drawText(p, below.translated(0, 14), Qt::AlignCenter, QString::fromStdString(pair.getQuoteCurrency()),
+    drawText(p, below, Qt::AlignCenter, QString::fromStdString(pair.baseCurrency()), headingFont(10), color::silver);
+    drawText(p, below.translated(0, 14), Qt::AlignCenter, QString::fromStdString(pair.quoteCurrency()),
              headingFont(10), color::silver);
   }
   return image;

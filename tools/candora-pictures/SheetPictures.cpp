@@ -132,11 +132,11 @@ QImage makeLabelSheet(int scale) {
     const QRectF rect(kPairLabelLeft, kLabelRowHeight * k, kPairLabelWidth - 1, labelHeight);
     QFont font = headingFont(11);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
-    paintLabel(p, rect, QString::fromStdString(Pair(uint8_t(k)).getToString()), font);
+    paintLabel(p, rect, QString::fromStdString(Pair(uint8_t(k)).toString()), font);
   }
   for (int k = 0; k < TimeStep::kCount; ++k) {
     const QRectF rect(kTimeStepLabelLeft, kLabelRowHeight * k, kTimeStepLabelWidth - 1, labelHeight);
-    paintLabel(p, rect, QString::fromStdString(TimeStep(uint8_t(k)).getToCandleString()), japaneseFixedFont(12));
+    paintLabel(p, rect, QString::fromStdString(TimeStep(uint8_t(k)).toCandleString()), japaneseFixedFont(12));
   }
   return image;
 }

@@ -53,7 +53,7 @@ std::string days(int64_t minutes) {
 }
 
 void describeCoverage(const std::string& name, const PriceFile& file, DataReport& report) {
-  const int32_t m = file.header.timeStep.getMinute();
+  const int32_t m = file.header.timeStep.minute();
   std::size_t withData = 0, badCandles = 0, notableGaps = 0;
   int32_t firstBad = 0, previousBar = 0, longestGapFrom = 0;
   int64_t longestGap = 0;  // a gap may span more minutes than a serial counts
@@ -118,15 +118,15 @@ void checkPriceFiles(const fs::path& folder, std::map<std::pair<int, int>, Range
     }
     if (!(file.header.pair == parsed->pair) || !(file.header.timeStep == parsed->step))
       report.problem("headers not matching the name",
-                     name + ": the header says " + file.header.pair.getToString() + " " +
-                         file.header.timeStep.getToCandleString() + ", the name " + parsed->pair.getToString() + " " +
-                         parsed->step.getToCandleString());
+                     name + ": the header says " + file.header.pair.toString() + " " +
+                         file.header.timeStep.toCandleString() + ", the name " + parsed->pair.toString() + " " +
+                         parsed->step.toCandleString());
     const auto expected = static_cast<uintmax_t>(priceFileSizeFor(static_cast<int64_t>(file.series.slots.size())));
     if (fs::file_size(path) != expected)
       report.problem("sizes not matching the header", name + ": " + std::to_string(fs::file_size(path)) +
                                                           " bytes where the header promises " + std::to_string(expected));
     describeCoverage(name, file, report);
-    ranges[{parsed->pair.getOrdinal(), parsed->step.getOrdinal()}] = {file.header.firstTime, file.header.lastTime};
+    ranges[{parsed->pair.ordinal(), parsed->step.ordinal()}] = {file.header.firstTime, file.header.lastTime};
   }
 }
 
@@ -140,13 +140,13 @@ void checkValueFile(const fs::path& path, const ValueFileName& parsed,
     report.problem("unreadable files", e.what());
     return;
   }
-  const bool takesPeriod = parsed.valueType.getPeriodGroup() != 0;
+  const bool takesPeriod = parsed.valueType.periodGroup() != 0;
   if (!(h.pair == parsed.pair) || !(h.timeStep == parsed.step) || !(h.valueType == parsed.valueType) ||
       (takesPeriod && !(h.period == parsed.period)))
     report.problem("headers not matching the name",
-                   name + ": the header says pair " + h.pair.getOrdinalString() + ", step " +
-                       h.timeStep.getOrdinalString() + ", value type " + h.valueType.getOrdinalString() +
-                       ", period " + h.period.getOrdinalString());
+                   name + ": the header says pair " + h.pair.ordinalString() + ", step " +
+                       h.timeStep.ordinalString() + ", value type " + h.valueType.ordinalString() +
+                       ", period " + h.period.ordinalString());
   int64_t slots = 0;
   try {
     slots = valueFileSlotCount(h, path.string());
@@ -161,11 +161,11 @@ void checkValueFile(const fs::path& path, const ValueFileName& parsed,
                                                         " bytes where the header promises " + std::to_string(expected));
     return;
   }
-  const auto range = ranges.find({parsed.pair.getOrdinal(), parsed.step.getOrdinal()});
+  const auto range = ranges.find({parsed.pair.ordinal(), parsed.step.ordinal()});
   if (range == ranges.end())
     report.problem("indicator files without prices", name + ": there is no price file of " +
-                                                         parsed.pair.getToString() + " " +
-                                                         parsed.step.getToCandleString());
+                                                         parsed.pair.toString() + " " +
+                                                         parsed.step.toCandleString());
   else if (range->second.firstTime != h.firstTime || range->second.lastTime != h.lastTime)
     report.problem("indicator files out of step", name + ": covers " + formatIsoMinutes(h.firstTime) + " .. " +
                                                       formatIsoMinutes(h.lastTime) + ", its price file " +
@@ -211,12 +211,12 @@ void checkValueFiles(const fs::path& folder, const std::map<std::pair<int, int>,
     std::size_t missing = 0;
     std::string example;
     for (const IndicatorKind& kind : indicatorKinds()) {
-      const std::string file = fs::path(getValueListFileName(pair, step, kind.valueType, kind.period)).filename().string();
+      const std::string file = fs::path(valueListFileName(pair, step, kind.valueType, kind.period)).filename().string();
       if (present.contains(file)) continue;
       if (missing++ == 0) example = file;
     }
     if (missing > 0)
-      report.problem("missing indicator files", pair.getToString() + " " + step.getToCandleString() + ": " +
+      report.problem("missing indicator files", pair.toString() + " " + step.toCandleString() + ": " +
                                                     std::to_string(missing) + " of " +
                                                     std::to_string(indicatorKinds().size()) +
                                                     " indicator files are missing, e.g. valueList/" + example +
@@ -231,8 +231,8 @@ void checkEtc(const fs::path& folder, DataReport& report) {
   } else {
     try {
       const PairList list(pairInfo.string());
-      if (list.getCount() < Pair::kCount)
-        report.problem("pair information", "etc/pairinfo.txt: " + std::to_string(list.getCount()) +
+      if (list.count() < Pair::kCount)
+        report.problem("pair information", "etc/pairinfo.txt: " + std::to_string(list.count()) +
                                                " pairs where " + std::to_string(Pair::kCount) + " are needed");
     } catch (const std::exception& e) {
       report.problem("pair information", e.what());
@@ -246,22 +246,22 @@ void checkEtc(const fs::path& folder, DataReport& report) {
   }
   try {
     const ConversionTable table(conversion.string());
-    if (table.getCount() == 0) {
+    if (table.count() == 0) {
       report.problem("conversion table", "etc/conversionrate.txt: holds no rows");
       return;
     }
-    const int32_t first = table.getRecord(0).time;
-    for (int k = 0; k < table.getCount(); ++k) {
+    const int32_t first = table.at(0).time;
+    for (int k = 0; k < table.count(); ++k) {
       const int64_t due = first + static_cast<int64_t>(k) * kMinutesPerDay;
-      if (table.getRecord(k).time == due) continue;
+      if (table.at(k).time == due) continue;
       const std::string dueText = due <= INT32_MAX ? formatIsoMinutes(static_cast<int32_t>(due))
                                                    : std::string("a day beyond the last a serial can carry");
       report.problem("conversion table", "etc/conversionrate.txt line " + std::to_string(k + 1) + ": " +
-                                             formatIsoMinutes(table.getRecord(k).time) + " where the next day, " +
+                                             formatIsoMinutes(table.at(k).time) + " where the next day, " +
                                              dueText + ", was due; lookups find their day by counting rows");
       break;
     }
-    report.note("etc/conversionrate.txt: " + std::to_string(table.getCount()) + " days from " +
+    report.note("etc/conversionrate.txt: " + std::to_string(table.count()) + " days from " +
                 formatIsoMinutes(first).substr(0, 10));
   } catch (const std::exception& e) {
     report.problem("conversion table", e.what());

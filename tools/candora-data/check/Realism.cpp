@@ -111,9 +111,9 @@ double profileCorrelation(const std::array<double, 24>& a, const std::array<doub
 }
 
 std::vector<HistoricalRecord> hourlyBarsOf(const PriceFile& file, const std::string& fileName) {
-  const int32_t minutes = file.header.timeStep.getMinute();
+  const int32_t minutes = file.header.timeStep.minute();
   if (minutes > 60 || 60 % minutes != 0)
-    throw ConvertError("\"" + fileName + "\" holds " + file.header.timeStep.getToCandleString() +
+    throw ConvertError("\"" + fileName + "\" holds " + file.header.timeStep.toCandleString() +
                         " bars; realism needs bars of one hour or less");
   std::vector<HistoricalRecord> bars;
   for (const HistoricalRecord& r : file.series.slots)

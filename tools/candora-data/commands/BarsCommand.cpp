@@ -41,7 +41,7 @@ int bars(const std::vector<std::string>& args) {
   }
   const PairListScope pairListScope(pairInfo.get());
   const Pair pair = file.header.pair;
-  const bool asPrice = pairInfo && pair.getOrdinal() < Pair::kCount;
+  const bool asPrice = pairInfo && pair.ordinal() < Pair::kCount;
   const auto price = [&](int32_t rate) { return asPrice ? pair.rateToString(rate) : std::to_string(rate); };
 
   RowWriter out;

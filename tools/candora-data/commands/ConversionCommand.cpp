@@ -42,9 +42,9 @@ int conversion(const std::vector<std::string>& args) {
   }
   if (s.rows == 0)
     throw FileError("no price file of a yen pair (USDJPY, EURJPY, GBPJPY, CHFJPY, AUDJPY, NZDJPY) in \"" +
-                      getOhlcPath() + "\"; import one first");
+                      ohlcPath() + "\"; import one first");
   const int status = finishReport(report);
-  std::cerr << "wrote " << getConversionRateFileName() << ": " << s.rows << " days from "
+  std::cerr << "wrote " << conversionRateFileName() << ": " << s.rows << " days from "
             << formatIsoMinutes(s.firstDay).substr(0, 10) << " to " << formatIsoMinutes(s.lastDay).substr(0, 10)
             << ", from";
   for (const std::string& source : s.sources) std::cerr << ' ' << std::filesystem::path(source).filename().string();

@@ -13,7 +13,7 @@ namespace candora::data {
 
 class BarAggregator {
 public:
-  explicit BarAggregator(TimeStep step) : step_(step), minutes_(step.getMinute()) {}
+  explicit BarAggregator(TimeStep step) : step_(step), minutes_(step.minute()) {}
 
   // Sub-bars must come in increasing time order.
   void add(const HistoricalRecord& bar) {

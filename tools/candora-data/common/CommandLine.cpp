@@ -52,7 +52,7 @@ Pair parsePairName(const std::string& text) {
   std::string upper = text;
   std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
   for (uint8_t p = 0; p < Pair::kCount; ++p)
-    if (Pair(p).getToString() == upper) return Pair(p);
+    if (Pair(p).toString() == upper) return Pair(p);
   throw UsageError("'" + text + "' is not one of the 16 pairs (EURUSD, USDJPY, …)");
 }
 
@@ -72,8 +72,8 @@ std::vector<Pair> parsePairList(const std::string& text) {
 TimeStep parseStepName(const std::string& text) {
   for (uint8_t s = 0; s < TimeStep::kCount; ++s) {
     const TimeStep step(s);
-    const std::string plain = step.getTimeValueString() + step.getTimeUnit().getToString2();  // "1日", "30分"
-    if (text == step.getOrdinalString() || text == step.getToString() || text == step.getToCandleString() ||
+    const std::string plain = step.timeValueString() + step.timeUnit().spanText();  // "1日", "30分"
+    if (text == step.ordinalString() || text == step.toString() || text == step.toCandleString() ||
         text == plain)
       return step;
   }
@@ -90,7 +90,7 @@ std::vector<TimeStep> parseStepList(const std::string& text) {
     const TimeStep step = parseStepName(name);
     if (std::find(steps.begin(), steps.end(), step) == steps.end()) steps.push_back(step);
   }
-  std::sort(steps.begin(), steps.end(), [](TimeStep a, TimeStep b) { return a.getOrdinal() < b.getOrdinal(); });
+  std::sort(steps.begin(), steps.end(), [](TimeStep a, TimeStep b) { return a.ordinal() < b.ordinal(); });
   return steps;
 }
 

@@ -15,7 +15,7 @@ std::string& rememberedToolFolder() {
 }
 }  // namespace
 
-void rememberToolFolder() { rememberedToolFolder() = getApplicationPath(); }
+void rememberToolFolder() { rememberedToolFolder() = applicationPath(); }
 std::string toolFolder() { return rememberedToolFolder(); }
 
 namespace {
@@ -31,7 +31,7 @@ const std::string& createdFolder(const std::string& folder) {
 
 DataFolder::DataFolder(const std::string& folder, const std::string& pairInfoSource) : root_(createdFolder(folder)) {
   std::error_code ec;
-  const std::string target = getPairInfoFileName();
+  const std::string target = pairInfoFileName();
   if (!std::filesystem::exists(target)) {
     std::string source = pairInfoSource;
     if (source.empty() && !toolFolder().empty()) source = toolFolder() + "etc/pairinfo.txt";
@@ -39,19 +39,19 @@ DataFolder::DataFolder(const std::string& folder, const std::string& pairInfoSou
       throw FileError("\"" + target + "\" does not exist and there is no pair information to copy there" +
                         (source.empty() ? std::string() : " (\"" + source + "\" is missing)") +
                         "; give one with --pairinfo FILE");
-    std::filesystem::create_directories(getEtcPath());
+    std::filesystem::create_directories(etcPath());
     std::filesystem::copy_file(source, target, ec);
     if (ec) throw FileError("Cannot copy \"" + source + "\" to \"" + target + "\": " + ec.message());
   }
   pairList_ = std::make_unique<PairList>(target);
-  if (pairList_->getCount() < Pair::kCount)
-    throw ConvertError("\"" + target + "\" holds " + std::to_string(pairList_->getCount()) + " pairs, not " +
+  if (pairList_->count() < Pair::kCount)
+    throw ConvertError("\"" + target + "\" holds " + std::to_string(pairList_->count()) + " pairs, not " +
                         std::to_string(Pair::kCount));
   // Every price is divided by its pair's factor; a zero there would turn every rate into garbage.
   for (int p = 0; p < Pair::kCount; ++p)
-    if (!(pairList_->getRecord(p).rateFactor > 0))
+    if (!(pairList_->at(p).rateFactor > 0))
       throw ConvertError(fileLine(target, static_cast<std::size_t>(p) + 1) + ": the rate factor of " +
-                          Pair(static_cast<uint8_t>(p)).getToString() + " is not a positive number");
+                          Pair(static_cast<uint8_t>(p)).toString() + " is not a positive number");
   pairListScope_ = std::make_unique<PairListScope>(pairList_.get());
 }
 
@@ -62,7 +62,7 @@ std::unique_ptr<PairList> pairInfoForPriceFile(const std::string& priceFile) {
   for (const auto& candidate : candidates) {
     if (!std::filesystem::exists(candidate)) continue;
     auto list = std::make_unique<PairList>(candidate.string());
-    if (list->getCount() >= Pair::kCount) return list;
+    if (list->count() >= Pair::kCount) return list;
   }
   return nullptr;
 }

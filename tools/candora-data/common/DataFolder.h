@@ -1,6 +1,6 @@
 #pragma once
 // A data folder the builder writes into: it becomes the data root of the market library (so
-// getOhlcPath and friends point into it) and its own etc/pairinfo.txt becomes the pair
+// ohlcPath and friends point into it) and its own etc/pairinfo.txt becomes the pair
 // information, copied there first when the folder has none. Rate units follow that file.
 
 #include <memory>

@@ -34,7 +34,7 @@ PriceFileContent decodeOnTwoThreads(std::string_view bytes, const std::string& f
   const int64_t slots = priceFileSlotCount(file.header, fileName);
   if (slots < kWorthASecondThread || static_cast<uint64_t>(priceFileSizeFor(slots)) > bytes.size())
     return decodePriceFile(bytes, fileName);
-  const int64_t minutes = file.header.timeStep.getMinute();
+  const int64_t minutes = file.header.timeStep.minute();
   reserveLarge(file.slots, static_cast<std::size_t>(slots));
   file.slots.resize(static_cast<std::size_t>(slots));
   const auto decode = [&](int64_t from, int64_t to) {
@@ -76,9 +76,9 @@ std::optional<PriceFileName> parsePriceFileName(const std::string& name) {
   const std::string pairText = name.substr(0, underscore);
   const std::string spanText = name.substr(underscore + 1, name.size() - suffix.size() - underscore - 1);
   for (uint8_t p = 0; p < Pair::kCount; ++p) {
-    if (Pair(p).getToString() != pairText) continue;
+    if (Pair(p).toString() != pairText) continue;
     for (uint8_t s = 0; s < TimeStep::kCount; ++s)
-      if (TimeStep(s).getToString() == spanText) return PriceFileName{Pair(p), TimeStep(s)};
+      if (TimeStep(s).toString() == spanText) return PriceFileName{Pair(p), TimeStep(s)};
   }
   return std::nullopt;
 }
@@ -93,10 +93,10 @@ std::optional<ValueFileName> parseValueFileName(const std::string& name) {
   if (!parseOrdinal(parts[0], Pair::kCount, pair) || !parseOrdinal(parts[1], TimeStep::kCount, step) ||
       !parseOrdinal(parts[2], CalcValueType::kCount, type))
     return std::nullopt;
-  const bool takesPeriod = CalcValueType(type).getPeriodGroup() != 0;
+  const bool takesPeriod = CalcValueType(type).periodGroup() != 0;
   if (takesPeriod != (parts.size() == 4)) return std::nullopt;
   if (takesPeriod) {
-    const int periods = CalcValueType(type).getPeriodGroup() == 1 ? 6 : CalcPeriod::kCount;
+    const int periods = CalcValueType(type).periodGroup() == 1 ? 6 : CalcPeriod::kCount;
     if (!parseOrdinal(parts[3], periods, period)) return std::nullopt;
   }
   return ValueFileName{Pair(pair), TimeStep(step), CalcValueType(type), CalcPeriod(period)};
@@ -106,7 +106,7 @@ PriceSeries seriesFromBars(TimeStep step, const std::vector<HistoricalRecord>& b
   PriceSeries series;
   series.step = step;
   if (bars.empty()) return series;
-  const int32_t minutes = step.getMinute();
+  const int32_t minutes = step.minute();
   series.firstTime = bars.front().time;
   const auto slotOf = [&](int32_t time) {
     return static_cast<std::size_t>((static_cast<int64_t>(time) - series.firstTime) / minutes);

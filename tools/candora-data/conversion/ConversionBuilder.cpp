@@ -31,7 +31,7 @@ constexpr int32_t kLastDay = static_cast<int32_t>(((int64_t{1} << 31) - 1) / kMi
 bool dailyRatesOf(Pair pair, DailyRates& rates, std::string& source, std::vector<std::string>& unreadable,
                   DataReport& report) {
   for (const uint8_t ordinal : kStepPreference) {
-    const std::string fileName = getHistoricalDataFileName(pair, TimeStep(ordinal));
+    const std::string fileName = historicalDataFileName(pair, TimeStep(ordinal));
     if (!std::filesystem::exists(fileName)) continue;
     try {
       const PriceFile file = readWholePriceFile(fileName);
@@ -81,7 +81,7 @@ bool deriveCross(const DollarLeg& leg, const DailyRates& usdJpy, DailyRates& cro
     if (yen == usdJpy.end() || rate <= 0) continue;
     const double dollarPrice = dollarPair.rateToPrice(rate), yenPrice = usdJpyPair.rateToPrice(yen->second);
     const double price = leg.dollarQuoted ? dollarPrice * yenPrice : yenPrice / dollarPrice;
-    cross[day] = static_cast<int32_t>(roundHalfEven(price / crossPair.getRateFactor()));
+    cross[day] = static_cast<int32_t>(roundHalfEven(price / crossPair.rateFactor()));
   }
   return !cross.empty();
 }
@@ -124,8 +124,8 @@ ConversionSummary buildConversionTable(DataReport& report) {
     }
     text += '\n';
   }
-  std::filesystem::create_directories(getEtcPath());
-  writeFileAtomically(getConversionRateFileName(), text);
+  std::filesystem::create_directories(etcPath());
+  writeFileAtomically(conversionRateFileName(), text);
   summary.rows = static_cast<int>(lastDay - firstDay + 1);
   summary.firstDay = firstDay * kMinutesPerDay;
   summary.lastDay = lastDay * kMinutesPerDay;

@@ -18,7 +18,7 @@ struct ConversionSummary {
   std::vector<std::string> unreadable;  // the price files of yen pairs that could not be used
 };
 
-// Writes getConversionRateFileName() of the current data root: one row per day from the first to
+// Writes conversionRateFileName() of the current data root: one row per day from the first to
 // the last day any yen pair has a rate, no gaps, −999999 where a pair has none that day. Writes
 // nothing and returns no rows when no yen pair has a usable price file. A price file whose bars lie
 // on days the table cannot carry (before the first day a serial counts) is unreadable for it. Throws FileError when the

@@ -31,7 +31,7 @@ void createFolder(const std::string& folder) {
 std::vector<std::filesystem::path> priceFilesOf(std::optional<Pair> onlyPair, std::optional<TimeStep> onlyStep) {
   std::vector<std::filesystem::path> files;
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(getOhlcPath(), ec)) {
+  for (const auto& entry : std::filesystem::directory_iterator(ohlcPath(), ec)) {
     const auto name = parsePriceFileName(entry.path().filename().string());
     if (!name || (onlyPair && !(name->pair == *onlyPair)) || (onlyStep && !(name->step == *onlyStep))) continue;
     files.push_back(entry.path());
@@ -48,7 +48,7 @@ std::jthread dropCachedIndicatorFiles(const std::filesystem::path& priceFile) {
   if (!name) return {};
   std::vector<std::string> files;
   for (const IndicatorKind& kind : indicatorKinds())
-    files.push_back(getValueListFileName(name->pair, name->step, kind.valueType, kind.period));
+    files.push_back(valueListFileName(name->pair, name->step, kind.valueType, kind.period));
   return std::jthread([files = std::move(files)] {
     for (const std::string& file : files) {
       const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -62,7 +62,7 @@ std::jthread dropCachedIndicatorFiles(const std::filesystem::path& priceFile) {
 }  // namespace
 
 int writeIndicatorFiles(const PriceFile& file, const FileCallback& onFile) {
-  createFolder(getValueListPath());
+  createFolder(valueListPath());
   int written = 0;
   std::mutex counting;
   AtomicFileBatch batch;
@@ -74,7 +74,7 @@ int writeIndicatorFiles(const PriceFile& file, const FileCallback& onFile) {
     header.period = kind.period;
     header.firstTime = file.header.firstTime;
     header.lastTime = file.header.lastTime;
-    writeValueListFile(batch, getValueListFileName(file.header.pair, file.header.timeStep, kind.valueType, kind.period),
+    writeValueListFile(batch, valueListFileName(file.header.pair, file.header.timeStep, kind.valueType, kind.period),
                        header, values);
     const std::lock_guard lock(counting);
     ++written;
@@ -86,8 +86,8 @@ int writeIndicatorFiles(const PriceFile& file, const FileCallback& onFile) {
 
 int writePriceAndIndicatorFiles(Pair pair, TimeStep step, const std::vector<HistoricalRecord>& bars,
                                 const FileCallback& onFile) {
-  createFolder(getOhlcPath());
-  writeHistoricalDataFile(getHistoricalDataFileName(pair, step), pair, step, bars);
+  createFolder(ohlcPath());
+  writeHistoricalDataFile(historicalDataFileName(pair, step), pair, step, bars);
   PriceFile file;
   file.header.pair = pair;
   file.header.timeStep = step;
@@ -107,7 +107,7 @@ IndicatorRebuild rebuildIndicatorFiles(const std::string& folder, std::optional<
   const std::vector<std::filesystem::path> files = priceFilesOf(onlyPair, onlyStep);
   if (files.empty())
     throw FileError("no price files" + std::string(onlyPair || onlyStep ? " of that pair and step" : "") +
-                      " in \"" + getOhlcPath() + "\"");
+                      " in \"" + ohlcPath() + "\"");
 
   IndicatorRebuild rebuild;
   rebuild.priceFiles = files.size();
@@ -124,8 +124,8 @@ IndicatorRebuild rebuildIndicatorFiles(const std::string& folder, std::optional<
     const auto name = parsePriceFileName(path.filename().string());
     if (!(file.header.pair == name->pair) || !(file.header.timeStep == name->step)) {
       report.problem("headers not matching the name", "\"" + path.string() + "\": the header says " +
-                                                          file.header.pair.getToString() + " " +
-                                                          file.header.timeStep.getToCandleString() + "; skipped");
+                                                          file.header.pair.toString() + " " +
+                                                          file.header.timeStep.toCandleString() + "; skipped");
       continue;
     }
     Progress progress("  " + path.filename().string(), static_cast<int64_t>(indicatorKinds().size()));

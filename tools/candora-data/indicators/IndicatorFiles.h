@@ -19,7 +19,7 @@ namespace candora::data {
 using FileCallback = std::function<void(int written)>;
 
 // Writes the price file of `bars` and all its indicator files into the current data root
-// (getOhlcPath, getValueListPath), creating the folders. Returns the number of files written.
+// (ohlcPath, valueListPath), creating the folders. Returns the number of files written.
 int writePriceAndIndicatorFiles(Pair pair, TimeStep step, const std::vector<HistoricalRecord>& bars,
                                 const FileCallback& onFile = {});
 // (Re)computes the indicator files of an existing price file. Returns the number written.

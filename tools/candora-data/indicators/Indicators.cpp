@@ -264,7 +264,7 @@ void extremes(const Packed& p, int32_t minutes, BlockWindows<Side>& windows, std
   const bool highs = std::is_same_v<Side, Highest>;
   const std::size_t bars = p.slot.size();
   std::vector<std::size_t> widths;
-  for (uint8_t k = 0; k < kBarPeriods; ++k) widths.push_back(static_cast<std::size_t>(CalcPeriod(k).getPeriodValue()));
+  for (uint8_t k = 0; k < kBarPeriods; ++k) widths.push_back(static_cast<std::size_t>(CalcPeriod(k).periodValue()));
   windows.prepare((highs ? p.high : p.low).data(), bars, commonDivisor(widths));
   for (std::size_t k = 0; k < widths.size(); ++k) {
     windows.setWidth(widths[k]);
@@ -274,7 +274,7 @@ void extremes(const Packed& p, int32_t minutes, BlockWindows<Side>& windows, std
 
   widths.clear();
   for (uint8_t k = kBarPeriods; k < CalcPeriod::kCount; ++k)
-    widths.push_back(static_cast<std::size_t>((CalcPeriod(k).getPeriodValue() * kMinutesPerDay + minutes - 1) / minutes));
+    widths.push_back(static_cast<std::size_t>((CalcPeriod(k).periodValue() * kMinutesPerDay + minutes - 1) / minutes));
   if (bars == 0) {
     for (std::size_t k = 0; k < widths.size(); ++k) deliver(CalcPeriod(static_cast<uint8_t>(kBarPeriods + k)), out);
     return;
@@ -321,16 +321,16 @@ constexpr int kPasses = 2 + kBarPeriods + 1;
 
 void runPass(int pass, const PriceSeries& series, const Packed& p, Workspace& w, const IndicatorSink& sink) {
   if (pass == 0) {
-    extremes<Highest>(p, series.step.getMinute(), w.highs, w.first, [&](CalcPeriod period, const std::vector<float>& values) {
+    extremes<Highest>(p, series.step.minute(), w.highs, w.first, [&](CalcPeriod period, const std::vector<float>& values) {
       sink({CalcValueType(CalcValueType::CloseMinusMaximum), period}, values);
     });
   } else if (pass == 1) {
-    extremes<Lowest>(p, series.step.getMinute(), w.lows, w.first, [&](CalcPeriod period, const std::vector<float>& values) {
+    extremes<Lowest>(p, series.step.minute(), w.lows, w.first, [&](CalcPeriod period, const std::vector<float>& values) {
       sink({CalcValueType(CalcValueType::CloseMinusMinimum), period}, values);
     });
   } else if (pass < 2 + kBarPeriods) {
     const CalcPeriod period(static_cast<uint8_t>(pass - 2));
-    averageAndDeviation(p, period.getPeriodValue(), w.second, w.first);
+    averageAndDeviation(p, period.periodValue(), w.second, w.first);
     sink({CalcValueType(CalcValueType::StdDev), period}, w.first);
     sink({CalcValueType(CalcValueType::CloseMinusAverage), period}, w.second);
   } else {

@@ -23,9 +23,9 @@ void requireReadableFile(const std::string& fileName, const std::string& what) {
 }
 
 bool holdsPairsNotInYen(const ScoreHistory& history) {
-  for (const auto& test : history.getResults())
+  for (const auto& test : history.results())
     for (const SessionRecord& s : test->sessions)
-      if (s.getGrossPoints() != 0 && s.pair.getQuoteCurrency() != "JPY") return true;
+      if (s.grossPoints() != 0 && s.pair.quoteCurrency() != "JPY") return true;
   return false;
 }
 
@@ -35,25 +35,25 @@ std::string scoreFileStatisticsJson(const std::string& historyFile, const std::o
                                     const MessageHandler& onProblem) {
   if (dataFolder && !std::filesystem::is_directory(*dataFolder))
     throw FileError("The data folder \"" + *dataFolder + "\" does not exist");
-  const ApplicationPathScope root(dataFolder.value_or(getApplicationPath()));
+  const ApplicationPathScope root(dataFolder.value_or(applicationPath()));
   requireReadableFile(historyFile, "The score history");
-  requireReadableFile(getPairInfoFileName(), "The pair information");
+  requireReadableFile(pairInfoFileName(), "The pair information");
 
   const MessageHandlerScope messages(onProblem);
-  const PairList pairs(getPairInfoFileName());
-  if (pairs.getCount() < Pair::kCount)
-    throw ConvertError("\"" + getPairInfoFileName() + "\" holds " + std::to_string(pairs.getCount()) +
+  const PairList pairs(pairInfoFileName());
+  if (pairs.count() < Pair::kCount)
+    throw ConvertError("\"" + pairInfoFileName() + "\" holds " + std::to_string(pairs.count()) +
                         " pairs, not " + std::to_string(Pair::kCount));
   const PairListScope pairListScope(&pairs);
-  const ConversionTable table(getConversionRateFileName());
+  const ConversionTable table(conversionRateFileName());
 
   ScoreStore store(historyFile);
   PracticeTestList tests = store.load();
   if (const std::string text = describeLoadProblems(store, AfterLoad::OnlyRead); !text.empty()) showErrorMessage(text);
   const ScoreHistory history(table, std::move(tests));
   // Without daily yen rates a profit in another currency would silently come out as 0 yen.
-  if (table.getCount() == 0 && holdsPairsNotInYen(history))
-    throw FileError("\"" + getConversionRateFileName() +
+  if (table.count() == 0 && holdsPairsNotInYen(history))
+    throw FileError("\"" + conversionRateFileName() +
                       "\" is missing or empty, and the history holds pairs not quoted in yen");
   return scoreHistoryToJson(history);
 }

@@ -171,7 +171,7 @@ void writeCell(JsonWriter& json, const ScoreCell& cell) {
   json.field("maxEvaluation", cell.maxEvaluation);
   json.field("sumGrossTotal", cell.sumGrossTotal);
   json.field("sumEvaluation", cell.sumEvaluation);
-  json.field("averageEvaluation", cell.getAverageEvaluation());
+  json.field("averageEvaluation", cell.averageEvaluation());
   json.endObject();
 }
 
@@ -197,17 +197,17 @@ std::string isoDateTime(DateTime value) {
 void writeSession(JsonWriter& json, const SessionRecord& s, const ConversionTable& table) {
   json.beginObject(true);
   json.field("sessionNo", s.sessionNo);
-  json.field("pair", static_cast<int32_t>(s.pair.getOrdinal()));
-  json.field("timeStep", static_cast<int32_t>(s.timeStep.getOrdinal()));
-  json.field("chartStartTime", s.chartStartTime.getSerial());
-  json.field("entryTime", s.entryTime.getSerial());
-  json.field("exitTime", s.exitTime.getSerial());
+  json.field("pair", static_cast<int32_t>(s.pair.ordinal()));
+  json.field("timeStep", static_cast<int32_t>(s.timeStep.ordinal()));
+  json.field("chartStartTime", s.chartStartTime.serial());
+  json.field("entryTime", s.entryTime.serial());
+  json.field("exitTime", s.exitTime.serial());
   json.field("entryRate", s.entryRate);
   json.field("exitRate", s.exitRate);
-  json.field("position", static_cast<int32_t>(s.position.getOrdinal()));
+  json.field("position", static_cast<int32_t>(s.position.ordinal()));
   json.field("answerMillis", s.answerMillis);
-  json.field("grossProfit", s.getGrossProfit(table));
-  json.field("netProfit", s.getNetProfit(table));
+  json.field("grossProfit", s.grossProfit(table));
+  json.field("netProfit", s.netProfit(table));
   json.endObject();
 }
 
@@ -216,9 +216,9 @@ void writeTest(JsonWriter& json, const PracticeTest& stored, const ConversionTab
   t.calculate(table);
   json.beginObject();
   json.field("testDateTime", std::string_view(isoDateTime(t.testDateTime)));
-  json.field("pair", static_cast<int32_t>(t.pair.getOrdinal()));
-  json.field("timeStep", static_cast<int32_t>(t.timeStep.getOrdinal()));
-  json.field("answeredCount", t.getAnsweredCount());
+  json.field("pair", static_cast<int32_t>(t.pair.ordinal()));
+  json.field("timeStep", static_cast<int32_t>(t.timeStep.ordinal()));
+  json.field("answeredCount", t.answeredCount());
   json.field("isComplete", t.isComplete());
   json.field("grossTotal", t.gross.total);
   json.field("grossAbsTotal", t.gross.absTotal);
@@ -261,11 +261,11 @@ void writeCallRate(JsonWriter& json, const CallRate& calls) {
   json.field("lossCount", calls.lossCount);
   json.field("evenCount", calls.evenCount);
   json.field("stayCount", calls.stayCount);
-  json.field("callCount", calls.getCallCount());
-  const std::pair<const char*, double> figures[] = {{"rate", calls.getRate()},
-                                                    {"wilsonLow", calls.getWilsonLow()},
-                                                    {"wilsonHigh", calls.getWilsonHigh()},
-                                                    {"coinFlipProbability", calls.getCoinFlipProbability()}};
+  json.field("callCount", calls.callCount());
+  const std::pair<const char*, double> figures[] = {{"rate", calls.rate()},
+                                                    {"wilsonLow", calls.wilsonLow()},
+                                                    {"wilsonHigh", calls.wilsonHigh()},
+                                                    {"coinFlipProbability", calls.coinFlipProbability()}};
   for (const auto& [name, figure] : figures) {
     json.key(name);
     if (calls.hasRate())
@@ -282,8 +282,8 @@ void writeEdge(JsonWriter& json, const EdgeStatistics& edge) {
   json.field("questionCount", edge.questionCount);
   json.key("calls");
   writeCallRate(json, edge.calls);
-  json.field("verdict", std::string_view(getEdgeVerdictKey(edge.verdict)));
-  json.field("verdictText", std::string_view(edge.getVerdictText()));
+  json.field("verdict", std::string_view(edgeVerdictKey(edge.verdict)));
+  json.field("verdictText", std::string_view(edge.verdictText()));
   json.key("callsNeeded");
   if (edge.callsNeeded)
     json.value(*edge.callsNeeded);
@@ -294,8 +294,8 @@ void writeEdge(JsonWriter& json, const EdgeStatistics& edge) {
   json.beginArray();
   for (const BaselineRow& row : edge.baselines) {
     json.beginObject(true);
-    json.field("strategy", std::string_view(getEdgeStrategyKey(row.strategy)));
-    json.field("caption", std::string_view(getEdgeStrategyCaption(row.strategy)));
+    json.field("strategy", std::string_view(edgeStrategyKey(row.strategy)));
+    json.field("caption", std::string_view(edgeStrategyCaption(row.strategy)));
     json.field("questionCount", row.questionCount);
     json.field("skippedCount", row.skippedCount);
     json.field("netTotal", row.netTotal);
@@ -371,12 +371,12 @@ std::string scoreHistoryToJson(const ScoreHistory& h, const ScoreJsonOptions& op
   writeRow(json, h.allPairsRow);
   if (options.includeEdge) {
     json.key("edge");
-    writeEdge(json, calculateEdgeStatistics(h.getResults(), h.getConversionTable(), options.readCloses));
+    writeEdge(json, calculateEdgeStatistics(h.results(), h.conversionTable(), options.readCloses));
   }
   if (options.includeTests) {
     json.key("tests");
     json.beginArray();
-    for (const auto& test : h.getResults()) writeTest(json, *test, h.getConversionTable());
+    for (const auto& test : h.results()) writeTest(json, *test, h.conversionTable());
     json.endArray();
   }
   json.endObject();
