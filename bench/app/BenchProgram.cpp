@@ -20,8 +20,8 @@ void paintNow(ShownProgram& program) {
 }
 
 void answerToTheEnd(ShownProgram& program) {
-  while (program.main.page() != kPageStart) {
-    pressKey(&program.main, program.main.page() == kPageQuestion ? Qt::Key_S : Qt::Key_N);
+  while (program.main.page() != MainPage::Start) {
+    pressKey(&program.main, program.main.page() == MainPage::Question ? Qt::Key_S : Qt::Key_N);
   }
 }
 
@@ -43,7 +43,7 @@ void BM_StartToFirstQuestionDrawn(benchmark::State& state) {
     pressKey(&program.main, Qt::Key_Return);
     paintNow(program);
     state.PauseTiming();
-    if (program.main.page() != kPageQuestion) state.SkipWithError("START did not show a question");
+    if (program.main.page() != MainPage::Question) state.SkipWithError("START did not show a question");
     answerToTheEnd(program);
     state.ResumeTiming();
   }
@@ -59,7 +59,7 @@ void BM_AnswerToResultCardShown(benchmark::State& state) {
     state.PauseTiming();
     if (!program.chart()->chart().isOverlayVisible()) state.SkipWithError("no result card");
     pressKey(&program.main, Qt::Key_N);
-    if (program.main.page() == kPageStart) pressKey(&program.main, Qt::Key_Return);
+    if (program.main.page() == MainPage::Start) pressKey(&program.main, Qt::Key_Return);
     state.ResumeTiming();
   }
 }

@@ -88,7 +88,7 @@ void BM_RedrawFullHd(benchmark::State& state) {
   s.answer(s.starts[0]);
   for (auto _ : state) {
     s.chart->redraw();
-    benchmark::DoNotOptimize(s.chart->layer(ChartLayer::candle).bitmap().bits().data());
+    benchmark::DoNotOptimize(s.chart->layer(ChartLayer::Candle).bitmap().bits().data());
   }
 }
 BENCHMARK(BM_RedrawFullHd)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
@@ -140,7 +140,7 @@ void BM_RedrawAnswerChartAt2(benchmark::State& state) {
   s.answer(s.starts[0]);
   for (auto _ : state) {
     s.chart->redraw();
-    benchmark::DoNotOptimize(s.chart->layer(ChartLayer::candle).bitmap().bits().data());
+    benchmark::DoNotOptimize(s.chart->layer(ChartLayer::Candle).bitmap().bits().data());
   }
 }
 BENCHMARK(BM_RedrawAnswerChartAt2)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
@@ -165,7 +165,7 @@ void BM_CompositeEightDenseLayers(benchmark::State& state) {
   std::mt19937 random(3);
   for (int i = 0; i < 8; ++i) {
     Bitmap32 b(1920, 1080);
-    b.setDrawMode(DrawMode::dmBlend);
+    b.setDrawMode(DrawMode::Blend);
     for (int32_t y = 0; y < 1080; ++y) {
       Color32* line = b.scanLine(y);
       for (int32_t x = 0; x < 1920; ++x) {

@@ -52,7 +52,7 @@ Board& board() {
 
 void BM_DrawView(benchmark::State& state) {
   Board& b = board();
-  const int view = static_cast<int>(state.range(0));
+  const ScoreView view = kScoreViews.at(std::size_t(state.range(0)));
   const ScoreSheets sheets{b.images, b.numbering};
   Bitmap32 canvas;
   for (auto _ : state) {
@@ -65,7 +65,7 @@ void BM_DrawView(benchmark::State& state) {
 
 BENCHMARK(BM_DrawView)
     ->ArgName("view")
-    ->DenseRange(0, svBar)
+    ->DenseRange(0, menuIndexOf(ScoreView::Bar))
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
@@ -82,7 +82,7 @@ void BM_DrawEdge(benchmark::State& state) {
   const ScoreSheets sheets{b.images, b.numbering};
   Bitmap32 canvas;
   for (auto _ : state) {
-    drawScoreView(svEdge, canvas, *b.data.history, sheets, kScoreBarColor, fakeCloses);
+    drawScoreView(ScoreView::Edge, canvas, *b.data.history, sheets, kScoreBarColor, fakeCloses);
     benchmark::DoNotOptimize(canvas.bits().data());
   }
   state.SetLabel(std::to_string(b.data.history->testCount) + " tests, statistics and picture");
@@ -107,9 +107,9 @@ void BM_ShowEdgeAgain(benchmark::State& state) {
   Board& b = board();
   ScoreBoard scoreBoard;
   scoreBoard.setSources(b.data.history.get(), &b.images, &b.numbering);
-  scoreBoard.showView(svEdge);
+  scoreBoard.showView(ScoreView::Edge);
   for (auto _ : state) {
-    scoreBoard.showView(svEdge);
+    scoreBoard.showView(ScoreView::Edge);
     benchmark::DoNotOptimize(scoreBoard.picture().bits().data());
   }
   state.SetLabel(std::to_string(b.data.history->testCount) + " tests, figures kept");
@@ -118,7 +118,7 @@ void BM_ShowEdgeAgain(benchmark::State& state) {
 // The same views drawn for a screen at 200 %: the 2× sheets and digits, four times the pixels.
 void BM_DrawViewAt2(benchmark::State& state) {
   Board& b = board();
-  const int view = static_cast<int>(state.range(0));
+  const ScoreView view = kScoreViews.at(std::size_t(state.range(0)));
   const ScoreSheets sheets{b.images, b.numbering, 2};
   Bitmap32 canvas;
   for (auto _ : state) {
@@ -131,7 +131,7 @@ void BM_DrawViewAt2(benchmark::State& state) {
 
 BENCHMARK(BM_DrawViewAt2)
     ->ArgName("view")
-    ->DenseRange(0, svEdge)
+    ->DenseRange(0, menuIndexOf(ScoreView::Edge))
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

@@ -25,7 +25,7 @@ void EngineView::showResult(const PracticeTest& test, int sessionNo, SoundKind s
   display_.showResult(test, sessionNo);
 }
 
-void EngineView::showPage(int page) { main_.showPage(page); }
+void EngineView::showPage(MainPage page) { main_.showPage(page); }
 void EngineView::setAdditionalChartEnabled(bool enabled) { main_.action("extraChartsAction")->setEnabled(enabled); }
 void EngineView::showScoreBoard() { score_.show(); }
 void EngineView::hideChartWindow() { chart_.hide(); }

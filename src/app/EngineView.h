@@ -23,7 +23,7 @@ public:
   void showPrompt(const PracticeTest& test, int sessionNo) override;
   void showAnswer(const PracticeTest& test, int sessionNo) override;
   void showResult(const PracticeTest& test, int sessionNo, SoundKind sound) override;
-  void showPage(int page) override;
+  void showPage(MainPage page) override;
   void setAdditionalChartEnabled(bool enabled) override;
   void showScoreBoard() override;
   void hideChartWindow() override;

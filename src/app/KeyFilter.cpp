@@ -22,7 +22,7 @@ bool isControlsOwnKey(const QWidget* control, int key) {
 
 }  // namespace
 
-KeyFilter::KeyFilter(std::function<int()> page, std::function<bool(const QWidget*)> isOurs,
+KeyFilter::KeyFilter(std::function<MainPage()> page, std::function<bool(const QWidget*)> isOurs,
                      std::function<void(int)> run)
     : page_(std::move(page)), isOurs_(std::move(isOurs)), run_(std::move(run)) {}
 

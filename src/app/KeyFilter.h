@@ -6,6 +6,8 @@
 #include <QObject>
 #include <functional>
 
+#include "MainPage.h"
+
 class QWidget;
 
 namespace candora {
@@ -14,13 +16,13 @@ class KeyFilter : public QObject {
 public:
   // `page` tells the main window's page on show, `isOurs` whether a window is the program's, and
   // `run` carries out a key's command on that page.
-  KeyFilter(std::function<int()> page, std::function<bool(const QWidget*)> isOurs, std::function<void(int)> run);
+  KeyFilter(std::function<MainPage()> page, std::function<bool(const QWidget*)> isOurs, std::function<void(int)> run);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  std::function<int()> page_;
+  std::function<MainPage()> page_;
   std::function<bool(const QWidget*)> isOurs_;
   std::function<void(int)> run_;
 };

@@ -38,25 +38,25 @@ void LiveSettings::setLineChartSetupListString(const std::string& text) {
   extraCharts_.refreshList();
 }
 
-QWidget& LiveSettings::window(WindowKind form) const {
-  switch (form) {
+QWidget& LiveSettings::window(WindowKind kind) const {
+  switch (kind) {
     case WindowKind::Chart: return chart_;
-    case WindowKind::Hint: return extraCharts_;
+    case WindowKind::ExtraCharts: return extraCharts_;
     case WindowKind::Score: return score_;
     case WindowKind::Main: break;
   }
   return main_;
 }
 
-ScreenRect LiveSettings::frame(WindowKind form) const {
-  const QWidget& w = window(form);
+ScreenRect LiveSettings::frame(WindowKind kind) const {
+  const QWidget& w = window(kind);
   const QRect frame = w.frameGeometry();
   return {w.x(), w.y(), frame.width(), frame.height()};
 }
 
-FramePlacer& LiveSettings::placer(WindowKind form) const { return *placers_[static_cast<std::size_t>(form)]; }
+FramePlacer& LiveSettings::placer(WindowKind kind) const { return *placers_[static_cast<std::size_t>(kind)]; }
 
-void LiveSettings::setPlace(WindowKind form, int x, int y) { placer(form).place({x, y}); }
+void LiveSettings::setPlace(WindowKind kind, int x, int y) { placer(kind).place({x, y}); }
 
 void LiveSettings::setChartSize(int width, int height) { placer(WindowKind::Chart).resizeFrame({width, height}); }
 

@@ -154,7 +154,7 @@ static QToolButton* pageButton(QWidget* page, QAction* a, const QRect& place, co
 
 QWidget* MainWindow::createStartPage() {
   auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("tabStart"));
+  page->setObjectName(QStringLiteral("startPage"));
   auto label = [page](const QString& text, const QRect& place) {
     auto* l = new QLabel(text, page);
     l->setGeometry(place);
@@ -173,8 +173,8 @@ QWidget* MainWindow::createStartPage() {
     return c;
   };
   const QString why = QStringLiteral("データのある通貨ペアと時間足だけが並びます (ヘルプの 6 章)");
-  pairList_ = list("cbxPair", {10, 19, 90, 24}, QStringLiteral("通貨ペア  ") + why);
-  timeScaleList_ = list("cbxTimeScale", {104, 19, 100, 24}, QStringLiteral("時間足  ") + why);
+  pairList_ = list("pairList", {10, 19, 90, 24}, QStringLiteral("通貨ペア  ") + why);
+  timeScaleList_ = list("timeScaleList", {104, 19, 100, 24}, QStringLiteral("時間足  ") + why);
   connect(pairList_, &QComboBox::currentIndexChanged, this, [this] { fillTimeScaleList(); });
   auto* start = pageButton(page, action("startAction"), {214, 4, 151, 44},
                            buttonStyle("rgb(30, 120, 80)", "rgb(40, 150, 100)"));
@@ -184,7 +184,7 @@ QWidget* MainWindow::createStartPage() {
 
 QWidget* MainWindow::createQuestionPage() {
   auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("tabQuestion"));
+  page->setObjectName(QStringLiteral("questionPage"));
   pageButton(page, action("longAction"), {8, 4, 115, 44}, buttonStyle("rgb(20, 80, 200)", "rgb(40, 110, 235)"))
       ->setText(QStringLiteral("▲ LONG"));
   pageButton(page, action("shortAction"), {129, 4, 115, 44}, buttonStyle("rgb(190, 35, 35)", "rgb(225, 60, 60)"))
@@ -196,7 +196,7 @@ QWidget* MainWindow::createQuestionPage() {
 
 QWidget* MainWindow::createAnswerPage() {
   auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("tabAnswer"));
+  page->setObjectName(QStringLiteral("answerPage"));
   pageButton(page, action("nextAction"), {8, 4, 357, 44}, buttonStyle("rgb(60, 64, 80)", "rgb(85, 90, 110)"))
       ->setText(QStringLiteral("NEXT  ▶"));
   return page;
@@ -228,10 +228,10 @@ void MainWindow::fillTimeScaleList() {
   timeScaleList_->setCurrentIndex(index);
 }
 
-int MainWindow::page() const { return pages_->currentIndex(); }
+MainPage MainWindow::page() const { return static_cast<MainPage>(pages_->currentIndex()); }
 
-void MainWindow::showPage(int page) {
-  if (page >= kPageStart && page <= kPageAnswer) pages_->setCurrentIndex(page);
+void MainWindow::showPage(MainPage page) {
+  pages_->setCurrentIndex(static_cast<int>(page));
 }
 
 void MainWindow::setPracticeOffer(const PracticeOffer& offer) {

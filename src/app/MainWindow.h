@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 
+#include "MainPage.h"
 #include "PracticeData.h"
 
 class QAction;
@@ -24,8 +25,8 @@ public:
 
   MainWindow();
 
-  int page() const;
-  void showPage(int page);
+  MainPage page() const;
+  void showPage(MainPage page);
 
   // The window's actions by object name: startAction, nextAction, longAction, shortAction,
   // stayAction, extraChartsAction, scoreAction, quitAction, helpAction, webSiteAction, importAction.

@@ -133,9 +133,9 @@ void Program::load() {
     // A test whose price file broke since is told of once and left; START begins a new one.
     runShowingErrors([this] { engine_->resumeTest(); });
   } else {
-    main_.showPage(kPageStart);
+    main_.showPage(MainPage::Start);
   }
-  score_.showView(0);
+  score_.showView(ScoreView::TestResult);
   // The Edge figures once the windows are up, so that opening that view later takes one frame.
   QTimer::singleShot(0, &score_, [this] { runShowingErrors([this] { score_.prepareEdgeFigures(); }); });
 }

@@ -16,8 +16,10 @@ namespace {
 constexpr int kTitleStrip = 24;
 constexpr int kMinVisibleWidth = 48;
 
-constexpr const char* kSetting = "setting";
-constexpr const char* kForm = "form";
+// The two sections of config.txt. The window places have lived under "form" since the first
+// version, and the files users already have are read as they are.
+constexpr const char* kSettingSection = "setting";
+constexpr const char* kWindowSection = "form";
 
 using Field = std::variant<bool StoredSettings::*, int StoredSettings::*, std::string StoredSettings::*>;
 using Value = std::variant<bool, int, std::string>;
@@ -33,20 +35,20 @@ struct Key {
 // the chart in the corner at its default size, the main window below it and the extra-chart dialog
 // to its right, so neither covers the chart.
 const Key kKeys[] = {
-    {kSetting, "isSoundEnabled", &StoredSettings::soundEnabled, true},
-    {kSetting, "lineChartSetupListString", &StoredSettings::lineChartSetups, std::string()},
-    {kSetting, "pair", &StoredSettings::pair, int(kDefaultPracticeChoice.pair.ordinal())},
-    {kSetting, "timeScale", &StoredSettings::timeScale, int(kDefaultPracticeChoice.scale.ordinal())},
-    {kForm, "mainXPos", &StoredSettings::mainX, 0},
-    {kForm, "mainYPos", &StoredSettings::mainY, Settings::kDefaultChartHeight + 10},
-    {kForm, "scoreXPos", &StoredSettings::scoreX, 0},
-    {kForm, "scoreYPos", &StoredSettings::scoreY, 0},
-    {kForm, "chartXPos", &StoredSettings::chartX, 0},
-    {kForm, "chartYPos", &StoredSettings::chartY, 0},
-    {kForm, "chartWidth", &StoredSettings::chartWidth, Settings::kDefaultChartWidth},
-    {kForm, "chartHeight", &StoredSettings::chartHeight, Settings::kDefaultChartHeight},
-    {kForm, "hintXPos", &StoredSettings::hintX, Settings::kDefaultChartWidth + 10},
-    {kForm, "hintYPos", &StoredSettings::hintY, 0},
+    {kSettingSection, "isSoundEnabled", &StoredSettings::soundEnabled, true},
+    {kSettingSection, "lineChartSetupListString", &StoredSettings::lineChartSetups, std::string()},
+    {kSettingSection, "pair", &StoredSettings::pair, int(kDefaultPracticeChoice.pair.ordinal())},
+    {kSettingSection, "timeScale", &StoredSettings::timeScale, int(kDefaultPracticeChoice.scale.ordinal())},
+    {kWindowSection, "mainXPos", &StoredSettings::mainX, 0},
+    {kWindowSection, "mainYPos", &StoredSettings::mainY, Settings::kDefaultChartHeight + 10},
+    {kWindowSection, "scoreXPos", &StoredSettings::scoreX, 0},
+    {kWindowSection, "scoreYPos", &StoredSettings::scoreY, 0},
+    {kWindowSection, "chartXPos", &StoredSettings::chartX, 0},
+    {kWindowSection, "chartYPos", &StoredSettings::chartY, 0},
+    {kWindowSection, "chartWidth", &StoredSettings::chartWidth, Settings::kDefaultChartWidth},
+    {kWindowSection, "chartHeight", &StoredSettings::chartHeight, Settings::kDefaultChartHeight},
+    {kWindowSection, "hintXPos", &StoredSettings::hintX, Settings::kDefaultChartWidth + 10},
+    {kWindowSection, "hintYPos", &StoredSettings::hintY, 0},
 };
 
 // Where each window's stored corner lives.
@@ -55,12 +57,12 @@ struct PlaceFields {
   int StoredSettings::*y;
 };
 
-PlaceFields placeOf(WindowKind form) {
-  switch (form) {
+PlaceFields placeOf(WindowKind kind) {
+  switch (kind) {
     case WindowKind::Main: return {&StoredSettings::mainX, &StoredSettings::mainY};
     case WindowKind::Score: return {&StoredSettings::scoreX, &StoredSettings::scoreY};
     case WindowKind::Chart: return {&StoredSettings::chartX, &StoredSettings::chartY};
-    case WindowKind::Hint: break;
+    case WindowKind::ExtraCharts: break;
   }
   return {&StoredSettings::hintX, &StoredSettings::hintY};
 }
@@ -163,21 +165,21 @@ void Settings::apply(const StoredSettings& values) {
   const ScreenRect size = fitChartSize(values.chartWidth, values.chartHeight, host_.screens());
   host_.setChartSize(size.width, size.height);
   applyPlace(WindowKind::Chart, values.chartX, values.chartY);
-  applyPlace(WindowKind::Hint, values.hintX, values.hintY);
+  applyPlace(WindowKind::ExtraCharts, values.hintX, values.hintY);
 }
 
 // A stored position that lies on no screen (a monitor was unplugged since) would put the window
 // where nobody can reach it; it goes to its default place on the primary screen instead.
-void Settings::applyPlace(WindowKind form, int x, int y) {
+void Settings::applyPlace(WindowKind kind, int x, int y) {
   const auto screens = host_.screens();
-  const ScreenRect frame = host_.frame(form);
+  const ScreenRect frame = host_.frame(kind);
   if (!screens.empty() && !isPlacedOnScreen({x, y, frame.width, frame.height}, screens)) {
     static const StoredSettings defaults = defaultSettings();
-    const PlaceFields place = placeOf(form);
+    const PlaceFields place = placeOf(kind);
     x = screens.front().left + defaults.*place.x;
     y = screens.front().top + defaults.*place.y;
   }
-  host_.setPlace(form, x, y);
+  host_.setPlace(kind, x, y);
 }
 
 void Settings::setPracticeChoice(Pair pair, ScoreTimeScale scale) {
@@ -192,9 +194,9 @@ StoredSettings Settings::capture() const {
   const bool userChose = !(choice == shownChoice_);
   values.pair = userChose ? choice.pair.ordinal() : storedPair_;
   values.timeScale = userChose ? choice.scale.ordinal() : storedTimeScale_;
-  for (WindowKind form : {WindowKind::Main, WindowKind::Score, WindowKind::Chart, WindowKind::Hint}) {
-    const ScreenRect frame = host_.frame(form);
-    const PlaceFields place = placeOf(form);
+  for (WindowKind kind : {WindowKind::Main, WindowKind::Score, WindowKind::Chart, WindowKind::ExtraCharts}) {
+    const ScreenRect frame = host_.frame(kind);
+    const PlaceFields place = placeOf(kind);
     values.*place.x = frame.left;
     values.*place.y = frame.top;
   }

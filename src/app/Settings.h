@@ -15,7 +15,9 @@
 
 namespace candora {
 
-enum class WindowKind { Main, Score, Chart, Hint };
+// The windows whose places the settings keep; the extra-charts dialog keeps the file keys hintXPos
+// and hintYPos.
+enum class WindowKind { Main, Score, Chart, ExtraCharts };
 
 struct ScreenRect {
   int left = 0;

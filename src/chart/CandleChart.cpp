@@ -19,7 +19,7 @@ CandleChart::CandleChart(LayerStack& view, int32_t viewWidth, int32_t viewHeight
   setSize(viewWidth, viewHeight);
   for (int i = 0; i < kChartLayerCount; ++i) {
     BitmapLayer& added = view_.addLayer();
-    added.editBitmap().setDrawMode(DrawMode::dmBlend);
+    added.editBitmap().setDrawMode(DrawMode::Blend);
     layers_.push_back(&added);
   }
 }
@@ -36,7 +36,7 @@ void CandleChart::setSize(int32_t width, int32_t height) {
 void CandleChart::setDevicePixelRatio(double ratio) {
   const double previous = ratio_;
   ratio_ = ratio > 0.0 ? ratio : 1.0;
-  if (ratio_ != previous && !layer(ChartLayer::overlay).bitmap().isEmpty()) placeOverlay();
+  if (ratio_ != previous && !layer(ChartLayer::Overlay).bitmap().isEmpty()) placeOverlay();
 }
 
 int32_t CandleChart::deviceWidth() const {
@@ -54,7 +54,7 @@ void CandleChart::setData(ChartData data) {
 
 void CandleChart::clearLayers() {
   for (int i = 0; i < kChartLayerCount; ++i) {
-    if (i == int(ChartLayer::mask)) continue;
+    if (i == int(ChartLayer::Mask)) continue;
     layers_[std::size_t(i)]->clear();  // to transparent black
   }
   marks_.clear();
@@ -84,10 +84,10 @@ void CandleChart::redraw() {
   drawBackground();
   drawMask();
   const FloatRect full = fullLocation();
-  const std::pair<ChartLayer, LayerCanvas*> drawn[] = {{ChartLayer::frame, &frameCanvas_},
-                                                         {ChartLayer::axis, &axisCanvas_},
-                                                         {ChartLayer::candle, &candleCanvas_},
-                                                         {ChartLayer::line, &lineCanvas_}};
+  const std::pair<ChartLayer, LayerCanvas*> drawn[] = {{ChartLayer::Frame, &frameCanvas_},
+                                                         {ChartLayer::Axis, &axisCanvas_},
+                                                         {ChartLayer::Candle, &candleCanvas_},
+                                                         {ChartLayer::Line, &lineCanvas_}};
   for (const auto& [which, canvas] : drawn) {
     canvas->swapInto(mutableLayer(which));
     mutableLayer(which).setLocation(full);
@@ -96,13 +96,13 @@ void CandleChart::redraw() {
 }
 
 void CandleChart::drawBackground() {
-  BitmapLayer& target = mutableLayer(ChartLayer::background);
+  BitmapLayer& target = mutableLayer(ChartLayer::Background);
   target.assignBitmap(backgroundImage_ ? *backgroundImage_ : Bitmap32());
   target.setLocation(fullLocation());
 }
 
 void CandleChart::drawMask() {
-  BitmapLayer& target = mutableLayer(ChartLayer::mask);
+  BitmapLayer& target = mutableLayer(ChartLayer::Mask);
   target.assignBitmap(maskImage_ ? *maskImage_ : Bitmap32());
   const Bitmap32& copied = target.bitmap();
   if (ratio_ == maskRatio_) {
@@ -181,8 +181,8 @@ void CandleChart::drawMarks(LayerCanvas& canvas) const {
 }
 
 void CandleChart::showMarks() {
-  markCanvas_.swapInto(mutableLayer(ChartLayer::mark));
-  mutableLayer(ChartLayer::mark).setLocation(fullLocation());
+  markCanvas_.swapInto(mutableLayer(ChartLayer::Mark));
+  mutableLayer(ChartLayer::Mark).setLocation(fullLocation());
 }
 
 void CandleChart::addMark(const Mark& mark) {
@@ -203,7 +203,7 @@ void CandleChart::highlightBars(int32_t fromBar, int32_t toBar, Color32 color) {
 // --- overlay ----------------------------------------------------------------------------------
 
 void CandleChart::showOverlay(const Bitmap32& picture, double pictureRatio) {
-  BitmapLayer& target = mutableLayer(ChartLayer::overlay);
+  BitmapLayer& target = mutableLayer(ChartLayer::Overlay);
   target.assignBitmap(picture);
   overlayRatio_ = pictureRatio > 0.0 ? pictureRatio : 1.0;
   placeOverlay();
@@ -211,7 +211,7 @@ void CandleChart::showOverlay(const Bitmap32& picture, double pictureRatio) {
 }
 
 void CandleChart::placeOverlay() {
-  BitmapLayer& target = mutableLayer(ChartLayer::overlay);
+  BitmapLayer& target = mutableLayer(ChartLayer::Overlay);
   const Bitmap32& picture = target.bitmap();
   // The picture keeps its logical size; in device pixels that is its size times the chart's ratio
   // over its own.
@@ -223,14 +223,14 @@ void CandleChart::placeOverlay() {
   target.setLocation({left, top, left + w, top + h});
 }
 
-void CandleChart::setOverlayVisible(bool visible) { mutableLayer(ChartLayer::overlay).setVisible(visible); }
+void CandleChart::setOverlayVisible(bool visible) { mutableLayer(ChartLayer::Overlay).setVisible(visible); }
 
-bool CandleChart::isOverlayVisible() const { return layer(ChartLayer::overlay).isVisible(); }
+bool CandleChart::isOverlayVisible() const { return layer(ChartLayer::Overlay).isVisible(); }
 
 void CandleChart::setOnOverlayClick(std::function<void()> handler) {
   BitmapLayer::MouseUpHandler onMouseUp;
   if (handler) onMouseUp = [handler = std::move(handler)](MouseButton, int32_t, int32_t) { handler(); };
-  mutableLayer(ChartLayer::overlay).setOnMouseUp(std::move(onMouseUp));
+  mutableLayer(ChartLayer::Overlay).setOnMouseUp(std::move(onMouseUp));
 }
 
 }  // namespace candora

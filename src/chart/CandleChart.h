@@ -29,14 +29,14 @@ namespace candora {
 
 // The layers from bottom to top.
 enum class ChartLayer : int {
-  background = 0,  // the background picture stretched over the chart
-  mask = 1,        // the mask picture at its natural size in the top-left corner
-  frame = 2,       // frame lines, rails, ticks and the title
-  axis = 3,        // time and price labels
-  candle = 4,      // wicks and bodies
-  line = 5,        // extra line charts
-  mark = 6,        // answer marks: price lines and the veil
-  overlay = 7,     // the prompt or result picture, centred
+  Background = 0,  // the background picture stretched over the chart
+  Mask = 1,        // the mask picture at its natural size in the top-left corner
+  Frame = 2,       // frame lines, rails, ticks and the title
+  Axis = 3,        // time and price labels
+  Candle = 4,      // wicks and bodies
+  Line = 5,        // extra line charts
+  Mark = 6,        // answer marks: price lines and the veil
+  Overlay = 7,     // the prompt or result picture, centred
 };
 constexpr int kChartLayerCount = 8;
 

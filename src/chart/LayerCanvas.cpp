@@ -9,7 +9,7 @@
 namespace candora {
 
 void LayerCanvas::start(int32_t width, int32_t height, double ratio) {
-  bitmap_.setDrawMode(DrawMode::dmBlend);
+  bitmap_.setDrawMode(DrawMode::Blend);
   bitmap_.setFontScale(ratio);
   lineWidth_ = std::max(1, int32_t(std::lround(ratio)));
   // Above 1× a glyph has enough pixels for its edges to be smoothed without the decimal point

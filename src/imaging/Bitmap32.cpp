@@ -128,7 +128,7 @@ void Bitmap32::drawTo(Bitmap32& target, const Rect& destRect, const Rect& source
   const int64_t sw = sourceRect.width(), sh = sourceRect.height();
   const int32_t x0 = std::max(destRect.left, 0), x1 = std::min(destRect.right, target.width_);
   const int32_t y0 = std::max(destRect.top, 0), y1 = std::min(destRect.bottom, target.height_);
-  const bool blend = drawMode_ == DrawMode::dmBlend;
+  const bool blend = drawMode_ == DrawMode::Blend;
   for (int32_t y = y0; y < y1; ++y) {
     // Sample at the centre of each destination pixel, scaled over the whole requested rectangles.
     const int64_t sy = sourceRect.top + ((2 * int64_t(y - destRect.top) + 1) * sh) / (2 * dh);

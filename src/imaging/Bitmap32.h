@@ -25,8 +25,8 @@ struct Rect {
 };
 
 enum class DrawMode : uint8_t {
-  dmOpaque,  // drawing this bitmap onto another replaces what lies below
-  dmBlend,   // drawing it blends by its per-pixel alpha
+  Opaque,  // drawing this bitmap onto another replaces what lies below
+  Blend,   // drawing it blends by its per-pixel alpha
 };
 
 // The face every chart, prompt and result text asks for; a Japanese fixed-pitch gothic stands in
@@ -97,7 +97,7 @@ private:
   int32_t width_ = 0;
   int32_t height_ = 0;
   std::vector<Color32> bits_;
-  DrawMode drawMode_ = DrawMode::dmOpaque;
+  DrawMode drawMode_ = DrawMode::Opaque;
   std::string fontName_ = kDefaultFontName;
   int32_t fontSize_ = 9;
   double fontScale_ = 1.0;

@@ -20,7 +20,7 @@ struct FloatRect {
   friend constexpr bool operator==(const FloatRect&, const FloatRect&) = default;
 };
 
-enum class MouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
+enum class MouseButton : uint8_t { Left, Right, Middle };
 
 class LayerStack;
 

@@ -18,14 +18,14 @@ std::string paddedNumberText(int32_t value, int32_t digits) {
 }
 
 DigitNumbers::DigitNumbers(const std::string& fileName) {
-  digitImage.setDrawMode(DrawMode::dmBlend);
+  digitImage.setDrawMode(DrawMode::Blend);
   loadPngImage(digitImage, fileName);
   const std::filesystem::path single(fileName);
   const std::filesystem::path doubled = single.parent_path() / "2x" / single.filename();
   std::error_code ignored;
   if (!std::filesystem::exists(doubled, ignored)) return;
   Bitmap32 sheet;
-  sheet.setDrawMode(DrawMode::dmBlend);
+  sheet.setDrawMode(DrawMode::Blend);
   loadPngImage(sheet, doubled.string());
   // Cut at twice the cell geometry, a sheet of another size would give wrong glyphs.
   if (sheet.width() != 2 * digitImage.width() || sheet.height() != 2 * digitImage.height()) {
@@ -34,28 +34,28 @@ DigitNumbers::DigitNumbers(const std::string& fileName) {
   doubleDigitImage = std::move(sheet);
 }
 
-void DigitNumbers::makeNumberBitmap(Bitmap32& target, int32_t value, int32_t colorRow, int32_t sizeIndex,
+void DigitNumbers::makeNumberBitmap(Bitmap32& target, int32_t value, DigitColor color, DigitSize size,
                                     int32_t scale) const {
-  makeTextBitmap(target, std::to_string(value), colorRow, sizeIndex, scale);
+  makeTextBitmap(target, std::to_string(value), color, size, scale);
 }
 
-void DigitNumbers::makePaddedNumberBitmap(Bitmap32& target, int32_t value, int32_t digits, int32_t colorRow,
-                                        int32_t sizeIndex, int32_t scale) const {
-  makeTextBitmap(target, paddedNumberText(value, digits), colorRow, sizeIndex, scale);
+void DigitNumbers::makePaddedNumberBitmap(Bitmap32& target, int32_t value, int32_t digits, DigitColor color,
+                                        DigitSize size, int32_t scale) const {
+  makeTextBitmap(target, paddedNumberText(value, digits), color, size, scale);
 }
 
-void DigitNumbers::makeTextBitmap(Bitmap32& target, const std::string& text, int32_t colorRow,
-                                int32_t sizeIndex, int32_t scale) const {
+void DigitNumbers::makeTextBitmap(Bitmap32& target, const std::string& text, DigitColor color,
+                                DigitSize size, int32_t scale) const {
   const bool doubled = scale == 2 && hasDoubleSheet();
   const Bitmap32& sheet = doubled ? doubleDigitImage : digitImage;
   const int32_t s = doubled ? 2 : 1;
-  const DigitCellSize cell = kDigitCellSizes[std::size_t(std::clamp(sizeIndex, 0, 2))];
-  const int32_t y0 = s * (kDigitRowOffsets[std::size_t(std::clamp(colorRow, 0, 2))] + cell.offset);
+  const DigitCellSize cell = kDigitCellSizes[std::size_t(size)];
+  const int32_t y0 = s * (kDigitRowOffsets[std::size_t(color)] + cell.offset);
   const int32_t w = s * cell.width;
   const int32_t h = s * cell.height;
 
   Bitmap32 picture(w * int32_t(text.size()), h);
-  picture.setDrawMode(DrawMode::dmBlend);
+  picture.setDrawMode(DrawMode::Blend);
   picture.clear();
   for (std::size_t k = 0; k < text.size(); ++k) {
     const int32_t c = text[k] == '-' ? kMinusCell : text[k] - '0';

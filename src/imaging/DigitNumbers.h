@@ -22,8 +22,9 @@ constexpr std::array<int32_t, 3> kDigitRowOffsets = {0, 100, 200};
 constexpr int32_t kDigitCellCount = 11;  // 0 to 9, then "-"
 constexpr int32_t kMinusCell = 10;
 
-enum DigitColorRow : int32_t { dcNeutral = 0, dcGain = 1, dcLoss = 2 };
-enum DigitSize : int32_t { dsSmall = 0, dsMedium = 1, dsLarge = 2 };
+// The colour rows and glyph sizes of the sheet, in the order the sheet has them.
+enum class DigitColor : int32_t { Neutral, Gain, Loss };
+enum class DigitSize : int32_t { Small, Medium, Large };
 
 // The text makePaddedNumberBitmap draws: zeros put in front up to `digits` characters, with a minus
 // sign counting as one of them (-5 with 3 digits is "-05"); a longer text is never cut.
@@ -41,13 +42,12 @@ public:
   DigitNumbers& operator=(const DigitNumbers&) = delete;
 
   // The target becomes the picture of the decimal text of value, in blend mode: one cell per
-  // character, each cell's last column and row transparent. colorRow and sizeIndex run 0 to 2
-  // (values outside are taken as the nearest of them). At scale 2 the cells come from the 2× sheet
-  // and are twice as large; without a 2× sheet scale 2 is taken as 1.
-  void makeNumberBitmap(Bitmap32& target, int32_t value, int32_t colorRow, int32_t sizeIndex,
+  // character, each cell's last column and row transparent. At scale 2 the cells come from the 2×
+  // sheet and are twice as large; without a 2× sheet scale 2 is taken as 1.
+  void makeNumberBitmap(Bitmap32& target, int32_t value, DigitColor color, DigitSize size,
                         int32_t scale = 1) const;
-  void makePaddedNumberBitmap(Bitmap32& target, int32_t value, int32_t digits, int32_t colorRow,
-                              int32_t sizeIndex, int32_t scale = 1) const;
+  void makePaddedNumberBitmap(Bitmap32& target, int32_t value, int32_t digits, DigitColor color,
+                              DigitSize size, int32_t scale = 1) const;
 
   bool hasDoubleSheet() const { return !doubleDigitImage.isEmpty(); }
 
@@ -55,7 +55,7 @@ public:
   Bitmap32 doubleDigitImage;  // empty without a 2× sheet
 
 private:
-  void makeTextBitmap(Bitmap32& target, const std::string& text, int32_t colorRow, int32_t sizeIndex,
+  void makeTextBitmap(Bitmap32& target, const std::string& text, DigitColor color, DigitSize size,
                       int32_t scale) const;
 };
 

@@ -144,7 +144,7 @@ bool loadPngWithAlpha(Bitmap32& bitmap, const std::string& fileName) {
 
 void loadPngImage(Bitmap32& bitmap, const std::string& fileName) {
   const bool transparent = loadPngWithAlpha(bitmap, fileName);
-  bitmap.setDrawMode(transparent ? DrawMode::dmBlend : DrawMode::dmOpaque);
+  bitmap.setDrawMode(transparent ? DrawMode::Blend : DrawMode::Opaque);
 }
 
 std::string colorToHtml(Color color) {

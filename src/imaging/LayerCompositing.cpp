@@ -87,7 +87,7 @@ void blendRow(const Color32* src, Color32* dst, int32_t count) {
 
 // A layer at its natural size with a map of its ink: only the inked segments are blended.
 void drawInkedLayer(const Bitmap32& bitmap, const InkMap& ink, const Rect& dest, Bitmap32& target) {
-  const bool blend = bitmap.drawMode() == DrawMode::dmBlend;
+  const bool blend = bitmap.drawMode() == DrawMode::Blend;
   ink.forEachRun([&](int32_t y, int32_t left, int32_t right) {
     const int32_t ty = y + dest.top;
     if (ty < 0 || ty >= target.height()) return;
@@ -114,7 +114,7 @@ void compositeLayer(const Bitmap32& bitmap, const InkMap* ink, const Rect& dest,
   const int32_t x0 = std::max(dest.left, 0), x1 = std::min(dest.right, target.width());
   const int32_t y0 = std::max(dest.top, 0), y1 = std::min(dest.bottom, target.height());
   if (x0 >= x1 || y0 >= y1) return;
-  const bool blend = bitmap.drawMode() == DrawMode::dmBlend;
+  const bool blend = bitmap.drawMode() == DrawMode::Blend;
   const int64_t sw = bitmap.width(), sh = bitmap.height();
   const int64_t dw = dest.width(), dh = dest.height();
   const bool natural = sw == dw && sh == dh;

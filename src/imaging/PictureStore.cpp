@@ -31,7 +31,7 @@ constexpr std::pair<Member, const char*> kSheets[] = {
 void loadSet(PictureSet& set, const std::string& folder) {
   for (const auto& [member, name] : kSheets) {
     Bitmap32& bitmap = set.*member;
-    bitmap.setDrawMode(DrawMode::dmBlend);
+    bitmap.setDrawMode(DrawMode::Blend);
     loadPngImage(bitmap, folder + name);
   }
 }
@@ -59,7 +59,7 @@ void cutLabel(const Bitmap32& sheet, int32_t scale, Bitmap32& target, int32_t le
   const int32_t height = kLabelRowHeight * scale;
   left *= scale;
   width *= scale;
-  target.setDrawMode(DrawMode::dmBlend);
+  target.setDrawMode(DrawMode::Blend);
   target.setSize(width, height);
   // A target of the same size would keep its old picture, and the new label's transparent pixels
   // would let it show through; the label always starts from transparent, which is also what its

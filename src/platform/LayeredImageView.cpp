@@ -89,9 +89,9 @@ namespace {
 
 MouseButton toMouseButton(Qt::MouseButton button) {
   switch (button) {
-    case Qt::RightButton: return MouseButton::mbRight;
-    case Qt::MiddleButton: return MouseButton::mbMiddle;
-    default: return MouseButton::mbLeft;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return MouseButton::Left;
   }
 }
 

@@ -160,14 +160,14 @@ void PracticeEngine::setState(PracticeState state) {
   state_ = state;
   switch (state) {
     case PracticeState::Start:
-      view_.showPage(kPageStart);
+      view_.showPage(MainPage::Start);
       break;
     case PracticeState::Question:
       showOrInterrupt([this] {
         view_.showQuestion(currentTest(), sessionNo_);
         view_.showPrompt(currentTest(), sessionNo_);
       });
-      view_.showPage(kPageQuestion);
+      view_.showPage(MainPage::Question);
       break;
     case PracticeState::Answer: {
       PracticeTest& test = currentTest();
@@ -179,7 +179,7 @@ void PracticeEngine::setState(PracticeState state) {
         view_.showResult(test, sessionNo_,
                          chooseSound(session.grossProfit(history_.conversionTable()), session.position));
       });
-      view_.showPage(kPageAnswer);
+      view_.showPage(MainPage::Answer);
       break;
     }
   }
@@ -201,7 +201,7 @@ void PracticeEngine::showOrInterrupt(const std::function<void()>& show) {
 // history as an unfinished test, and the windows go back to START, from where a new test begins.
 void PracticeEngine::interruptTest() {
   state_ = PracticeState::Start;
-  view_.showPage(kPageStart);
+  view_.showPage(MainPage::Start);
   view_.hideChartWindow();
   view_.hideExtraChartDialog();
   view_.setAdditionalChartEnabled(false);

@@ -12,6 +12,7 @@
 #include "DateTime.h"
 #include "Vocabulary.h"
 #include "PairInfo.h"
+#include "MainPage.h"
 #include "ResultSound.h"
 #include "StopWatch.h"
 #include "ScoreHistory.h"
@@ -20,11 +21,6 @@
 namespace candora {
 
 enum class PracticeState : uint8_t { Start = 0, Question = 1, Answer = 2 };
-
-// Pages of the main window.
-constexpr int kPageStart = 0;
-constexpr int kPageQuestion = 1;
-constexpr int kPageAnswer = 2;
 
 // Everything the engine asks of the windows. The program's windows implement it; tests record it.
 class PracticeView {
@@ -37,7 +33,7 @@ public:
   virtual void showAnswer(const PracticeTest& test, int sessionNo) = 0;    // revealed chart and result lines
   virtual void showResult(const PracticeTest& test, int sessionNo, SoundKind sound) = 0;  // sound and card
 
-  virtual void showPage(int page) = 0;
+  virtual void showPage(MainPage page) = 0;
   virtual void setAdditionalChartEnabled(bool enabled) = 0;
   virtual void showScoreBoard() = 0;
   virtual void hideChartWindow() = 0;
@@ -59,7 +55,7 @@ public:
   void showPrompt(const PracticeTest&, int) override {}
   void showAnswer(const PracticeTest&, int) override {}
   void showResult(const PracticeTest&, int, SoundKind) override {}
-  void showPage(int) override {}
+  void showPage(MainPage) override {}
   void setAdditionalChartEnabled(bool) override {}
   void showScoreBoard() override {}
   void hideChartWindow() override {}

@@ -34,13 +34,16 @@ constexpr Rect kRateBox{16, 62, 136, 92};  // the rate in large type, left-align
 constexpr int32_t kFigureCaptionLeft = 148;
 constexpr int32_t kFigureRowTop = 54;
 constexpr int32_t kFigureRowHeight = 18;
-constexpr int32_t figureRowTop(int row) { return kFigureRowTop + kFigureRowHeight * row; }
 // Two numbers on a row ("50.2 – 69.1 %", "60 / 40"): the first ends at kFirstFigureRight, the
 // second at kSecondFigureRight; the separator between them belongs to the sheet.
 constexpr int32_t kFirstFigureRight = 300;
 constexpr int32_t kSecondFigureRight = 356;
 constexpr int32_t kFigureHeight = 15;
-enum FigureRow : int { frInterval = 0, frCoinFlip, frWinsLosses, frEvenStay };
+enum class FigureRow : int { Interval, CoinFlip, WinsLosses, EvenStay };
+constexpr int kFigureRowCount = 4;
+constexpr int32_t figureRowTop(FigureRow row) { return kFigureRowTop + kFigureRowHeight * static_cast<int32_t>(row); }
+// The line under the last figure row.
+constexpr int32_t kFigureRowsBottom = kFigureRowTop + kFigureRowHeight * kFigureRowCount;
 
 constexpr RateScale kCallRateScale{30, 354};
 constexpr int32_t kCallRateBarTop = 138;

@@ -128,7 +128,7 @@ void drawCounts(FigureWriter& w, const EdgeStatistics& edge) {
             formatEdgeCount(edge.questionCount));
 }
 
-void drawPair(FigureWriter& w, int row, const std::string& firstKey, double first, const std::string& firstText,
+void drawPair(FigureWriter& w, el::FigureRow row, const std::string& firstKey, double first, const std::string& firstText,
               const std::string& secondKey, double second, const std::string& secondText) {
   const int32_t top = el::figureRowTop(row);
   w.rightAt(el::kFirstFigureRight, top, firstKey, first, firstText);
@@ -150,9 +150,9 @@ void drawWhiskers(Bitmap32& canvas, FigureWriter& w, const CallRate& calls) {
 
 void drawCallRate(Bitmap32& canvas, FigureWriter& w, const EdgeStatistics& edge) {
   const CallRate& c = edge.calls;
-  drawPair(w, el::frWinsLosses, "calls.winCount", c.winCount, formatEdgeCount(c.winCount), "calls.lossCount",
+  drawPair(w, el::FigureRow::WinsLosses, "calls.winCount", c.winCount, formatEdgeCount(c.winCount), "calls.lossCount",
            c.lossCount, formatEdgeCount(c.lossCount));
-  drawPair(w, el::frEvenStay, "calls.evenCount", c.evenCount, formatEdgeCount(c.evenCount), "calls.stayCount",
+  drawPair(w, el::FigureRow::EvenStay, "calls.evenCount", c.evenCount, formatEdgeCount(c.evenCount), "calls.stayCount",
            c.stayCount, formatEdgeCount(c.stayCount));
   if (!c.hasRate()) {
     w.mark(el::kRateBox.left + 30, el::kRateBox.top, "—", kLargeFigureSize);
@@ -160,11 +160,11 @@ void drawCallRate(Bitmap32& canvas, FigureWriter& w, const EdgeStatistics& edge)
   }
   w.leftAt(el::kRateBox.left, el::kRateBox.top, "calls.rate", c.rate(), formatEdgeRate(c.rate()), kFigureColor,
            kLargeFigureSize);
-  drawPair(w, el::frInterval, "calls.wilsonLow", c.wilsonLow(), formatEdgeRate(c.wilsonLow()),
+  drawPair(w, el::FigureRow::Interval, "calls.wilsonLow", c.wilsonLow(), formatEdgeRate(c.wilsonLow()),
            "calls.wilsonHigh", c.wilsonHigh(), formatEdgeRate(c.wilsonHigh()));
   // Summed term by term over every possible number of wins: asked once.
   const double chance = c.coinFlipProbability();
-  w.rightAt(el::kSecondFigureRight, el::figureRowTop(el::frCoinFlip), "calls.coinFlipProbability", chance,
+  w.rightAt(el::kSecondFigureRight, el::figureRowTop(el::FigureRow::CoinFlip), "calls.coinFlipProbability", chance,
             formatEdgeChance(chance));
   w.bar("calls.rate", c.rate(),
         Rect{el::kCallRateScale.left, el::kCallRateBarTop, el::kCallRateScale.xOf(c.rate()), el::kCallRateBarBottom},

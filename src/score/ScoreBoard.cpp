@@ -16,15 +16,14 @@ void ScoreBoard::prepareEdgeFigures() {
   edge_.statisticsOf(*history_, bars.asClosesReader(), bars.stamp());
 }
 
-bool ScoreBoard::showView(int view) {
+bool ScoreBoard::showView(ScoreView view) {
   if (!history_ || !images_ || !numbering_) return false;
   if (history_->results().isEmpty()) return false;
-  if (view < 0 || view >= kScoreViewCount) return false;
   selectedView_ = view;
   QuestionBarsStore& bars = sharedBars_ ? *sharedBars_ : ownBars_;
   const int32_t scale = scoreScaleFor(ratio_, *images_, *numbering_);
   const ScoreSheets sheets{*images_, *numbering_, scale};
-  if (view == svEdge) {
+  if (view == ScoreView::Edge) {
     drawEdgeStatistics(picture_, edge_.statisticsOf(*history_, bars.asClosesReader(), bars.stamp()),
                        sheets.pictures().edgeImage, scale);
   } else {

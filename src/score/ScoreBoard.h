@@ -21,10 +21,9 @@ public:
   // first shown); until all three are set the board behaves as for an empty history.
   void setSources(ScoreHistory* history, const PictureStore* images, const DigitNumbers* numbering);
 
-  // Selects a view of the menu (0..kScoreViewCount - 1) and draws it. With no test in the history
-  // (or no sources, or a view outside the menu) nothing happens: neither the selection nor the
-  // picture changes. Returns whether it drew.
-  bool showView(int view);
+  // Selects a view and draws it. With no test in the history (or no sources) nothing happens:
+  // neither the selection nor the picture changes. Returns whether it drew.
+  bool showView(ScoreView view);
 
   // Works out the Edge view's figures without drawing, so that the view's first showing costs only
   // its picture: at ten thousand tests the figures take most of a frame, and the question bars
@@ -32,7 +31,7 @@ public:
   // sources or tests it does nothing.
   void prepareEdgeFigures();
 
-  int selectedView() const { return selectedView_; }
+  ScoreView selectedView() const { return selectedView_; }
   // Empty until the first view is drawn.
   const Bitmap32& picture() const { return picture_; }
   // The device pixels per logical pixel of the picture: 1, or 2 when it was drawn for a HiDPI screen.
@@ -54,7 +53,7 @@ private:
   ScoreHistory* history_ = nullptr;
   const PictureStore* images_ = nullptr;
   const DigitNumbers* numbering_ = nullptr;
-  int selectedView_ = svTestResult;
+  ScoreView selectedView_ = ScoreView::TestResult;
   Bitmap32 picture_;
   int32_t pictureScale_ = 1;
   double ratio_ = 1.0;

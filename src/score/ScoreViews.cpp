@@ -22,7 +22,7 @@ int32_t percent(float ratio) { return fitInt32(ratioToDisplay(ratio)); }
 
 // The sign of a gain or loss is read from the exact value: a loss too small to show as a yen is still
 // drawn as a loss.
-int32_t gainRow(float value) { return value >= 0.0f ? dcGain : dcLoss; }
+DigitColor gainRow(float value) { return value >= 0.0f ? DigitColor::Gain : DigitColor::Loss; }
 
 // Puts numbers and labels onto the canvas, blended, through one scratch picture. Positions are in
 // the sheet's logical pixels; the writer places them at its scale.
@@ -32,16 +32,16 @@ public:
       : canvas_(canvas), numbering_(sheets.numbering), scale_(sheets.scale) {}
 
   // Top-left corner at (x, y).
-  void plain(int32_t x, int32_t y, int32_t value, int32_t row, int32_t size) {
+  void plain(int32_t x, int32_t y, int32_t value, DigitColor row, DigitSize size) {
     numbering_.makeNumberBitmap(scratch_, value, row, size, scale_);
     scratch_.drawTo(canvas_, x * scale_, y * scale_);
   }
-  void padded(int32_t x, int32_t y, int32_t value, int32_t digits, int32_t row, int32_t size) {
+  void padded(int32_t x, int32_t y, int32_t value, int32_t digits, DigitColor row, DigitSize size) {
     numbering_.makePaddedNumberBitmap(scratch_, value, digits, row, size, scale_);
     scratch_.drawTo(canvas_, x * scale_, y * scale_);
   }
   // Ending at `right`, so that numbers of any length line up on their last digit.
-  void plainEndingAt(int32_t right, int32_t top, int32_t value, int32_t row, int32_t size) {
+  void plainEndingAt(int32_t right, int32_t top, int32_t value, DigitColor row, DigitSize size) {
     numbering_.makeNumberBitmap(scratch_, value, row, size, scale_);
     scratch_.drawTo(canvas_, right * scale_ - scratch_.width(), top * scale_);
   }
@@ -69,12 +69,12 @@ void drawTestHeader(NumberWriter& w, const PracticeTest& t, const ScoreHistory& 
   // The number the test has or will have among the complete ones: a finished test is already
   // counted, so the first test stays number 1 after its last answer, as the review calls it.
   const int32_t number = t.isComplete() ? history.testCount : history.testCount + 1;
-  w.padded(204, 22, number, 6, dcNeutral, dsSmall);
+  w.padded(204, 22, number, 6, DigitColor::Neutral, DigitSize::Small);
 }
 
 void drawTestFigures(NumberWriter& w, const PracticeTest& t) {
-  w.plainEndingAt(143, 153, money(t.gross.total), gainRow(t.gross.total), dsSmall);
-  w.plainEndingAt(270, 153, money(t.net.total), gainRow(t.net.total), dsSmall);
+  w.plainEndingAt(143, 153, money(t.gross.total), gainRow(t.gross.total), DigitSize::Small);
+  w.plainEndingAt(270, 153, money(t.net.total), gainRow(t.net.total), DigitSize::Small);
   struct Counts {
     int32_t top;
     float rate;
@@ -82,14 +82,14 @@ void drawTestFigures(NumberWriter& w, const PracticeTest& t) {
   };
   for (const Counts& c : {Counts{213, t.gross.winRate, t.gross.winCount, t.gross.lossCount, t.gross.evenCount},
                           Counts{238, t.net.winRate, t.net.winCount, t.net.lossCount, t.net.evenCount}}) {
-    w.padded(43, c.top, percent(c.rate), 3, dcNeutral, dsSmall);
-    w.padded(140, c.top, c.win, 2, dcNeutral, dsSmall);
-    w.padded(187, c.top, c.loss, 2, dcNeutral, dsSmall);
-    w.padded(235, c.top, c.even, 2, dcNeutral, dsSmall);
+    w.padded(43, c.top, percent(c.rate), 3, DigitColor::Neutral, DigitSize::Small);
+    w.padded(140, c.top, c.win, 2, DigitColor::Neutral, DigitSize::Small);
+    w.padded(187, c.top, c.loss, 2, DigitColor::Neutral, DigitSize::Small);
+    w.padded(235, c.top, c.even, 2, DigitColor::Neutral, DigitSize::Small);
   }
-  w.padded(43, 307, percent(t.gross.profitFactor), 3, dcNeutral, dsSmall);
-  w.padded(163, 307, percent(t.net.profitFactor), 3, dcNeutral, dsSmall);
-  w.padded(43, 365, percent(t.evaluation), 3, dcNeutral, dsSmall);
+  w.padded(43, 307, percent(t.gross.profitFactor), 3, DigitColor::Neutral, DigitSize::Small);
+  w.padded(163, 307, percent(t.net.profitFactor), 3, DigitColor::Neutral, DigitSize::Small);
+  w.padded(43, 365, percent(t.evaluation), 3, DigitColor::Neutral, DigitSize::Small);
 }
 
 // Four lines of five, sessions 1 to 5 on the first; unanswered sessions stay blank.
@@ -97,17 +97,17 @@ void drawSessionProfits(NumberWriter& w, const PracticeTest& t, const Conversion
   const int answered = t.answeredCount();
   for (int k = 1; k <= answered && k <= kSessionCount; ++k) {
     const float profit = t.session(k).grossProfit(table);
-    w.plainEndingAt(388 + 88 * ((k - 1) % 5), 64 + 96 * ((k - 1) / 5), money(profit), gainRow(profit), dsSmall);
+    w.plainEndingAt(388 + 88 * ((k - 1) % 5), 64 + 96 * ((k - 1) / 5), money(profit), gainRow(profit), DigitSize::Small);
   }
 }
 
 // --- the tables per pair and time scale ---------------------------------------------------------------
 
-int32_t ratingRow(float average) {
+DigitColor ratingRow(float average) {
   // Compared with the single-precision average as it is: 0.65 stored as a single lies just below 0.65.
-  if (double(average) > 0.65) return dcGain;
-  if (double(average) < 0.35) return dcLoss;
-  return dcNeutral;
+  if (double(average) > 0.65) return DigitColor::Gain;
+  if (double(average) < 0.35) return DigitColor::Loss;
+  return DigitColor::Neutral;
 }
 
 template <typename Cell>
@@ -134,18 +134,18 @@ int32_t barTopOf(float evaluation, int32_t scale) {
   return int32_t(roundHalfEven(((100.0 - double(evaluation) * 100.0) * 2.98 + kBarChartTop) * scale));
 }
 
-const Bitmap32* sheetOf(int view, const PictureSet& images) {
+const Bitmap32* sheetOf(ScoreView view, const PictureSet& images) {
   switch (view) {
-    case svTestResult: return &images.todayImage;
-    case svTotalResult: return &images.totalImage;
-    case svRating: return &images.tableImage;
-    case svMaxProfit: return &images.maxProfitImage;
-    case svPair: return &images.pairImage;
-    case svTimeScale: return &images.timeStepImage;
-    case svBar: return &images.barAfterImage;
-    case svEdge: return &images.edgeImage;
-    default: return nullptr;
+    case ScoreView::TestResult: return &images.todayImage;
+    case ScoreView::TotalResult: return &images.totalImage;
+    case ScoreView::Rating: return &images.tableImage;
+    case ScoreView::MaxProfit: return &images.maxProfitImage;
+    case ScoreView::Pair: return &images.pairImage;
+    case ScoreView::TimeScale: return &images.timeStepImage;
+    case ScoreView::Bar: return &images.barAfterImage;
+    case ScoreView::Edge: return &images.edgeImage;
   }
+  return nullptr;
 }
 
 void drawTestResult(Bitmap32& canvas, ScoreHistory& history, const ScoreSheets& sheets) {
@@ -162,7 +162,8 @@ void drawTotalResult(Bitmap32& canvas, const ScoreHistory& h, const ScoreSheets&
   startFrom(canvas, sheets.pictures().totalImage);
   NumberWriter w(canvas, sheets);
   // Every figure neutral, money too whatever its sign; gross on the left, net on the right.
-  constexpr int32_t row = dcNeutral, size = dsMedium;
+  constexpr DigitColor row = DigitColor::Neutral;
+  constexpr DigitSize size = DigitSize::Medium;
   w.plainEndingAt(387, 29, h.testCount, row, size);
   w.plainEndingAt(387, 69, money(h.gross.total), row, size);
   w.plainEndingAt(627, 69, money(h.net.total), row, size);
@@ -187,7 +188,7 @@ void drawRating(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets
   forEachCell(history, [&](int s, int p, const ScoreCell& cell) {
     const float a = cell.averageEvaluation();
     if (!isNonZero(a)) return;
-    w.plain(159 + 102 * s, 44 + 22 * p, percent(a), ratingRow(a), dsSmall);
+    w.plain(159 + 102 * s, 44 + 22 * p, percent(a), ratingRow(a), DigitSize::Small);
   });
 }
 
@@ -196,7 +197,7 @@ void drawMaxProfit(Bitmap32& canvas, const ScoreHistory& history, const ScoreShe
   NumberWriter w(canvas, sheets);
   forEachCell(history, [&](int s, int p, const ScoreCell& cell) {
     if (!isNonZero(cell.maxGrossTotal)) return;
-    w.plainEndingAt(219 + 102 * s, 44 + 22 * p, money(cell.maxGrossTotal), dcNeutral, dsSmall);
+    w.plainEndingAt(219 + 102 * s, 44 + 22 * p, money(cell.maxGrossTotal), DigitColor::Neutral, DigitSize::Small);
   });
 }
 
@@ -224,18 +225,17 @@ void drawBar(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& s
   }
 }
 
-void drawScoreView(int view, Bitmap32& canvas, ScoreHistory& history, const ScoreSheets& sheets,
+void drawScoreView(ScoreView view, Bitmap32& canvas, ScoreHistory& history, const ScoreSheets& sheets,
                    Color32 barColor, const QuestionClosesReader& readCloses) {
   switch (view) {
-    case svTestResult: drawTestResult(canvas, history, sheets); break;
-    case svTotalResult: drawTotalResult(canvas, history, sheets); break;
-    case svRating: drawRating(canvas, history, sheets); break;
-    case svMaxProfit: drawMaxProfit(canvas, history, sheets); break;
-    case svPair: drawPair(canvas, history, sheets, barColor); break;
-    case svTimeScale: drawTimeScale(canvas, history, sheets, barColor); break;
-    case svBar: drawBar(canvas, history, sheets, barColor); break;
-    case svEdge: drawEdge(canvas, history, sheets, readCloses); break;
-    default: break;
+    case ScoreView::TestResult: drawTestResult(canvas, history, sheets); break;
+    case ScoreView::TotalResult: drawTotalResult(canvas, history, sheets); break;
+    case ScoreView::Rating: drawRating(canvas, history, sheets); break;
+    case ScoreView::MaxProfit: drawMaxProfit(canvas, history, sheets); break;
+    case ScoreView::Pair: drawPair(canvas, history, sheets, barColor); break;
+    case ScoreView::TimeScale: drawTimeScale(canvas, history, sheets, barColor); break;
+    case ScoreView::Bar: drawBar(canvas, history, sheets, barColor); break;
+    case ScoreView::Edge: drawEdge(canvas, history, sheets, readCloses); break;
   }
 }
 

@@ -5,7 +5,9 @@
 // around those positions. For a HiDPI screen a view is drawn at twice the pixels from the 2× sheets,
 // every fixed position times two.
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 #include "Bitmap32.h"
 #include "PictureStore.h"
@@ -15,18 +17,28 @@
 
 namespace candora {
 
-// The views by menu index.
-enum ScoreView : int {
-  svTestResult = 0,  // the latest test
-  svTotalResult,     // totals over the complete tests
-  svRating,          // average evaluation per pair and time scale
-  svMaxProfit,       // best test per pair and time scale
-  svPair,            // bars per pair
-  svTimeScale,       // bars per time scale
-  svBar,             // bars per group of sessions (10, 20, 30, 40 bars after)
-  svEdge,            // luck or skill: the calls against chance and simple rules (EdgeView.h)
+// The views in the order of the menu.
+enum class ScoreView : int {
+  TestResult,   // the latest test
+  TotalResult,  // totals over the complete tests
+  Rating,       // average evaluation per pair and time scale
+  MaxProfit,    // best test per pair and time scale
+  Pair,         // bars per pair
+  TimeScale,    // bars per time scale
+  Bar,          // bars per group of sessions (10, 20, 30, 40 bars after)
+  Edge,         // luck or skill: the calls against chance and simple rules (EdgeView.h)
 };
 constexpr int kScoreViewCount = 8;
+constexpr std::array<ScoreView, kScoreViewCount> kScoreViews = {
+    ScoreView::TestResult, ScoreView::TotalResult, ScoreView::Rating, ScoreView::MaxProfit,
+    ScoreView::Pair,       ScoreView::TimeScale,   ScoreView::Bar,    ScoreView::Edge};
+
+// The view at a menu index; nothing outside the menu.
+constexpr std::optional<ScoreView> scoreViewAt(int menuIndex) {
+  if (menuIndex < 0 || menuIndex >= kScoreViewCount) return std::nullopt;
+  return kScoreViews[std::size_t(menuIndex)];
+}
+constexpr int menuIndexOf(ScoreView view) { return static_cast<int>(view); }
 
 // A translucent green.
 constexpr Color32 kScoreBarColor = Color32(0x6600FF00);
@@ -55,8 +67,8 @@ int32_t scoreScaleFor(double ratio, const PictureStore& images, const DigitNumbe
 // at scale 2 the same place in device pixels, rounded once.
 int32_t barTopOf(float evaluation, int32_t scale = 1);
 
-// The background sheet of a view; views outside the menu have none (nullptr).
-const Bitmap32* sheetOf(int view, const PictureSet& images);
+// The background sheet of a view.
+const Bitmap32* sheetOf(ScoreView view, const PictureSet& images);
 
 // Each makes `canvas` a copy of its view's sheet and draws the view on it. drawTestResult shows the
 // current test of the history and evaluates it first so that its figures are current; the history
@@ -69,9 +81,8 @@ void drawPair(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& 
 void drawTimeScale(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor);
 void drawBar(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor);
 
-// The draw operation of a view by its menu index; does nothing outside the menu. Only the Edge view
-// reads price files, for its rule baselines, through `readCloses`.
-void drawScoreView(int view, Bitmap32& canvas, ScoreHistory& history, const ScoreSheets& sheets,
+// Draws a view. Only the Edge view reads price files, for its rule baselines, through `readCloses`.
+void drawScoreView(ScoreView view, Bitmap32& canvas, ScoreHistory& history, const ScoreSheets& sheets,
                    Color32 barColor, const QuestionClosesReader& readCloses = readQuestionClosesFromPriceFile);
 
 }  // namespace candora

@@ -39,10 +39,10 @@ void ScoreWindow::setScoreSources(ScoreHistory* history, const PictureStore* ima
   board_.setSources(history, images, numbering);
 }
 
-void ScoreWindow::showView(int view) {
+void ScoreWindow::showView(ScoreView view) {
   board_.setDevicePixelRatio(devicePixelRatioF());
   if (!board_.showView(view)) return;
-  menuBar_->setSelectedItem(board_.selectedView());
+  menuBar_->setSelectedItem(menuIndexOf(board_.selectedView()));
   picture_->setBitmap(board_.picture(), board_.pictureScale());
 }
 
@@ -57,7 +57,9 @@ bool ScoreWindow::event(QEvent* event) {
   return handled;
 }
 
-void ScoreWindow::onMenuItemClicked(int item) { showView(item); }
+void ScoreWindow::onMenuItemClicked(int item) {
+  if (const std::optional<ScoreView> view = scoreViewAt(item)) showView(*view);
+}
 
 void ScoreWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);

@@ -5,7 +5,7 @@
 // How the program uses it:
 //   - Create it hidden at start-up; call setScoreSources once the score history, the pictures and the
 //     digit pictures exist (until then, and while the history is empty, showView does nothing).
-//   - showView(0) at start-up, after every answer and when the answer page is drawn again; the menu
+//   - showView(ScoreView::TestResult) at start-up, after every answer and when the answer page is drawn again; the menu
 //     calls showView itself. The picture changes only through showView: showing the window does not
 //     redraw it.
 //   - Show, hide and toggle it with QWidget::show/hide/setVisible; visibilityChanged tells a toggle
@@ -42,9 +42,9 @@ public:
   void prepareEdgeFigures() { board_.prepareEdgeFigures(); }
 
   // Selects a view in the menu and draws it; nothing happens for an empty history.
-  void showView(int view);
+  void showView(ScoreView view);
 
-  int selectedView() const { return board_.selectedView(); }
+  ScoreView selectedView() const { return board_.selectedView(); }
   // The picture drawn last (empty before the first).
   const Bitmap32& picture() const { return board_.picture(); }
   Color32 barColor() const { return board_.barColor(); }

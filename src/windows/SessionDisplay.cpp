@@ -21,20 +21,20 @@ constexpr int kLastQuestionBar = SessionDisplay::kQuestionBars - 1;
 
 }  // namespace
 
-SessionDisplay::SessionDisplay(ChartWindow& chartForm, ScoreWindow* score, const PictureStore& images,
+SessionDisplay::SessionDisplay(ChartWindow& chartWindow, ScoreWindow* score, const PictureStore& images,
                                  const LineChartSetupList& setups, const ConversionTable& table)
-    : chartForm_(chartForm), score_(score), images_(images), setups_(setups), table_(table) {}
+    : chartWindow_(chartWindow), score_(score), images_(images), setups_(setups), table_(table) {}
 
 ChartData SessionDisplay::loadSessionChart(const SessionRecord& session, int barCount) const {
   return loadChartData({session.pair, session.timeStep, session.chartStartTime.serial(), barCount}, setups_);
 }
 
 CandleChart& SessionDisplay::prepareChart() {
-  chartForm_.fitChartToView();
-  CandleChart& chart = chartForm_.chart();
+  chartWindow_.fitChartToView();
+  CandleChart& chart = chartWindow_.chart();
   // The background is stretched over the chart whatever its size; the set of the screen's ratio
   // keeps its gradient smooth there.
-  chart.setBackgroundImage(&images_.forRatio(chartForm_.chartRatio()).questionImage);
+  chart.setBackgroundImage(&images_.forRatio(chartWindow_.chartRatio()).questionImage);
   return chart;
 }
 
@@ -42,25 +42,25 @@ void SessionDisplay::showQuestion(const PracticeTest& test, int sessionNo) {
   const SessionRecord& session = test.session(sessionNo);
   ChartData data = loadSessionChart(session, kQuestionBars);
   CandleChart& chart = prepareChart();
-  const PictureSet& pictures = images_.forRatio(chartForm_.chartRatio());
+  const PictureSet& pictures = images_.forRatio(chartWindow_.chartRatio());
   chart.setMaskImage(&pictures.bgMaskImage, pictures.scale);
   chart.clearLayers();
   chart.setData(std::move(data));
   chart.redraw();
-  chartForm_.setWindowTitle(QString::fromStdString(sessionCaption(session)));
-  chartForm_.setTopText(questionStatusLine(session));
+  chartWindow_.setWindowTitle(QString::fromStdString(sessionCaption(session)));
+  chartWindow_.setTopText(questionStatusLine(session));
 }
 
 void SessionDisplay::showPrompt(const PracticeTest& test, int sessionNo) {
   // Drawn for the chart's screen: the picture of its ratio, the question at the same place in
   // logical pixels and in a font scaled by the ratio.
-  const double ratio = chartForm_.chartRatio();
+  const double ratio = chartWindow_.chartRatio();
   Bitmap32 prompt = images_.pictureAt(&PictureSet::promptImage, ratio);
   prompt.setFontScale(ratio);
   auto at = [ratio](int32_t logical) { return int32_t(std::lround(logical * ratio)); };
   drawTextCentered(prompt, questionText(test.session(sessionNo)), kPromptFontSize, at(kPromptLeft),
                    at(kPromptTop), at(kPromptWidth), at(kPromptHeight), kPromptTextColor);
-  chartForm_.showOverlay(prompt, kPromptMillis, ratio);
+  chartWindow_.showOverlay(prompt, kPromptMillis, ratio);
 }
 
 void SessionDisplay::showAnswer(const PracticeTest& test, int sessionNo) {
@@ -75,15 +75,15 @@ void SessionDisplay::showAnswer(const PracticeTest& test, int sessionNo) {
   chart.drawPriceLine(kLastQuestionBar, kLastQuestionBar, kLastQuestionBar + n, kMarkLineColor);
   chart.drawPriceLine(kLastQuestionBar + n, kLastQuestionBar, kLastQuestionBar + n, kMarkLineColor);
   chart.highlightBars(0, kLastQuestionBar, kVeilColor);
-  chartForm_.setTopText(sessionResultLine(session, table_));
-  chartForm_.setBottomText(testResultLine(test));
-  if (score_) score_->showView(0);
+  chartWindow_.setTopText(sessionResultLine(session, table_));
+  chartWindow_.setBottomText(testResultLine(test));
+  if (score_) score_->showView(ScoreView::TestResult);
 }
 
 void SessionDisplay::showResult(const PracticeTest& test, int sessionNo) {
-  const double ratio = chartForm_.chartRatio();
+  const double ratio = chartWindow_.chartRatio();
   const ResultCard card(test, sessionNo, images_, table_, ratio);
-  chartForm_.showOverlay(card, kResultMillis, ratio);
+  chartWindow_.showOverlay(card, kResultMillis, ratio);
 }
 
 }  // namespace candora

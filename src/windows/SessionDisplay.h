@@ -22,7 +22,7 @@ public:
   static constexpr int kResultMillis = 3000;
 
   // None of these is owned; the score board may be null (then no latest-test view is refreshed).
-  SessionDisplay(ChartWindow& chartForm, ScoreWindow* score, const PictureStore& images,
+  SessionDisplay(ChartWindow& chartWindow, ScoreWindow* score, const PictureStore& images,
                   const LineChartSetupList& setups, const ConversionTable& table);
 
   // The question and the answer read the session's price and indicator files before they touch
@@ -39,7 +39,7 @@ private:
   // Fits the chart to its view and gives it the background picture.
   CandleChart& prepareChart();
 
-  ChartWindow& chartForm_;
+  ChartWindow& chartWindow_;
   ScoreWindow* score_;
   const PictureStore& images_;
   const LineChartSetupList& setups_;

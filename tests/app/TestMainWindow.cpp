@@ -42,7 +42,7 @@ TEST(MainWindowTest, SpaceLAndSInAListWithTheFocusAreTheListsAndElsewhereAnswer)
   plain->setFocusPolicy(Qt::StrongFocus);
   for (QWidget* w : {static_cast<QWidget*>(list), static_cast<QWidget*>(dropDown), plain}) layout->addWidget(w);
   std::vector<int> ran;
-  KeyFilter filter([] { return kPageQuestion; }, [&window](const QWidget* w) { return w == &window; },
+  KeyFilter filter([] { return MainPage::Question; }, [&window](const QWidget* w) { return w == &window; },
                    [&ran](int key) { ran.push_back(key); });
   qApp->installEventFilter(&filter);
   window.show();

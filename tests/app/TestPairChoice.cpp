@@ -58,9 +58,9 @@ std::vector<std::string> offeredPairs() {
 // Answers every session of the test on show with `key` and goes on with Enter.
 void answerAll(ShownProgram& program, int key) {
   for (int n = 1; n <= kSessionCount; ++n) {
-    ASSERT_EQ(program.main.page(), kPageQuestion) << "session " << n;
+    ASSERT_EQ(program.main.page(), MainPage::Question) << "session " << n;
     pressKey(&program.main, key);
-    ASSERT_EQ(program.main.page(), kPageAnswer) << "session " << n;
+    ASSERT_EQ(program.main.page(), MainPage::Answer) << "session " << n;
     pressKey(&program.main, Qt::Key_Return);
   }
 }
@@ -112,15 +112,15 @@ TEST(PairChoiceTest, ListsOfferTheDataAndEnterStaysStartWhileAChoiceSurvivesARes
     pressKey(scales->view(), Qt::Key_Return);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(chosen(scales), "6時間足");
-    EXPECT_EQ(program.main.page(), kPageStart);
+    EXPECT_EQ(program.main.page(), MainPage::Start);
     // Closed, the list with the focus leaves Enter to START.
     pressKey(scales, Qt::Key_Return);
-    ASSERT_EQ(program.main.page(), kPageQuestion);
+    ASSERT_EQ(program.main.page(), MainPage::Question);
     const PracticeTest* test = program.history()->currentTestResult();
     EXPECT_EQ(test->pair.toString(), "EURUSD");
     EXPECT_EQ(test->timeStep.toCandleString(), "6時間足");
     answerAll(program, Qt::Key_Space);
-    EXPECT_EQ(program.main.page(), kPageStart);
+    EXPECT_EQ(program.main.page(), MainPage::Start);
     program.main.close();
   }
   {
@@ -162,7 +162,7 @@ TEST(PairChoiceTest, AnImportedPairIsPractisedAndRatedInItsOwnCell) {
   choose(program.main.timeScaleList(), "30分足");
   pressKey(&program.main, Qt::Key_Return);
   answerAll(program, Qt::Key_L);  // the price only rises: every LONG is right
-  ASSERT_EQ(program.main.page(), kPageStart);
+  ASSERT_EQ(program.main.page(), MainPage::Start);
 
   const PracticeTest& test = *program.history()->currentTestResult();
   EXPECT_EQ(test.pair.toString(), "EURUSD");
@@ -174,7 +174,7 @@ TEST(PairChoiceTest, AnImportedPairIsPractisedAndRatedInItsOwnCell) {
 
   // The Rating table differs from its empty sheet in the EURUSD / 30分足 cell and nowhere else.
   ASSERT_TRUE(program.score.isVisible());
-  program.score.showView(svRating);
+  program.score.showView(ScoreView::Rating);
   const Bitmap32& picture = program.score.picture();
   const PictureStore images(imagePath());
   const Bitmap32& sheet = images.tableImage;

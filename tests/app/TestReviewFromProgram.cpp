@@ -25,10 +25,10 @@ TEST(ReviewFromProgramTest, RAfterATestTakenByKeysOpensItsFirstQuestion) {
   ShownProgram program;
   ReviewWindow& review = program.program.reviewWindow();
   pressKey(&program.main, Qt::Key_Return);
-  ASSERT_EQ(program.main.page(), kPageQuestion);
+  ASSERT_EQ(program.main.page(), MainPage::Question);
   pressKey(&program.main, Qt::Key_R);  // a question waits: R is no answer and opens nothing
   EXPECT_FALSE(review.isVisible());
-  EXPECT_EQ(program.main.page(), kPageQuestion);
+  EXPECT_EQ(program.main.page(), MainPage::Question);
   pressKey(&program.main, answerKey(1));
   pressKey(program.chart(), Qt::Key_R);  // on the answer page, from the chart window
   ASSERT_TRUE(review.isVisible());
@@ -43,7 +43,7 @@ TEST(ReviewFromProgramTest, RAfterATestTakenByKeysOpensItsFirstQuestion) {
     pressKey(&program.main, answerKey(n));
     pressKey(&program.main, Qt::Key_N);
   }
-  ASSERT_EQ(program.main.page(), kPageStart);
+  ASSERT_EQ(program.main.page(), MainPage::Start);
   const std::string saved = readAll(folder.user("score.txt"));
   ASSERT_FALSE(saved.empty());
 

@@ -38,10 +38,10 @@ TEST(WholeProgramTest, ATestTakenByKeysIsKeptWithTheWindowsAcrossARestart) {
   ProgramFolder folder;
   {
     ShownProgram program;
-    EXPECT_EQ(program.main.page(), kPageStart);
+    EXPECT_EQ(program.main.page(), MainPage::Start);
     EXPECT_FALSE(program.chart()->isVisible());
     pressKey(&program.main, Qt::Key_Return);
-    ASSERT_EQ(program.main.page(), kPageQuestion);
+    ASSERT_EQ(program.main.page(), MainPage::Question);
     EXPECT_TRUE(program.chart()->isVisible());
     EXPECT_TRUE(program.hint.isVisible());
     EXPECT_FALSE(program.score.isVisible());
@@ -54,13 +54,13 @@ TEST(WholeProgramTest, ATestTakenByKeysIsKeptWithTheWindowsAcrossARestart) {
     for (int n = 1; n <= kSessionCount; ++n) {
       QWidget* target = windows[n % 3];
       pressKey(target, Qt::Key_N);  // NEXT does nothing on a question
-      ASSERT_EQ(program.main.page(), kPageQuestion) << "session " << n;
+      ASSERT_EQ(program.main.page(), MainPage::Question) << "session " << n;
       pressKey(target, answerKey(n));
-      ASSERT_EQ(program.main.page(), kPageAnswer) << "session " << n;
+      ASSERT_EQ(program.main.page(), MainPage::Answer) << "session " << n;
       pressKey(target, Qt::Key_L);  // an answer key does nothing on the answer
       pressKey(target, n % 2 ? Qt::Key_Return : Qt::Key_N);
     }
-    EXPECT_EQ(program.main.page(), kPageStart);
+    EXPECT_EQ(program.main.page(), MainPage::Start);
     EXPECT_TRUE(program.score.isVisible());
     EXPECT_FALSE(program.chart()->isVisible());
     EXPECT_FALSE(program.hint.isVisible());
@@ -89,9 +89,9 @@ TEST(WholeProgramTest, ATestTakenByKeysIsKeptWithTheWindowsAcrossARestart) {
   EXPECT_NE(config.find("scoreXPos=300\r\nscoreYPos=200\r\n"), std::string::npos) << config;
 
   ShownProgram again;
-  EXPECT_EQ(again.main.page(), kPageStart);
+  EXPECT_EQ(again.main.page(), MainPage::Start);
   EXPECT_EQ(again.history()->results().count(), 1);
-  EXPECT_EQ(again.score.selectedView(), 0);
+  EXPECT_EQ(again.score.selectedView(), ScoreView::TestResult);
   EXPECT_GT(again.score.picture().width(), 0);
   EXPECT_EQ(again.hint.pos(), QPoint(123, 45));
   EXPECT_EQ(again.score.pos(), QPoint(300, 200));
@@ -110,7 +110,7 @@ TEST(WholeProgramTest, AProgramKilledAfterSevenAnswersResumesAtSessionEight) {
   auto app = makeApplication();
   ProgramFolder folder(dir.path().string());
   ShownProgram program;
-  EXPECT_EQ(program.main.page(), kPageQuestion);
+  EXPECT_EQ(program.main.page(), MainPage::Question);
   EXPECT_EQ(program.engine()->sessionNo(), 8);
   EXPECT_TRUE(program.chart()->isVisible());
   EXPECT_TRUE(program.hint.isVisible());
@@ -128,7 +128,7 @@ TEST(WholeProgramTest, AMissingPriceFileIsShownOnceNamingItAndTheProgramGoesOn) 
   ASSERT_EQ(recorder.boxes.size(), 1u);
   EXPECT_NE(recorder.boxes[0].find("USDJPY"), std::string::npos) << recorder.boxes[0];
   EXPECT_NE(recorder.boxes[0].find("ohlc"), std::string::npos) << recorder.boxes[0];
-  EXPECT_EQ(program.main.page(), kPageStart);
+  EXPECT_EQ(program.main.page(), MainPage::Start);
   EXPECT_FALSE(program.chart()->isVisible());
   EXPECT_EQ(program.history()->results().count(), 0);
   // Still alive: the score button still works.
@@ -159,7 +159,7 @@ TEST(WholeProgramTest, ADamagedDataFileAtStartUpIsShownAndStartSaysWhyNoTestBegi
   ASSERT_EQ(recorder.boxes.size(), 2u);
   EXPECT_NE(recorder.boxes[1].find("No test can start"), std::string::npos) << recorder.boxes[1];
   EXPECT_NE(recorder.boxes[1].find("pairinfo.txt"), std::string::npos) << recorder.boxes[1];
-  EXPECT_EQ(program.main.page(), kPageStart);
+  EXPECT_EQ(program.main.page(), MainPage::Start);
 }
 
 TEST(WholeProgramTest, ADamagedScoreFileIsNamedAtStartUpAndKeptBesideItWhenTheProgramCloses) {
@@ -263,7 +263,7 @@ TEST(WholeProgramTest, HostileSettingsAndScoreFilesGiveAtMostOneBoxAndATestStill
       const QWidget& chart = *program.chart();
       startAndAnswerTwice(program);
       EXPECT_EQ(recorder.boxes.size(), c.boxes);
-      EXPECT_EQ(program.main.page(), kPageQuestion);
+      EXPECT_EQ(program.main.page(), MainPage::Question);
       EXPECT_EQ(program.history()->currentTestResult()->answeredCount(), 2);
       EXPECT_GE(chart.frameGeometry().width(), Settings::kMinChartWidth);
       EXPECT_LE(chart.width(), 16384);
@@ -300,14 +300,14 @@ TEST(WholeProgramTest, APriceFileGoneUnderAnUnfinishedTestIsToldOnceAndANewTestB
     ASSERT_EQ(recorder.boxes.size(), 1u);
     EXPECT_NE(recorder.boxes[0].find("USDJPY"), std::string::npos) << recorder.boxes[0];
     EXPECT_NE(recorder.boxes[0].find("unfinished"), std::string::npos) << recorder.boxes[0];
-    EXPECT_EQ(program.main.page(), kPageStart);
+    EXPECT_EQ(program.main.page(), MainPage::Start);
     EXPECT_FALSE(program.chart()->isVisible());
     // The files are back: START begins a new test and the stopped one stays behind it.
     std::filesystem::remove(ohlc);
     std::filesystem::create_directory_symlink(std::filesystem::path(CANDORA_BIN_DIR) / "ohlc", ohlc);
     startAndAnswerTwice(program);
     EXPECT_EQ(recorder.boxes.size(), 1u);
-    EXPECT_EQ(program.main.page(), kPageQuestion);
+    EXPECT_EQ(program.main.page(), MainPage::Question);
     ASSERT_EQ(program.history()->results().count(), 2);
     EXPECT_EQ(program.history()->results().at(0).answeredCount(), 3);
     program.main.close();

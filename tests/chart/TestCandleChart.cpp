@@ -28,7 +28,7 @@ TEST_F(CandleChartTest, SpreadsBarsOverThePlotWithBodiesAQuarterSlotWide) {
   EXPECT_EQ(chart->barX(0), 94);  // 77 + Round(17.3)
   EXPECT_EQ(chart->halfBodyWidth(), 9);
   // Bar 0 is an up bar: 18 body pixels from x = 85 to 102 on a transparent layer, exactly upColor.
-  const Bitmap32& candles = layer(ChartLayer::candle);
+  const Bitmap32& candles = layer(ChartLayer::Candle);
   const int32_t yMid = (chart->priceY(100000) + chart->priceY(100025)) / 2;
   EXPECT_EQ(countPixels(candles, 80, yMid, 110, yMid + 1, [](Color32 c) { return c == kUpColor; }), 18);
   EXPECT_EQ(candles.pixel(85, yMid), kUpColor);
@@ -54,8 +54,8 @@ TEST_F(CandleChartTest, ScaleRunsFromTheLowestLowAtTheBottomToTheHighestHighAtTh
   EXPECT_EQ(chart->priceY(100235), 38);
   // The wick of the highest bar starts on the plot's top row.
   const int32_t x19 = chart->barX(19);
-  EXPECT_EQ(layer(ChartLayer::candle).pixel(x19, 38), kWickColor);
-  EXPECT_EQ(layer(ChartLayer::candle).pixel(x19, 37), Color32(0));
+  EXPECT_EQ(layer(ChartLayer::Candle).pixel(x19, 38), kWickColor);
+  EXPECT_EQ(layer(ChartLayer::Candle).pixel(x19, 37), Color32(0));
 }
 
 TEST_F(CandleChartTest, AnEvenBarIsAnUpBarWhoseWicksMeetWithoutABody) {
@@ -63,7 +63,7 @@ TEST_F(CandleChartTest, AnEvenBarIsAnUpBarWhoseWicksMeetWithoutABody) {
   bars[3] = {100030, 100080, 99990, 100030};
   writeBars(bars);
   show(5);
-  const Bitmap32& candles = layer(ChartLayer::candle);
+  const Bitmap32& candles = layer(ChartLayer::Candle);
   const int32_t x = chart->barX(3), h = chart->halfBodyWidth();
   const int32_t yHigh = chart->priceY(100080), yLow = chart->priceY(99990);
   // One unbroken silver column from the high down to (not including) the low, nothing beside it.
@@ -77,7 +77,7 @@ TEST_F(CandleChartTest, ABarWithoutOpenDrawsNothingAndKeepsItsSlot) {
   bars[2].open = MissingValue;  // high, low and close are there
   writeBars(bars);
   show(5);
-  const Bitmap32& candles = layer(ChartLayer::candle);
+  const Bitmap32& candles = layer(ChartLayer::Candle);
   const float slot = float(692.0 / 5);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(chart->barX(i), 77 + roundHalfEven((i + 0.5) * double(slot)));
   const int32_t x2 = chart->barX(2), h = chart->halfBodyWidth();
@@ -94,14 +94,14 @@ TEST_F(CandleChartTest, AFlatChartDrawsNoCandleLineOrPriceLabel) {
   show(10, &closeLine);
   EXPECT_EQ(chart->maxPrice(), chart->minPrice());
   EXPECT_EQ(chart->priceY(100000), MissingValue);
-  EXPECT_EQ(countOpaque(layer(ChartLayer::candle)), 0);
-  EXPECT_EQ(countOpaque(layer(ChartLayer::line)), 0);
-  const Bitmap32& axes = layer(ChartLayer::axis);
+  EXPECT_EQ(countOpaque(layer(ChartLayer::Candle)), 0);
+  EXPECT_EQ(countOpaque(layer(ChartLayer::Line)), 0);
+  const Bitmap32& axes = layer(ChartLayer::Axis);
   const PlotRect p = chart->plotRect();
   EXPECT_EQ(countOpaque(axes, 0, 0, p.left, p.bottom), 0);
   EXPECT_EQ(countOpaque(axes, p.right, 0, axes.width(), p.bottom), 0);
   EXPECT_GT(countOpaque(axes, 0, p.bottom, axes.width(), axes.height()), 0);  // time labels stay
-  EXPECT_GT(countOpaque(layer(ChartLayer::frame)), 0);
+  EXPECT_GT(countOpaque(layer(ChartLayer::Frame)), 0);
 }
 
 TEST_F(CandleChartTest, LinesAreJoinedBarToBarAndBrokenByAMissingValue) {
@@ -111,7 +111,7 @@ TEST_F(CandleChartTest, LinesAreJoinedBarToBarAndBrokenByAMissingValue) {
   LineChartSetupList closeLine;
   closeLine.loadSettingsText("0,0");
   show(6, &closeLine);
-  const Bitmap32& lines = layer(ChartLayer::line);
+  const Bitmap32& lines = layer(ChartLayer::Line);
   const Color32 aqua = lineChartColor(0);
   EXPECT_EQ(aqua, Color32(0xFF00FFFF));
   auto at = [&](int bar, int32_t price) { return lines.pixel(chart->barX(bar), chart->priceY(price)); };
@@ -134,7 +134,7 @@ TEST_F(CandleChartTest, ALineAboveEveryHighRaisesTheScale) {
   EXPECT_EQ(chart->maxPrice(), 100500.0f);
   EXPECT_EQ(chart->minPrice(), 99980.0f);
   // The candles no longer reach the plot's top rows.
-  const Bitmap32& candles = layer(ChartLayer::candle);
+  const Bitmap32& candles = layer(ChartLayer::Candle);
   EXPECT_EQ(countOpaque(candles, 0, 0, candles.width(), chart->priceY(100136)), 0);
   ASSERT_EQ(chart->lines().size(), 2u);
   EXPECT_EQ(chart->lines()[0].values.at(0).value, 100500.0f);
@@ -196,8 +196,8 @@ TEST_F(CandleChartTest, AFileThatCannotBeReadLeavesTheChartAsItWas) {
   }
   // What is still loaded redraws as before.
   chart->redraw();
-  EXPECT_EQ(layer(ChartLayer::candle).bits(), before[int(ChartLayer::candle)].bits());
-  EXPECT_EQ(layer(ChartLayer::mark).bits(), before[int(ChartLayer::mark)].bits());
+  EXPECT_EQ(layer(ChartLayer::Candle).bits(), before[int(ChartLayer::Candle)].bits());
+  EXPECT_EQ(layer(ChartLayer::Mark).bits(), before[int(ChartLayer::Mark)].bits());
 }
 
 TEST_F(CandleChartTest, ClearLayersEmptiesAllButTheMask) {
@@ -205,32 +205,32 @@ TEST_F(CandleChartTest, ClearLayersEmptiesAllButTheMask) {
   Bitmap32 background(50, 40), mask(30, 10);
   background.clear(Color32(0xFF102030));
   mask.clear(Color32(0x80FFFFFF));
-  mask.setDrawMode(DrawMode::dmBlend);
+  mask.setDrawMode(DrawMode::Blend);
   chart->setBackgroundImage(&background);
   chart->setMaskImage(&mask);
   show(20);
   chart->highlightBars(0, 5, kVeilColor);
   chart->showOverlay(mask);
-  EXPECT_EQ(chart->layer(ChartLayer::mask).location(), (FloatRect{0, 0, 29, 9}));
-  EXPECT_EQ(chart->layer(ChartLayer::background).location(), (FloatRect{0, 0, 845, 465}));
+  EXPECT_EQ(chart->layer(ChartLayer::Mask).location(), (FloatRect{0, 0, 29, 9}));
+  EXPECT_EQ(chart->layer(ChartLayer::Background).location(), (FloatRect{0, 0, 845, 465}));
 
   chart->clearLayers();
   for (int i = 0; i < kChartLayerCount; ++i) {
-    if (ChartLayer(i) == ChartLayer::mask) continue;
+    if (ChartLayer(i) == ChartLayer::Mask) continue;
     EXPECT_EQ(countOpaque(layer(ChartLayer(i))), 0) << "layer " << i;
   }
-  EXPECT_EQ(layer(ChartLayer::mask).bits(), mask.bits());
+  EXPECT_EQ(layer(ChartLayer::Mask).bits(), mask.bits());
   // A redraw brings back the pictures but not the marks or the overlay.
   chart->redraw();
-  EXPECT_GT(countOpaque(layer(ChartLayer::candle)), 0);
-  EXPECT_EQ(countOpaque(layer(ChartLayer::mark)), 0);
-  EXPECT_EQ(countOpaque(layer(ChartLayer::overlay)), 0);
+  EXPECT_GT(countOpaque(layer(ChartLayer::Candle)), 0);
+  EXPECT_EQ(countOpaque(layer(ChartLayer::Mark)), 0);
+  EXPECT_EQ(countOpaque(layer(ChartLayer::Overlay)), 0);
 }
 
 TEST_F(CandleChartTest, BeforeAnyDataARedrawDrawsOnlyTheFrame) {
   chart->redraw();
-  EXPECT_GT(countOpaque(layer(ChartLayer::frame)), 0);
-  for (ChartLayer l : {ChartLayer::axis, ChartLayer::candle, ChartLayer::line, ChartLayer::mark})
+  EXPECT_GT(countOpaque(layer(ChartLayer::Frame)), 0);
+  for (ChartLayer l : {ChartLayer::Axis, ChartLayer::Candle, ChartLayer::Line, ChartLayer::Mark})
     EXPECT_EQ(countOpaque(layer(l)), 0) << int(l);
 }
 
@@ -248,7 +248,7 @@ TEST_F(CandleChartTest, TheComposedPictureShowsCandlesOverTheBackground) {
   // Layers shown at their natural size: the 846-pixel chart is not squeezed into the 845 view.
   for (int32_t x = 0; x < 845; ++x) {
     ASSERT_EQ(picture.pixel(x, 421),
-              blendSourceOver(layer(ChartLayer::frame).pixel(x, 421), Color32(0xFF000000)))
+              blendSourceOver(layer(ChartLayer::Frame).pixel(x, 421), Color32(0xFF000000)))
         << x;
   }
 }
@@ -301,7 +301,7 @@ TEST_F(CandleChartTest, APartWithoutItsPriceIsLeftOutNotStretchedToTheMarker) {
   bars[3].close = MissingValue;
   writeBars(bars);
   show(5);
-  const Bitmap32& candles = layer(ChartLayer::candle);
+  const Bitmap32& candles = layer(ChartLayer::Candle);
   const int32_t bottom = chart->plotRect().bottom, h = chart->halfBodyWidth();
   // No wick runs below the plot to where the marker would lie, none rises above it.
   EXPECT_EQ(countOpaque(candles, 0, bottom + 1, candles.width(), candles.height()), 0);
@@ -325,7 +325,7 @@ TEST_F(CandleChartTest, BarsWithoutPricesTakeTheirScaleFromTheLines) {
   EXPECT_EQ(chart->maxPrice(), 100200.0f);
   EXPECT_EQ(chart->minPrice(), 100100.0f);
   EXPECT_EQ(chart->priceY(100100), chart->plotRect().bottom);
-  EXPECT_GT(countOpaque(layer(ChartLayer::line)), 0);
+  EXPECT_GT(countOpaque(layer(ChartLayer::Line)), 0);
 }
 
 }  // namespace

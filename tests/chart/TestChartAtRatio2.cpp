@@ -59,8 +59,8 @@ TEST_F(ChartAtRatio2, TheLayoutIsTheLogicalOneRoundedOnceInDevicePixels) {
   EXPECT_EQ(chart->layerWidth(), 846);  // the size stays logical
   EXPECT_EQ(chart->deviceWidth(), 1691);
   EXPECT_EQ(chart->deviceHeight(), 931);
-  EXPECT_EQ(layer(ChartLayer::candle).width(), 1691);
-  EXPECT_EQ(layer(ChartLayer::frame).height(), 931);
+  EXPECT_EQ(layer(ChartLayer::Candle).width(), 1691);
+  EXPECT_EQ(layer(ChartLayer::Frame).height(), 931);
   EXPECT_EQ(chart->plotRect(), (PlotRect{154, 76, 1538, 832}));
   // 154 + Round(34.6), not twice the 94 of 1×: positions are placed, not doubled.
   EXPECT_EQ(chart->barX(0), 189);
@@ -70,7 +70,7 @@ TEST_F(ChartAtRatio2, TheLayoutIsTheLogicalOneRoundedOnceInDevicePixels) {
 TEST_F(ChartAtRatio2, ACandleHasItsBodyAtDeviceEdgesAndAWickTwoPixelsWide) {
   writeBars(risingBars(20));
   show(20);
-  const Bitmap32& candles = layer(ChartLayer::candle);
+  const Bitmap32& candles = layer(ChartLayer::Candle);
   const int32_t x = chart->barX(0), h = chart->halfBodyWidth();
   const int32_t yMid = (chart->priceY(100000) + chart->priceY(100025)) / 2;
   // The body: x − h to x + h − 1, exactly the up colour, nothing either side.
@@ -92,11 +92,11 @@ TEST_F(ChartAtRatio2, ACandleHasItsBodyAtDeviceEdgesAndAWickTwoPixelsWide) {
 TEST_F(ChartAtRatio2, LabelsAreDrawnAtTwiceTheSizeAndSmoothed) {
   writeBars(risingBars(20));
   show(20);
-  const Bitmap32 labels2 = layer(ChartLayer::axis);
+  const Bitmap32 labels2 = layer(ChartLayer::Axis);
   const PlotRect p2 = chart->plotRect();
   chart->setDevicePixelRatio(1.0);
   chart->redraw();
-  const Bitmap32& labels1 = layer(ChartLayer::axis);
+  const Bitmap32& labels1 = layer(ChartLayer::Axis);
   // Four times the ink, give or take the glyphs' own hinting at the larger size.
   const double ink1 = inkOf(labels1), ink2 = inkOf(labels2);
   ASSERT_GT(ink1, 0);
@@ -115,7 +115,7 @@ TEST_F(ChartAtRatio2, AnswerLinesAreTwoPixelsHighFromBodyEdgeToBodyEdge) {
   writeBars(risingBars(30));
   show(30);
   chart->drawPriceLine(19, 19, 29, kMarkLineColor);
-  const Bitmap32& marks = layer(ChartLayer::mark);
+  const Bitmap32& marks = layer(ChartLayer::Mark);
   const int32_t h = chart->halfBodyWidth();
   const int32_t left = chart->barX(19) - h, right = chart->barX(29) + h;
   const int32_t y = chart->priceY(100190);
@@ -165,7 +165,7 @@ TEST_F(ChartAtRatio2, BackAtRatioOneEveryLayerIsPixelForPixelAChartNeverDrawnAt2
   other.setData(load(30));
   other.redraw();
   other.drawPriceLine(19, 19, 29, kMarkLineColor);
-  for (const ChartLayer which : {ChartLayer::frame, ChartLayer::axis, ChartLayer::candle, ChartLayer::mark}) {
+  for (const ChartLayer which : {ChartLayer::Frame, ChartLayer::Axis, ChartLayer::Candle, ChartLayer::Mark}) {
     EXPECT_EQ(layer(which).width(), 846);
     EXPECT_TRUE(layer(which).bits() == other.layer(which).bitmap().bits()) << int(which);
   }

@@ -16,7 +16,7 @@ bool anyPixel(const Bitmap32& b, int left, int top, int right, int bottom) {
 TEST_F(ChartDecorations, TheTitleStandsInTheTabOfTheTopEdge) {
   writeBars(risingBars(20));
   show(20);
-  const Bitmap32& frame = layer(ChartLayer::frame);
+  const Bitmap32& frame = layer(ChartLayer::Frame);
   // Top edge y = 33 from x = 77 to 608, then the step down to the tab's edge at y = 43.
   EXPECT_EQ(frame.pixel(77, 33), kFrameColor);
   EXPECT_EQ(frame.pixel(608, 33), kFrameColor);
@@ -36,7 +36,7 @@ TEST_F(ChartDecorations, TheTitleStandsInTheTabOfTheTopEdge) {
 TEST_F(ChartDecorations, RailsCarryATickEveryFivePixels) {
   writeBars(risingBars(20));
   show(20);
-  const Bitmap32& frame = layer(ChartLayer::frame);
+  const Bitmap32& frame = layer(ChartLayer::Frame);
   for (int y = 38; y <= 416; ++y) {
     const bool tick = (y - 38) % 5 == 0;
     EXPECT_EQ(frame.pixel(66, y) != Color32(0), tick) << y;   // left, x = L − 11 to L − 9
@@ -71,7 +71,7 @@ TEST_F(ChartDecorations, TimeLabelsStepByHalfAPlotOfSampleWidths) {
   };
   for (const Case& c : cases) {
     show(c.bars);
-    EXPECT_EQ(tickedBars(*chart, layer(ChartLayer::axis)), c.labelled) << c.bars << " bars";
+    EXPECT_EQ(tickedBars(*chart, layer(ChartLayer::Axis)), c.labelled) << c.bars << " bars";
   }
 }
 
@@ -81,13 +81,13 @@ TEST_F(ChartDecorations, AStepRoundingToZeroLabelsEveryBar) {
   show(20);
   std::vector<int> all(20);
   for (int i = 0; i < 20; ++i) all[std::size_t(i)] = i;
-  EXPECT_EQ(tickedBars(*chart, layer(ChartLayer::axis)), all);
+  EXPECT_EQ(tickedBars(*chart, layer(ChartLayer::Axis)), all);
 }
 
 TEST_F(ChartDecorations, TheDateStandsUnderTheFirstLabelOfEachDay) {
   writeBars(risingBars(30));
   show(30);  // 09:00 on day one; midnight falls on bar 15, the first label of day two is bar 16
-  const Bitmap32& axes = layer(ChartLayer::axis);
+  const Bitmap32& axes = layer(ChartLayer::Axis);
   const int32_t dateTop = chart->plotRect().bottom + 22;
   std::vector<int> dated;
   for (int i = 0; i < 30; i += 2)
@@ -104,7 +104,7 @@ TEST_F(ChartDecorations, PriceLabelsStandAtMultiplesOfTheStepOnBothSides) {
   Bitmap32 probe;
   probe.setFont(kDefaultFontName, 9);
   ASSERT_EQ(probe.textHeight("999.99"), 13);
-  const Bitmap32& axes = layer(ChartLayer::axis);
+  const Bitmap32& axes = layer(ChartLayer::Axis);
   const PlotRect p = chart->plotRect();
   // Labels sit centred on 100.023, 100.056, ... 100.485 (multiples of 33); none at 100.000.
   for (int32_t price = 100000; price <= 100500; ++price) {
@@ -126,7 +126,7 @@ TEST_F(ChartDecorations, ASmallRangeShowsNoPriceLabels) {
   writeBars(bars);
   show(10);
   const PlotRect p = chart->plotRect();
-  EXPECT_FALSE(anyPixel(layer(ChartLayer::axis), 0, 0, p.left, p.bottom));
+  EXPECT_FALSE(anyPixel(layer(ChartLayer::Axis), 0, 0, p.left, p.bottom));
 }
 
 TEST_F(ChartDecorations, AnswerMarksSitOnTheEntryAndExitClosesAndVeilTheQuestionBars) {
@@ -135,7 +135,7 @@ TEST_F(ChartDecorations, AnswerMarksSitOnTheEntryAndExitClosesAndVeilTheQuestion
   chart->drawPriceLine(19, 19, 29, kMarkLineColor);
   chart->drawPriceLine(29, 19, 29, kMarkLineColor);
   chart->highlightBars(0, 19, kVeilColor);
-  const Bitmap32& marks = layer(ChartLayer::mark);
+  const Bitmap32& marks = layer(ChartLayer::Mark);
   const int32_t h = chart->halfBodyWidth();
   const int32_t left = chart->barX(19) - h, right = chart->barX(29) + h;
   const int32_t yEntry = chart->priceY(100190);  // bar 19 closes at its base
@@ -170,7 +170,7 @@ TEST_F(ChartDecorations, AResizeRedrawsTheAnswerMarksAtTheNewSize) {
   chart->highlightBars(0, 19, kVeilColor);
   chart->setSize(1200, 700);
   chart->redraw();
-  const Bitmap32& marks = layer(ChartLayer::mark);
+  const Bitmap32& marks = layer(ChartLayer::Mark);
   EXPECT_EQ(marks.width(), 1201);
   const int32_t right = chart->barX(29) + chart->halfBodyWidth();
   EXPECT_EQ(marks.pixel(right, chart->priceY(100190)), kMarkLineColor);
@@ -184,12 +184,12 @@ TEST_F(ChartDecorations, TheOverlayIsCentredAtItsNaturalSize) {
   Bitmap32 card(340, 271);
   card.clear(Color32(0xFF336699));
   chart->showOverlay(card);
-  EXPECT_EQ(chart->layer(ChartLayer::overlay).location(), (FloatRect{253.0f, 97.5f, 593.0f, 368.5f}));
+  EXPECT_EQ(chart->layer(ChartLayer::Overlay).location(), (FloatRect{253.0f, 97.5f, 593.0f, 368.5f}));
   EXPECT_TRUE(chart->isOverlayVisible());
   // A picture larger than the chart hangs over every edge.
   Bitmap32 huge(1000, 500);
   chart->showOverlay(huge);
-  EXPECT_EQ(chart->layer(ChartLayer::overlay).location(), (FloatRect{-77.0f, -17.0f, 923.0f, 483.0f}));
+  EXPECT_EQ(chart->layer(ChartLayer::Overlay).location(), (FloatRect{-77.0f, -17.0f, 923.0f, 483.0f}));
   // In the composed picture the card's pixels fill exactly its centred rectangle.
   chart->showOverlay(card);
   const Bitmap32 picture = composed();

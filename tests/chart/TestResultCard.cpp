@@ -99,7 +99,7 @@ TEST_F(ResultBitmap, OnAHiDpiScreenTheCardIsDrawnAtTheScreensRatio) {
     auto at = [ratio](int logical) { return int(std::lround(logical * ratio)); };
     ASSERT_EQ(card.width(), at(340));
     ASSERT_EQ(card.height(), at(270));
-    EXPECT_EQ(card.drawMode(), DrawMode::dmBlend);
+    EXPECT_EQ(card.drawMode(), DrawMode::Blend);
     // "607円" in white from x 94, y 80 (logical) in a font as many times larger: as wide in logical
     // pixels as at 1×, within a glyph's rounding.
     const WhiteInk ink = profitInk(card, ratio);

@@ -12,7 +12,7 @@ using namespace candora;
 
 namespace {
 
-const char* const kFormKeys[] = {"mainXPos", "mainYPos", "scoreXPos", "scoreYPos", "chartXPos",
+const char* const kWindowKeys[] = {"mainXPos", "mainYPos", "scoreXPos", "scoreYPos", "chartXPos",
                                  "chartYPos", "chartWidth", "chartHeight", "hintXPos", "hintYPos"};
 
 }  // namespace
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     } catch (const ConvertError&) {
       // Reported by the program; the setups read before the bad item stay.
     }
-    for (const char* key : kFormKeys) ini.writeInteger("form", key, ini.readInteger("form", key, 0));
+    for (const char* key : kWindowKeys) ini.writeInteger("form", key, ini.readInteger("form", key, 0));
     ini.writeBool("setting", "isSoundEnabled", sound);
     ini.writeString("setting", "lineChartSetupListString", setups.toSettingsText());
 
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const IniFile again = IniFile::fromText(ini.toText());
     if (again.readBool("setting", "isSoundEnabled", !sound) != sound) std::abort();
     if (again.readString("setting", "lineChartSetupListString", "?") != setups.toSettingsText()) std::abort();
-    for (const char* key : kFormKeys)
+    for (const char* key : kWindowKeys)
       if (again.readInteger("form", key, 1) != ini.readInteger("form", key, 2)) std::abort();
   });
   return 0;

@@ -35,12 +35,12 @@ TEST(Bitmap32, NewSizeIsTransparentAndSameSizeKeepsContent) {
 TEST(Bitmap32, AssignCopiesSizePixelsAndDrawMode) {
   Bitmap32 a(2, 2);
   a.setPixel(1, 1, kBlue);
-  a.setDrawMode(DrawMode::dmBlend);
+  a.setDrawMode(DrawMode::Blend);
   Bitmap32 b(7, 7);
   b.assign(a);
   EXPECT_EQ(b.width(), 2);
   EXPECT_EQ(b.pixel(1, 1), kBlue);
-  EXPECT_EQ(b.drawMode(), DrawMode::dmBlend);
+  EXPECT_EQ(b.drawMode(), DrawMode::Blend);
 }
 
 TEST(Bitmap32, FillRectClipsAndExcludesRightAndBottom) {
@@ -115,12 +115,12 @@ TEST(Bitmap32, DrawModeDecidesBetweenReplacingAndBlending) {
   Bitmap32 source(2, 1);
   source.setPixel(0, 0, Color32(0x00000000));
   source.setPixel(1, 0, Color32(0x80FF0000));
-  for (const DrawMode mode : {DrawMode::dmOpaque, DrawMode::dmBlend}) {
+  for (const DrawMode mode : {DrawMode::Opaque, DrawMode::Blend}) {
     source.setDrawMode(mode);
     Bitmap32 target(2, 1);
     target.clear(Color32(0xFFFFFFFF));
     source.drawTo(target, 0, 0);
-    if (mode == DrawMode::dmOpaque) {
+    if (mode == DrawMode::Opaque) {
       EXPECT_EQ(target.pixel(0, 0), Color32(0x00000000));
       EXPECT_EQ(target.pixel(1, 0), Color32(0x80FF0000));
     } else {

@@ -56,7 +56,7 @@ protected:
                              scale * kDigitCellSizes[std::size_t(size)].height, 0};
     ASSERT_EQ(b.width(), cell.width * int(text.size()));
     ASSERT_EQ(b.height(), cell.height);
-    EXPECT_EQ(b.drawMode(), DrawMode::dmBlend);
+    EXPECT_EQ(b.drawMode(), DrawMode::Blend);
     for (std::size_t k = 0; k < text.size(); ++k) {
       const int c = text[k] == '-' ? kMinusCell : text[k] - '0';
       const int left = cell.width * int(k);
@@ -86,21 +86,21 @@ TEST_F(Numbering, PaddedNumbersCountTheSignAndNeverCut) {
   for (const Case& c : cases) {
     EXPECT_EQ(paddedNumberText(c.value, c.digits), c.text);
     Bitmap32 b;
-    numbering.makePaddedNumberBitmap(b, c.value, c.digits, dcNeutral, dsSmall);
-    expectCells(b, c.text, dcNeutral, dsSmall);
+    numbering.makePaddedNumberBitmap(b, c.value, c.digits, DigitColor::Neutral, DigitSize::Small);
+    expectCells(b, c.text, int(DigitColor::Neutral), int(DigitSize::Small));
   }
 }
 
 TEST_F(Numbering, PlainNumbersInEveryRowAndSize) {
   DigitNumbers numbering(file_);
-  EXPECT_EQ(numbering.digitImage.drawMode(), DrawMode::dmBlend);
+  EXPECT_EQ(numbering.digitImage.drawMode(), DrawMode::Blend);
   const int32_t values[] = {0, 42, -986};
   for (int row = 0; row < 3; ++row) {
     for (int size = 0; size < 3; ++size) {
       for (int32_t v : values) {
         Bitmap32 b(5, 5);
         b.clear(Color32(0xFF00FF00));  // whatever the target held is gone
-        numbering.makeNumberBitmap(b, v, row, size);
+        numbering.makeNumberBitmap(b, v, DigitColor(row), DigitSize(size));
         expectCells(b, std::to_string(v), row, size);
       }
     }
@@ -115,11 +115,11 @@ TEST_F(Numbering, AtScale2NumbersAreCutFromTheDoubleSheetInCellsTwiceAsLarge) {
     for (int size = 0; size < 3; ++size) {
       SCOPED_TRACE(::testing::Message() << "row " << row << " size " << size);
       Bitmap32 b;
-      numbering.makeNumberBitmap(b, -986, row, size, 2);
+      numbering.makeNumberBitmap(b, -986, DigitColor(row), DigitSize(size), 2);
       expectCells(b, "-986", row, size, 2);
-      numbering.makePaddedNumberBitmap(b, 7, 3, row, size, 2);
+      numbering.makePaddedNumberBitmap(b, 7, 3, DigitColor(row), DigitSize(size), 2);
       expectCells(b, "007", row, size, 2);
-      numbering.makeNumberBitmap(b, 42, row, size, 1);
+      numbering.makeNumberBitmap(b, 42, DigitColor(row), DigitSize(size), 1);
       expectCells(b, "42", row, size, 1);
     }
   }
@@ -129,8 +129,8 @@ TEST_F(Numbering, WithoutADoubleSheetScale2DrawsFromTheSingleOne) {
   DigitNumbers numbering(file_);
   EXPECT_FALSE(numbering.hasDoubleSheet());
   Bitmap32 b;
-  numbering.makeNumberBitmap(b, 305, dcGain, dsMedium, 2);
-  expectCells(b, "305", dcGain, dsMedium, 1);
+  numbering.makeNumberBitmap(b, 305, DigitColor::Gain, DigitSize::Medium, 2);
+  expectCells(b, "305", int(DigitColor::Gain), int(DigitSize::Medium), 1);
 }
 
 TEST_F(Numbering, ADamagedOrMisfitDoubleSheetNamesItsFile) {

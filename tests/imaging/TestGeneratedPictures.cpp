@@ -67,9 +67,9 @@ TEST_F(GeneratedPictures, ScoreSheetsFillThePictureAreaAndTheChartBackgroundIsOp
     EXPECT_EQ(sheet->width(), 768);
     EXPECT_EQ(sheet->height(), 410);
   }
-  EXPECT_EQ(m.questionImage.drawMode(), DrawMode::dmOpaque);
+  EXPECT_EQ(m.questionImage.drawMode(), DrawMode::Opaque);
   for (const Bitmap32* overlay : {&m.bgMaskImage, &m.promptImage, &m.correctImage, &m.wrongImage, &m.evenImage}) {
-    EXPECT_EQ(overlay->drawMode(), DrawMode::dmBlend);
+    EXPECT_EQ(overlay->drawMode(), DrawMode::Blend);
   }
 }
 

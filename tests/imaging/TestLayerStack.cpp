@@ -8,7 +8,7 @@
 namespace candora {
 namespace {
 
-Bitmap32 filled(int32_t w, int32_t h, Color32 color, DrawMode mode = DrawMode::dmBlend) {
+Bitmap32 filled(int32_t w, int32_t h, Color32 color, DrawMode mode = DrawMode::Blend) {
   Bitmap32 b(w, h);
   b.clear(color);
   b.setDrawMode(mode);
@@ -22,7 +22,7 @@ TEST(LayerStack, CompositesBottomToTopExactlyAsSourceOver) {
   const int32_t w = 64, h = 48;
   for (int i = 0; i < 3; ++i) {
     Bitmap32 b(w, h);
-    b.setDrawMode(DrawMode::dmBlend);
+    b.setDrawMode(DrawMode::Blend);
     for (int32_t y = 0; y < h; ++y)
       for (int32_t x = 0; x < w; ++x) {
         const uint32_t r = any(random);
@@ -49,7 +49,7 @@ TEST(LayerStack, CompositesBottomToTopExactlyAsSourceOver) {
 TEST(LayerStack, PlacesEachVisibleLayerInItsLocation) {
   LayerStack stack;
   BitmapLayer& opaque = stack.addLayer();
-  opaque.assignBitmap(filled(4, 4, Color32(0x40112233), DrawMode::dmOpaque));  // replaces, alpha and all
+  opaque.assignBitmap(filled(4, 4, Color32(0x40112233), DrawMode::Opaque));  // replaces, alpha and all
   opaque.setLocation({1, 1, 5, 5});
   BitmapLayer& hidden = stack.addLayer();
   hidden.assignBitmap(filled(10, 10, Color32(0xFFFFFFFF)));
@@ -57,7 +57,7 @@ TEST(LayerStack, PlacesEachVisibleLayerInItsLocation) {
   hidden.setVisible(false);
   BitmapLayer& scaled = stack.addLayer();
   Bitmap32 two(2, 1);
-  two.setDrawMode(DrawMode::dmBlend);
+  two.setDrawMode(DrawMode::Blend);
   two.setPixel(0, 0, Color32(0xFFFF0000));
   two.setPixel(1, 0, Color32(0xFF0000FF));
   scaled.assignBitmap(two);
@@ -83,7 +83,7 @@ TEST(LayerStack, ALocationOnePixelShortOfTheBitmapShowsItAtNaturalSize) {
   LayerStack stack;
   BitmapLayer& layer = stack.addLayer();
   Bitmap32 columns(8, 3);
-  columns.setDrawMode(DrawMode::dmBlend);
+  columns.setDrawMode(DrawMode::Blend);
   for (int32_t x = 0; x < 8; ++x) columns.setPixel(x, 1, Color32(0xFF000000u | uint32_t(x + 1)));
   layer.assignBitmap(columns);
   layer.setLocation({0, 0, 7, 2});
@@ -109,15 +109,15 @@ TEST(LayerStack, AClickGoesToTheTopmostLayerItWasPressedOn) {
   stack.addLayer().setLocation({0, 0, 100, 100});  // no handler: lets clicks through
 
   stack.mouseDown(50, 50);
-  stack.mouseUp(MouseButton::mbLeft, 90, 90);  // released elsewhere, still the layer pressed on
+  stack.mouseUp(MouseButton::Left, 90, 90);  // released elsewhere, still the layer pressed on
   stack.mouseDown(10, 10);
-  stack.mouseUp(MouseButton::mbRight, 10, 10);
+  stack.mouseUp(MouseButton::Right, 10, 10);
   above.setVisible(false);
   stack.mouseDown(50, 50);
-  stack.mouseUp(MouseButton::mbLeft, 50, 50);
-  stack.mouseUp(MouseButton::mbLeft, 50, 50);  // a release without a press goes nowhere
+  stack.mouseUp(MouseButton::Left, 50, 50);
+  stack.mouseUp(MouseButton::Left, 50, 50);  // a release without a press goes nowhere
   stack.mouseDown(150, 150);
-  stack.mouseUp(MouseButton::mbLeft, 150, 150);
+  stack.mouseUp(MouseButton::Left, 150, 150);
   EXPECT_EQ(clicks, (std::vector<std::string>{"above@90,90", "below@10,10", "below@50,50"}));
 }
 

@@ -60,7 +60,7 @@ protected:
   static void expectLabel(const Bitmap32& label, int width, int sheetLeft, int sheetTop, int scale = 1) {
     ASSERT_EQ(label.width(), width);
     ASSERT_EQ(label.height(), 18 * scale);
-    EXPECT_EQ(label.drawMode(), DrawMode::dmBlend);
+    EXPECT_EQ(label.drawMode(), DrawMode::Blend);
     for (int y = 0; y < 18 * scale; ++y) {
       for (int x = 0; x < width; ++x) {
         const bool fromSheet = x < width - scale && y < 18 * scale - scale;
@@ -76,7 +76,7 @@ TEST_F(BitmapManager, LoadsEverySheetWithItsDrawMode) {
   const PictureStore m(dir_.path().string());
   EXPECT_EQ(m.questionImage.width(), 2);
   EXPECT_EQ(m.questionImage.pixel(1, 0), Color32(0xFF040506));
-  EXPECT_EQ(m.questionImage.drawMode(), DrawMode::dmOpaque);
+  EXPECT_EQ(m.questionImage.drawMode(), DrawMode::Opaque);
   const std::pair<const Bitmap32*, int> sheets[] = {
       {&m.todayImage, 2},    {&m.totalImage, 3},     {&m.tableImage, 4},    {&m.maxProfitImage, 5},
       {&m.pairImage, 6},     {&m.barAfterImage, 7},  {&m.timeStepImage, 8}, {&m.bgMaskImage, 9},
@@ -84,7 +84,7 @@ TEST_F(BitmapManager, LoadsEverySheetWithItsDrawMode) {
   for (const auto& [bitmap, i] : sheets) {
     EXPECT_EQ(bitmap->width(), 3 + i) << kSheetNames[i];
     EXPECT_EQ(bitmap->pixel(0, 0), color32(uint8_t(i), 0, 0, 255)) << kSheetNames[i];
-    EXPECT_EQ(bitmap->drawMode(), DrawMode::dmBlend) << kSheetNames[i];
+    EXPECT_EQ(bitmap->drawMode(), DrawMode::Blend) << kSheetNames[i];
   }
 }
 
@@ -106,7 +106,7 @@ TEST_F(BitmapManager, ReusedLabelTargetShowsOnlyTheNewLabel) {
   const PictureStore m(dir_.path().string());
   Bitmap32 label(100, 18);
   label.clear(Color32(0xFFFF00FF));
-  label.setDrawMode(DrawMode::dmOpaque);
+  label.setDrawMode(DrawMode::Opaque);
   m.drawPairLabel(label, Pair(Pair::EURJPY));
   expectLabel(label, 100, 0, 18 * Pair::EURJPY);
 }
@@ -122,7 +122,7 @@ TEST_F(BitmapManager, EveryRatioAboveOneDrawsFromTheDoubleSet) {
     EXPECT_EQ(set.scale, scale);
     EXPECT_EQ(set.todayImage.width(), scale * 5);
     EXPECT_EQ(set.todayImage.pixel(0, 0), color32(2, 0, scale == 1 ? 0 : 200, 255));
-    EXPECT_EQ(set.todayImage.drawMode(), DrawMode::dmBlend);
+    EXPECT_EQ(set.todayImage.drawMode(), DrawMode::Blend);
   }
   // Labels of the 2× set come from its rows of twice the height, the last two columns and rows clear.
   Bitmap32 label;
@@ -150,7 +150,7 @@ TEST_F(BitmapManager, PicturesAtARatioKeepOneSetsPixelsOrAreResampledFromTheDoub
     const Bitmap32 card = m.pictureAt(&PictureSet::correctImage, c.ratio);
     EXPECT_EQ(card.width(), c.width);
     EXPECT_EQ(card.height(), c.height);
-    EXPECT_EQ(card.drawMode(), DrawMode::dmBlend);
+    EXPECT_EQ(card.drawMode(), DrawMode::Blend);
     // One colour stays that colour however it is resampled.
     EXPECT_EQ(card.pixel(c.width / 2, c.height / 2), c.colour);
   }

@@ -108,9 +108,9 @@ TEST(PngLoading, TransparencyAndDrawModeFollowTheFileKind) {
     }
 
     Bitmap32 image;
-    image.setDrawMode(c.transparencyApplied ? DrawMode::dmOpaque : DrawMode::dmBlend);
+    image.setDrawMode(c.transparencyApplied ? DrawMode::Opaque : DrawMode::Blend);
     loadPngImage(image, file);
-    EXPECT_EQ(image.drawMode(), c.transparencyApplied ? DrawMode::dmBlend : DrawMode::dmOpaque);
+    EXPECT_EQ(image.drawMode(), c.transparencyApplied ? DrawMode::Blend : DrawMode::Opaque);
     EXPECT_EQ(image.bits(), withAlpha.bits());
   }
 }

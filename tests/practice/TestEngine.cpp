@@ -32,7 +32,7 @@ public:
     static const char* names[] = {"stay", "correct", "wrong"};
     add("result " + std::to_string(n) + " " + names[static_cast<int>(sound)]);
   }
-  void showPage(int page) override { add("page " + std::to_string(page)); }
+  void showPage(MainPage page) override { add("page " + std::to_string(int(page))); }
   void setAdditionalChartEnabled(bool on) override { add(on ? "enable extra" : "disable extra"); }
   void showScoreBoard() override { add("show score"); }
   void hideChartWindow() override { add("hide chart"); }

@@ -12,8 +12,9 @@
 
 namespace candora::testing {
 
-constexpr int32_t kNeutral = dcNeutral, kGain = dcGain, kLoss = dcLoss;
-constexpr int32_t kSmall = dsSmall, kMedium = dsMedium;
+constexpr int32_t kNeutral = int32_t(DigitColor::Neutral), kGain = int32_t(DigitColor::Gain),
+                  kLoss = int32_t(DigitColor::Loss);
+constexpr int32_t kSmall = int32_t(DigitSize::Small), kMedium = int32_t(DigitSize::Medium);
 
 class ScoreTest : public RecordsTest {
 protected:

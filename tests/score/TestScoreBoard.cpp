@@ -13,16 +13,16 @@ using BoardTest = ScoreTest;
 
 TEST_F(BoardTest, EmptyHistoryOrMissingSourcesChangeNothing) {
   ScoreBoard board;
-  EXPECT_FALSE(board.showView(svRating));  // nothing to draw from yet
+  EXPECT_FALSE(board.showView(ScoreView::Rating));  // nothing to draw from yet
   board.setSources(history.get(), &images(), nullptr);
   history->addTestResult(makeTest({}));
-  EXPECT_FALSE(board.showView(svRating));
+  EXPECT_FALSE(board.showView(ScoreView::Rating));
 
   auto empty = std::make_unique<ScoreHistory>(*table);
   const ScoreSheets s = sheets();
   board.setSources(empty.get(), &s.images, &s.numbering);
-  for (int view = 0; view < kScoreViewCount; ++view) EXPECT_FALSE(board.showView(view));
-  EXPECT_EQ(board.selectedView(), svTestResult);
+  for (const ScoreView view : kScoreViews) EXPECT_FALSE(board.showView(view));
+  EXPECT_EQ(board.selectedView(), ScoreView::TestResult);
   EXPECT_TRUE(board.picture().isEmpty());
 }
 
@@ -33,8 +33,8 @@ TEST_F(BoardTest, ShowViewSelectsAndDrawsFromTheHistoryEachTime) {
   EXPECT_EQ(board.barColor(), Color32(0x6600FF00));
   history->addTestResult(makeTest(all({kLong, 250})));
 
-  ASSERT_TRUE(board.showView(svTotalResult));
-  EXPECT_EQ(board.selectedView(), svTotalResult);
+  ASSERT_TRUE(board.showView(ScoreView::TotalResult));
+  EXPECT_EQ(board.selectedView(), ScoreView::TotalResult);
   Bitmap32 expected;
   drawTotalResult(expected, *history, s);
   EXPECT_TRUE(samePixels(board.picture(), expected));
@@ -42,17 +42,16 @@ TEST_F(BoardTest, ShowViewSelectsAndDrawsFromTheHistoryEachTime) {
   // The picture is what was drawn last: a change of the history shows at the next showView only.
   history->addTestResult(makeTest(all({kShort, 250})));
   EXPECT_TRUE(samePixels(board.picture(), expected));
-  ASSERT_TRUE(board.showView(svTotalResult));
+  ASSERT_TRUE(board.showView(ScoreView::TotalResult));
   drawTotalResult(expected, *history, s);
   EXPECT_TRUE(samePixels(board.picture(), expected));
 
-  // An index outside the menu is refused without touching the selection or the picture.
-  EXPECT_FALSE(board.showView(kScoreViewCount));
-  EXPECT_FALSE(board.showView(-1));
-  EXPECT_EQ(board.selectedView(), svTotalResult);
-  EXPECT_TRUE(samePixels(board.picture(), expected));
+  // An index outside the menu names no view.
+  EXPECT_FALSE(scoreViewAt(kScoreViewCount));
+  EXPECT_FALSE(scoreViewAt(-1));
+  EXPECT_EQ(scoreViewAt(7), ScoreView::Edge);
 
-  for (int view = 0; view < kScoreViewCount; ++view) {
+  for (const ScoreView view : kScoreViews) {
     ASSERT_TRUE(board.showView(view));
     EXPECT_EQ(board.selectedView(), view);
     EXPECT_EQ(board.picture().width(), sheetOf(view, images())->width());
@@ -64,21 +63,21 @@ TEST_F(BoardTest, TheEdgeViewShowsTheHistoryAsItIsNowEachTimeItIsShown) {
   const ScoreSheets s = sheets();
   board.setSources(history.get(), &s.images, &s.numbering);
   history->addTestResult(makeTest(all({kLong, 250})));
-  ASSERT_TRUE(board.showView(svTotalResult));
+  ASSERT_TRUE(board.showView(ScoreView::TotalResult));
   const Bitmap32 totals = board.picture();
   // Working the figures out ahead draws nothing: the view shown stays as it is.
   board.prepareEdgeFigures();
-  EXPECT_EQ(board.selectedView(), svTotalResult);
+  EXPECT_EQ(board.selectedView(), ScoreView::TotalResult);
   EXPECT_TRUE(samePixels(board.picture(), totals));
   Bitmap32 expected;
   for (const Answer next : {Answer{kShort, 250}, Answer{kLong, -120}}) {
-    ASSERT_TRUE(board.showView(svEdge));
-    ASSERT_TRUE(board.showView(svEdge));  // drawn again from the figures kept
+    ASSERT_TRUE(board.showView(ScoreView::Edge));
+    ASSERT_TRUE(board.showView(ScoreView::Edge));  // drawn again from the figures kept
     drawEdge(expected, *history, s);
     EXPECT_TRUE(samePixels(board.picture(), expected));
     history->addTestResult(makeTest(all(next)));
   }
-  ASSERT_TRUE(board.showView(svEdge));
+  ASSERT_TRUE(board.showView(ScoreView::Edge));
   drawEdge(expected, *history, s);
   EXPECT_TRUE(samePixels(board.picture(), expected));
 }

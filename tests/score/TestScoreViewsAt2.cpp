@@ -77,7 +77,7 @@ TEST_F(ViewsAt2Test, TheBoardDrawsAtTwoAboveRatioOneOnlyWithBothDoubleSheets) {
     ScoreBoard board;
     board.setSources(history.get(), &s.images, c.digits);
     board.setDevicePixelRatio(c.ratio);
-    ASSERT_TRUE(board.showView(svTotalResult));
+    ASSERT_TRUE(board.showView(ScoreView::TotalResult));
     EXPECT_EQ(board.pictureScale(), c.scale);
     EXPECT_EQ(board.picture().width(), 768 * c.scale);
   }
@@ -85,9 +85,9 @@ TEST_F(ViewsAt2Test, TheBoardDrawsAtTwoAboveRatioOneOnlyWithBothDoubleSheets) {
   ScoreBoard board;
   board.setSources(history.get(), &s.images, &s.numbering);
   board.setDevicePixelRatio(2.0);
-  ASSERT_TRUE(board.showView(svTestResult));
+  ASSERT_TRUE(board.showView(ScoreView::TestResult));
   board.setDevicePixelRatio(1.0);
-  ASSERT_TRUE(board.showView(svTestResult));
+  ASSERT_TRUE(board.showView(ScoreView::TestResult));
   Bitmap32 expected;
   drawTestResult(expected, *history, s);
   EXPECT_TRUE(samePixels(board.picture(), expected));

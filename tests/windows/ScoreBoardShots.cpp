@@ -50,9 +50,9 @@ void playSessions(PracticeEngine& engine, ScoreHistory& history, int sessions, s
   }
 }
 
-bool save(ScoreWindow& form, const QDir& folder, const QString& name) {
+bool save(ScoreWindow& window, const QDir& folder, const QString& name) {
   const QString path = folder.filePath(name);
-  if (form.grab().save(path, "PNG")) return true;
+  if (window.grab().save(path, "PNG")) return true;
   std::fprintf(stderr, "cannot write %s\n", path.toLocal8Bit().constData());
   return false;
 }
@@ -92,9 +92,9 @@ int main(int argc, char* argv[]) {
   PracticeEngine engine(history, store, view);
   const PictureStore images(imagePath());
   const DigitNumbers numbering(imagePath() + "numbering.png");
-  ScoreWindow form;
-  form.setScoreSources(&history, &images, &numbering);
-  form.show();
+  ScoreWindow window;
+  window.setScoreSources(&history, &images, &numbering);
+  window.show();
   bool ok = true;
   // The sample holds USDJPY; three of its steps are score time scales: 1 hour, 6 hours, 1 day.
   const uint8_t steps[] = {5, 5, 5, 7, 5, 9, 5, 7};
@@ -104,45 +104,45 @@ int main(int argc, char* argv[]) {
     playSessions(engine, history, 7, random, skill, tick);
     // The Edge view before any test is complete (captions only), and after the first three.
     if (t == 0) {
-      form.showView(svEdge);
-      ok = save(form, out, QStringLiteral("7-edge-no-complete-test.png")) && ok;
+      window.showView(ScoreView::Edge);
+      ok = save(window, out, QStringLiteral("7-edge-no-complete-test.png")) && ok;
     }
     playSessions(engine, history, kSessionCount - 7, random, skill, tick);
     if (t == 2) {
-      form.showView(svEdge);
-      ok = save(form, out, QStringLiteral("7-edge-after-3-tests.png")) && ok;
+      window.showView(ScoreView::Edge);
+      ok = save(window, out, QStringLiteral("7-edge-after-3-tests.png")) && ok;
     }
   }
 
   const char* names[] = {"0-test-result", "1-total-result", "2-rating", "3-max-profit",
                          "4-pair", "5-time-scale", "6-bar", "7-edge"};
-  for (int v = 0; v < kScoreViewCount; ++v) {
-    form.showView(v);
-    ok = save(form, out, QString::fromUtf8(names[v]) + QStringLiteral(".png")) && ok;
+  for (const ScoreView v : kScoreViews) {
+    window.showView(v);
+    ok = save(window, out, QString::fromUtf8(names[menuIndexOf(v)]) + QStringLiteral(".png")) && ok;
   }
 
   // The mouse over "Pair" while the latest test is shown: its item lights up and the note line tells
   // what it would show.
-  form.showView(0);
+  window.showView(ScoreView::TestResult);
   const Rect pairItem = ScoreMenuLayout::itemRect(4);
   QMouseEvent move(QEvent::MouseMove, QPointF(pairItem.left + 20, 12), QPointF(pairItem.left + 20, 12), Qt::NoButton,
                    Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(form.menuBar(), &move);
-  ok = save(form, out, QStringLiteral("0-test-result-mouse-over-pair.png")) && ok;
+  QApplication::sendEvent(window.menuBar(), &move);
+  ok = save(window, out, QStringLiteral("0-test-result-mouse-over-pair.png")) && ok;
   QEvent leave(QEvent::Leave);
-  QApplication::sendEvent(form.menuBar(), &leave);
+  QApplication::sendEvent(window.menuBar(), &leave);
 
   // A thirty-first test, seven answers in.
   engine.startTest(Pair(Pair::USDJPY), TimeStep(5));
   playSessions(engine, history, 7, random, 0.6, tick);
-  form.showView(0);
-  ok = save(form, out, QStringLiteral("0-test-result-in-progress.png")) && ok;
+  window.showView(ScoreView::TestResult);
+  ok = save(window, out, QStringLiteral("0-test-result-in-progress.png")) && ok;
 
   std::printf("%d tests, %d complete; pictures in %s\n", history.results().count(), history.testCount, argv[2]);
   std::fflush(stdout);
   if (stay) {
-    form.showView(std::atoi(argv[4]));
-    form.move(QPoint(40, 40));
+    window.showView(scoreViewAt(std::atoi(argv[4])).value_or(ScoreView::TestResult));
+    window.move(QPoint(40, 40));
     app.exec();
   }
   setRandomSource({});

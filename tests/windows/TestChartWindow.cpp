@@ -13,45 +13,45 @@ namespace candora::testing {
 namespace {
 
 
-class CandleChartForm : public ::testing::Test {
+class ChartWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    form = std::make_unique<ChartWindow>();
-    form->setOnChartResized([this] { ++redraws; });
+    window = std::make_unique<ChartWindow>();
+    window->setOnChartResized([this] { ++redraws; });
   }
 
   // Shows the window and waits out the redraw its first showing starts.
   void showSettled() {
-    form->show();
+    window->show();
     ASSERT_TRUE(processEventsUntil([&] { return redraws > 0; }, 3000));
     redraws = 0;
   }
 
-  std::unique_ptr<ChartWindow> form;
+  std::unique_ptr<ChartWindow> window;
   int redraws = 0;
 };
 
-TEST_F(CandleChartForm, IsAToolWindowWithTheChartBetweenTwoStatusLines) {
-  EXPECT_EQ(form->size(), QSize(845, 503));
-  EXPECT_EQ(form->view().size(), QSize(845, 465));
-  EXPECT_EQ(form->view().pos(), QPoint(0, 19));
-  EXPECT_EQ(form->chart().layerWidth(), 846);
-  EXPECT_EQ(form->chart().layerHeight(), 466);
-  const Qt::WindowFlags flags = form->windowFlags();
+TEST_F(ChartWindowTest, IsAToolWindowWithTheChartBetweenTwoStatusLines) {
+  EXPECT_EQ(window->size(), QSize(845, 503));
+  EXPECT_EQ(window->view().size(), QSize(845, 465));
+  EXPECT_EQ(window->view().pos(), QPoint(0, 19));
+  EXPECT_EQ(window->chart().layerWidth(), 846);
+  EXPECT_EQ(window->chart().layerHeight(), 466);
+  const Qt::WindowFlags flags = window->windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::Tool));
   EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
-  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(window->isVisible());
 
-  form->setCaption("Session 7");
-  EXPECT_EQ(form->windowTitle(), QString("Session 7"));
-  form->setTopText("   10 Bar ( 10 時間 ) 後を予想しなさい。");
-  form->setBottomText("   [総収支]  -250円 (-258円)");
-  EXPECT_EQ(form->topText(), "   10 Bar ( 10 時間 ) 後を予想しなさい。");
-  EXPECT_EQ(form->bottomText(), "   [総収支]  -250円 (-258円)");
+  window->setCaption("Session 7");
+  EXPECT_EQ(window->windowTitle(), QString("Session 7"));
+  window->setTopText("   10 Bar ( 10 時間 ) 後を予想しなさい。");
+  window->setBottomText("   [総収支]  -250円 (-258円)");
+  EXPECT_EQ(window->topText(), "   10 Bar ( 10 時間 ) 後を予想しなさい。");
+  EXPECT_EQ(window->bottomText(), "   [総収支]  -250円 (-258円)");
 }
 
-TEST_F(CandleChartForm, ResizesInQuickSuccessionGiveOneRedraw400MsAfterTheFirst) {
+TEST_F(ChartWindowTest, ResizesInQuickSuccessionGiveOneRedraw400MsAfterTheFirst) {
   showSettled();
   QElapsedTimer clock;
   clock.start();
@@ -59,97 +59,97 @@ TEST_F(CandleChartForm, ResizesInQuickSuccessionGiveOneRedraw400MsAfterTheFirst)
   int firstRemaining = 0;
   for (int i = 0; i < 3; ++i) {
     if (i > 0) processEventsFor(100);
-    form->resize(sizes[i]);
-    ASSERT_TRUE(processEventsUntil([&] { return form->view().width() == sizes[i].width(); }, 1000));
-    ASSERT_TRUE(form->isResizeTimerActive());
-    if (i == 0) firstRemaining = form->resizeTimerRemaining();
+    window->resize(sizes[i]);
+    ASSERT_TRUE(processEventsUntil([&] { return window->view().width() == sizes[i].width(); }, 1000));
+    ASSERT_TRUE(window->isResizeTimerActive());
+    if (i == 0) firstRemaining = window->resizeTimerRemaining();
   }
   const qint64 resizing = clock.elapsed();
   // Not restarted by the later events: less time is left than after the first.
-  EXPECT_LT(form->resizeTimerRemaining(), firstRemaining - 100);
+  EXPECT_LT(window->resizeTimerRemaining(), firstRemaining - 100);
   ASSERT_TRUE(processEventsUntil([&] { return redraws > 0; }, 3000));
   const qint64 redrawnAt = clock.elapsed();
   processEventsFor(600);
   if (resizing >= 400) GTEST_SKIP() << "the machine stalled: the resizes took " << resizing << " ms";
   EXPECT_EQ(redraws, 1);
   EXPECT_GE(redrawnAt, 380);
-  EXPECT_FALSE(form->isResizeTimerActive());
-  EXPECT_EQ(form->chart().layerWidth(), 1001);
-  EXPECT_EQ(form->chart().layerHeight(), 640 - 38 + 1);
+  EXPECT_FALSE(window->isResizeTimerActive());
+  EXPECT_EQ(window->chart().layerWidth(), 1001);
+  EXPECT_EQ(window->chart().layerHeight(), 640 - 38 + 1);
 }
 
-TEST_F(CandleChartForm, ASmallWindowKeepsTheChartAt401By361) {
+TEST_F(ChartWindowTest, ASmallWindowKeepsTheChartAt401By361) {
   showSettled();
-  form->resize(300, 250);
+  window->resize(300, 250);
   ASSERT_TRUE(processEventsUntil([&] { return redraws > 0; }, 3000));
-  EXPECT_EQ(form->chart().layerWidth(), 401);
-  EXPECT_EQ(form->chart().layerHeight(), 361);
+  EXPECT_EQ(window->chart().layerWidth(), 401);
+  EXPECT_EQ(window->chart().layerHeight(), 361);
 }
 
-TEST_F(CandleChartForm, TheOverlayHidesWhenItsTimeIsUpUnlessTheTimeIsZero) {
-  const CandleChart& chart = form->chart();
+TEST_F(ChartWindowTest, TheOverlayHidesWhenItsTimeIsUpUnlessTheTimeIsZero) {
+  const CandleChart& chart = window->chart();
   Bitmap32 picture(40, 30);
   picture.clear(Color32(0xFFFFFFFF));
-  form->showOverlay(picture, 3000);
+  window->showOverlay(picture, 3000);
   EXPECT_TRUE(chart.isOverlayVisible());
-  EXPECT_TRUE(form->isOverlayTimerActive());
-  EXPECT_EQ(form->overlayTimerInterval(), 3000);
-  form->showOverlay(picture, 30);
+  EXPECT_TRUE(window->isOverlayTimerActive());
+  EXPECT_EQ(window->overlayTimerInterval(), 3000);
+  window->showOverlay(picture, 30);
   EXPECT_TRUE(processEventsUntil([&] { return !chart.isOverlayVisible(); }, 5000));
   // A new overlay replaces the picture and shows it again.
-  form->showOverlay(picture, 0);
-  EXPECT_FALSE(form->isOverlayTimerActive());
+  window->showOverlay(picture, 0);
+  EXPECT_FALSE(window->isOverlayTimerActive());
   EXPECT_TRUE(chart.isOverlayVisible());
   EXPECT_FALSE(processEventsUntil([&] { return !chart.isOverlayVisible(); }, 150));
 }
 
-TEST_F(CandleChartForm, AClickOnTheOverlayHidesItAndElsewhereDoesNothing) {
-  CandleChart& chart = form->chart();
-  LayerStack& stack = form->view().layers();
+TEST_F(ChartWindowTest, AClickOnTheOverlayHidesItAndElsewhereDoesNothing) {
+  CandleChart& chart = window->chart();
+  LayerStack& stack = window->view().layers();
   Bitmap32 picture(100, 60);
   picture.clear(Color32(0xFFFFFFFF));
-  form->showOverlay(picture, 0);  // (373, 203) to (473, 263)
+  window->showOverlay(picture, 0);  // (373, 203) to (473, 263)
   stack.mouseDown(300, 100);
-  stack.mouseUp(MouseButton::mbLeft, 300, 100);
+  stack.mouseUp(MouseButton::Left, 300, 100);
   EXPECT_TRUE(chart.isOverlayVisible());
   stack.mouseDown(380, 210);
-  stack.mouseUp(MouseButton::mbLeft, 380, 210);
+  stack.mouseUp(MouseButton::Left, 380, 210);
   EXPECT_FALSE(chart.isOverlayVisible());
   // Hidden, it takes no clicks; setOverlayVisible shows it again without a new picture.
   stack.mouseDown(380, 210);
-  stack.mouseUp(MouseButton::mbLeft, 380, 210);
+  stack.mouseUp(MouseButton::Left, 380, 210);
   chart.setOverlayVisible(true);
   EXPECT_TRUE(chart.isOverlayVisible());
-  EXPECT_EQ(chart.layer(ChartLayer::overlay).bitmap().pixel(0, 0), Color32(0xFFFFFFFF));
+  EXPECT_EQ(chart.layer(ChartLayer::Overlay).bitmap().pixel(0, 0), Color32(0xFFFFFFFF));
   // A click ends a timed overlay's time with it.
-  form->showOverlay(picture, 3000);
+  window->showOverlay(picture, 3000);
   stack.mouseDown(380, 210);
-  stack.mouseUp(MouseButton::mbLeft, 380, 210);
+  stack.mouseUp(MouseButton::Left, 380, 210);
   EXPECT_FALSE(chart.isOverlayVisible());
-  EXPECT_FALSE(form->isOverlayTimerActive());
+  EXPECT_FALSE(window->isOverlayTimerActive());
 }
 
-TEST_F(CandleChartForm, TheViewShowsTheComposedLayersAndPassesClicksToTheOverlay) {
+TEST_F(ChartWindowTest, TheViewShowsTheComposedLayersAndPassesClicksToTheOverlay) {
   showSettled();
-  CandleChart& chart = form->chart();
+  CandleChart& chart = window->chart();
   Bitmap32 card(100, 60);
   card.clear(Color32(0xFF2080C0));
-  form->showOverlay(card, 0);  // centred in the 846 × 466 chart: (373, 203) to (473, 263)
-  const QImage shown = form->view().grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  window->showOverlay(card, 0);  // centred in the 846 × 466 chart: (373, 203) to (473, 263)
+  const QImage shown = window->view().grab().toImage().convertToFormat(QImage::Format_ARGB32);
   ASSERT_EQ(shown.size(), QSize(845, 465));
   EXPECT_EQ(shown.pixel(373, 203), 0xFF2080C0u);
   EXPECT_EQ(shown.pixel(472, 262), 0xFF2080C0u);
   EXPECT_EQ(shown.pixel(372, 203), 0xFF000000u);
-  const Bitmap32 composed = form->view().compose();
+  const Bitmap32 composed = window->view().compose();
   EXPECT_EQ(composed.pixel(400, 230), Color32(0xFF2080C0));
 
   auto click = [&](QPoint at) {
-    QMouseEvent press(QEvent::MouseButtonPress, at, form->view().mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+    QMouseEvent press(QEvent::MouseButtonPress, at, window->view().mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QApplication::sendEvent(&form->view(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, form->view().mapToGlobal(at), Qt::LeftButton,
+    QApplication::sendEvent(&window->view(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, window->view().mapToGlobal(at), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&form->view(), &release);
+    QApplication::sendEvent(&window->view(), &release);
   };
   click({100, 100});
   EXPECT_TRUE(chart.isOverlayVisible());

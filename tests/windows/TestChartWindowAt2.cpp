@@ -32,22 +32,22 @@ namespace {
 
 TEST(ChartWindowAt2, ComposesAtDeviceSizeAndShowsItUnscaled) {
   ASSERT_TRUE(kScaledScreen);
-  ChartWindow form;
+  ChartWindow window;
   int redraws = 0;
-  form.setOnChartResized([&] { ++redraws; });
-  form.show();
+  window.setOnChartResized([&] { ++redraws; });
+  window.show();
   ASSERT_TRUE(processEventsUntil([&] { return redraws > 0; }, 3000));
-  LayeredImageView& view = form.view();
+  LayeredImageView& view = window.view();
   ASSERT_EQ(view.composeRatio(), 2.0);
   EXPECT_EQ(view.size(), QSize(845, 465));  // the layout stays in logical pixels
-  CandleChart& chart = form.chart();
+  CandleChart& chart = window.chart();
   EXPECT_EQ(chart.devicePixelRatio(), 2.0);
   EXPECT_EQ(chart.deviceWidth(), 1691);
-  EXPECT_EQ(chart.layer(ChartLayer::frame).bitmap().height(), 931);
+  EXPECT_EQ(chart.layer(ChartLayer::Frame).bitmap().height(), 931);
 
   Bitmap32 card(100, 60);
   card.clear(Color32(0xFF2080C0));
-  form.showOverlay(card, 0);  // logically (373, 203) to (473, 263)
+  window.showOverlay(card, 0);  // logically (373, 203) to (473, 263)
   const Bitmap32 composed = view.compose();
   ASSERT_EQ(composed.width(), 1690);
   ASSERT_EQ(composed.height(), 930);
@@ -90,17 +90,17 @@ protected:
     writeHistoricalDataFile(historicalDataFileName(Pair(Pair::USDJPY), TimeStep(5)), Pair(Pair::USDJPY),
                             TimeStep(5), bars);
     test->calculate(*table);
-    form.setOnChartResized([this] { ++redraws; });
+    window.setOnChartResized([this] { ++redraws; });
     // 1200 × 920 device pixels: a window of a laptop's 200 % screen.
-    form.resize(600, 460);
-    form.show();
+    window.resize(600, 460);
+    window.show();
     ASSERT_TRUE(processEventsUntil([&] { return redraws > 0; }, 3000));
-    display = std::make_unique<SessionDisplay>(form, nullptr, images, setups, *table);
+    display = std::make_unique<SessionDisplay>(window, nullptr, images, setups, *table);
   }
 
   // The overlay's place in the composed picture, in device pixels.
   Rect overlayArea() {
-    const FloatRect at = form.chart().layer(ChartLayer::overlay).location();
+    const FloatRect at = window.chart().layer(ChartLayer::Overlay).location();
     return {int32_t(at.left), int32_t(at.top), int32_t(at.right), int32_t(at.bottom)};
   }
 
@@ -109,37 +109,37 @@ protected:
   const PictureStore images{CANDORA_IMAGE_DIR};
   LineChartSetupList setups;
   int redraws = 0;
-  ChartWindow form;
+  ChartWindow window;
   std::unique_ptr<SessionDisplay> display;
 };
 
 TEST_F(SessionAt2, QuestionPromptAndResultCardAreDrawnAtTwiceThePixelsNotEnlarged) {
   ASSERT_TRUE(images.hasDoubleSet());
-  EXPECT_EQ(form.size() * form.devicePixelRatio(), QSize(1200, 920));
-  const CandleChart& chart = form.chart();
+  EXPECT_EQ(window.size() * window.devicePixelRatio(), QSize(1200, 920));
+  const CandleChart& chart = window.chart();
   const PlotRect p = chart.plotRect();
   const Rect plot{p.left, p.top, p.right, p.bottom};
 
   display->showQuestion(*test, 1);
-  EXPECT_GE(leastNonUniformShare(form.view().compose(), plot), 0.02);
+  EXPECT_GE(leastNonUniformShare(window.view().compose(), plot), 0.02);
   // The corner tab comes from the 2× set, shown pixel for pixel.
-  EXPECT_TRUE(chart.layer(ChartLayer::mask).bitmap().bits() == images.forRatio(2).bgMaskImage.bits());
+  EXPECT_TRUE(chart.layer(ChartLayer::Mask).bitmap().bits() == images.forRatio(2).bgMaskImage.bits());
 
   display->showPrompt(*test, 1);
-  const Bitmap32& prompt = chart.layer(ChartLayer::overlay).bitmap();
+  const Bitmap32& prompt = chart.layer(ChartLayer::Overlay).bitmap();
   EXPECT_EQ(prompt.width(), 2 * images.promptImage.width());
   Rect at = overlayArea();
   EXPECT_EQ(at.width(), prompt.width());
-  EXPECT_GE(leastNonUniformShare(form.view().compose(), at), 0.1);
+  EXPECT_GE(leastNonUniformShare(window.view().compose(), at), 0.1);
 
   display->showAnswer(*test, 1);
   display->showResult(*test, 1);
-  const Bitmap32& card = chart.layer(ChartLayer::overlay).bitmap();
+  const Bitmap32& card = chart.layer(ChartLayer::Overlay).bitmap();
   EXPECT_EQ(card.width(), 2 * images.correctImage.width());
   EXPECT_EQ(card.height(), 2 * images.correctImage.height());
   at = overlayArea();
   EXPECT_EQ(at.width(), card.width());
-  const Bitmap32 shown = form.view().compose();
+  const Bitmap32 shown = window.view().compose();
   EXPECT_GE(leastNonUniformShare(shown, plot), 0.02);
   // A 1× card enlarged over the chart still mixes about 2 % where it lets the candles through; one
   // drawn at 2× mixes ten times as many.

@@ -16,95 +16,95 @@ namespace {
 
 struct Dialog {
   Dialog() {
-    form.setSetupList(&list);
-    form.setRedraw([this] { ++redraws; });
+    window.setSetupList(&list);
+    window.setRedraw([this] { ++redraws; });
   }
   // As the user picks in a box: the program's handler runs after the choice.
   void chooseKind(int kind) {
-    form.chartBox()->setCurrentIndex(kind);
-    form.onChartKindChanged();
+    window.chartBox()->setCurrentIndex(kind);
+    window.onChartKindChanged();
   }
   void choosePeriod(QComboBox* box, int period) {
     box->setCurrentIndex(period);
-    form.onPeriodChanged();
+    window.onPeriodChanged();
   }
   void clickItem(int row) {
-    form.listBox()->setCurrentRow(row);
-    form.onSetupClicked();
+    window.listBox()->setCurrentRow(row);
+    window.onSetupClicked();
   }
 
   LineChartSetupList list;
-  ExtraChartsDialog form;
+  ExtraChartsDialog window;
   int redraws = 0;
 };
 
 }  // namespace
 
-TEST(HintFormTest, EachKindShowsThePeriodBoxOfItsGroup) {
+TEST(ExtraChartsDialogTest, EachKindShowsThePeriodBoxOfItsGroup) {
   Dialog d;
-  d.form.show();
+  d.window.show();
   struct Case {
     int kind;
     bool barOnly, all;
   };
   for (const Case c : {Case{3, false, true}, Case{5, true, false}, Case{0, false, false}, Case{1, true, false}}) {
     d.chooseKind(c.kind);
-    EXPECT_EQ(d.form.periodBarOnlyBox()->isVisible(), c.barOnly) << c.kind;
-    EXPECT_EQ(d.form.periodAllBox()->isVisible(), c.all) << c.kind;
+    EXPECT_EQ(d.window.periodBarOnlyBox()->isVisible(), c.barOnly) << c.kind;
+    EXPECT_EQ(d.window.periodAllBox()->isVisible(), c.all) << c.kind;
   }
-  EXPECT_EQ(d.form.periodAllBox()->count(), 16);
-  EXPECT_EQ(d.form.periodBarOnlyBox()->count(), 6);
+  EXPECT_EQ(d.window.periodAllBox()->count(), 16);
+  EXPECT_EQ(d.window.periodBarOnlyBox()->count(), 6);
 }
 
-TEST(HintFormTest, AddAppendsWhatTheBoxesShowAndDeleteKeepsThePlace) {
+TEST(ExtraChartsDialogTest, AddAppendsWhatTheBoxesShowAndDeleteKeepsThePlace) {
   Dialog d;
   d.chooseKind(3);
-  d.choosePeriod(d.form.periodAllBox(), 10);
-  d.form.onAddClicked();  // maximum over 10 days
+  d.choosePeriod(d.window.periodAllBox(), 10);
+  d.window.onAddClicked();  // maximum over 10 days
   d.chooseKind(0);
-  d.form.onAddClicked();  // the close, stored with period 0
+  d.window.onAddClicked();  // the close, stored with period 0
   d.chooseKind(5);
-  d.choosePeriod(d.form.periodBarOnlyBox(), 2);
-  d.form.onAddClicked();  // ±2SD over 20 bars
+  d.choosePeriod(d.window.periodBarOnlyBox(), 2);
+  d.window.onAddClicked();  // ±2SD over 20 bars
   EXPECT_EQ(d.list.toSettingsText(), "3,10,0,0,5,2");
-  ASSERT_EQ(d.form.listBox()->count(), 3);
-  EXPECT_EQ(d.form.listBox()->item(0)->text().toStdString(), "最大値 / 10 日");
+  ASSERT_EQ(d.window.listBox()->count(), 3);
+  EXPECT_EQ(d.window.listBox()->item(0)->text().toStdString(), "最大値 / 10 日");
 
   d.clickItem(1);
   const int before = d.redraws;
-  d.form.onDeleteClicked();
+  d.window.onDeleteClicked();
   EXPECT_EQ(d.list.toSettingsText(), "3,10,5,2");
-  EXPECT_EQ(d.form.selectedListIndex(), 1);  // the old third item now sits selected in its place
+  EXPECT_EQ(d.window.selectedListIndex(), 1);  // the old third item now sits selected in its place
   EXPECT_EQ(d.redraws, before + 1);
-  d.form.onDeleteClicked();
+  d.window.onDeleteClicked();
   EXPECT_EQ(d.list.toSettingsText(), "3,10");
-  EXPECT_EQ(d.form.selectedListIndex(), -1);  // the last item went: nothing is selected
-  d.form.onDeleteAllClicked();
+  EXPECT_EQ(d.window.selectedListIndex(), -1);  // the last item went: nothing is selected
+  d.window.onDeleteAllClicked();
   EXPECT_EQ(d.list.count(), 0);
 }
 
-TEST(HintFormTest, TheBoxesChangeOnlyASelectedSetupAndAClickChangesNone) {
+TEST(ExtraChartsDialogTest, TheBoxesChangeOnlyASelectedSetupAndAClickChangesNone) {
   Dialog d;
   d.list.loadSettingsText("1,2,3,10");
-  d.form.refreshList();
+  d.window.refreshList();
   // Nothing selected: the boxes change no setup, only the chart is drawn again.
   const int before = d.redraws;
   d.chooseKind(2);
-  d.choosePeriod(d.form.periodAllBox(), 7);
+  d.choosePeriod(d.window.periodAllBox(), 7);
   EXPECT_EQ(d.list.toSettingsText(), "1,2,3,10");
   EXPECT_EQ(d.redraws, before + 2);
 
   // A click shows the item's kind and period and leaves it as it was.
   d.clickItem(1);
-  EXPECT_EQ(d.form.selectedChartValueType(), 3);
-  EXPECT_EQ(d.form.selectedCalcPeriod(), 10);
+  EXPECT_EQ(d.window.selectedChartValueType(), 3);
+  EXPECT_EQ(d.window.selectedCalcPeriod(), 10);
   EXPECT_EQ(d.list.toSettingsText(), "1,2,3,10");
   d.clickItem(0);
-  EXPECT_EQ(d.form.selectedChartValueType(), 1);
-  EXPECT_EQ(d.form.selectedCalcPeriod(), 2);
+  EXPECT_EQ(d.window.selectedChartValueType(), 1);
+  EXPECT_EQ(d.window.selectedCalcPeriod(), 2);
   EXPECT_EQ(d.list.toSettingsText(), "1,2,3,10");
 
   // With an item selected the boxes change it in place.
-  d.choosePeriod(d.form.periodBarOnlyBox(), 4);
+  d.choosePeriod(d.window.periodBarOnlyBox(), 4);
   EXPECT_EQ(d.list.toSettingsText(), "1,4,3,10");
 }

@@ -46,23 +46,23 @@ using ScoreBoardMoved = ScoreTest;
 
 TEST_F(ScoreBoardMoved, TheViewShownIsDrawnAgainAtTheNewRatio) {
   history->addTestResult(makeTest({{kLong, 250}}));
-  ScoreWindow form;
+  ScoreWindow window;
   const ScoreSheets s = sheets();
-  form.setScoreSources(history.get(), &s.images, &s.numbering);
-  form.show();
-  moveToScreen(form, 0);
-  form.showView(svTotalResult);
-  const Bitmap32 atOne = form.picture();
+  window.setScoreSources(history.get(), &s.images, &s.numbering);
+  window.show();
+  moveToScreen(window, 0);
+  window.showView(ScoreView::TotalResult);
+  const Bitmap32 atOne = window.picture();
   ASSERT_EQ(atOne.width(), 768);
 
-  moveToScreen(form, 1);
-  EXPECT_EQ(form.selectedView(), svTotalResult);
-  EXPECT_EQ(form.picture().width(), 1536);
-  EXPECT_EQ(form.pictureArea()->image().devicePixelRatio(), 2.0);
+  moveToScreen(window, 1);
+  EXPECT_EQ(window.selectedView(), ScoreView::TotalResult);
+  EXPECT_EQ(window.picture().width(), 1536);
+  EXPECT_EQ(window.pictureArea()->image().devicePixelRatio(), 2.0);
 
-  moveToScreen(form, 0);
-  EXPECT_TRUE(samePixels(form.picture(), atOne));
-  EXPECT_EQ(form.pictureArea()->image().devicePixelRatio(), 1.0);
+  moveToScreen(window, 0);
+  EXPECT_TRUE(samePixels(window.picture(), atOne));
+  EXPECT_EQ(window.pictureArea()->image().devicePixelRatio(), 1.0);
 }
 
 using ReviewMoved = ReviewTest;
@@ -84,24 +84,24 @@ TEST_F(ReviewMoved, TheQuestionShownIsDrawnAgainAtTheNewRatio) {
 }
 
 TEST(ChartMoved, ACardShownKeepsItsLogicalSizeAndPlace) {
-  ChartWindow form;
+  ChartWindow window;
   int redraws = 0;
-  form.setOnChartResized([&] { ++redraws; });
-  form.show();
-  moveToScreen(form, 0);
+  window.setOnChartResized([&] { ++redraws; });
+  window.show();
+  moveToScreen(window, 0);
   ASSERT_TRUE(processEventsUntil([&] { return redraws > 0; }, 3000));
   Bitmap32 card(100, 60);
   card.clear(Color32(0xFF2080C0));
-  form.showOverlay(card, 0);
-  const FloatRect atOne = form.chart().layer(ChartLayer::overlay).location();
+  window.showOverlay(card, 0);
+  const FloatRect atOne = window.chart().layer(ChartLayer::Overlay).location();
 
-  moveToScreen(form, 1);
-  ASSERT_EQ(form.chart().devicePixelRatio(), 2.0);
-  const FloatRect atTwo = form.chart().layer(ChartLayer::overlay).location();
+  moveToScreen(window, 1);
+  ASSERT_EQ(window.chart().devicePixelRatio(), 2.0);
+  const FloatRect atTwo = window.chart().layer(ChartLayer::Overlay).location();
   EXPECT_FLOAT_EQ(atTwo.right - atTwo.left, 2 * (atOne.right - atOne.left));
   EXPECT_FLOAT_EQ(atTwo.left, 2 * atOne.left);
   EXPECT_FLOAT_EQ(atTwo.top, 2 * atOne.top);
-  EXPECT_TRUE(form.chart().isOverlayVisible());
+  EXPECT_TRUE(window.chart().isOverlayVisible());
 }
 
 }  // namespace

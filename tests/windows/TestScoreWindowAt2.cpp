@@ -17,19 +17,19 @@ using ScoreWindowAt2 = ScoreTest;
 TEST_F(ScoreWindowAt2, TheViewIsDrawnAtTwiceThePixelsAndShownPixelForPixel) {
   ASSERT_STREQ(std::getenv("QT_SCALE_FACTOR"), "2");
   history->addTestResult(makeTest({{kLong, 250}, {kShort, 250}}));
-  ScoreWindow form;
+  ScoreWindow window;
   const ScoreSheets s = sheets();
-  form.setScoreSources(history.get(), &s.images, &s.numbering);
-  form.show();
-  ASSERT_EQ(form.devicePixelRatioF(), 2.0);
-  for (const int view : {int(svTestResult), int(svEdge)}) {
-    SCOPED_TRACE(view);
-    form.showView(view);
-    const Bitmap32& picture = form.picture();
+  window.setScoreSources(history.get(), &s.images, &s.numbering);
+  window.show();
+  ASSERT_EQ(window.devicePixelRatioF(), 2.0);
+  for (const ScoreView view : {ScoreView::TestResult, ScoreView::Edge}) {
+    SCOPED_TRACE(menuIndexOf(view));
+    window.showView(view);
+    const Bitmap32& picture = window.picture();
     ASSERT_EQ(picture.width(), 1536);
     ASSERT_EQ(picture.height(), 820);
-    EXPECT_EQ(form.pictureArea()->image().devicePixelRatio(), 2.0);
-    const QImage shown = form.pictureArea()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(window.pictureArea()->image().devicePixelRatio(), 2.0);
+    const QImage shown = window.pictureArea()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_GE(shown.width(), 1536);
     ASSERT_GE(shown.height(), 820);
     int differing = 0;

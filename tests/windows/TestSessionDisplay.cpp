@@ -35,7 +35,7 @@ protected:
     }
     std::filesystem::create_directories(dir.path() / "ohlc");
     writeHistoricalDataFile(priceFile(), usdJpy, oneHour, bars);
-    display = std::make_unique<SessionDisplay>(form, nullptr, images, setups, *table);
+    display = std::make_unique<SessionDisplay>(window, nullptr, images, setups, *table);
   }
 
   std::string priceFile() const { return historicalDataFileName(usdJpy, oneHour); }
@@ -46,17 +46,17 @@ protected:
   std::unique_ptr<ApplicationPathScope> path;
   const PictureStore images{CANDORA_IMAGE_DIR};
   LineChartSetupList setups;
-  ChartWindow form;
+  ChartWindow window;
   std::unique_ptr<SessionDisplay> display;
 };
 
 TEST_F(SessionDisplayTest, AFileThatCannotBeReadLeavesTheChartAsItWas) {
   display->showQuestion(*test, 1);
-  const CandleChart& chart = form.chart();
+  const CandleChart& chart = window.chart();
   ASSERT_EQ(chart.history().count(), 20);
   std::vector<Bitmap32> before;
   for (int i = 0; i < kChartLayerCount; ++i) before.push_back(chart.layer(ChartLayer(i)).bitmap());
-  const std::string topText = form.topText();
+  const std::string topText = window.topText();
 
   std::filesystem::remove(priceFile());
   const std::pair<std::string, std::function<void()>> shows[] = {
@@ -71,7 +71,7 @@ TEST_F(SessionDisplayTest, AFileThatCannotBeReadLeavesTheChartAsItWas) {
           << e.what();
     }
     EXPECT_EQ(chart.history().count(), 20) << what;
-    EXPECT_EQ(form.topText(), topText) << what;
+    EXPECT_EQ(window.topText(), topText) << what;
     for (int i = 0; i < kChartLayerCount; ++i)
       EXPECT_TRUE(chart.layer(ChartLayer(i)).bitmap().bits() == before[std::size_t(i)].bits())
           << what << ", layer " << i;
@@ -80,23 +80,23 @@ TEST_F(SessionDisplayTest, AFileThatCannotBeReadLeavesTheChartAsItWas) {
 
 TEST_F(SessionDisplayTest, AQuestionShowsTwentyBarsAndItsAnswerTwentyAndNWithTheTradeMarked) {
   test = makeTest(std::vector<Answer>(kSessionCount, Answer{kLong, 100}));
-  const CandleChart& chart = form.chart();
+  const CandleChart& chart = window.chart();
   for (const int session : {1, 6, 11, 16}) {
     SCOPED_TRACE(session);
     const int n = test->session(session).barsAfter();
     display->showQuestion(*test, session);
     EXPECT_EQ(chart.history().count(), 20);
     // No marks on a question; the mask picture in its corner.
-    EXPECT_TRUE(std::all_of(chart.layer(ChartLayer::mark).bitmap().bits().begin(),
-                            chart.layer(ChartLayer::mark).bitmap().bits().end(),
+    EXPECT_TRUE(std::all_of(chart.layer(ChartLayer::Mark).bitmap().bits().begin(),
+                            chart.layer(ChartLayer::Mark).bitmap().bits().end(),
                             [](Color32 c) { return c == Color32{}; }));
-    const std::vector<Color32> mask = chart.layer(ChartLayer::mask).bitmap().bits();
+    const std::vector<Color32> mask = chart.layer(ChartLayer::Mask).bitmap().bits();
     EXPECT_TRUE(mask == images.bgMaskImage.bits());
 
     display->showAnswer(*test, session);
     ASSERT_EQ(chart.history().count(), 20 + n);
-    EXPECT_TRUE(chart.layer(ChartLayer::mask).bitmap().bits() == mask);  // as the question left it
-    const Bitmap32& marks = chart.layer(ChartLayer::mark).bitmap();
+    EXPECT_TRUE(chart.layer(ChartLayer::Mask).bitmap().bits() == mask);  // as the question left it
+    const Bitmap32& marks = chart.layer(ChartLayer::Mark).bitmap();
     // The entry and exit lines at their closes, from the last question bar to the exit bar.
     const int32_t middle = (chart.barX(19) + chart.barX(19 + n)) / 2;
     for (const int bar : {19, 19 + n})
@@ -112,21 +112,21 @@ TEST_F(SessionDisplayTest, AQuestionShowsTwentyBarsAndItsAnswerTwentyAndNWithThe
 TEST_F(SessionDisplayTest, ThePromptShowsForASecondAndTheResultCardForThree) {
   display->showQuestion(*test, 1);
   display->showPrompt(*test, 1);
-  const CandleChart& chart = form.chart();
+  const CandleChart& chart = window.chart();
   EXPECT_TRUE(chart.isOverlayVisible());
-  EXPECT_EQ(chart.layer(ChartLayer::overlay).bitmap().width(), images.promptImage.width());
-  EXPECT_TRUE(form.isOverlayTimerActive());
-  EXPECT_EQ(form.overlayTimerInterval(), SessionDisplay::kPromptMillis);
+  EXPECT_EQ(chart.layer(ChartLayer::Overlay).bitmap().width(), images.promptImage.width());
+  EXPECT_TRUE(window.isOverlayTimerActive());
+  EXPECT_EQ(window.overlayTimerInterval(), SessionDisplay::kPromptMillis);
   EXPECT_EQ(SessionDisplay::kPromptMillis, 1000);
 
   display->showAnswer(*test, 1);
   display->showResult(*test, 1);
   EXPECT_TRUE(chart.isOverlayVisible());
-  EXPECT_NE(chart.layer(ChartLayer::overlay).bitmap().bits(), images.promptImage.bits());
-  EXPECT_TRUE(form.isOverlayTimerActive());
-  EXPECT_EQ(form.overlayTimerInterval(), SessionDisplay::kResultMillis);
+  EXPECT_NE(chart.layer(ChartLayer::Overlay).bitmap().bits(), images.promptImage.bits());
+  EXPECT_TRUE(window.isOverlayTimerActive());
+  EXPECT_EQ(window.overlayTimerInterval(), SessionDisplay::kResultMillis);
   EXPECT_EQ(SessionDisplay::kResultMillis, 3000);
-  form.hideOverlay();
+  window.hideOverlay();
   EXPECT_FALSE(chart.isOverlayVisible());
 }
 

@@ -128,9 +128,9 @@ struct CardStyle {
 
 CardStyle cardStyle(Outcome outcome) {
   switch (outcome) {
-    case Outcome::correct: return {QColor(0x2F, 0x7B, 0xFF), QColor(0x7A, 0xBE, 0xFF), "CORRECT", "正解"};
-    case Outcome::wrong: return {QColor(0xE0, 0x30, 0x30), QColor(0xFF, 0x7A, 0x72), "WRONG", "不正解"};
-    case Outcome::even: break;
+    case Outcome::Correct: return {QColor(0x2F, 0x7B, 0xFF), QColor(0x7A, 0xBE, 0xFF), "CORRECT", "正解"};
+    case Outcome::Wrong: return {QColor(0xE0, 0x30, 0x30), QColor(0xFF, 0x7A, 0x72), "WRONG", "不正解"};
+    case Outcome::Even: break;
   }
   return {QColor(0x8C, 0x96, 0xA6), QColor(0xD8, 0xDE, 0xE8), "EVEN", "引き分け"};
 }
@@ -144,12 +144,12 @@ void paintMark(QPainter& p, Outcome outcome, const QPointF& centre, qreal r, con
     p.setPen(QPen(pass == 0 ? QColor(0, 0, 0, 150) : colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     switch (outcome) {
-      case Outcome::correct: p.drawEllipse(centre, r, r); break;
-      case Outcome::wrong:
+      case Outcome::Correct: p.drawEllipse(centre, r, r); break;
+      case Outcome::Wrong:
         p.drawLine(centre + QPointF(-r, -r), centre + QPointF(r, r));
         p.drawLine(centre + QPointF(-r, r), centre + QPointF(r, -r));
         break;
-      case Outcome::even: {
+      case Outcome::Even: {
         const QPointF pts[] = {centre + QPointF(0, -r * 1.05), centre + QPointF(r * 1.1, r * 0.85),
                                centre + QPointF(-r * 1.1, r * 0.85)};
         p.drawPolygon(pts, 3);

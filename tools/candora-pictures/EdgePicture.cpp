@@ -70,22 +70,22 @@ void drawCallRatePanel(QPainter& p) {
   const QFont caption = japaneseFont(12);
   const QFont small = headingFont(9, false);
   struct Row {
-    int row;
+    FigureRow row;
     const char* japanese;
     const char* english;
     const char* separator;
   };
-  const Row rows[] = {{frInterval, "95%区間", "interval", "–"},
-                      {frCoinFlip, "偶然で届く確率", "coin flips", nullptr},
-                      {frWinsLosses, "勝ち / 負け", "calls", "/"},
-                      {frEvenStay, "引分 / 見送り", "not calls", "/"}};
+  const Row rows[] = {{FigureRow::Interval, "95%区間", "interval", "–"},
+                      {FigureRow::CoinFlip, "偶然で届く確率", "coin flips", nullptr},
+                      {FigureRow::WinsLosses, "勝ち / 負け", "calls", "/"},
+                      {FigureRow::EvenStay, "引分 / 見送り", "not calls", "/"}};
   for (const Row& r : rows) {
     const int top = figureRowTop(r.row);
     const qreal w = drawTextAt(p, kFigureCaptionLeft, top, QString::fromUtf8(r.japanese), caption, color::silver);
     drawTextAt(p, kFigureCaptionLeft + w + 5, top + 3, QString::fromUtf8(r.english), small, color::faint);
     if (r.separator) drawSeparator(p, top, QString::fromUtf8(r.separator));
   }
-  drawHLine(p, 14, 370, figureRowTop(4) + 2, color::grid);
+  drawHLine(p, 14, 370, kFigureRowsBottom + 2, color::grid);
 
   drawRateLane(p, kCallRateScale, kCallRateBarTop, kCallRateBarBottom);
   drawCoinLine(p, kCallRateScale, kWhiskerTop - 6, kWhiskerBottom + 2);

@@ -13,7 +13,7 @@ QImage makeChartBackground(int scale);   // plane_qu.png
 QImage makeChartMask(int scale);         // plane_bgmask.png
 QImage makePrompt(int scale);            // plane_prompt.png
 
-enum class Outcome { correct, wrong, even };
+enum class Outcome { Correct, Wrong, Even };
 QImage makeResultCard(Outcome outcome, int scale);  // plane_correct.png, plane_wrong.png, plane_even.png
 
 QImage makeTodaySheet(int scale);        // plane_today.png

@@ -193,13 +193,13 @@ constexpr int kColumnWidth = 102;
 constexpr int kTableTop = 43;
 constexpr int kRowHeight = 22;
 
-QString timeScaleEnglish(int nivraStep) {
+QString timeScaleEnglish(int scaleOrdinal) {
   static const char* const names[] = {"1 MIN", "5 MIN", "30 MIN", "1 HOUR", "6 HOURS", "1 DAY"};
-  return QString::fromUtf8(names[nivraStep]);
+  return QString::fromUtf8(names[scaleOrdinal]);
 }
 
-QString timeScaleJapanese(int nivraStep) {
-  return QString::fromStdString(candora::ScoreTimeScale(uint8_t(nivraStep)).toTimeStep().toCandleString());
+QString timeScaleJapanese(int scaleOrdinal) {
+  return QString::fromStdString(candora::ScoreTimeScale(uint8_t(scaleOrdinal)).toTimeStep().toCandleString());
 }
 
 void drawPairTimeScaleGrid(QPainter& p, int tableLeft, const QString& title, const QString& caption,
