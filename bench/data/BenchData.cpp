@@ -166,9 +166,10 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (!indicatorSeconds.empty() && !pandasSeconds.empty())
-    std::printf("\nall indicator files, %zu one-minute slots: candora-data %.0f ms, pandas %.0f ms (medians): %.1fx faster\n",
-                sevenYearsOfMinutes().slots.size(), median(indicatorSeconds) * 1000, median(pandasSeconds) * 1000,
-                median(pandasSeconds) / median(indicatorSeconds));
+    std::printf(
+        "\nall indicator files, %zu one-minute slots: candora-data %.0f ms, pandas %.0f ms (medians): %.1fx faster\n",
+        sevenYearsOfMinutes().slots.size(), median(indicatorSeconds) * 1000, median(pandasSeconds) * 1000,
+        median(pandasSeconds) / median(indicatorSeconds));
   if (!sampleSeconds.empty())
     std::printf("default sample build: %.2f s (median; goal under 15 s)\n", median(sampleSeconds));
   return 0;

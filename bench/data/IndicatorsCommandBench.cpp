@@ -127,15 +127,16 @@ int main(int argc, char** argv) {
   if (!std::filesystem::exists(priceFile)) {
     std::printf("making seven years of one-minute USDJPY in %s (once)\n", data.c_str());
     std::fflush(stdout);
-    if (!runProgram({CANDORA_DATA_TOOL, "sample", "--rates", CANDORA_RATES_CSV, "--pairinfo", CANDORA_PAIRINFO,
-                     "--out", data, "--pairs", "USDJPY", "--steps", "1分足"})) {
+    if (!runProgram({CANDORA_DATA_TOOL, "sample", "--rates", CANDORA_RATES_CSV, "--pairinfo", CANDORA_PAIRINFO, "--out",
+                     data, "--pairs", "USDJPY", "--steps", "1分足"})) {
       std::fprintf(stderr, "candora-data sample failed\n");
       return 1;
     }
   }
 
   const PriceFile file = readWholePriceFile(priceFile);
-  const std::filesystem::path temp = std::filesystem::temp_directory_path() / ("candora-bench-" + std::to_string(::getpid()));
+  const std::filesystem::path temp =
+      std::filesystem::temp_directory_path() / ("candora-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(temp);
   const std::string bars = (temp / "bars.i32").string();
   writeBarsForPandas(file.series, bars);

@@ -95,8 +95,13 @@ void BM_EdgeStatisticsFromPriceFiles(benchmark::State& state) {
   }
   setPairList(nullptr);
 }
-BENCHMARK(BM_EdgeStatisticsFromPriceFiles)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EdgeStatisticsFromPriceFiles)
+    ->ArgName("cached")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -31,8 +31,7 @@ public:
     pairs = std::make_unique<PairList>(pairInfoFileName());
     setPairList(pairs.get());
     table = std::make_unique<ConversionTable>(conversionRateFileName());
-    const PriceFileHeader header =
-        readPriceFileHeader(historicalDataFileName(Pair(Pair::USDJPY), TimeStep(5)));
+    const PriceFileHeader header = readPriceFileHeader(historicalDataFileName(Pair(Pair::USDJPY), TimeStep(5)));
     test.pair = Pair(Pair::USDJPY);
     test.timeStep = TimeStep(5);
     const int32_t spacing = (header.lastTime - header.firstTime) / (kSessionCount + 2);

@@ -164,10 +164,8 @@ public:
     PracticeTestList first;
     for (int i = 0; i < all.count(); ++i) {
       auto copy = std::make_unique<PracticeTest>(all.at(i));
-      if (i < kept)
-        first.add(std::move(copy));
-      else
-        toFinish_.push_back(std::move(copy));
+      if (i < kept) first.add(std::move(copy));
+      else toFinish_.push_back(std::move(copy));
     }
     history = std::make_unique<ScoreHistory>(*b.data.table, std::move(first));
     // Its first drawing worked out every test.

@@ -58,8 +58,8 @@ private:
     std::string pairs;
     for (int p = 0; p < Pair::kCount; ++p) {
       const bool yen = Pair(static_cast<uint8_t>(p)).quoteCurrency() == "JPY";
-      pairs += std::to_string(p) + ",X," + (yen ? "0.000,0.001,3," : "0.00000,0.00001,5,") + std::to_string(8 + p) +
-               "\r\n";
+      pairs +=
+          std::to_string(p) + ",X," + (yen ? "0.000,0.001,3," : "0.00000,0.00001,5,") + std::to_string(8 + p) + "\r\n";
     }
     writeText(folder + "/etc/pairinfo.txt", pairs);
     pairList = std::make_unique<PairList>(folder + "/etc/pairinfo.txt");

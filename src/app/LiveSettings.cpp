@@ -16,8 +16,14 @@ namespace candora {
 
 LiveSettings::LiveSettings(MainWindow& main, ChartWindow& chart, ExtraChartsDialog& extraCharts, ScoreWindow& score,
                            SoundEffect& sounds, LineChartSetupList& setups)
-    : main_(main), chart_(chart), extraCharts_(extraCharts), score_(score), sounds_(sounds), setups_(setups),
-      placers_{new FramePlacer(main_), new FramePlacer(score_), new FramePlacer(chart_), new FramePlacer(extraCharts_)} {}
+    : main_(main),
+      chart_(chart),
+      extraCharts_(extraCharts),
+      score_(score),
+      sounds_(sounds),
+      setups_(setups),
+      placers_{new FramePlacer(main_), new FramePlacer(score_), new FramePlacer(chart_),
+               new FramePlacer(extraCharts_)} {}
 
 bool LiveSettings::isSoundEnabled() const { return main_.soundButton()->isChecked(); }
 

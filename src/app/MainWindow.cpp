@@ -134,8 +134,8 @@ QWidget* MainWindow::createToolBar() {
   soundButton_->setToolButtonStyle(Qt::ToolButtonIconOnly);
   soundButton_->setText(QStringLiteral("効果音"));
   auto soundIcon = [this, s] {
-    soundButton_->setIcon(s->standardIcon(soundButton_->isChecked() ? QStyle::SP_MediaVolume
-                                                                           : QStyle::SP_MediaVolumeMuted));
+    soundButton_->setIcon(
+        s->standardIcon(soundButton_->isChecked() ? QStyle::SP_MediaVolume : QStyle::SP_MediaVolumeMuted));
   };
   soundIcon();
   connect(soundButton_, &QToolButton::toggled, this, soundIcon);
@@ -176,8 +176,8 @@ QWidget* MainWindow::createStartPage() {
   pairList_ = list("pairList", {10, 19, 90, 24}, QStringLiteral("通貨ペア  ") + why);
   timeScaleList_ = list("timeScaleList", {104, 19, 100, 24}, QStringLiteral("時間足  ") + why);
   connect(pairList_, &QComboBox::currentIndexChanged, this, [this] { fillTimeScaleList(); });
-  auto* start = pageButton(page, action("startAction"), {214, 4, 151, 44},
-                           buttonStyle("rgb(30, 120, 80)", "rgb(40, 150, 100)"));
+  auto* start =
+      pageButton(page, action("startAction"), {214, 4, 151, 44}, buttonStyle("rgb(30, 120, 80)", "rgb(40, 150, 100)"));
   start->setText(QStringLiteral("はじめる  ▶"));
   return page;
 }
@@ -230,9 +230,7 @@ void MainWindow::fillTimeScaleList() {
 
 MainPage MainWindow::page() const { return static_cast<MainPage>(pages_->currentIndex()); }
 
-void MainWindow::showPage(MainPage page) {
-  pages_->setCurrentIndex(static_cast<int>(page));
-}
+void MainWindow::showPage(MainPage page) { pages_->setCurrentIndex(static_cast<int>(page)); }
 
 void MainWindow::setPracticeOffer(const PracticeOffer& offer) {
   offer_ = offer;

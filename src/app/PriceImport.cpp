@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 std::string lettersOnly(const std::string& text) {
   std::string letters;
   for (const char c : text)
-    if (std::isalpha(static_cast<unsigned char>(c))) letters += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (std::isalpha(static_cast<unsigned char>(c)))
+      letters += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return letters;
 }
 
@@ -80,7 +81,8 @@ void moveFiles(const fs::path& from, const fs::path& to) {
   if (ec) throw FileError("Cannot create \"" + to.string() + "\": " + ec.message());
   for (const auto& entry : fs::directory_iterator(from)) {
     fs::rename(entry.path(), to / entry.path().filename(), ec);
-    if (ec) throw FileError("Cannot move \"" + entry.path().string() + "\" to \"" + to.string() + "\": " + ec.message());
+    if (ec)
+      throw FileError("Cannot move \"" + entry.path().string() + "\" to \"" + to.string() + "\": " + ec.message());
   }
 }
 
@@ -133,12 +135,17 @@ ImportOutcome importPrices(const ImportRequest& request, QWidget* parent) {
   // Inside the user's folder, so the finished files are renamed into place, never copied.
   QTemporaryDir staging(userData + QStringLiteral(".import-XXXXXX"));
   if (!staging.isValid())
-    throw FileError("Cannot make a staging folder in \"" + userDataPath() + "\": " +
-                    staging.errorString().toStdString());
-  QStringList arguments = {QStringLiteral("import"), QStringLiteral("--pair"),
-                           QString::fromStdString(request.pair.toString()), QStringLiteral("--input"),
-                           QString::fromStdString(request.csvFile), QStringLiteral("--out"), staging.path(),
-                           QStringLiteral("--pairinfo"), QString::fromStdString(pairInfoFileName())};
+    throw FileError("Cannot make a staging folder in \"" + userDataPath() +
+                    "\": " + staging.errorString().toStdString());
+  QStringList arguments = {QStringLiteral("import"),
+                           QStringLiteral("--pair"),
+                           QString::fromStdString(request.pair.toString()),
+                           QStringLiteral("--input"),
+                           QString::fromStdString(request.csvFile),
+                           QStringLiteral("--out"),
+                           staging.path(),
+                           QStringLiteral("--pairinfo"),
+                           QString::fromStdString(pairInfoFileName())};
   if (!request.timeZone.empty()) arguments << QStringLiteral("--time-zone") << QString::fromStdString(request.timeZone);
   const ToolRun run = runTool(arguments,
                               QStringLiteral("Importing %1 from %2 …")

@@ -50,9 +50,9 @@ Program::Program() : chart_((seedFromClocks(), new ChartWindow(&main_))) {
   images_ = std::make_unique<PictureStore>();
   sounds_ = std::make_unique<SoundEffect>();
   connectActions();
-  keys_ = std::make_unique<KeyFilter>([this] { return main_.page(); },
-                                      [this](const QWidget* w) { return isOurWindow(w); },
-                                      [this](int key) { runKey(key); });
+  keys_ =
+      std::make_unique<KeyFilter>([this] { return main_.page(); }, [this](const QWidget* w) { return isOurWindow(w); },
+                                  [this](int key) { runKey(key); });
   qApp->installEventFilter(keys_.get());
 }
 
@@ -63,9 +63,13 @@ Program::~Program() {
 
 void Program::connectActions() {
   const std::pair<const char*, void (Program::*)()> actions[] = {
-      {"startAction", &Program::startTest},          {"nextAction", &Program::nextSession},
-      {"extraChartsAction", &Program::toggleExtraCharts}, {"scoreAction", &Program::toggleScoreBoard},
-      {"helpAction", &Program::openHelp},            {"importAction", &Program::importPriceFile},            {"webSiteAction", &Program::openWebSite},
+      {"startAction", &Program::startTest},
+      {"nextAction", &Program::nextSession},
+      {"extraChartsAction", &Program::toggleExtraCharts},
+      {"scoreAction", &Program::toggleScoreBoard},
+      {"helpAction", &Program::openHelp},
+      {"importAction", &Program::importPriceFile},
+      {"webSiteAction", &Program::openWebSite},
   };
   for (const auto& [name, run] : actions)
     QObject::connect(main_.action(name), &QAction::triggered, &main_,
@@ -75,7 +79,8 @@ void Program::connectActions() {
   for (const auto& [name, position] : answers)
     QObject::connect(main_.action(name), &QAction::triggered, &main_,
                      [this, p = position] { runShowingErrors([this, p] { answer(Position(p)); }); });
-  QObject::connect(score_.reviewAction(), &QAction::triggered, &main_, [this] { runShowingErrors([this] { openReview(); }); });
+  QObject::connect(score_.reviewAction(), &QAction::triggered, &main_,
+                   [this] { runShowingErrors([this] { openReview(); }); });
   QToolButton* sound = main_.soundButton();
   QObject::connect(sound, &QToolButton::clicked, &main_,
                    [this, sound] { runShowingErrors([this, sound] { switchSound(sound->isChecked()); }); });
@@ -238,9 +243,9 @@ void Program::importPriceFile() {
                                 QStringLiteral("Price data can be imported on the START page, between tests."));
     return;
   }
-  const QString file = QFileDialog::getOpenFileName(&main_, QStringLiteral("Import price data — Candora"),
-                                                    QDir::homePath(),
-                                                    QStringLiteral("Bars as CSV (*.csv *.txt);;All files (*)"));
+  const QString file =
+      QFileDialog::getOpenFileName(&main_, QStringLiteral("Import price data — Candora"), QDir::homePath(),
+                                   QStringLiteral("Bars as CSV (*.csv *.txt);;All files (*)"));
   if (file.isEmpty()) return;
   QFile head(file);
   const std::string firstLines = head.open(QIODevice::ReadOnly) ? head.read(4096).toStdString() : std::string();

@@ -122,7 +122,8 @@ ScreenRect fitChartSize(int width, int height, const std::vector<ScreenRect>& sc
 bool isPlacedOnScreen(const ScreenRect& window, const std::vector<ScreenRect>& screens) {
   for (const auto& s : screens) {
     const long left = std::max<long>(window.left, s.left);
-    const long right = std::min<long>(long(window.left) + std::max(window.width, kMinVisibleWidth), long(s.left) + s.width);
+    const long right =
+        std::min<long>(long(window.left) + std::max(window.width, kMinVisibleWidth), long(s.left) + s.width);
     const long top = std::max<long>(window.top, s.top);
     const long bottom = std::min<long>(long(window.top) + kTitleStrip, long(s.top) + s.height);
     if (right - left >= kMinVisibleWidth && bottom - top >= kTitleStrip / 2) return true;

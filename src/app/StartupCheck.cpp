@@ -16,7 +16,8 @@ std::string findMissingData(const std::string& applicationPath) {
   return "Candora found no data to practise on in \"" + applicationPath + "\". Missing:" + missing +
          "\n\nThe data folder lies beside the program. Build the program and its sample data with "
          "\"make run\" in the project folder, or make the data with\n  candora-data sample --rates "
-         "data/rates/fred-h10-daily.csv --out \"" + applicationPath + "\"";
+         "data/rates/fred-h10-daily.csv --out \"" +
+         applicationPath + "\"";
 }
 
 }  // namespace candora

@@ -20,8 +20,7 @@ constexpr int kMaxChannels = 8;
 constexpr uint32_t kMaxSampleRate = 768000;
 
 uint16_t readU16(std::string_view bytes, std::size_t at) {
-  return static_cast<uint16_t>(static_cast<unsigned char>(bytes[at]) |
-                               static_cast<unsigned char>(bytes[at + 1]) << 8);
+  return static_cast<uint16_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
 }
 
 uint32_t readU32(std::string_view bytes, std::size_t at) {

@@ -85,9 +85,9 @@ void CandleChart::redraw() {
   drawMask();
   const FloatRect full = fullLocation();
   const std::pair<ChartLayer, LayerCanvas*> drawn[] = {{ChartLayer::Frame, &frameCanvas_},
-                                                         {ChartLayer::Axis, &axisCanvas_},
-                                                         {ChartLayer::Candle, &candleCanvas_},
-                                                         {ChartLayer::Line, &lineCanvas_}};
+                                                       {ChartLayer::Axis, &axisCanvas_},
+                                                       {ChartLayer::Candle, &candleCanvas_},
+                                                       {ChartLayer::Line, &lineCanvas_}};
   for (const auto& [which, canvas] : drawn) {
     canvas->swapInto(mutableLayer(which));
     mutableLayer(which).setLocation(full);

@@ -90,12 +90,12 @@ void drawChartFrame(LayerCanvas& canvas, const ChartScale& scale, const Historic
   // Offsets from the plot in device pixels; at ratio 1 they are the numbers themselves.
   const auto d = [&scale](int32_t logical) { return scale.toDevice(logical); };
   const int32_t lines[][4] = {
-      {L, T - d(5), R - d(160), T - d(5)},       {R - d(150), T + d(5), R, T + d(5)},
+      {L, T - d(5), R - d(160), T - d(5)},          {R - d(150), T + d(5), R, T + d(5)},
       {R - d(160), T - d(5), R - d(150), T + d(5)}, {L, B + d(5), R, B + d(5)},
-      {L - d(5), T - d(5), L - d(5), B + d(5)},   {L - d(11), T - d(5), L - d(5), T - d(5)},
-      {L - d(11), B + d(5), L - d(5), B + d(5)},  {L - d(8), T, L - d(8), B},
-      {R + d(5), T - d(5), R + d(5), B + d(5)},   {R + d(11), T - d(5), R + d(5), T - d(5)},
-      {R + d(11), B + d(5), R + d(5), B + d(5)},  {R + d(8), T, R + d(8), B},
+      {L - d(5), T - d(5), L - d(5), B + d(5)},     {L - d(11), T - d(5), L - d(5), T - d(5)},
+      {L - d(11), B + d(5), L - d(5), B + d(5)},    {L - d(8), T, L - d(8), B},
+      {R + d(5), T - d(5), R + d(5), B + d(5)},     {R + d(11), T - d(5), R + d(5), T - d(5)},
+      {R + d(11), B + d(5), R + d(5), B + d(5)},    {R + d(8), T, R + d(8), B},
   };
   for (const auto& l : lines) canvas.drawLine(l[0], l[1], l[2], l[3], kFrameColor, false);
   for (int32_t k = 0, y = T; y <= B; ++k, y = T + d(5 * k)) {

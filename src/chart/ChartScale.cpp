@@ -33,7 +33,9 @@ PriceRange priceRangeOf(const ChartData& data) {
 ChartScale::ChartScale(int32_t width, int32_t height, int32_t barCount, PriceRange range, double ratio)
     : width_(width), height_(height), barCount_(barCount), range_(range), ratio_(ratio) {}
 
-int32_t ChartScale::toDevice(double length) const { return ratio_ == 1.0 ? roundToInt(length) : roundToInt(length * ratio_); }
+int32_t ChartScale::toDevice(double length) const {
+  return ratio_ == 1.0 ? roundToInt(length) : roundToInt(length * ratio_);
+}
 
 PlotRect ChartScale::plotRect() const {
   return {toDevice(kMargin + 67), toDevice(kMargin + 28), toDevice(width_ - 67 - kMargin),

@@ -12,9 +12,7 @@ std::string LineChartSetupRecord::toString() const {
   return chartValueType.toString() + " / " + calcPeriod.toString();
 }
 
-Color32 lineChartColor(int index) {
-  return rgbToColor32(ChartColor(uint8_t(index % ChartColor::kCount)).color());
-}
+Color32 lineChartColor(int index) { return rgbToColor32(ChartColor(uint8_t(index % ChartColor::kCount)).color()); }
 
 const LineChartSetupRecord& LineChartSetupList::at(int index) const {
   if (index < 0 || index >= count())

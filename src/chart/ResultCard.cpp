@@ -12,7 +12,7 @@ constexpr int32_t kTextLeft = 94;
 }  // namespace
 
 ResultCard::ResultCard(const PracticeTest& test, int sessionNo, const PictureStore& images,
-                             const ConversionTable& table, double ratio) {
+                       const ConversionTable& table, double ratio) {
   const SessionRecord& s = test.session(sessionNo);
   Bitmap32 PictureSet::*background = s.isGrossWin(table)    ? &PictureSet::correctImage
                                      : s.isGrossLoss(table) ? &PictureSet::wrongImage
@@ -22,7 +22,9 @@ ResultCard::ResultCard(const PracticeTest& test, int sessionNo, const PictureSto
   // Unsmoothed at 1× so that the figures stay crisp; above it a glyph has the pixels to be smoothed.
   const bool smooth = ratio > 1.0;
   auto at = [ratio](int32_t logical) { return int32_t(std::lround(logical * ratio)); };
-  auto line = [&](int32_t y, const std::string& text) { renderText(at(kTextLeft), at(y), text, kCardTextColor, smooth); };
+  auto line = [&](int32_t y, const std::string& text) {
+    renderText(at(kTextLeft), at(y), text, kCardTextColor, smooth);
+  };
 
   setFont(kDefaultFontName, 26);
   line(80, moneyToString(s.grossProfit(table), true));

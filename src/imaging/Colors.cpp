@@ -21,8 +21,8 @@ Color32 blendSourceOver(Color32 source, Color32 destination) {
                    uint8_t(channel(blueOf(source), blueOf(destination))), 255);
   }
   // Everything scaled by 255 × 255 so that the only rounding is the final division.
-  const uint32_t keep = da * (255 - sa);           // destination weight × 255
-  const uint32_t outA255 = sa * 255 + keep;         // result alpha × 255
+  const uint32_t keep = da * (255 - sa);     // destination weight × 255
+  const uint32_t outA255 = sa * 255 + keep;  // result alpha × 255
   auto channel = [&](uint32_t s, uint32_t d) {
     const uint32_t num = s * sa * 255 + d * keep;
     return (num + outA255 / 2) / outA255;

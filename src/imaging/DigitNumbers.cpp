@@ -40,12 +40,12 @@ void DigitNumbers::makeNumberBitmap(Bitmap32& target, int32_t value, DigitColor 
 }
 
 void DigitNumbers::makePaddedNumberBitmap(Bitmap32& target, int32_t value, int32_t digits, DigitColor color,
-                                        DigitSize size, int32_t scale) const {
+                                          DigitSize size, int32_t scale) const {
   makeTextBitmap(target, paddedNumberText(value, digits), color, size, scale);
 }
 
-void DigitNumbers::makeTextBitmap(Bitmap32& target, const std::string& text, DigitColor color,
-                                DigitSize size, int32_t scale) const {
+void DigitNumbers::makeTextBitmap(Bitmap32& target, const std::string& text, DigitColor color, DigitSize size,
+                                  int32_t scale) const {
   const bool doubled = scale == 2 && hasDoubleSheet();
   const Bitmap32& sheet = doubled ? doubleDigitImage : digitImage;
   const int32_t s = doubled ? 2 : 1;

@@ -44,10 +44,9 @@ public:
   // The target becomes the picture of the decimal text of value, in blend mode: one cell per
   // character, each cell's last column and row transparent. At scale 2 the cells come from the 2×
   // sheet and are twice as large; without a 2× sheet scale 2 is taken as 1.
-  void makeNumberBitmap(Bitmap32& target, int32_t value, DigitColor color, DigitSize size,
-                        int32_t scale = 1) const;
-  void makePaddedNumberBitmap(Bitmap32& target, int32_t value, int32_t digits, DigitColor color,
-                              DigitSize size, int32_t scale = 1) const;
+  void makeNumberBitmap(Bitmap32& target, int32_t value, DigitColor color, DigitSize size, int32_t scale = 1) const;
+  void makePaddedNumberBitmap(Bitmap32& target, int32_t value, int32_t digits, DigitColor color, DigitSize size,
+                              int32_t scale = 1) const;
 
   bool hasDoubleSheet() const { return !doubleDigitImage.isEmpty(); }
 
@@ -55,8 +54,7 @@ public:
   Bitmap32 doubleDigitImage;  // empty without a 2× sheet
 
 private:
-  void makeTextBitmap(Bitmap32& target, const std::string& text, DigitColor color, DigitSize size,
-                      int32_t scale) const;
+  void makeTextBitmap(Bitmap32& target, const std::string& text, DigitColor color, DigitSize size, int32_t scale) const;
 };
 
 }  // namespace candora

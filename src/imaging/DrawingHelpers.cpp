@@ -120,8 +120,8 @@ bool loadPngWithAlpha(Bitmap32& bitmap, const std::string& fileName) {
   // What the file's transparency amounts to. A palette's transparency table is not applied: such a
   // picture loads opaque.
   const bool alphaChannel = png.colorType == PNG_COLOR_TYPE_GRAY_ALPHA || png.colorType == PNG_COLOR_TYPE_RGB_ALPHA;
-  const bool colorKey = png.hasTransparencyTable &&
-                        (png.colorType == PNG_COLOR_TYPE_GRAY || png.colorType == PNG_COLOR_TYPE_RGB);
+  const bool colorKey =
+      png.hasTransparencyTable && (png.colorType == PNG_COLOR_TYPE_GRAY || png.colorType == PNG_COLOR_TYPE_RGB);
   const bool applied = alphaChannel || colorKey;
 
   Bitmap32 result(int32_t(png.width), int32_t(png.height));

@@ -25,9 +25,7 @@ void installSubstitutions() {
 
 }  // namespace
 
-int32_t fontSizeToPixels(int32_t pointSize) {
-  return int32_t(std::lround(double(pointSize) * 96.0 / 72.0));
-}
+int32_t fontSizeToPixels(int32_t pointSize) { return int32_t(std::lround(double(pointSize) * 96.0 / 72.0)); }
 
 QFont makeFont(const std::string& name, int32_t pointSize, bool antialiased, double scale) {
   installSubstitutions();

@@ -23,7 +23,9 @@ public:
   int32_t width() const { return width_; }
   int32_t height() const { return height_; }
   int32_t segmentsPerRow() const { return segmentsPerRow_; }
-  const uint8_t* rowSegments(int32_t y) const { return segments_.data() + std::size_t(y) * std::size_t(segmentsPerRow_); }
+  const uint8_t* rowSegments(int32_t y) const {
+    return segments_.data() + std::size_t(y) * std::size_t(segmentsPerRow_);
+  }
   bool fits(const Bitmap32& bitmap) const { return bitmap.width() == width_ && bitmap.height() == height_; }
 
   // Calls f(y, left, right) for every run of inked segments, clipped to the width.

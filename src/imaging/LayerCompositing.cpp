@@ -123,7 +123,8 @@ void compositeLayer(const Bitmap32& bitmap, const InkMap* ink, const Rect& dest,
   std::vector<int32_t> columns;
   if (!natural) {
     columns.resize(std::size_t(x1 - x0));
-    for (int32_t x = x0; x < x1; ++x) columns[std::size_t(x - x0)] = int32_t(((2 * int64_t(x - dest.left) + 1) * sw) / (2 * dw));
+    for (int32_t x = x0; x < x1; ++x)
+      columns[std::size_t(x - x0)] = int32_t(((2 * int64_t(x - dest.left) + 1) * sw) / (2 * dw));
   }
   std::vector<Color32> row;
   int64_t rowSource = -1;  // the source row `row` holds

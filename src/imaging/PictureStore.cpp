@@ -116,8 +116,8 @@ Bitmap32 resampled(const Bitmap32& picture, int32_t width, int32_t height) {
   if (picture.isEmpty() || result.isEmpty()) return result;
   // Straight alpha would let the colour of transparent pixels bleed into the edges; Qt resamples
   // premultiplied pixels and the result is turned back.
-  const QImage source(reinterpret_cast<const uchar*>(picture.bits().data()), picture.width(),
-                      picture.height(), picture.width() * 4, QImage::Format_ARGB32);
+  const QImage source(reinterpret_cast<const uchar*>(picture.bits().data()), picture.width(), picture.height(),
+                      picture.width() * 4, QImage::Format_ARGB32);
   const QImage scaled = source.convertToFormat(QImage::Format_ARGB32_Premultiplied)
                             .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                             .convertToFormat(QImage::Format_ARGB32);

@@ -17,9 +17,9 @@ namespace candora {
 // figure is twice as large.
 constexpr int32_t kLabelRowHeight = 18;
 constexpr int32_t kPairLabelLeft = 0;
-constexpr int32_t kPairLabelWidth = 100;       // the label bitmap; its last column stays transparent
+constexpr int32_t kPairLabelWidth = 100;  // the label bitmap; its last column stays transparent
 constexpr int32_t kTimeStepLabelLeft = 99;
-constexpr int32_t kTimeStepLabelWidth = 120;   // likewise
+constexpr int32_t kTimeStepLabelWidth = 120;  // likewise
 
 // The fifteen pictures drawn at one scale: `scale` device pixels per logical pixel (1 or 2).
 struct PictureSet {

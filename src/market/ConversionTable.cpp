@@ -71,14 +71,13 @@ void ConversionTable::loadFromFile(const std::string& fileName) {
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const std::string where = fileLine(fileName, n + 1);
     const std::vector<std::string> fields = splitCommaText(lines[n]);
-    if (fields.size() < 7)
-      throw IndexError(where + ": " + std::to_string(fields.size()) + " fields, 7 expected");
+    if (fields.size() < 7) throw IndexError(where + ": " + std::to_string(fields.size()) + " fields, 7 expected");
     ConversionTableRecord row;
     row.time = strToInt(fields[0], where + " field 1");
     for (int c = 0; c < kYenPairCount; ++c) {
       const int slot = conversionSlotOf(Pair(kConversionFileColumns[static_cast<std::size_t>(c)]));
-      row.rates[static_cast<std::size_t>(slot)] = strToInt(fields[static_cast<std::size_t>(c) + 1],
-                                                           where + " field " + std::to_string(c + 2));
+      row.rates[static_cast<std::size_t>(slot)] =
+          strToInt(fields[static_cast<std::size_t>(c) + 1], where + " field " + std::to_string(c + 2));
     }
     records_.push_back(row);
   }
@@ -102,8 +101,8 @@ void ConversionTable::computeValidRates() {
 
 const ConversionTableRecord& ConversionTable::at(int index) const {
   if (index < 0 || index >= count())
-    throw IndexError("Conversion table row " + std::to_string(index) + " is outside its " +
-                     std::to_string(count()) + " rows");
+    throw IndexError("Conversion table row " + std::to_string(index) + " is outside its " + std::to_string(count()) +
+                     " rows");
   return records_[static_cast<std::size_t>(index)];
 }
 

@@ -75,9 +75,7 @@ int64_t minutesBetween(DateTime fromDateTime, DateTime toDateTime) {
   return static_cast<int64_t>(std::fabs(d) * kMinutesPerDay);
 }
 
-int32_t dateTimeToMinutes(DateTime value) {
-  return static_cast<int32_t>(minutesBetween(kDateTime2000, value));
-}
+int32_t dateTimeToMinutes(DateTime value) { return static_cast<int32_t>(minutesBetween(kDateTime2000, value)); }
 
 DateTime minutesToDateTime(int32_t minutes) {
   const long double total = 36526.0L * kMinutesPerDay + static_cast<long double>(minutes);
@@ -100,14 +98,14 @@ DateTime MinuteTime::date() const {
 std::string MinuteTime::toString() const {
   const DateParts p = decodeDateTime(toDateTime());
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%02d/%02d/%02d %02d:%02d", ((p.year % 100) + 100) % 100, p.month, p.day,
-                p.hour, p.minute);
+  std::snprintf(buffer, sizeof buffer, "%02d/%02d/%02d %02d:%02d", ((p.year % 100) + 100) % 100, p.month, p.day, p.hour,
+                p.minute);
   return buffer;
 }
 
 int32_t minutesOf(int year, int month, int day, int hour, int minute) {
-  const int64_t days = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
-                       daysFromCivil(2000, 1, 1);
+  const int64_t days =
+      daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - daysFromCivil(2000, 1, 1);
   return static_cast<int32_t>(days * kMinutesPerDay + hour * 60 + minute);
 }
 

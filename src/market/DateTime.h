@@ -20,7 +20,7 @@ struct DateParts {
 
 // Calendar conversions of the platform's date-time (proleptic Gregorian).
 DateTime encodeDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-                         int millisecond = 0);
+                        int millisecond = 0);
 DateParts decodeDateTime(DateTime value);
 bool isValidDate(int year, int month, int day);
 
@@ -43,7 +43,7 @@ public:
 
   void setDateTime(DateTime value);
   DateTime toDateTime() const;
-  DateTime date() const;        // 00:00 of the serial's calendar day
+  DateTime date() const;         // 00:00 of the serial's calendar day
   std::string toString() const;  // "yy/mm/dd hh:nn"
 
   friend constexpr bool operator==(MinuteTime a, MinuteTime b) = default;

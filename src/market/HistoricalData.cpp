@@ -16,9 +16,7 @@ PriceFileHeader readHeader(const RecordFile& file) {
   return decodePriceFileHeader(header, file.fileName());
 }
 
-HistoricalRecord missingRecord(int32_t time) {
-  return {time, MissingValue, MissingValue, MissingValue, MissingValue};
-}
+HistoricalRecord missingRecord(int32_t time) { return {time, MissingValue, MissingValue, MissingValue, MissingValue}; }
 
 }  // namespace
 

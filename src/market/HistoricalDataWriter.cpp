@@ -46,10 +46,10 @@ void writeHistoricalDataFile(const std::string& fileName, Pair pair, TimeStep st
     const int64_t fromFirst = static_cast<int64_t>(bar.time) - header.firstTime;
     if (bar.time <= previous || fromFirst % minutes != 0)
       throw ConvertError("\"" + fileName + "\": bar at " + formatIsoMinutes(bar.time) +
-                          " is out of order or off the grid");
+                         " is out of order or off the grid");
     if (!canStore(bar))
       throw ConvertError("\"" + fileName + "\": a price of the bar at " + formatIsoMinutes(bar.time) +
-                          " lies beyond what a price file can hold");
+                         " lies beyond what a price file can hold");
     previous = bar.time;
     encodePriceRecord(out + priceFileSizeFor(fromFirst / minutes), bar);
   }

@@ -57,8 +57,8 @@ std::string scaledDigits(double value, int decimals) {
     if (c != '.') mantissa += c;
   const std::string_view exponentText = text.substr(e + 1);
   int exponent = 0;
-  std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0), exponentText.data() + exponentText.size(),
-                  exponent);
+  std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0),
+                  exponentText.data() + exponentText.size(), exponent);
   // value = 0.mantissa × 10^(exponent + 1); keep (exponent + 1 + decimals) digits before the cut.
   const int keep = exponent + 1 + decimals;
   if (keep < 0) return "0";

@@ -83,8 +83,7 @@ void PairList::loadFromFile(const std::string& fileName) {
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const std::string where = fileLine(fileName, n + 1);
     std::vector<std::string> fields = splitCommaText(lines[n]);
-    if (fields.size() < 6)
-      throw IndexError(where + ": " + std::to_string(fields.size()) + " fields, 6 expected");
+    if (fields.size() < 6) throw IndexError(where + ": " + std::to_string(fields.size()) + " fields, 6 expected");
     for (auto& f : fields) f = trimText(f);
     auto row = std::make_unique<PairRecord>();
     row->number = strToInt(fields[0], where + " field 1");

@@ -18,8 +18,8 @@ public:
   using Ordinal::Ordinal;
   static constexpr int kCount = 16;
   static constexpr uint8_t EURUSD = 0, GBPUSD = 1, USDCHF = 2, USDJPY = 3, EURGBP = 4, EURCHF = 5, EURJPY = 6,
-                           GBPCHF = 7, GBPJPY = 8, CHFJPY = 9, USDCAD = 10, EURCAD = 11, AUDUSD = 12,
-                           AUDJPY = 13, NZDUSD = 14, NZDJPY = 15;
+                           GBPCHF = 7, GBPJPY = 8, CHFJPY = 9, USDCAD = 10, EURCAD = 11, AUDUSD = 12, AUDJPY = 13,
+                           NZDUSD = 14, NZDJPY = 15;
 
   void setOrdinalString(const std::string& text) { assignOrdinalString(text, "Pair"); }
 
@@ -50,7 +50,7 @@ struct PairRecord {
 
 class PairList {
 public:
-  PairList();                                    // loads etc/pairinfo.txt beside the program
+  PairList();                                      // loads etc/pairinfo.txt beside the program
   explicit PairList(const std::string& fileName);  // loads the given file
 
   void loadFromFile(const std::string& fileName);  // a missing file leaves the list empty

@@ -13,7 +13,7 @@ PriceFileHeader decodePriceFileHeader(const unsigned char* bytes, const std::str
   const int32_t step = readInt32LE(bytes + 16) & 0xff;
   if (step >= TimeStep::kCount)
     throw ConvertError("\"" + fileName + "\": the header names time step " + std::to_string(step) +
-                        ", which does not exist");
+                       ", which does not exist");
   h.timeStep.setOrdinal(static_cast<uint8_t>(step));
   h.firstTime = readInt32LE(bytes + 32);
   h.lastTime = readInt32LE(bytes + 48);
@@ -65,8 +65,7 @@ PriceFileContent decodePriceFile(std::string_view bytes, const std::string& file
   const int64_t slots = priceFileSlotCount(file.header, fileName);
   if (static_cast<uint64_t>(priceFileSizeFor(slots)) > bytes.size())
     throw FileError("Read beyond end of file \"" + fileName + "\": the header promises " + std::to_string(slots) +
-                      " bars, the file holds " +
-                      std::to_string((bytes.size() - kPriceHeaderBytes) / kPriceRecordSize));
+                    " bars, the file holds " + std::to_string((bytes.size() - kPriceHeaderBytes) / kPriceRecordSize));
   const int64_t minutes = file.header.timeStep.minute();
   file.slots.resize(static_cast<std::size_t>(slots));
   for (int64_t s = 0; s < slots; ++s) {

@@ -25,7 +25,9 @@ constexpr int64_t kLargestOffset = 64;  // above every |T| + |F|
 bool fitsInt32(int64_t value) { return value >= INT32_MIN && value <= INT32_MAX; }
 }  // namespace
 
-bool canMaskPrice(int32_t price) { return !isValidValue(price) || (price > INT32_MIN + kLargestOffset && price < INT32_MAX - kLargestOffset); }
+bool canMaskPrice(int32_t price) {
+  return !isValidValue(price) || (price > INT32_MIN + kLargestOffset && price < INT32_MAX - kLargestOffset);
+}
 
 int32_t maskPrice(int32_t price, PriceField field, int32_t barTime) {
   if (!isValidValue(price)) return MissingValue;

@@ -9,7 +9,7 @@ namespace candora {
 
 enum class PriceField : uint8_t { Open = 0, High = 1, Low = 2, Close = 3 };
 
-int32_t priceTimeOffset(int32_t barTime);  // T[barTime mod 17]
+int32_t priceTimeOffset(int32_t barTime);    // T[barTime mod 17]
 int32_t priceFieldOffset(PriceField field);  // F[field]
 
 // Prices this close to the int32 limits cannot take their offsets; writers refuse them.

@@ -63,7 +63,7 @@ void RecordFile::readAt(int64_t offset, void* buffer, std::size_t size) const {
 
 void RecordFile::throwBeyondEnd(int64_t offset) const {
   throw FileError("Read beyond end of file \"" + fileName_ + "\" at byte " + std::to_string(offset) +
-                    ": the file is shorter than its header promises");
+                  ": the file is shorter than its header promises");
 }
 
 int64_t RecordFile::size() const {

@@ -23,15 +23,16 @@ WindowSlots windowSlots(const SlotRange& range, int32_t startTime, int32_t endTi
 int32_t slotTime(const SlotRange& range, int64_t index) {
   const int64_t t = range.firstTime + index * range.step.minute();
   if (t < std::numeric_limits<int32_t>::min() || t > std::numeric_limits<int32_t>::max())
-    throw ConvertError("A window slot " + std::to_string(index) + " bars from the file's first time lies beyond "
-                        "the times a bar can carry");
+    throw ConvertError("A window slot " + std::to_string(index) +
+                       " bars from the file's first time lies beyond "
+                       "the times a bar can carry");
   return static_cast<int32_t>(t);
 }
 
 int32_t windowEndTime(int32_t startTime, TimeStep step, int32_t count) {
   const int64_t end = startTime + static_cast<int64_t>(count) * step.minute();
-  return static_cast<int32_t>(std::clamp<int64_t>(end, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(end, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace candora

@@ -25,14 +25,23 @@ std::vector<std::string> splitCommaText(const std::string& line) {
   const std::size_t n = line.size();
   std::size_t i = 0;
   auto isBlank = [&](std::size_t k) { return isBlankOrControl(static_cast<unsigned char>(line[k])); };
-  auto skipBlanks = [&] { while (i < n && isBlank(i)) ++i; };
+  auto skipBlanks = [&] {
+    while (i < n && isBlank(i)) ++i;
+  };
   auto readField = [&] {
     std::string field;
     if (i < n && line[i] == '"') {
       ++i;
       while (i < n) {
-        if (line[i] != '"') { field += line[i++]; continue; }
-        if (i + 1 < n && line[i + 1] == '"') { field += '"'; i += 2; continue; }
+        if (line[i] != '"') {
+          field += line[i++];
+          continue;
+        }
+        if (i + 1 < n && line[i + 1] == '"') {
+          field += '"';
+          i += 2;
+          continue;
+        }
         ++i;
         break;
       }

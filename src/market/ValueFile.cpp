@@ -29,9 +29,7 @@ uint8_t ordinalField(float value) {
 
 }  // namespace
 
-float valueAt(const unsigned char* bytes) {
-  return std::bit_cast<float>(static_cast<uint32_t>(readInt32LE(bytes)));
-}
+float valueAt(const unsigned char* bytes) { return std::bit_cast<float>(static_cast<uint32_t>(readInt32LE(bytes))); }
 
 void putValue(unsigned char* bytes, float value) {
   writeInt32LE(bytes, static_cast<int32_t>(std::bit_cast<uint32_t>(value)));
@@ -43,7 +41,7 @@ ValueListHeader decodeValueFileHeader(const unsigned char* raw, const std::strin
   const int32_t step = wholeField(valueAt(raw + kValueSize * kValueHeaderStep), name, "time step");
   if (step < 0 || step >= TimeStep::kCount)
     throw ConvertError("\"" + name + "\": the header names time step " + std::to_string(step) +
-                        ", which does not exist");
+                       ", which does not exist");
   h.timeStep.setOrdinal(static_cast<uint8_t>(step));
   h.valueType.setOrdinal(ordinalField(valueAt(raw + kValueSize * kValueHeaderType)));
   h.period.setOrdinal(ordinalField(valueAt(raw + kValueSize * kValueHeaderPeriod)));
@@ -71,10 +69,9 @@ ValueFileContent decodeValueFile(std::string_view bytes, const std::string& file
   const int64_t slots = valueFileSlotCount(file.header, fileName);
   if (static_cast<uint64_t>(valueFileSizeFor(slots)) > bytes.size())
     throw FileError("Read beyond end of file \"" + fileName + "\": the header promises " + std::to_string(slots) +
-                      " values, the file holds " + std::to_string((bytes.size() - kValueHeaderBytes) / kValueSize));
+                    " values, the file holds " + std::to_string((bytes.size() - kValueHeaderBytes) / kValueSize));
   file.values.resize(static_cast<std::size_t>(slots));
-  for (int64_t k = 0; k < slots; ++k)
-    file.values[static_cast<std::size_t>(k)] = valueAt(raw + valueFileSizeFor(k));
+  for (int64_t k = 0; k < slots; ++k) file.values[static_cast<std::size_t>(k)] = valueAt(raw + valueFileSizeFor(k));
   return file;
 }
 

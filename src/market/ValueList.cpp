@@ -41,8 +41,7 @@ constexpr LineRecipe kLineRecipes[LineType::kCount] = {
 }  // namespace
 
 std::string valueListFileName(Pair pair, TimeStep step, CalcValueType valueType, CalcPeriod period) {
-  std::string name = "valueList/" + pair.ordinalString() + "_" + step.ordinalString() + "_" +
-                     valueType.ordinalString();
+  std::string name = "valueList/" + pair.ordinalString() + "_" + step.ordinalString() + "_" + valueType.ordinalString();
   if (valueType.periodGroup() != 0) name += "_" + period.ordinalString();
   return findDataFile(name + ".vll");
 }
@@ -82,8 +81,7 @@ void ValueList::loadFile(const std::string& fileName, int32_t startTime, int32_t
   }
 }
 
-void ValueList::loadLine(Pair pair, TimeStep step, LineType line, CalcPeriod period, int32_t time,
-                          int32_t count) {
+void ValueList::loadLine(Pair pair, TimeStep step, LineType line, CalcPeriod period, int32_t time, int32_t count) {
   const int32_t startTime = floorToTimeStep(time, step);
   const int32_t endTime = windowEndTime(startTime, step, count);
   loadFile(valueListFileName(pair, step, CalcValueType(CalcValueType::Close), period), startTime, endTime);
@@ -101,7 +99,7 @@ void ValueList::loadLine(Pair pair, TimeStep step, LineType line, CalcPeriod per
   const auto checkGrid = [this, &step, &period, &pair](const ValueList& other, uint8_t type) {
     if (other.records_.size() != records_.size())
       throw ConvertError("\"" + valueListFileName(pair, step, CalcValueType(type), period) +
-                          "\": its header's time step differs from the close file's");
+                         "\": its header's time step differs from the close file's");
   };
   checkGrid(a, recipe.typeA);
   if (recipe.usesDeviation) checkGrid(b, CalcValueType::StdDev);

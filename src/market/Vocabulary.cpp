@@ -29,8 +29,20 @@ struct StepRow {
   uint8_t unit;
   int32_t value;
 };
-constexpr std::array<StepRow, 14> kSteps = {{{0, 1}, {0, 2}, {0, 5}, {0, 10}, {0, 30}, {1, 1}, {1, 2},
-                                             {1, 6}, {1, 12}, {2, 1}, {2, 2}, {2, 7}, {2, 15}, {2, 30}}};
+constexpr std::array<StepRow, 14> kSteps = {{{0, 1},
+                                             {0, 2},
+                                             {0, 5},
+                                             {0, 10},
+                                             {0, 30},
+                                             {1, 1},
+                                             {1, 2},
+                                             {1, 6},
+                                             {1, 12},
+                                             {2, 1},
+                                             {2, 2},
+                                             {2, 7},
+                                             {2, 15},
+                                             {2, 30}}};
 
 }  // namespace
 
@@ -69,9 +81,9 @@ int32_t TimeStep::minute() const {
 }
 
 std::string TimeStep::toCandleString() const {
-  static const std::array<std::string, 14> texts = {"1分足",  "2分足",  "5分足",   "10分足",  "30分足",
+  static const std::array<std::string, 14> texts = {"1分足",   "2分足",   "5分足",   "10分足",   "30分足",
                                                     "1時間足", "2時間足", "6時間足", "12時間足", "1日足",
-                                                    "2日足",  "7日足",  "15日足",  "30日足"};
+                                                    "2日足",   "7日足",   "15日足",  "30日足"};
   return lookup(texts, ordinal_, "TimeStep.toCandleString");
 }
 
@@ -101,9 +113,7 @@ bool CalcPeriod::isBarPeriod() const {
   return ordinal_ <= 5;
 }
 
-int32_t CalcPeriod::periodValue() const {
-  return lookup(kPeriodCounts, ordinal_, "CalcPeriod.periodValue");
-}
+int32_t CalcPeriod::periodValue() const { return lookup(kPeriodCounts, ordinal_, "CalcPeriod.periodValue"); }
 
 // --- CalcValueType ---------------------------------------------------------------------------
 int CalcValueType::periodGroup() const {
@@ -140,10 +150,10 @@ int ChartValueType::periodGroup() const {
 
 // --- ChartColor ------------------------------------------------------------------------------
 Rgb ChartColor::color() const {
-  static constexpr std::array<Rgb, 15> colors = {
-      Rgb(0x00FFFF), Rgb(0x0000FF), Rgb(0xFFFBF0), Rgb(0xFF00FF), Rgb(0x008000), Rgb(0x00FF00), Rgb(0x800000),
-      Rgb(0xC0DCC0), Rgb(0x000080), Rgb(0x808000), Rgb(0x800080), Rgb(0xFF0000), Rgb(0xA6CAF0), Rgb(0x008080),
-      Rgb(0xFFFF00)};
+  static constexpr std::array<Rgb, 15> colors = {Rgb(0x00FFFF), Rgb(0x0000FF), Rgb(0xFFFBF0), Rgb(0xFF00FF),
+                                                 Rgb(0x008000), Rgb(0x00FF00), Rgb(0x800000), Rgb(0xC0DCC0),
+                                                 Rgb(0x000080), Rgb(0x808000), Rgb(0x800080), Rgb(0xFF0000),
+                                                 Rgb(0xA6CAF0), Rgb(0x008080), Rgb(0xFFFF00)};
   return lookup(colors, ordinal_, "ChartColor.color");
 }
 
@@ -168,9 +178,7 @@ int64_t timeToBarIndex(int32_t time, TimeStep step, int32_t originTime) {
   return minutes == 0 ? 0 : (static_cast<int64_t>(time) - originTime) / minutes;
 }
 
-int64_t barIndexToTime(int64_t index, TimeStep step, int32_t originTime) {
-  return originTime + index * step.minute();
-}
+int64_t barIndexToTime(int64_t index, TimeStep step, int32_t originTime) { return originTime + index * step.minute(); }
 
 int32_t floorToTimeStep(int32_t time, TimeStep step) {
   const int32_t minutes = step.minute();
@@ -182,9 +190,7 @@ int32_t floorToTimeStep(int32_t time, TimeStep step) {
   return time - offset < INT32_MIN ? time : static_cast<int32_t>(time - offset);
 }
 
-int sessionNoToGroup(int sessionNo) {
-  return sessionNo >= 1 && sessionNo <= kSessionCount ? (sessionNo - 1) / 5 : 0;
-}
+int sessionNoToGroup(int sessionNo) { return sessionNo >= 1 && sessionNo <= kSessionCount ? (sessionNo - 1) / 5 : 0; }
 
 int sessionNoToBarsAfter(int sessionNo) {
   return sessionNo >= 1 && sessionNo <= kSessionCount ? ((sessionNo - 1) / 5 + 1) * 10 : 0;

@@ -40,8 +40,8 @@ class TimeUnit : public Ordinal<TimeUnit> {
 public:
   using Ordinal::Ordinal;
   static constexpr int kCount = 3;
-  std::string toString() const;   // "分", "時", "日"
-  std::string spanText() const;  // "分", "時間", "日"
+  std::string toString() const;    // "分", "時", "日"
+  std::string spanText() const;    // "分", "時間", "日"
   int32_t minutesPerUnit() const;  // 1, 60, 1440; reports "TimeStep.minute" outside
 };
 
@@ -81,8 +81,7 @@ class CalcValueType : public Ordinal<CalcValueType> {
 public:
   using Ordinal::Ordinal;
   static constexpr int kCount = 8;
-  static constexpr uint8_t Close = 0, StdDev = 3, CloseMinusAverage = 4, CloseMinusMaximum = 5,
-                           CloseMinusMinimum = 6;
+  static constexpr uint8_t Close = 0, StdDev = 3, CloseMinusAverage = 4, CloseMinusMaximum = 5, CloseMinusMinimum = 6;
   int periodGroup() const;  // 0 none, 1 bar periods, 2 all periods
 };
 

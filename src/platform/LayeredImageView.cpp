@@ -23,9 +23,7 @@ void LayeredImageView::setComposeRatio(double ratio) {
   update();
 }
 
-int32_t LayeredImageView::toDevice(double logical) const {
-  return int32_t(std::lround(logical * ratio_));
-}
+int32_t LayeredImageView::toDevice(double logical) const { return int32_t(std::lround(logical * ratio_)); }
 
 bool LayeredImageView::followScreenRatio() {
   const double screenRatio = devicePixelRatioF();

@@ -62,9 +62,7 @@ bool PracticeOffer::has(Pair pair, ScoreTimeScale scale) const {
          (scales_[pair.ordinal()] >> scale.ordinal() & 1u) != 0;
 }
 
-bool PracticeOffer::hasPair(Pair pair) const {
-  return pair.ordinal() < Pair::kCount && scales_[pair.ordinal()] != 0;
-}
+bool PracticeOffer::hasPair(Pair pair) const { return pair.ordinal() < Pair::kCount && scales_[pair.ordinal()] != 0; }
 
 bool PracticeOffer::isEmpty() const { return pairs().empty(); }
 
@@ -90,8 +88,8 @@ PracticeChoice PracticeOffer::resolve(int pairOrdinal, int scaleOrdinal) const {
   }
   if (has(kDefaultPracticeChoice.pair, kDefaultPracticeChoice.scale) || isEmpty()) return kDefaultPracticeChoice;
   const Pair first = pairs().front();
-  const ScoreTimeScale scale = has(first, kDefaultPracticeChoice.scale) ? kDefaultPracticeChoice.scale
-                                                                         : scales(first).front();
+  const ScoreTimeScale scale =
+      has(first, kDefaultPracticeChoice.scale) ? kDefaultPracticeChoice.scale : scales(first).front();
   return {first, scale};
 }
 

@@ -38,8 +38,7 @@ bool allCandles(const HistoricalData& bars) {
 }
 
 bool hasEndPoints(const HistoricalData& bars, int entry, int exit) {
-  return isValidValue(bars.at(0).close) && isValidValue(bars.at(entry).close) &&
-         isValidValue(bars.at(exit).close);
+  return isValidValue(bars.at(0).close) && isValidValue(bars.at(entry).close) && isValidValue(bars.at(exit).close);
 }
 
 std::string noDataMessage(Pair pair, TimeStep step, const ChartStartRange& range) {
@@ -61,7 +60,8 @@ std::string notCandlesMessage(Pair pair, TimeStep step) {
 std::string tooShortMessage(Pair pair, TimeStep step, const PriceFileHeader& header) {
   return "The price file \"" + historicalDataFileName(pair, step) + "\" holds " + pair.toString() + " " +
          step.toCandleString() + " bars from " + formatIsoMinutes(header.firstTime) + " to " +
-         formatIsoMinutes(header.lastTime) + " only. A test needs " + std::to_string(PracticeEngine::kLongestChartBars) +
+         formatIsoMinutes(header.lastTime) + " only. A test needs " +
+         std::to_string(PracticeEngine::kLongestChartBars) +
          " bars in a row: the 20 of a question and the 40 after it.";
 }
 
@@ -159,9 +159,7 @@ void PracticeEngine::setSession(int sessionNo) {
 void PracticeEngine::setState(PracticeState state) {
   state_ = state;
   switch (state) {
-    case PracticeState::Start:
-      view_.showPage(MainPage::Start);
-      break;
+    case PracticeState::Start: view_.showPage(MainPage::Start); break;
     case PracticeState::Question:
       showOrInterrupt([this] {
         view_.showQuestion(currentTest(), sessionNo_);
@@ -252,8 +250,9 @@ void PracticeEngine::saveHistory() {
   } catch (const std::exception& e) {
     // The answers stay in memory and the next save tries again; say so once, not on every answer.
     if (!saveFailureShown_)
-      view_.showSaveFailure(std::string(e.what()) + "\nYour answers are kept and will be saved when the folder "
-                                                   "can be written again.");
+      view_.showSaveFailure(std::string(e.what()) +
+                            "\nYour answers are kept and will be saved when the folder "
+                            "can be written again.");
     saveFailureShown_ = true;
   }
 }

@@ -119,7 +119,7 @@ public:
   // One session for the pair and step from random windows of their price file, starting within
   // `range` (2007 to 2010 unless given).
   static SessionRecord makeSession(Pair pair, TimeStep step, int sessionNo,
-                                    const ChartStartRange& range = {kEarliestStart, kLatestStart});
+                                   const ChartStartRange& range = {kEarliestStart, kLatestStart});
 
   PracticeState state() const { return state_; }
   int sessionNo() const { return sessionNo_; }

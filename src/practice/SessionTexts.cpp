@@ -13,9 +13,9 @@ std::string questionStatusLine(const SessionRecord& session) { return "   " + qu
 
 std::string sessionResultLine(const SessionRecord& session, const ConversionTable& table) {
   return "   [収支]  " + std::to_string(moneyToDisplay(session.grossProfit(table))) + "円 (" +
-         std::to_string(moneyToDisplay(session.netProfit(table))) + "円)  [約定]  " +
-         session.entryRateString() + "  " + session.entryTime.toString() + "    [決済]  " +
-         session.exitRateString() + "  " + session.exitTime.toString() + "    ";
+         std::to_string(moneyToDisplay(session.netProfit(table))) + "円)  [約定]  " + session.entryRateString() + "  " +
+         session.entryTime.toString() + "    [決済]  " + session.exitRateString() + "  " + session.exitTime.toString() +
+         "    ";
 }
 
 std::string testResultLine(const PracticeTest& test) {

@@ -173,9 +173,7 @@ SpeedThird thirdOf(const std::vector<TimedCall>& calls, std::size_t from, std::s
 
 // --- call rates -------------------------------------------------------------------------------
 
-double CallRate::rate() const {
-  return hasRate() ? static_cast<double>(winCount) / callCount() : 0.0;
-}
+double CallRate::rate() const { return hasRate() ? static_cast<double>(winCount) / callCount() : 0.0; }
 
 double CallRate::wilsonLow() const { return wilsonInterval(winCount, callCount()).low; }
 double CallRate::wilsonHigh() const { return wilsonInterval(winCount, callCount()).high; }
@@ -190,12 +188,9 @@ void CallRate::addOutcome(Position position, float grossProfit) {
     if (position.ordinal() == Position::Stay) stayCount += 1;
     return;
   }
-  if (isWinProfit(grossProfit))
-    winCount += 1;
-  else if (isLossProfit(grossProfit))
-    lossCount += 1;
-  else
-    evenCount += 1;
+  if (isWinProfit(grossProfit)) winCount += 1;
+  else if (isLossProfit(grossProfit)) lossCount += 1;
+  else evenCount += 1;
 }
 
 WilsonInterval wilsonInterval(int64_t wins, int64_t trials, double z) {
@@ -283,16 +278,14 @@ std::string edgeStrategyCaption(EdgeStrategy strategy) {
 
 std::string EdgeStatistics::verdictText() const {
   switch (verdict) {
-    case EdgeVerdict::NoCalls:
-      return "No call rate yet: no LONG or SHORT answer of a complete test was won or lost.";
+    case EdgeVerdict::NoCalls: return "No call rate yet: no LONG or SHORT answer of a complete test was won or lost.";
     case EdgeVerdict::SkillShown:
       return "Skill shown: even the low end of the 95% interval, " + finePercentOf(calls.wilsonLow()) +
              ", is above 50%.";
     case EdgeVerdict::NotYetDistinguishable: break;
   }
   const std::string head = "Not yet distinguishable from chance";
-  if (!callsNeeded)
-    return head + ": at " + percentOf(calls.rate()) + " no number of further calls would show skill.";
+  if (!callsNeeded) return head + ": at " + percentOf(calls.rate()) + " no number of further calls would show skill.";
   return head + ": about " + std::to_string(*callsNeeded) + " more calls at " + percentOf(calls.rate()) +
          " would show it.";
 }
@@ -312,7 +305,7 @@ std::array<SpeedThird, 3> splitIntoSpeedThirds(std::vector<TimedCall> calls) {
 // --- everything -------------------------------------------------------------------------------
 
 EdgeStatistics calculateEdgeStatistics(const PracticeTestList& results, const ConversionTable& table,
-                                        const QuestionClosesReader& readCloses) {
+                                       const QuestionClosesReader& readCloses) {
   EdgeStatisticsBuilder builder(results.count());
   for (int i = 0; i < results.count(); ++i) {
     const PracticeTest& test = results.at(i);

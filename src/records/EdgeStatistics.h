@@ -90,8 +90,8 @@ struct BaselineRow {
 
 // --- speed ------------------------------------------------------------------------------------
 struct SpeedThird {
-  CallRate calls;                  // the calls of this third (no evens or Stays)
-  double fastestSeconds = 0.0;      // answer time range of the third; 0 when it is empty
+  CallRate calls;               // the calls of this third (no evens or Stays)
+  double fastestSeconds = 0.0;  // answer time range of the third; 0 when it is empty
   double slowestSeconds = 0.0;
 
   bool operator==(const SpeedThird&) const = default;
@@ -128,12 +128,10 @@ struct EdgeStatistics {
   // More calls at the present rate that would show skill; only for a rate above 50% not yet shown.
   std::optional<int64_t> callsNeeded;
   std::array<BaselineRow, kEdgeStrategyCount> baselines{};  // in EdgeStrategy order, user first
-  std::array<SpeedThird, 3> speedThirds{};                   // fastest first
+  std::array<SpeedThird, 3> speedThirds{};                  // fastest first
   std::vector<ProgressPoint> progress;
 
-  const BaselineRow& baseline(EdgeStrategy strategy) const {
-    return baselines[static_cast<std::size_t>(strategy)];
-  }
+  const BaselineRow& baseline(EdgeStrategy strategy) const { return baselines[static_cast<std::size_t>(strategy)]; }
   // The verdict in one line for a trader.
   std::string verdictText() const;
 
@@ -142,7 +140,7 @@ struct EdgeStatistics {
 };
 
 EdgeStatistics calculateEdgeStatistics(const PracticeTestList& results, const ConversionTable& table,
-                                        const QuestionClosesReader& readCloses = readQuestionClosesFromPriceFile);
+                                       const QuestionClosesReader& readCloses = readQuestionClosesFromPriceFile);
 
 // --- one test's share -------------------------------------------------------------------------
 // What one complete test adds to the figures, worked out from its own questions alone. The figures

@@ -18,10 +18,9 @@ const PairList* installedPairList() {
 }  // namespace
 
 const EdgeStatistics& EdgeStatisticsCache::statisticsOf(const ScoreHistory& history,
-                                                         const QuestionClosesReader& readCloses,
-                                                         uint64_t closesStamp) {
-  const ShareSources now{history.instanceStamp(), history.conversionTable().changeStamp(),
-                         installedPairList(), closesStamp};
+                                                        const QuestionClosesReader& readCloses, uint64_t closesStamp) {
+  const ShareSources now{history.instanceStamp(), history.conversionTable().changeStamp(), installedPairList(),
+                         closesStamp};
   if (sources_ != now) {
     clear();
     sources_ = now;

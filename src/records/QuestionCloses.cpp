@@ -48,7 +48,7 @@ Position contrarianPosition(const QuestionCloses& closes) { return oppositeOf(mo
 
 std::optional<QuestionCloses> QuestionClosesCache::read(const SessionRecord& session) {
   const Key key{session.pair.ordinal(), session.timeStep.ordinal(), session.chartStartTime.serial(),
-                 session.entryTime.serial()};
+                session.entryTime.serial()};
   const auto found = known_.find(key);
   if (found != known_.end()) return found->second;
   return known_.emplace(key, reader_(session)).first->second;

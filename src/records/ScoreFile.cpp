@@ -109,8 +109,8 @@ Fields splitFields(std::string_view line) {
 }
 
 const std::array<const char*, kScoreSessionFieldCount> kSessionFieldNames = {
-    "pair", "time step", "chart start time", "entry time", "exit time", "entry rate", "exit rate", "position",
-    "answer time"};
+    "pair",       "time step", "chart start time", "entry time", "exit time",
+    "entry rate", "exit rate", "position",         "answer time"};
 
 // "field 23 (session 3 entry rate)"
 std::string describeField(int index) {
@@ -153,8 +153,7 @@ class LineReader {
 public:
   explicit LineReader(std::string_view line) : fields_(splitFields(line)) {
     if (fields_.count < kScoreFieldCount)
-      throw ConvertError(std::to_string(fields_.count) + " fields, " + std::to_string(kScoreFieldCount) +
-                          " expected");
+      throw ConvertError(std::to_string(fields_.count) + " fields, " + std::to_string(kScoreFieldCount) + " expected");
   }
 
   DateTime dateTime() {

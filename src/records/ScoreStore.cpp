@@ -45,14 +45,13 @@ void ScoreStore::keepOriginalFile() {
   // aside whole, which the folder allows, and the new history takes its place.
   if (problems_.unreadable.empty() || std::filesystem::is_directory(fileName_, ec))
     std::filesystem::copy_file(fileName_, backup, ec);
-  else
-    std::filesystem::rename(fileName_, backup, ec);
+  else std::filesystem::rename(fileName_, backup, ec);
   if (ec) {
     // A copy cut short (a full disk, a file-size limit) is no copy: it would only mislead later.
     std::error_code ignored;
     if (problems_.unreadable.empty()) std::filesystem::remove(backup, ignored);
-    throw FileError("Cannot keep a copy of \"" + fileName_ + "\" as \"" + backup + "\" before replacing it: " +
-                      ec.message());
+    throw FileError("Cannot keep a copy of \"" + fileName_ + "\" as \"" + backup +
+                    "\" before replacing it: " + ec.message());
   }
   backupFileName_ = backup;
 }
@@ -101,8 +100,7 @@ std::string backupFileNameFor(const std::string& fileName, DateTime when) {
 DateTime currentDateTime() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  const auto millis =
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
   std::tm local{};
   localtime_r(&seconds, &local);
   return encodeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,

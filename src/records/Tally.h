@@ -19,11 +19,11 @@ struct Tally {
   float total = 0.0f;
   float absTotal = 0.0f;  // the traded movement: every profit counted as a gain
   float winSum = 0.0f;
-  float lossSum = 0.0f;   // zero or negative
+  float lossSum = 0.0f;  // zero or negative
 
   // Figured from the counts and sums; written only by computeFigures.
-  float winRate = 0.0f;       // wins per answered session
-  float average = 0.0f;       // total per answered session
+  float winRate = 0.0f;  // wins per answered session
+  float average = 0.0f;  // total per answered session
   float averageWin = 0.0f;
   float averageLoss = 0.0f;
   float profitFactor = 0.0f;  // win sum over loss sum as a positive number

@@ -47,8 +47,8 @@ std::string answerLine(const SessionRecord& session, const ConversionTable& tabl
 }
 
 std::string figuresLine(const SessionRecord& session, const ConversionTable& table) {
-  return "Gross " + yenText(session.grossProfit(table)) + " · net " + yenText(session.netProfit(table)) +
-         " · in " + session.entryRateString() + " → out " + session.exitRateString() + " · answered in " +
+  return "Gross " + yenText(session.grossProfit(table)) + " · net " + yenText(session.netProfit(table)) + " · in " +
+         session.entryRateString() + " → out " + session.exitRateString() + " · answered in " +
          secondsText(session.answerMillis);
 }
 
@@ -63,7 +63,9 @@ std::string totalsLine(const PracticeTest& test) {
          std::to_string(test.gross.evenCount) + " even";
 }
 
-std::string ratingText(const PracticeTest& test) { return "Rating " + std::to_string(ratioToDisplay(test.evaluation)) + "%"; }
+std::string ratingText(const PracticeTest& test) {
+  return "Rating " + std::to_string(ratioToDisplay(test.evaluation)) + "%";
+}
 
 Color32 verdictColor(Verdict verdict) {
   switch (verdict) {

@@ -12,7 +12,7 @@ namespace candora {
 
 struct SheetRequest {
   std::string scoreFile;
-  std::string test;  // a test's number as the score board numbers it, or "last"
+  std::string test;                       // a test's number as the score board numbers it, or "last"
   std::optional<std::string> dataFolder;  // etc/ and ohlc/; the program's folder when not given
   std::string outFile;
 };

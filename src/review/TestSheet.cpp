@@ -56,7 +56,8 @@ void drawStrip(Bitmap32& canvas, const Rect& cell, const SessionRecord& session,
   canvas.fillRect(cell.left, cell.top, cell.right, cell.top + L::kStripHeight, kStripColor);
   const int32_t y = cell.top + 5;
   if (!session.isAnswered()) {
-    text(canvas, cell.left + 6, y, "Q" + std::to_string(session.sessionNo) + " · not answered", kStripSize, kFaintColor);
+    text(canvas, cell.left + 6, y, "Q" + std::to_string(session.sessionNo) + " · not answered", kStripSize,
+         kFaintColor);
     return;
   }
   const Verdict verdict = verdictOf(session, table);
@@ -132,8 +133,8 @@ TestSheet drawTestSheet(const PracticeTest& test, int testNumber, const Conversi
 
 void savePicturePng(const Bitmap32& picture, const std::string& fileName) {
   // Bitmap32 pixels are straight-alpha 0xAARRGGBB, exactly QImage's ARGB32.
-  const QImage image(reinterpret_cast<const uchar*>(picture.bits().data()), picture.width(),
-                     picture.height(), picture.width() * 4, QImage::Format_ARGB32);
+  const QImage image(reinterpret_cast<const uchar*>(picture.bits().data()), picture.width(), picture.height(),
+                     picture.width() * 4, QImage::Format_ARGB32);
   if (!image.save(QString::fromStdString(fileName), "PNG"))
     throw FileError("Cannot write the picture \"" + fileName + "\"");
 }

@@ -48,7 +48,7 @@ constexpr int32_t kFigureRowsBottom = kFigureRowTop + kFigureRowHeight * kFigure
 constexpr RateScale kCallRateScale{30, 354};
 constexpr int32_t kCallRateBarTop = 138;
 constexpr int32_t kCallRateBarBottom = 152;
-constexpr int32_t kWhiskerTop = 133;     // the caps of the interval
+constexpr int32_t kWhiskerTop = 133;  // the caps of the interval
 constexpr int32_t kWhiskerBottom = 157;
 constexpr int32_t kCallRateTickTop = 162;  // scale labels below the bar
 
@@ -95,7 +95,7 @@ constexpr int32_t progressYOf(double evaluation) {
   const double clamped = evaluation < 0.0 ? 0.0 : evaluation > 1.0 ? 1.0 : evaluation;
   return kProgressPlot.bottom - 1 - int32_t(clamped * (kProgressPlot.height() - 1) + 0.5);
 }
-constexpr int32_t kProgressAxisTop = 361;             // test numbers under the plot's ends
+constexpr int32_t kProgressAxisTop = 361;                 // test numbers under the plot's ends
 constexpr Rect kLatestEvaluationBox{650, 382, 676, 397};  // right-aligned
 constexpr Rect kLatestAverageBox{728, 382, 754, 397};
 

@@ -16,7 +16,7 @@ namespace {
 
 // The figures are Latin text beside Japanese captions; a proportional face reads best for them.
 const char* const kFigureFont = "DejaVu Sans";
-constexpr int32_t kFigureSize = 9;      // 12 pixels
+constexpr int32_t kFigureSize = 9;        // 12 pixels
 constexpr int32_t kLargeFigureSize = 20;  // 27 pixels
 constexpr int32_t kVerdictSize = 10;
 
@@ -64,7 +64,8 @@ Rect scaled(const Rect& r, int32_t scale) {
 void drawThickLine(Bitmap32& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Color32 color, int32_t scale) {
   const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
   for (int32_t k = 0; k < scale; ++k) {
-    canvas.drawLine(x1 + (steep ? k : 0), y1 + (steep ? 0 : k), x2 + (steep ? k : 0), y2 + (steep ? 0 : k), color, true);
+    canvas.drawLine(x1 + (steep ? k : 0), y1 + (steep ? 0 : k), x2 + (steep ? k : 0), y2 + (steep ? 0 : k), color,
+                    true);
   }
 }
 
@@ -103,13 +104,13 @@ public:
 
 private:
   // `left` in canvas pixels, `top` logical.
-  void write(int32_t left, int32_t top, const std::string& key, double value, const std::string& text,
-             Color32 color, int32_t size) {
+  void write(int32_t left, int32_t top, const std::string& key, double value, const std::string& text, Color32 color,
+             int32_t size) {
     top *= scale_;
     canvas_.setFont(kFigureFont, size);
     canvas_.renderText(left, top, text, color);
-    drawn_.figures.push_back({key, value, text, Rect{left, top, left + canvas_.textWidth(text),
-                                                      top + canvas_.textHeight(text)}});
+    drawn_.figures.push_back(
+        {key, value, text, Rect{left, top, left + canvas_.textWidth(text), top + canvas_.textHeight(text)}});
   }
 
   Bitmap32& canvas_;
@@ -128,8 +129,9 @@ void drawCounts(FigureWriter& w, const EdgeStatistics& edge) {
             formatEdgeCount(edge.questionCount));
 }
 
-void drawPair(FigureWriter& w, el::FigureRow row, const std::string& firstKey, double first, const std::string& firstText,
-              const std::string& secondKey, double second, const std::string& secondText) {
+void drawPair(FigureWriter& w, el::FigureRow row, const std::string& firstKey, double first,
+              const std::string& firstText, const std::string& secondKey, double second,
+              const std::string& secondText) {
   const int32_t top = el::figureRowTop(row);
   w.rightAt(el::kFirstFigureRight, top, firstKey, first, firstText);
   w.rightAt(el::kSecondFigureRight, top, secondKey, second, secondText);
@@ -142,8 +144,7 @@ void drawWhiskers(Bitmap32& canvas, FigureWriter& w, const CallRate& calls) {
   const int32_t s = w.scale();
   // The line's last pixel is a whole logical pixel wide too.
   drawThickLine(canvas, low * s, middle * s, high * s + s - 1, middle * s, kWhiskerColor, s);
-  w.bar("calls.wilsonLow", calls.wilsonLow(), Rect{low, el::kWhiskerTop, low + 2, el::kWhiskerBottom},
-        kWhiskerColor);
+  w.bar("calls.wilsonLow", calls.wilsonLow(), Rect{low, el::kWhiskerTop, low + 2, el::kWhiskerBottom}, kWhiskerColor);
   w.bar("calls.wilsonHigh", calls.wilsonHigh(), Rect{high - 1, el::kWhiskerTop, high + 1, el::kWhiskerBottom},
         kWhiskerColor);
 }
@@ -181,8 +182,7 @@ void drawBaselines(FigureWriter& w, const EdgeStatistics& edge) {
     const int32_t top = el::baselineRowTop(i);
     if (row.calls.hasRate()) {
       const double rate = row.calls.rate();
-      w.rightAt(el::kBaselineRateRight, top + el::kBaselineTextInset, key + ".calls.rate", rate,
-                formatEdgeRate(rate));
+      w.rightAt(el::kBaselineRateRight, top + el::kBaselineTextInset, key + ".calls.rate", rate, formatEdgeRate(rate));
       const int32_t barTop = top + el::kBaselineBarInset;
       w.bar(key + ".calls.rate", rate,
             Rect{el::kBaselineScale.left, barTop, el::kBaselineScale.xOf(rate), barTop + el::kBaselineBarHeight},
@@ -219,8 +219,7 @@ void drawSpeedThirds(FigureWriter& w, const EdgeStatistics& edge) {
     w.rightAt(el::kSpeedRateRight, textTop, key + ".calls.rate", rate, formatEdgeRate(rate));
     const int32_t barTop = top + el::kSpeedBarInset;
     w.bar(key + ".calls.rate", rate,
-          Rect{el::kSpeedScale.left, barTop, el::kSpeedScale.xOf(rate), barTop + el::kSpeedBarHeight},
-          kSpeedBarColor);
+          Rect{el::kSpeedScale.left, barTop, el::kSpeedScale.xOf(rate), barTop + el::kSpeedBarHeight}, kSpeedBarColor);
   }
 }
 
@@ -272,8 +271,8 @@ void drawProgress(Bitmap32& canvas, FigureWriter& w, const EdgeStatistics& edge)
   const std::string key = "progress." + std::to_string(points.size() - 1);
   // The axis counts the complete tests: the first at the left end, the latest at the right.
   w.markAt(el::kProgressPlot.left, el::kProgressAxisTop, "1");
-  w.rightAt(el::kProgressPlot.right, el::kProgressAxisTop, "testCount", edge.testCount,
-            formatEdgeCount(edge.testCount), kFaintColor);
+  w.rightAt(el::kProgressPlot.right, el::kProgressAxisTop, "testCount", edge.testCount, formatEdgeCount(edge.testCount),
+            kFaintColor);
   w.rightAt(el::kLatestEvaluationBox.right, el::kLatestEvaluationBox.top, key + ".evaluation", last.evaluation,
             formatEdgeEvaluation(last.evaluation));
   w.rightAt(el::kLatestAverageBox.right, el::kLatestAverageBox.top, key + ".movingAverage", last.movingAverage,
@@ -339,8 +338,7 @@ std::string formatEdgeSeconds(double seconds) { return withOneDecimal(seconds); 
 
 std::string formatEdgeEvaluation(double evaluation) { return std::to_string(roundHalfEven(evaluation * 100.0)); }
 
-EdgeDrawing drawEdgeStatistics(Bitmap32& canvas, const EdgeStatistics& edge, const Bitmap32& sheet,
-                               int32_t scale) {
+EdgeDrawing drawEdgeStatistics(Bitmap32& canvas, const EdgeStatistics& edge, const Bitmap32& sheet, int32_t scale) {
   canvas.assign(sheet);
   canvas.setFontScale(scale);
   EdgeDrawing drawn;
@@ -357,7 +355,7 @@ EdgeDrawing drawEdgeStatistics(Bitmap32& canvas, const EdgeStatistics& edge, con
 }
 
 EdgeDrawing drawEdge(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets,
-                      const QuestionClosesReader& readCloses) {
+                     const QuestionClosesReader& readCloses) {
   const EdgeStatistics edge = calculateEdgeStatistics(history.results(), history.conversionTable(), readCloses);
   return drawEdgeStatistics(canvas, edge, sheets.pictures().edgeImage, sheets.scale);
 }

@@ -44,23 +44,22 @@ struct EdgeDrawing {
 
 // How the view writes a figure. Rates and chances are per one; money is yen per unit of base
 // currency, shown per 1,000 units as everywhere else; evaluations are out of 1, shown out of 100.
-std::string formatEdgeRate(double rate);               // "57.3%"
-std::string formatEdgeChance(double probability);      // "2.8%", "<0.1%" for anything below 0.05%
-std::string formatEdgeCount(int64_t count);            // "1,234"
-std::string formatEdgeMoney(float netTotal);           // "+1,234", "-567", "0"
-std::string formatEdgeSeconds(double seconds);         // "3.4"
-std::string formatEdgeEvaluation(double evaluation);   // "62"
+std::string formatEdgeRate(double rate);              // "57.3%"
+std::string formatEdgeChance(double probability);     // "2.8%", "<0.1%" for anything below 0.05%
+std::string formatEdgeCount(int64_t count);           // "1,234"
+std::string formatEdgeMoney(float netTotal);          // "+1,234", "-567", "0"
+std::string formatEdgeSeconds(double seconds);        // "3.4"
+std::string formatEdgeEvaluation(double evaluation);  // "62"
 
 // Makes `canvas` a copy of the Edge sheet and draws the statistics on it. With no complete test the
 // sheet stays as it is apart from the verdict, which says why there is nothing to show. At scale 2
 // the sheet is the 2× one: every place of the layout, every line and font is twice as large, and the
 // boxes and bars drawn are in the canvas's pixels.
-EdgeDrawing drawEdgeStatistics(Bitmap32& canvas, const EdgeStatistics& edge, const Bitmap32& sheet,
-                               int32_t scale = 1);
+EdgeDrawing drawEdgeStatistics(Bitmap32& canvas, const EdgeStatistics& edge, const Bitmap32& sheet, int32_t scale = 1);
 
 // The Edge view of a history: its statistics over the complete tests, the rule baselines reading the
 // question bars through `readCloses`, drawn on the sheet.
 EdgeDrawing drawEdge(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets,
-                      const QuestionClosesReader& readCloses = readQuestionClosesFromPriceFile);
+                     const QuestionClosesReader& readCloses = readQuestionClosesFromPriceFile);
 
 }  // namespace candora

@@ -97,7 +97,8 @@ void drawSessionProfits(NumberWriter& w, const PracticeTest& t, const Conversion
   const int answered = t.answeredCount();
   for (int k = 1; k <= answered && k <= kSessionCount; ++k) {
     const float profit = t.session(k).grossProfit(table);
-    w.plainEndingAt(388 + 88 * ((k - 1) % 5), 64 + 96 * ((k - 1) / 5), money(profit), gainRow(profit), DigitSize::Small);
+    w.plainEndingAt(388 + 88 * ((k - 1) % 5), 64 + 96 * ((k - 1) / 5), money(profit), gainRow(profit),
+                    DigitSize::Small);
   }
 }
 
@@ -113,8 +114,7 @@ DigitColor ratingRow(float average) {
 template <typename Cell>
 void forEachCell(const ScoreHistory& history, Cell cell) {
   for (int s = 0; s < ScoreTimeScale::kCount; ++s)
-    for (int p = 0; p < Pair::kCount; ++p)
-      cell(s, p, history.pairRows[std::size_t(p)].timeScaleCells[std::size_t(s)]);
+    for (int p = 0; p < Pair::kCount; ++p) cell(s, p, history.pairRows[std::size_t(p)].timeScaleCells[std::size_t(s)]);
 }
 
 // --- bar charts -----------------------------------------------------------------------------------------
@@ -204,8 +204,8 @@ void drawMaxProfit(Bitmap32& canvas, const ScoreHistory& history, const ScoreShe
 void drawPair(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor) {
   startFrom(canvas, sheets.pictures().pairImage);
   for (int i = 0; i < Pair::kCount; ++i) {
-    drawBarAt(canvas, 90 + 39 * i, 119 + 39 * i, history.pairRows[std::size_t(i)].total.averageEvaluation(),
-              barColor, sheets.scale);
+    drawBarAt(canvas, 90 + 39 * i, 119 + 39 * i, history.pairRows[std::size_t(i)].total.averageEvaluation(), barColor,
+              sheets.scale);
   }
 }
 
@@ -220,13 +220,12 @@ void drawTimeScale(Bitmap32& canvas, const ScoreHistory& history, const ScoreShe
 void drawBar(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor) {
   startFrom(canvas, sheets.pictures().barAfterImage);
   for (int i = 0; i < kBarsAfterGroupCount; ++i) {
-    drawBarAt(canvas, 92 + 168 * i, 220 + 168 * i, history.barsAfterEvaluation[std::size_t(i)], barColor,
-              sheets.scale);
+    drawBarAt(canvas, 92 + 168 * i, 220 + 168 * i, history.barsAfterEvaluation[std::size_t(i)], barColor, sheets.scale);
   }
 }
 
-void drawScoreView(ScoreView view, Bitmap32& canvas, ScoreHistory& history, const ScoreSheets& sheets,
-                   Color32 barColor, const QuestionClosesReader& readCloses) {
+void drawScoreView(ScoreView view, Bitmap32& canvas, ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor,
+                   const QuestionClosesReader& readCloses) {
   switch (view) {
     case ScoreView::TestResult: drawTestResult(canvas, history, sheets); break;
     case ScoreView::TotalResult: drawTotalResult(canvas, history, sheets); break;

@@ -82,7 +82,7 @@ void drawTimeScale(Bitmap32& canvas, const ScoreHistory& history, const ScoreShe
 void drawBar(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor);
 
 // Draws a view. Only the Edge view reads price files, for its rule baselines, through `readCloses`.
-void drawScoreView(ScoreView view, Bitmap32& canvas, ScoreHistory& history, const ScoreSheets& sheets,
-                   Color32 barColor, const QuestionClosesReader& readCloses = readQuestionClosesFromPriceFile);
+void drawScoreView(ScoreView view, Bitmap32& canvas, ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor,
+                   const QuestionClosesReader& readCloses = readQuestionClosesFromPriceFile);
 
 }  // namespace candora

@@ -25,10 +25,12 @@ public:
     const QColor color = QColor::fromRgba(index.data(kColorRole).toUInt());
     painter->setFont(option.font);
     painter->setPen(color);
-    painter->drawText(QRect(r.left() + 2, r.top(), 14, r.height()), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("■"));
+    painter->drawText(QRect(r.left() + 2, r.top(), 14, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
+                      QStringLiteral("■"));
     painter->setPen(QColor(192, 192, 192));
     const QRect textRect(r.left() + 16, r.top(), r.width() - 16, r.height());
-    const QString text = option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textRect.width());
+    const QString text =
+        option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textRect.width());
     painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, text);
     painter->restore();
   }
@@ -44,11 +46,13 @@ const char* kButtonStyle =
     "QPushButton:pressed { background: rgb(40,40,40); }";
 const char* kBoxStyle =
     "QComboBox { background: rgb(66,66,66); color: silver; border: 1px solid rgb(90,90,90); padding-left: 3px; }"
-    "QComboBox QAbstractItemView { background: rgb(66,66,66); color: silver; selection-background-color: rgb(110,110,110); }";
+    "QComboBox QAbstractItemView { background: rgb(66,66,66); color: silver; selection-background-color: "
+    "rgb(110,110,110); }";
 
 }  // namespace
 
-ExtraChartsDialog::ExtraChartsDialog(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+ExtraChartsDialog::ExtraChartsDialog(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle(QStringLiteral("チャートの追加と削除"));
   setFixedSize(kClientWidth, kClientHeight);
   setAutoFillBackground(true);

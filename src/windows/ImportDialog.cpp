@@ -35,8 +35,9 @@ ImportDialog::ImportDialog(const QString& fileName, std::optional<Pair> proposed
   pairList_->setToolTip(QStringLiteral("The pair the file's bars belong to"));
   zoneList_->setEditable(true);
   for (const ZoneChoice& z : kZones) zoneList_->addItem(QString::fromUtf8(z.zone), QString::fromUtf8(z.what));
-  zoneList_->setToolTip(QStringLiteral("What the file's times are in: an IANA name (Europe/Helsinki), an offset "
-                                       "(-05:00) or a zone shifted by whole hours (America/New_York+7)"));
+  zoneList_->setToolTip(
+      QStringLiteral("What the file's times are in: an IANA name (Europe/Helsinki), an offset "
+                     "(-05:00) or a zone shifted by whole hours (America/New_York+7)"));
 
   auto* form = new QFormLayout(this);
   form->addRow(QStringLiteral("File"), new QLabel(QFileInfo(fileName).fileName(), this));

@@ -175,8 +175,7 @@ void ReviewWindow::showPlace() {
   const SessionRecord& session = navigator_->session();
   const Verdict verdict = verdictOf(session, *table_);
   QString heading = fromUtf8("Test " + std::to_string(navigator_->testNumber()) + " · " + testLine(test));
-  if (!test.isComplete())
-    heading += fromUtf8(" · unfinished, " + std::to_string(test.answeredCount()) + " answered");
+  if (!test.isComplete()) heading += fromUtf8(" · unfinished, " + std::to_string(test.answeredCount()) + " answered");
   if (navigator_->isWrongOnly())
     heading += fromUtf8(" · wrong answers only (" + std::to_string(navigator_->shownSessions().size()) + ")");
   testLine_->setText(heading.toHtmlEscaped());
@@ -201,9 +200,8 @@ void ReviewWindow::showPlace() {
 
 void ReviewWindow::askForPictureFile() {
   const QString suggested = QStringLiteral("test-%1.png").arg(navigator_->testNumber());
-  const QString fileName =
-      QFileDialog::getSaveFileName(this, QStringLiteral("Save the test as one picture"), suggested,
-                                   QStringLiteral("PNG pictures (*.png)"));
+  const QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Save the test as one picture"), suggested,
+                                                        QStringLiteral("PNG pictures (*.png)"));
   if (!fileName.isEmpty()) savePicture(fileName);
 }
 

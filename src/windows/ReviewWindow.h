@@ -31,8 +31,16 @@ class QuestionPicture;
 class ScorePicture;
 
 enum class ReviewCommand {
-  None, NextQuestion, PreviousQuestion, FirstQuestion, LastQuestion, NextTest, PreviousTest, WrongOnly,
-  SavePicture, Close
+  None,
+  NextQuestion,
+  PreviousQuestion,
+  FirstQuestion,
+  LastQuestion,
+  NextTest,
+  PreviousTest,
+  WrongOnly,
+  SavePicture,
+  Close
 };
 
 // The command of a key (a Qt::Key value) with its keyboard modifiers in the Review window.

@@ -104,7 +104,8 @@ void ScoreMenuBar::paintEvent(QPaintEvent*) {
   p.setPen(hovered_ >= 0 ? QColor(Qt::lightGray) : QColor(Qt::white));
   const QRect note = toQRect(ScoreMenuLayout::noteRect());
   const QString caption = QString::fromUtf8(kScoreMenuItems[std::size_t(noteItem)].caption);
-  const QString text = caption + QStringLiteral("  —  ") + QString::fromUtf8(kScoreMenuItems[std::size_t(noteItem)].note);
+  const QString text =
+      caption + QStringLiteral("  —  ") + QString::fromUtf8(kScoreMenuItems[std::size_t(noteItem)].note);
   p.drawText(note, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(text, Qt::ElideRight, note.width()));
 }
 

@@ -4,9 +4,7 @@
 
 namespace candora {
 
-ScorePicture::ScorePicture(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
+ScorePicture::ScorePicture(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void ScorePicture::setBitmap(const Bitmap32& bitmap, double scale) {
   if (bitmap.isEmpty()) {

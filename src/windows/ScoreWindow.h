@@ -49,7 +49,6 @@ public:
   const Bitmap32& picture() const { return board_.picture(); }
   Color32 barColor() const { return board_.barColor(); }
 
-
   // "Review the tests… (R)" in the board's right-click menu; the program opens the review on it.
   QAction* reviewAction() const { return reviewAction_; }
 

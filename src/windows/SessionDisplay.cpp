@@ -22,7 +22,7 @@ constexpr int kLastQuestionBar = SessionDisplay::kQuestionBars - 1;
 }  // namespace
 
 SessionDisplay::SessionDisplay(ChartWindow& chartWindow, ScoreWindow* score, const PictureStore& images,
-                                 const LineChartSetupList& setups, const ConversionTable& table)
+                               const LineChartSetupList& setups, const ConversionTable& table)
     : chartWindow_(chartWindow), score_(score), images_(images), setups_(setups), table_(table) {}
 
 ChartData SessionDisplay::loadSessionChart(const SessionRecord& session, int barCount) const {
@@ -58,8 +58,8 @@ void SessionDisplay::showPrompt(const PracticeTest& test, int sessionNo) {
   Bitmap32 prompt = images_.pictureAt(&PictureSet::promptImage, ratio);
   prompt.setFontScale(ratio);
   auto at = [ratio](int32_t logical) { return int32_t(std::lround(logical * ratio)); };
-  drawTextCentered(prompt, questionText(test.session(sessionNo)), kPromptFontSize, at(kPromptLeft),
-                   at(kPromptTop), at(kPromptWidth), at(kPromptHeight), kPromptTextColor);
+  drawTextCentered(prompt, questionText(test.session(sessionNo)), kPromptFontSize, at(kPromptLeft), at(kPromptTop),
+                   at(kPromptWidth), at(kPromptHeight), kPromptTextColor);
   chartWindow_.showOverlay(prompt, kPromptMillis, ratio);
 }
 

@@ -23,7 +23,7 @@ public:
 
   // None of these is owned; the score board may be null (then no latest-test view is refreshed).
   SessionDisplay(ChartWindow& chartWindow, ScoreWindow* score, const PictureStore& images,
-                  const LineChartSetupList& setups, const ConversionTable& table);
+                 const LineChartSetupList& setups, const ConversionTable& table);
 
   // The question and the answer read the session's price and indicator files before they touch
   // the chart: a file that cannot be read throws the reader's error, which names it, and leaves the

@@ -36,7 +36,8 @@ public:
         std::filesystem::create_directories(link);
         continue;
       }
-      if (!std::filesystem::exists(link)) std::filesystem::create_directory_symlink(std::filesystem::path(CANDORA_BIN_DIR) / name, link);
+      if (!std::filesystem::exists(link))
+        std::filesystem::create_directory_symlink(std::filesystem::path(CANDORA_BIN_DIR) / name, link);
     }
     setApplicationPath(root_.string());
   }
@@ -95,9 +96,8 @@ inline std::unique_ptr<CandoraApplication> makeApplication() {
 // Records every message box while it lives.
 struct BoxRecorder {
   BoxRecorder() {
-    previous = CandoraApplication::setMessageBox([this](const QString& title, const QString& text) {
-      boxes.push_back((title + ": " + text).toStdString());
-    });
+    previous = CandoraApplication::setMessageBox(
+        [this](const QString& title, const QString& text) { boxes.push_back((title + ": " + text).toStdString()); });
   }
   ~BoxRecorder() { CandoraApplication::setMessageBox(previous); }
   std::vector<std::string> boxes;

@@ -76,9 +76,9 @@ std::string writeRisingMinuteBars(const TempDir& dir) {
   for (int i = 0; i < 10 * 1440; ++i) {
     const int32_t close = 150000 + 2 * i + (i % 3 == 0 ? 1 : 0);
     char line[96];
-    std::snprintf(line, sizeof line, "%s,%d.%05d,%d.%05d,%d.%05d,%d.%05d\n",
-                  formatIsoMinutes(first + i).c_str(), open / 100000, open % 100000, (close + 3) / 100000,
-                  (close + 3) % 100000, (open - 3) / 100000, (open - 3) % 100000, close / 100000, close % 100000);
+    std::snprintf(line, sizeof line, "%s,%d.%05d,%d.%05d,%d.%05d,%d.%05d\n", formatIsoMinutes(first + i).c_str(),
+                  open / 100000, open % 100000, (close + 3) / 100000, (close + 3) % 100000, (open - 3) / 100000,
+                  (open - 3) % 100000, close / 100000, close % 100000);
     out << line;
     open = close;
   }

@@ -28,9 +28,8 @@ class QtMessageCatcher {
 public:
   QtMessageCatcher() {
     qtMessages().clear();
-    previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
-      qtMessages().push_back(text.toStdString());
-    });
+    previous_ = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { qtMessages().push_back(text.toStdString()); });
   }
   ~QtMessageCatcher() { qInstallMessageHandler(previous_); }
 

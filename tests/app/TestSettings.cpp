@@ -24,7 +24,8 @@ public:
   void setSoundEnabled(bool enabled) override { sound = enabled; }
   std::string lineChartSetupListString() const override { return setups; }
   void setLineChartSetupListString(const std::string& text) override {
-    if (text.find_first_not_of("0123456789,") != std::string::npos) throw ConvertError("'" + text + "' is not a number");
+    if (text.find_first_not_of("0123456789,") != std::string::npos)
+      throw ConvertError("'" + text + "' is not a number");
     setups = text;
   }
   ScreenRect frame(WindowKind f) const override {
@@ -69,10 +70,19 @@ std::string readAll(const std::string& file) {
 }  // namespace
 
 TEST(IniFileTest, ReadsIntegersTheIniWay) {
-  const std::vector<std::pair<std::string, std::optional<int>>> cases = {
-      {"32", 32}, {" -7 ", -7}, {"0x20", 32}, {"0XfF", 255}, {"+5", 5}, {"abc", std::nullopt},
-      {"", std::nullopt}, {"12px", std::nullopt}, {"0x", std::nullopt}, {"2147483647", 2147483647},
-      {"-2147483648", -2147483647 - 1}, {"2147483648", std::nullopt}, {"99999999999999999999999", std::nullopt}};
+  const std::vector<std::pair<std::string, std::optional<int>>> cases = {{"32", 32},
+                                                                         {" -7 ", -7},
+                                                                         {"0x20", 32},
+                                                                         {"0XfF", 255},
+                                                                         {"+5", 5},
+                                                                         {"abc", std::nullopt},
+                                                                         {"", std::nullopt},
+                                                                         {"12px", std::nullopt},
+                                                                         {"0x", std::nullopt},
+                                                                         {"2147483647", 2147483647},
+                                                                         {"-2147483648", -2147483647 - 1},
+                                                                         {"2147483648", std::nullopt},
+                                                                         {"99999999999999999999999", std::nullopt}};
   for (const auto& [text, expected] : cases) EXPECT_EQ(parseIniInteger(text), expected) << text;
 }
 
@@ -163,8 +173,8 @@ TEST(ConfigTest, APositionOnNoScreenGoesToItsDefaultPlaceOnThePrimaryScreen) {
   FakeHost host;
   host.screenList = {{1920, 0, 1280, 1024}, {0, 100, 1920, 1080}};
   Settings config(host, dir.write("config.txt",
-                                 "[form]\nmainXPos=5000\nmainYPos=50\nscoreXPos=2000\nscoreYPos=500\n"
-                                 "chartXPos=-590\nchartYPos=10\nhintXPos=100\nhintYPos=-400\n"));
+                                  "[form]\nmainXPos=5000\nmainYPos=50\nscoreXPos=2000\nscoreYPos=500\n"
+                                  "chartXPos=-590\nchartYPos=10\nhintXPos=100\nhintYPos=-400\n"));
   EXPECT_EQ(host.place[0], (std::array<int, 2>{1920, 470}));  // beyond every screen
   EXPECT_EQ(host.place[1], (std::array<int, 2>{2000, 500}));  // on the second screen: kept
   EXPECT_EQ(host.place[2], (std::array<int, 2>{1920, 0}));    // only a sliver showed

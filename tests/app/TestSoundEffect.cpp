@@ -67,12 +67,12 @@ TEST(ChooseSound, FollowsTheGrossOutcomeWithTheZeroTolerance) {
     SoundKind kind;
   };
   const Row rows[] = {
-      {0.35f, Position::Long, SoundKind::Correct},    {0.35f, Position::Short, SoundKind::Correct},
-      {-0.12f, Position::Long, SoundKind::Wrong},     {-0.12f, Position::Short, SoundKind::Wrong},
-      {0.0002f, Position::Long, SoundKind::Correct},  {-0.0002f, Position::Short, SoundKind::Wrong},
-      {0.0001f, Position::Long, SoundKind::Stay},     {-0.00005f, Position::Short, SoundKind::Stay},
-      {0.0f, Position::Long, SoundKind::Stay},        {0.0f, Position::Stay, SoundKind::Stay},
-      {0.0f, Position::Undefined, SoundKind::Stay},   {nan, Position::Long, SoundKind::Stay},
+      {0.35f, Position::Long, SoundKind::Correct},   {0.35f, Position::Short, SoundKind::Correct},
+      {-0.12f, Position::Long, SoundKind::Wrong},    {-0.12f, Position::Short, SoundKind::Wrong},
+      {0.0002f, Position::Long, SoundKind::Correct}, {-0.0002f, Position::Short, SoundKind::Wrong},
+      {0.0001f, Position::Long, SoundKind::Stay},    {-0.00005f, Position::Short, SoundKind::Stay},
+      {0.0f, Position::Long, SoundKind::Stay},       {0.0f, Position::Stay, SoundKind::Stay},
+      {0.0f, Position::Undefined, SoundKind::Stay},  {nan, Position::Long, SoundKind::Stay},
   };
   for (const Row& r : rows)
     EXPECT_EQ(chooseSound(r.gross, Position(r.position)), r.kind)

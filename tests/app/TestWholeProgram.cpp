@@ -198,10 +198,10 @@ TEST(WholeProgramTest, AScoreHistoryThatCannotBeSavedAtCloseSaysSoNamingTheFile)
     program.main.close();
   }
   ASSERT_EQ(recorder.boxes.size(), 1u);
-  EXPECT_EQ(recorder.boxes[0].rfind("Candora: Error: The score history could not be saved. Cannot write \"" +
-                                        folder.user("score.txt") + "\"",
-                                    0),
-            0u)
+  EXPECT_EQ(
+      recorder.boxes[0].rfind(
+          "Candora: Error: The score history could not be saved. Cannot write \"" + folder.user("score.txt") + "\"", 0),
+      0u)
       << recorder.boxes[0];
 }
 
@@ -230,9 +230,9 @@ TEST(WholeProgramTest, HostileSettingsAndScoreFilesGiveAtMostOneBoxAndATestStill
   auto app = makeApplication();
   struct Case {
     const char* what;
-    const char* file;      // in user/
-    std::string content;   // empty: a named pipe
-    std::size_t boxes;     // at start; none may follow
+    const char* file;     // in user/
+    std::string content;  // empty: a named pipe
+    std::size_t boxes;    // at start; none may follow
     const char* saysAtStart;
   };
   const std::vector<Case> cases = {

@@ -57,10 +57,10 @@ protected:
     ensureGuiApplication();
     previousPath = applicationPath();
     setApplicationPath(dir.path().string() + "/");
-    pairList = std::make_unique<PairList>(dir.write(
-        "etc/pairinfo.txt",
-        "0,EURUSD,0.00000,0.00001,5,10\r\n1,GBPUSD,0.00000,0.00001,5,15\r\n2,USDCHF,0.00000,0.00001,5,15\r\n"
-        "3,USDJPY,0.000,0.001,3,8\r\n"));
+    pairList = std::make_unique<PairList>(
+        dir.write("etc/pairinfo.txt",
+                  "0,EURUSD,0.00000,0.00001,5,10\r\n1,GBPUSD,0.00000,0.00001,5,15\r\n2,USDCHF,0.00000,0.00001,5,15\r\n"
+                  "3,USDJPY,0.000,0.001,3,8\r\n"));
     setPairList(pairList.get());
     std::filesystem::create_directories(dir.path() / "ohlc");
     std::filesystem::create_directories(dir.path() / "valueList");
@@ -90,7 +90,8 @@ protected:
     std::vector<Bar> bars;
     for (int i = 0; i < n; ++i) {
       const int32_t base = 100000 + 10 * i;
-      bars.push_back(i % 2 == 0 ? Bar{base, base + 40, base - 20, base + 25} : Bar{base + 25, base + 45, base - 15, base});
+      bars.push_back(i % 2 == 0 ? Bar{base, base + 40, base - 20, base + 25}
+                                : Bar{base + 25, base + 45, base - 15, base});
     }
     return bars;
   }

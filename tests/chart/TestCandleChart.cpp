@@ -247,9 +247,7 @@ TEST_F(CandleChartTest, TheComposedPictureShowsCandlesOverTheBackground) {
   EXPECT_EQ(picture.pixel(94, chart->priceY(100039)), kWickColor);
   // Layers shown at their natural size: the 846-pixel chart is not squeezed into the 845 view.
   for (int32_t x = 0; x < 845; ++x) {
-    ASSERT_EQ(picture.pixel(x, 421),
-              blendSourceOver(layer(ChartLayer::Frame).pixel(x, 421), Color32(0xFF000000)))
-        << x;
+    ASSERT_EQ(picture.pixel(x, 421), blendSourceOver(layer(ChartLayer::Frame).pixel(x, 421), Color32(0xFF000000))) << x;
   }
 }
 

@@ -39,8 +39,8 @@ TEST_F(ChartDecorations, RailsCarryATickEveryFivePixels) {
   const Bitmap32& frame = layer(ChartLayer::Frame);
   for (int y = 38; y <= 416; ++y) {
     const bool tick = (y - 38) % 5 == 0;
-    EXPECT_EQ(frame.pixel(66, y) != Color32(0), tick) << y;   // left, x = L − 11 to L − 9
-    EXPECT_EQ(frame.pixel(780, y) != Color32(0), tick) << y;  // right, x = R + 11 to R + 9
+    EXPECT_EQ(frame.pixel(66, y) != Color32(0), tick) << y;     // left, x = L − 11 to L − 9
+    EXPECT_EQ(frame.pixel(780, y) != Color32(0), tick) << y;    // right, x = R + 11 to R + 9
     EXPECT_EQ(frame.pixel(69, y) != Color32(0), y < 416) << y;  // left rail, its last pixel left out
   }
 }
@@ -141,7 +141,7 @@ TEST_F(ChartDecorations, AnswerMarksSitOnTheEntryAndExitClosesAndVeilTheQuestion
   const int32_t yEntry = chart->priceY(100190);  // bar 19 closes at its base
   const int32_t yExit = chart->priceY(100290);
   for (const int32_t y : {yEntry, yExit}) {
-    EXPECT_EQ(marks.pixel(left - 1, y), kVeilColor);  // the veil alone: the line starts at the body edge
+    EXPECT_EQ(marks.pixel(left - 1, y), kVeilColor);   // the veil alone: the line starts at the body edge
     EXPECT_EQ(marks.pixel(right, y), kMarkLineColor);  // the last pixel is included
     EXPECT_EQ(marks.pixel(right + 1, y), Color32(0));
     // Right of the veil the line is bare silver.
@@ -174,8 +174,7 @@ TEST_F(ChartDecorations, AResizeRedrawsTheAnswerMarksAtTheNewSize) {
   EXPECT_EQ(marks.width(), 1201);
   const int32_t right = chart->barX(29) + chart->halfBodyWidth();
   EXPECT_EQ(marks.pixel(right, chart->priceY(100190)), kMarkLineColor);
-  EXPECT_EQ(marks.pixel(chart->barX(19) + chart->halfBodyWidth() - 1, chart->plotRect().bottom - 1),
-            kVeilColor);
+  EXPECT_EQ(marks.pixel(chart->barX(19) + chart->halfBodyWidth() - 1, chart->plotRect().bottom - 1), kVeilColor);
   // Drawn once each: the veil is not blended twice.
   EXPECT_EQ(marks.pixel(chart->barX(0), 100), kVeilColor);
 }

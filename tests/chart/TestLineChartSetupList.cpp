@@ -78,9 +78,9 @@ TEST(LineChartSetupList, ShowsKindAndPeriodButNoPeriodForTheClose) {
 }
 
 TEST(LineChartSetupList, ColoursFollowThePlaceInTheList) {
-  EXPECT_EQ(lineChartColor(0), Color32(0xFF00FFFF));   // aqua
-  EXPECT_EQ(lineChartColor(1), Color32(0xFF0000FF));   // blue
-  EXPECT_EQ(lineChartColor(2), Color32(0xFFFFFBF0));   // cream
+  EXPECT_EQ(lineChartColor(0), Color32(0xFF00FFFF));  // aqua
+  EXPECT_EQ(lineChartColor(1), Color32(0xFF0000FF));  // blue
+  EXPECT_EQ(lineChartColor(2), Color32(0xFFFFFBF0));  // cream
   EXPECT_EQ(lineChartColor(15), lineChartColor(0));
   EXPECT_EQ(lineChartColor(29), lineChartColor(14));
   // Deleting the first of three moves the others up to the first two places.

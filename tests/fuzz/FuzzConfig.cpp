@@ -12,8 +12,8 @@ using namespace candora;
 
 namespace {
 
-const char* const kWindowKeys[] = {"mainXPos", "mainYPos", "scoreXPos", "scoreYPos", "chartXPos",
-                                 "chartYPos", "chartWidth", "chartHeight", "hintXPos", "hintYPos"};
+const char* const kWindowKeys[] = {"mainXPos",  "mainYPos",   "scoreXPos",   "scoreYPos", "chartXPos",
+                                   "chartYPos", "chartWidth", "chartHeight", "hintXPos",  "hintYPos"};
 
 }  // namespace
 

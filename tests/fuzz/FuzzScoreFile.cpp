@@ -1,6 +1,6 @@
 // The score history (user/score.txt): the file's text as the store reads it at start-up and the
-// message about what it could not read, then the statistics over whatever tests survived, priced through a fixed pair list and an empty
-// conversion table.
+// message about what it could not read, then the statistics over whatever tests survived, priced through a fixed pair
+// list and an empty conversion table.
 
 #include <memory>
 

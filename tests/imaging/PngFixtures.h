@@ -13,13 +13,13 @@ namespace candora::testing {
 struct PngSpec {
   int width = 0;
   int height = 0;
-  int colorType = 0;   // PNG_COLOR_TYPE_*
+  int colorType = 0;  // PNG_COLOR_TYPE_*
   int bitDepth = 8;
   bool interlaced = false;
-  std::vector<uint8_t> pixels;             // packed rows as the file stores them (16-bit samples big-endian)
-  std::vector<uint8_t> palette;            // RGB triples, palette pictures only
-  std::vector<uint8_t> paletteAlpha;       // tRNS of a palette picture
-  std::vector<uint16_t> colorKey;          // tRNS of a grey (1 value) or RGB (3 values) picture
+  std::vector<uint8_t> pixels;        // packed rows as the file stores them (16-bit samples big-endian)
+  std::vector<uint8_t> palette;       // RGB triples, palette pictures only
+  std::vector<uint8_t> paletteAlpha;  // tRNS of a palette picture
+  std::vector<uint16_t> colorKey;     // tRNS of a grey (1 value) or RGB (3 values) picture
 };
 
 // Throws std::runtime_error when libpng refuses the description.

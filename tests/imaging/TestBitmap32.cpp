@@ -51,7 +51,7 @@ TEST(Bitmap32, FillRectClipsAndExcludesRightAndBottom) {
   EXPECT_EQ(b.pixel(0, 0), Color32(0x80FF0000));
   b.fillRect(4, 3, 100, 100, kBlue);
   EXPECT_EQ(b.pixel(4, 3), kBlue);
-  b.fillRect(3, 0, 3, 4, kRed);  // zero width
+  b.fillRect(3, 0, 3, 4, kRed);    // zero width
   b.fillRect(10, 10, 2, 2, kRed);  // inverted
   EXPECT_EQ(sketch(b), "###..\n###..\n.....\n....#\n");
 }
@@ -99,7 +99,8 @@ TEST(Bitmap32, SourceOverOfStraightAlphaColours) {
   };
   const Case cases[] = {
       {Color32(0xCC0000FF), Color32(0x00000000), Color32(0xCC0000FF)},  // onto transparent: exactly the source
-      {Color32(0xCC0000FF), Color32(0x00FFFFFF), Color32(0xCC0000FF)},  // the colour of a transparent pixel does not count
+      {Color32(0xCC0000FF), Color32(0x00FFFFFF),
+       Color32(0xCC0000FF)},  // the colour of a transparent pixel does not count
       {Color32(0x80FF0000), Color32(0xFFFFFFFF), Color32(0xFFFF7F7F)},  // 255·128/255 + 255·127/255
       {Color32(0x80FF0000), Color32(0x800000FF), Color32(0xC0AA0055)},  // a 192, r 255·128/191.75, b 255·63.75/191.75
       {Color32(0xFF123456), Color32(0xFFABCDEF), Color32(0xFF123456)},
@@ -139,10 +140,10 @@ TEST(Bitmap32, StretchedDrawIsNearestNeighbour) {
   Bitmap32 target(5, 5);
   source.drawTo(target, Rect{1, 1, 5, 5}, Rect{0, 0, 2, 2});
   const uint32_t expected[5][5] = {{0, 0, 0, 0, 0},
-                                    {0, 0xFF000001, 0xFF000001, 0xFF000002, 0xFF000002},
-                                    {0, 0xFF000001, 0xFF000001, 0xFF000002, 0xFF000002},
-                                    {0, 0xFF000003, 0xFF000003, 0xFF000004, 0xFF000004},
-                                    {0, 0xFF000003, 0xFF000003, 0xFF000004, 0xFF000004}};
+                                   {0, 0xFF000001, 0xFF000001, 0xFF000002, 0xFF000002},
+                                   {0, 0xFF000001, 0xFF000001, 0xFF000002, 0xFF000002},
+                                   {0, 0xFF000003, 0xFF000003, 0xFF000004, 0xFF000004},
+                                   {0, 0xFF000003, 0xFF000003, 0xFF000004, 0xFF000004}};
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 5; ++x) EXPECT_EQ(target.pixel(x, y), Color32(expected[y][x])) << x << "," << y;
 

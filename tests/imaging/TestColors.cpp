@@ -28,7 +28,8 @@ TEST(Colors, NamedConversionsPutEachChannelInItsPlace) {
   EXPECT_EQ(opaque(Color32(0x00123456)), Color32(0xFF123456));
   EXPECT_EQ(color32(0x12, 0x34, 0x56, 0x78), Color32(0x78123456));
   const Color32 c(0x80FF4020);
-  EXPECT_EQ(std::vector<int>({alphaOf(c), redOf(c), greenOf(c), blueOf(c)}), std::vector<int>({0x80, 0xFF, 0x40, 0x20}));
+  EXPECT_EQ(std::vector<int>({alphaOf(c), redOf(c), greenOf(c), blueOf(c)}),
+            std::vector<int>({0x80, 0xFF, 0x40, 0x20}));
 }
 
 TEST(Colors, PrintInTheFormTheyAreWritten) {

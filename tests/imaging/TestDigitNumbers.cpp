@@ -79,9 +79,9 @@ TEST_F(Numbering, PaddedNumbersCountTheSignAndNeverCut) {
     int32_t value, digits;
     const char* text;
   };
-  const Case cases[] = {{7, 3, "007"}, {1234, 3, "1234"}, {-5, 3, "-05"}, {-123, 3, "-123"},
-                        {0, 6, "000000"}, {999, 3, "999"}, {1250, 3, "1250"}, {-7, 2, "-7"},
-                        {5, 0, "5"}, {-2147483647 - 1, 3, "-2147483648"}};
+  const Case cases[] = {
+      {7, 3, "007"},   {1234, 3, "1234"}, {-5, 3, "-05"}, {-123, 3, "-123"}, {0, 6, "000000"},
+      {999, 3, "999"}, {1250, 3, "1250"}, {-7, 2, "-7"},  {5, 0, "5"},       {-2147483647 - 1, 3, "-2147483648"}};
   DigitNumbers numbering(file_);
   for (const Case& c : cases) {
     EXPECT_EQ(paddedNumberText(c.value, c.digits), c.text);

@@ -63,7 +63,7 @@ DigitNumbers* GeneratedPictures::numbering_ = nullptr;
 TEST_F(GeneratedPictures, ScoreSheetsFillThePictureAreaAndTheChartBackgroundIsOpaque) {
   const PictureStore& m = *manager_;
   for (const Bitmap32* sheet : {&m.todayImage, &m.totalImage, &m.tableImage, &m.maxProfitImage, &m.pairImage,
-                                 &m.timeStepImage, &m.barAfterImage}) {
+                                &m.timeStepImage, &m.barAfterImage}) {
     EXPECT_EQ(sheet->width(), 768);
     EXPECT_EQ(sheet->height(), 410);
   }
@@ -74,11 +74,11 @@ TEST_F(GeneratedPictures, ScoreSheetsFillThePictureAreaAndTheChartBackgroundIsOp
 }
 
 TEST(GeneratedPictureSets, EveryPictureIsDrawnAgainAtTwiceTheSizeUnder2x) {
-  for (const char* name : {"numbering.png", "plane_parts.png", "plane_qu.png", "plane_bgmask.png",
-                           "plane_prompt.png", "plane_correct.png", "plane_wrong.png", "plane_even.png",
-                           "plane_today.png", "plane_total.png", "plane_table.png", "plane_maxprofit.png",
-                           "plane_pair.png", "plane_timestep.png", "plane_barafter.png", "plane_edge.png",
-                           "icon-48.png", "icon-256.png"}) {
+  for (const char* name :
+       {"numbering.png", "plane_parts.png", "plane_qu.png", "plane_bgmask.png", "plane_prompt.png", "plane_correct.png",
+        "plane_wrong.png", "plane_even.png", "plane_today.png", "plane_total.png", "plane_table.png",
+        "plane_maxprofit.png", "plane_pair.png", "plane_timestep.png", "plane_barafter.png", "plane_edge.png",
+        "icon-48.png", "icon-256.png"}) {
     SCOPED_TRACE(name);
     Bitmap32 single, doubled;
     loadPngImage(single, kImageDir + "/" + name);

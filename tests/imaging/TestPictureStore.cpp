@@ -14,11 +14,10 @@ namespace {
 
 using testing::TempDir;
 
-const char* const kSheetNames[] = {"plane_parts.png",     "plane_qu.png",      "plane_today.png",
-                                   "plane_total.png",     "plane_table.png",   "plane_maxprofit.png",
-                                   "plane_pair.png",      "plane_barafter.png", "plane_timestep.png",
-                                   "plane_bgmask.png",    "plane_correct.png", "plane_wrong.png",
-                                   "plane_even.png",      "plane_prompt.png",  "plane_edge.png"};
+const char* const kSheetNames[] = {
+    "plane_parts.png",     "plane_qu.png",    "plane_today.png",    "plane_total.png",    "plane_table.png",
+    "plane_maxprofit.png", "plane_pair.png",  "plane_barafter.png", "plane_timestep.png", "plane_bgmask.png",
+    "plane_correct.png",   "plane_wrong.png", "plane_even.png",     "plane_prompt.png",   "plane_edge.png"};
 
 // A label sheet whose every pixel tells where it came from.
 Color32 sheetPixel(int x, int y) { return color32(uint8_t(x), uint8_t(y), uint8_t(x + y), uint8_t(100 + y % 100)); }
@@ -77,10 +76,10 @@ TEST_F(BitmapManager, LoadsEverySheetWithItsDrawMode) {
   EXPECT_EQ(m.questionImage.width(), 2);
   EXPECT_EQ(m.questionImage.pixel(1, 0), Color32(0xFF040506));
   EXPECT_EQ(m.questionImage.drawMode(), DrawMode::Opaque);
-  const std::pair<const Bitmap32*, int> sheets[] = {
-      {&m.todayImage, 2},    {&m.totalImage, 3},     {&m.tableImage, 4},    {&m.maxProfitImage, 5},
-      {&m.pairImage, 6},     {&m.barAfterImage, 7},  {&m.timeStepImage, 8}, {&m.bgMaskImage, 9},
-      {&m.correctImage, 10}, {&m.wrongImage, 11},    {&m.evenImage, 12},    {&m.promptImage, 13}};
+  const std::pair<const Bitmap32*, int> sheets[] = {{&m.todayImage, 2},     {&m.totalImage, 3},  {&m.tableImage, 4},
+                                                    {&m.maxProfitImage, 5}, {&m.pairImage, 6},   {&m.barAfterImage, 7},
+                                                    {&m.timeStepImage, 8},  {&m.bgMaskImage, 9}, {&m.correctImage, 10},
+                                                    {&m.wrongImage, 11},    {&m.evenImage, 12},  {&m.promptImage, 13}};
   for (const auto& [bitmap, i] : sheets) {
     EXPECT_EQ(bitmap->width(), 3 + i) << kSheetNames[i];
     EXPECT_EQ(bitmap->pixel(0, 0), color32(uint8_t(i), 0, 0, 255)) << kSheetNames[i];

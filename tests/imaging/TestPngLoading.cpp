@@ -27,10 +27,16 @@ std::vector<LoadCase> loadCases() {
 
   // RGB with a colour key: exactly the pixels of the key colour become transparent, colour kept.
   cases.push_back({"rgb colour key",
-                   {3, 2, PNG_COLOR_TYPE_RGB, 8, false,
+                   {3,
+                    2,
+                    PNG_COLOR_TYPE_RGB,
+                    8,
+                    false,
                     {10, 20, 30, 10, 20, 31, 200, 100, 50,  //
                      0, 0, 0, 10, 20, 30, 255, 255, 255},
-                    {}, {}, {10, 20, 30}},
+                    {},
+                    {},
+                    {10, 20, 30}},
                    true,
                    {Color32(0x000A141E), Color32(0xFF0A141F), Color32(0xFFC86432), Color32(0xFF000000),
                     Color32(0x000A141E), Color32(0xFFFFFFFF)}});
@@ -38,9 +44,15 @@ std::vector<LoadCase> loadCases() {
   // 16-bit samples are compared with the key at full depth: 0x1234 is the key, 0x1235 is not,
   // although both scale to the same 8-bit value.
   cases.push_back({"16-bit rgb colour key",
-                   {2, 1, PNG_COLOR_TYPE_RGB, 16, false,
+                   {2,
+                    1,
+                    PNG_COLOR_TYPE_RGB,
+                    16,
+                    false,
                     {0x12, 0x34, 0x12, 0x34, 0x12, 0x34, 0x12, 0x35, 0x12, 0x34, 0x12, 0x34},
-                    {}, {}, {0x1234, 0x1234, 0x1234}},
+                    {},
+                    {},
+                    {0x1234, 0x1234, 0x1234}},
                    true,
                    {Color32(0x00121212), Color32(0xFF121212)}});
 
@@ -51,22 +63,26 @@ std::vector<LoadCase> loadCases() {
 
   // An alpha channel is copied as it is.
   cases.push_back({"rgba",
-                   {3, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, false,
-                    {255, 0, 0, 0, 0, 255, 0, 128, 1, 2, 3, 255},
-                    {}, {}, {}},
+                   {3, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, false, {255, 0, 0, 0, 0, 255, 0, 128, 1, 2, 3, 255}, {}, {}, {}},
                    true,
                    {Color32(0x00FF0000), Color32(0x8000FF00), Color32(0xFF010203)}});
 
-  cases.push_back({"interlaced rgba",
-                   {3, 3, PNG_COLOR_TYPE_RGB_ALPHA, 8, true,
-                    {1, 0, 0, 10, 2, 0, 0, 20, 3, 0, 0, 30,  //
-                     4, 0, 0, 40, 5, 0, 0, 50, 6, 0, 0, 60,  //
-                     7, 0, 0, 70, 8, 0, 0, 80, 9, 0, 0, 90},
-                    {}, {}, {}},
-                   true,
-                   {Color32(0x0A010000), Color32(0x14020000), Color32(0x1E030000), Color32(0x28040000),
-                    Color32(0x32050000), Color32(0x3C060000), Color32(0x46070000), Color32(0x50080000),
-                    Color32(0x5A090000)}});
+  cases.push_back(
+      {"interlaced rgba",
+       {3,
+        3,
+        PNG_COLOR_TYPE_RGB_ALPHA,
+        8,
+        true,
+        {1, 0, 0, 10, 2, 0, 0, 20, 3, 0, 0, 30,  //
+         4, 0, 0, 40, 5, 0, 0, 50, 6, 0, 0, 60,  //
+         7, 0, 0, 70, 8, 0, 0, 80, 9, 0, 0, 90},
+        {},
+        {},
+        {}},
+       true,
+       {Color32(0x0A010000), Color32(0x14020000), Color32(0x1E030000), Color32(0x28040000), Color32(0x32050000),
+        Color32(0x3C060000), Color32(0x46070000), Color32(0x50080000), Color32(0x5A090000)}});
 
   cases.push_back({"grey with alpha",
                    {2, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, {50, 0, 60, 200}, {}, {}, {}},
@@ -75,8 +91,7 @@ std::vector<LoadCase> loadCases() {
 
   // A palette's transparency table is not applied: the picture loads opaque.
   cases.push_back({"palette with transparency table",
-                   {3, 1, PNG_COLOR_TYPE_PALETTE, 8, false, {0, 1, 2},
-                    {255, 0, 0, 0, 255, 0, 0, 0, 255}, {0, 128}, {}},
+                   {3, 1, PNG_COLOR_TYPE_PALETTE, 8, false, {0, 1, 2}, {255, 0, 0, 0, 255, 0, 0, 0, 255}, {0, 128}, {}},
                    false,
                    {Color32(0xFFFF0000), Color32(0xFF00FF00), Color32(0xFF0000FF)}});
 

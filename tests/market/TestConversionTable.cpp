@@ -12,8 +12,8 @@ namespace {
 
 // Columns: minutes, USDJPY, EURJPY, GBPJPY, CHFJPY, AUDJPY, NZDJPY.
 std::string row(int32_t day, int usd, int eur, int gbp = 200000, int chf = 90000, int aud = 80000, int nzd = -999999) {
-  return std::to_string(day) + "," + std::to_string(usd) + "," + std::to_string(eur) + "," + std::to_string(gbp) +
-         "," + std::to_string(chf) + "," + std::to_string(aud) + "," + std::to_string(nzd) + "\r\n";
+  return std::to_string(day) + "," + std::to_string(usd) + "," + std::to_string(eur) + "," + std::to_string(gbp) + "," +
+         std::to_string(chf) + "," + std::to_string(aud) + "," + std::to_string(nzd) + "\r\n";
 }
 
 class ConversionTest : public ::testing::Test {
@@ -30,8 +30,8 @@ protected:
     pairListScope = std::make_unique<PairListScope>(pairList.get());
   }
   ConversionTable threeDays() {
-    const std::string text = row(day0, 110000, 160000) + row(day0 + 1440, 111000, -999999) +
-                             row(day0 + 2880, 112000, 162000);
+    const std::string text =
+        row(day0, 110000, 160000) + row(day0 + 1440, 111000, -999999) + row(day0 + 2880, 112000, 162000);
     return ConversionTable(dir.write("conversionrate.txt", text));
   }
 
@@ -46,8 +46,7 @@ protected:
 TEST_F(ConversionTest, YenPairsNeedNoTable) {
   const ConversionTable empty(dir.file("absent.txt"));
   EXPECT_EQ(empty.count(), 0);
-  for (uint8_t p : {Pair::USDJPY, Pair::EURJPY, Pair::NZDJPY})
-    EXPECT_EQ(empty.yenRate(Pair(p), day0, 100000), 1.0);
+  for (uint8_t p : {Pair::USDJPY, Pair::EURJPY, Pair::NZDJPY}) EXPECT_EQ(empty.yenRate(Pair(p), day0, 100000), 1.0);
   EXPECT_EQ(threeDays().yenRate(Pair(Pair::GBPJPY), day0 + 1440, 150000), 1.0);
 }
 

@@ -96,8 +96,12 @@ TEST(FileSafety, StaleTemporaryFilesOfTheProgramsOwnWritesAreRemovedAndNothingEl
   const std::string file = dir.write("score.txt", "history");
   for (const char* name : {"score.txt.tmp-a1B2c3", "score.txt.tmp-XXXXXX", "config.txt.tmp-q9w8e7"})
     dir.write(name, "left by a kill");
-  const std::vector<std::string> kept = {"score.txt",          "score.txt.tmp-abc",    "score.txt.tmp-abcdefg",
-                                         "score.txt.tmp-ab.de", "my score.txt.tmp-1",  "score.txt.bak-20240501-123456",
+  const std::vector<std::string> kept = {"score.txt",
+                                         "score.txt.tmp-abc",
+                                         "score.txt.tmp-abcdefg",
+                                         "score.txt.tmp-ab.de",
+                                         "my score.txt.tmp-1",
+                                         "score.txt.bak-20240501-123456",
                                          "config.txt.tmp-q9w8e7"};
   for (const std::string& name : kept)
     if (name != "score.txt") dir.write(name, "the user's");
@@ -140,7 +144,8 @@ TEST(FileSafety, ABatchReplacesEveryFileWithItsPiecesAndKeepsTheOldPermissions) 
   }
   EXPECT_EQ(contentOf(kept), "new content");
   EXPECT_EQ(contentOf(fresh), std::string("\0x", 2));
-  struct stat keptMode {}, freshMode {};
+  struct stat keptMode {
+  }, freshMode{};
   ASSERT_EQ(::stat(kept.c_str(), &keptMode), 0);
   ASSERT_EQ(::stat(fresh.c_str(), &freshMode), 0);
   EXPECT_EQ(keptMode.st_mode & 07777, 0600u);

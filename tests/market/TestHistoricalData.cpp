@@ -31,9 +31,7 @@ std::vector<HistoricalRecord> hourlyBars(int count, int32_t first = minutesOf(20
 
 class PriceFileTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    std::filesystem::create_directories(dir.path() / "ohlc");
-  }
+  void SetUp() override { std::filesystem::create_directories(dir.path() / "ohlc"); }
 
   std::string writeHourly(const std::vector<HistoricalRecord>& bars) {
     const std::string file = historicalDataFileName(kUsdJpy, kHour);

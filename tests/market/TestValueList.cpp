@@ -37,9 +37,7 @@ ValueListHeader headerOf(uint8_t type, int32_t first, std::size_t count) {
 
 class ValueListTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    std::filesystem::create_directories(dir.path() / "valueList");
-  }
+  void SetUp() override { std::filesystem::create_directories(dir.path() / "valueList"); }
 
   // Writes the hourly file of one value type of USDJPY "20 Bar" starting at kFirst.
   std::string write(uint8_t type, const std::vector<float>& values, int32_t first = kFirst) {
@@ -69,7 +67,7 @@ TEST_F(ValueListTest, FileNamesCarryThePeriodOnlyForKindsThatTakeOne) {
     const char* name;
   };
   const Case cases[] = {
-      {3, 5, 0, 2, "3_5_0.vll"},   {3, 5, 0, 15, "3_5_0.vll"},  {3, 5, 4, 2, "3_5_4_2.vll"},
+      {3, 5, 0, 2, "3_5_0.vll"},   {3, 5, 0, 15, "3_5_0.vll"},      {3, 5, 4, 2, "3_5_4_2.vll"},
       {3, 5, 3, 0, "3_5_3_0.vll"}, {0, 13, 5, 15, "0_13_5_15.vll"}, {15, 0, 6, 9, "15_0_6_9.vll"},
   };
   for (const Case& c : cases)
@@ -83,7 +81,8 @@ TEST_F(ValueListTest, WriterLayoutIsWhatTheReaderExpects) {
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_EQ(bytes.size(), static_cast<std::size_t>(4 * (20 + 3)));
   const auto floatAt = [&bytes](int n) {
-    return std::bit_cast<float>(static_cast<uint32_t>(readInt32LE(reinterpret_cast<const unsigned char*>(bytes.data()) + 4 * n)));
+    return std::bit_cast<float>(
+        static_cast<uint32_t>(readInt32LE(reinterpret_cast<const unsigned char*>(bytes.data()) + 4 * n)));
   };
   EXPECT_EQ(floatAt(0), 3.0f);
   EXPECT_EQ(floatAt(1), 5.0f);

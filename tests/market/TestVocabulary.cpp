@@ -38,9 +38,8 @@ TEST(Vocabulary, TimeStepsTable) {
     const char* candle;
     const char* span;
   };
-  const Row rows[] = {{0, 1, "1分足", "1分間"},       {2, 5, "5分足", "5分間"},
-                      {5, 60, "1時間足", "1時間"},    {8, 720, "12時間足", "12時間"},
-                      {11, 10080, "7日足", "7日間"}, {13, 43200, "30日足", "30日間"}};
+  const Row rows[] = {{0, 1, "1分足", "1分間"},       {2, 5, "5分足", "5分間"},      {5, 60, "1時間足", "1時間"},
+                      {8, 720, "12時間足", "12時間"}, {11, 10080, "7日足", "7日間"}, {13, 43200, "30日足", "30日間"}};
   for (const Row& r : rows) {
     const TimeStep step(r.ordinal);
     SCOPED_TRACE(r.candle);

@@ -84,7 +84,8 @@ protected:
 
   // The saw-tooth over the whole draw range and a little beyond.
   void writeSawPrices() {
-    writePrices(hourlyBars(PracticeEngine::kEarliestStart - 24 * 60, PracticeEngine::kLatestStart + 10 * 24 * 60, sawClose));
+    writePrices(
+        hourlyBars(PracticeEngine::kEarliestStart - 24 * 60, PracticeEngine::kLatestStart + 10 * 24 * 60, sawClose));
   }
 
   void openHistory() {
@@ -181,7 +182,8 @@ TEST_F(EngineTest, ValidShareBoundaries) {
 }
 
 TEST_F(EngineTest, EqualExitIsRejectedYetThe500thCandidateIsUsed) {
-  writePrices(hourlyBars(PracticeEngine::kEarliestStart, PracticeEngine::kLatestStart + 3000, [](int32_t) { return 100000; }));
+  writePrices(
+      hourlyBars(PracticeEngine::kEarliestStart, PracticeEngine::kLatestStart + 3000, [](int32_t) { return 100000; }));
   openHistory();
   fixRandom(0.25);
   const SessionRecord s = PracticeEngine::makeSession(kUsdJpy, kHour, 7);
@@ -195,7 +197,8 @@ TEST_F(EngineTest, CandidatesWithoutEndPointsDoNotSpendTheBudget) {
   // between the hole and the data: only the data draws count against the budget.
   const int32_t holeFrom = minutesOf(2009, 3, 2), holeTo = minutesOf(2009, 3, 9);
   std::vector<HistoricalRecord> bars;
-  for (const auto& bar : hourlyBars(PracticeEngine::kEarliestStart, PracticeEngine::kLatestStart + 3000, [](int32_t) { return 100000; }))
+  for (const auto& bar :
+       hourlyBars(PracticeEngine::kEarliestStart, PracticeEngine::kLatestStart + 3000, [](int32_t) { return 100000; }))
     if (bar.time < holeFrom || bar.time >= holeTo) bars.push_back(bar);
   writePrices(bars);
   openHistory();
@@ -235,9 +238,9 @@ TEST_F(EngineTest, WholeTestWalksThroughEveryState) {
     EXPECT_EQ(s.answerMillis, 1500 + n);
     EXPECT_EQ(s.position, position);
     const bool rose = s.exitRate > s.entryRate;
-    const char* sound = position.ordinal() == Position::Stay ? "stay"
+    const char* sound = position.ordinal() == Position::Stay             ? "stay"
                         : (position.ordinal() == Position::Long) == rose ? "correct"
-                                                                              : "wrong";
+                                                                         : "wrong";
     EXPECT_EQ(view.take(), (std::vector<std::string>{"answer " + std::to_string(n),
                                                      "result " + std::to_string(n) + " " + sound, "page 2"}));
     EXPECT_EQ(test.answeredCount(), n);
@@ -249,8 +252,8 @@ TEST_F(EngineTest, WholeTestWalksThroughEveryState) {
                                                        "prompt " + std::to_string(n + 1), "page 1"}));
     }
   }
-  EXPECT_EQ(view.take(), (std::vector<std::string>{"page 0", "show score", "hide chart", "hide dialog",
-                                                   "disable extra"}));
+  EXPECT_EQ(view.take(),
+            (std::vector<std::string>{"page 0", "show score", "hide chart", "hide dialog", "disable extra"}));
   EXPECT_EQ(engine->state(), PracticeState::Start);
   EXPECT_TRUE(test.isComplete());
   EXPECT_EQ(history->testCount, 1);
@@ -387,8 +390,8 @@ TEST_F(EngineTest, MissingPriceFileAddsNoTestAndKeepsTheEngineAtStart) {
 
 TEST_F(EngineTest, PriceFileWithoutChartsWithDataEndsWithAClearMessage) {
   // Two bars two months apart: a span to draw from, but no window has prices at its end points.
-  writePrices({{minutesOf(2005, 1, 3), 99000, 101000, 100000, 100000},
-               {minutesOf(2005, 3, 3), 99000, 101000, 100000, 100001}});
+  writePrices(
+      {{minutesOf(2005, 1, 3), 99000, 101000, 100000, 100000}, {minutesOf(2005, 3, 3), 99000, 101000, 100000, 100001}});
   openHistory();
   try {
     engine->startTest(kUsdJpy, kHour);

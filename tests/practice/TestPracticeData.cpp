@@ -38,8 +38,8 @@ protected:
     for (const uint8_t type : {0, 3, 4, 5, 6}) {
       const int group = CalcValueType(type).periodGroup();
       for (int p = 0; p < (group == 0 ? 1 : group == 1 ? 6 : 16); ++p) {
-        ValueListHeader header{pair, step, CalcValueType(type), CalcPeriod(uint8_t(p)), bars.front().time,
-                                bars.back().time};
+        ValueListHeader header{
+            pair, step, CalcValueType(type), CalcPeriod(uint8_t(p)), bars.front().time, bars.back().time};
         writeValueListFile(valueListFileName(pair, step, header.valueType, header.period), header,
                            std::vector<float>(bars.size(), MissingFloat));
       }
@@ -58,7 +58,7 @@ TEST_F(PracticeDataTest, OffersExactlyThePairsAndScalesWithAPriceFileAndAllItsIn
   writeData(Pair(Pair::GBPUSD), kSixHours, 100);
   std::filesystem::remove(valueListFileName(Pair(Pair::GBPUSD), kSixHours, CalcValueType(6), CalcPeriod(15)));
   writeData(Pair(Pair::AUDUSD), kHour, PracticeEngine::kLongestChartBars - 1);  // too short for the last sessions
-  writeData(Pair(Pair::NZDUSD), kTwoHours, 100);                       // not a scale of the score tables
+  writeData(Pair(Pair::NZDUSD), kTwoHours, 100);                                // not a scale of the score tables
   writeData(Pair(Pair::USDCHF), kHour, 100);
   std::filesystem::resize_file(historicalDataFileName(Pair(Pair::USDCHF), kHour), 20 * 16 + 99 * 16);
   writeData(Pair(Pair::USDCAD), kDay, 100);
@@ -110,7 +110,8 @@ TEST(ChartStartRangeTest, TheFixedYearsWhenCoveredOtherwiseTheFilesOwnSpan) {
   const int32_t y2005 = minutesOf(2005, 1, 1), y2015 = minutesOf(2015, 1, 1), y2017 = minutesOf(2017, 1, 1);
   const Case cases[] = {
       {y2005, minutesOf(2011, 12, 31), ChartStartRange{PracticeEngine::kEarliestStart, PracticeEngine::kLatestStart}},
-      {PracticeEngine::kEarliestStart, PracticeEngine::kLatestStart + tail, ChartStartRange{PracticeEngine::kEarliestStart, PracticeEngine::kLatestStart}},
+      {PracticeEngine::kEarliestStart, PracticeEngine::kLatestStart + tail,
+       ChartStartRange{PracticeEngine::kEarliestStart, PracticeEngine::kLatestStart}},
       // One bar short of the longest answer after 2011-01-01: the file's own span.
       {PracticeEngine::kEarliestStart, PracticeEngine::kLatestStart + tail - hour,
        ChartStartRange{PracticeEngine::kEarliestStart, PracticeEngine::kLatestStart - hour}},

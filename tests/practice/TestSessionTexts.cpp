@@ -26,9 +26,8 @@ TEST_F(SessionTextsTest, TheAnswerLinesShowProfitsRatesTimesAndTheTestSoFar) {
   auto test = makeTest({{kLong, 1250}, {kShort, 500}, {kStay, 700}});
   test->calculate(*table);
   const SessionRecord& win = test->session(1);
-  EXPECT_EQ(sessionResultLine(win, *table),
-            "   [収支]  1250円 (1242円)  [約定]  98.750  " + win.entryTime.toString() +
-                "    [決済]  100.000  " + win.exitTime.toString() + "    ");
+  EXPECT_EQ(sessionResultLine(win, *table), "   [収支]  1250円 (1242円)  [約定]  98.750  " + win.entryTime.toString() +
+                                                "    [決済]  100.000  " + win.exitTime.toString() + "    ");
   EXPECT_EQ(sessionResultLine(test->session(2), *table).rfind("   [収支]  -500円 (-508円)  [約定]  ", 0), 0u);
   EXPECT_EQ(sessionResultLine(test->session(3), *table).rfind("   [収支]  0円 (0円)  [約定]  ", 0), 0u);
   // The win rate counts the even Stay among the answers: one win in three.

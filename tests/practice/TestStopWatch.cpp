@@ -24,11 +24,11 @@ TEST_F(StopWatchTest, ElapsedIsModularAcrossTheWrap) {
     uint32_t start, read, elapsed;
   };
   const Row rows[] = {
-      {1000, 4500, 3500},                   // plain
-      {0xFFFFFF00u, 0x00000100u, 0x200},    // wrap between start and read
-      {0xFFFFFFFFu, 0x00000000u, 1},        // the very step of the wrap
-      {7, 7, 0},                            // answered within the same millisecond
-      {0, 0xFFFFFFFFu, 0xFFFFFFFFu},        // the longest span one wrap allows
+      {1000, 4500, 3500},                 // plain
+      {0xFFFFFF00u, 0x00000100u, 0x200},  // wrap between start and read
+      {0xFFFFFFFFu, 0x00000000u, 1},      // the very step of the wrap
+      {7, 7, 0},                          // answered within the same millisecond
+      {0, 0xFFFFFFFFu, 0xFFFFFFFFu},      // the longest span one wrap allows
   };
   for (const Row& r : rows) {
     StopWatch watch;

@@ -93,8 +93,7 @@ TEST_F(EdgeTest, SevenOfTenIsNotYetDistinguishableAndNamesTheCallsNeeded) {
   EXPECT_EQ(edge.calls.callCount(), 10);
   EXPECT_EQ(edge.verdict, EdgeVerdict::NotYetDistinguishable);
   EXPECT_EQ(edge.callsNeeded, 15);
-  EXPECT_EQ(edge.verdictText(),
-            "Not yet distinguishable from chance: about 15 more calls at 70% would show it.");
+  EXPECT_EQ(edge.verdictText(), "Not yet distinguishable from chance: about 15 more calls at 70% would show it.");
 }
 
 TEST_F(EdgeTest, AtOrBelowHalfNoNumberOfCallsWouldShowSkill) {
@@ -230,8 +229,8 @@ protected:
       const int32_t close = first + i * step;
       bars.push_back({start + i * 60, close - 50, close + 50, close, close});
     }
-    writeHistoricalDataFile(historicalDataFileName(Pair(Pair::USDJPY), TimeStep(5)), Pair(Pair::USDJPY),
-                            TimeStep(5), bars);
+    writeHistoricalDataFile(historicalDataFileName(Pair(Pair::USDJPY), TimeStep(5)), Pair(Pair::USDJPY), TimeStep(5),
+                            bars);
   }
 };
 
@@ -275,14 +274,26 @@ TEST(EdgeSpeed, ThirdsCutEvenlyAndKeepTiedAnswerTimesTogether) {
   };
   const Case cases[] = {
       {"nine distinct", {9000, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000}, {3, 3, 3}, {1, 4, 7}, {3, 6, 9}},
-      {"ten: the odd one to the fastest", {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000},
-       {4, 3, 3}, {1, 5, 8}, {4, 7, 10}},
-      {"eleven", {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 11000}, {4, 4, 3}, {1, 5, 9},
+      {"ten: the odd one to the fastest",
+       {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000},
+       {4, 3, 3},
+       {1, 5, 8},
+       {4, 7, 10}},
+      {"eleven",
+       {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 11000},
+       {4, 4, 3},
+       {1, 5, 9},
        {4, 8, 11}},
-      {"a tie across the first cut goes to the fastest", {1000, 2000, 3000, 3000, 3000, 4000, 5000, 6000, 7000},
-       {5, 1, 3}, {1, 4, 5}, {3, 4, 7}},
-      {"a tie across the second cut", {1000, 2000, 3000, 4000, 5000, 6000, 6000, 7000, 8000}, {3, 4, 2},
-       {1, 4, 7}, {3, 6, 8}},
+      {"a tie across the first cut goes to the fastest",
+       {1000, 2000, 3000, 3000, 3000, 4000, 5000, 6000, 7000},
+       {5, 1, 3},
+       {1, 4, 5},
+       {3, 4, 7}},
+      {"a tie across the second cut",
+       {1000, 2000, 3000, 4000, 5000, 6000, 6000, 7000, 8000},
+       {3, 4, 2},
+       {1, 4, 7},
+       {3, 6, 8}},
       {"all tied", {2500, 2500, 2500, 2500}, {4, 0, 0}, {2.5, 0, 0}, {2.5, 0, 0}},
       {"two", {2000, 1000}, {1, 1, 0}, {1, 2, 0}, {1, 2, 0}},
       {"none", {}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},

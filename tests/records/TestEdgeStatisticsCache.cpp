@@ -31,8 +31,8 @@ protected:
     std::string rows;
     for (uint8_t p = 0; p < Pair::kCount; ++p) {
       const bool yen = Pair(p).quoteCurrency() == "JPY";
-      rows += std::to_string(p) + ",X," + (yen ? "0.000,0.001,3," : "0.00000,0.00001,5,") + std::to_string(spread) +
-              "\r\n";
+      rows +=
+          std::to_string(p) + ",X," + (yen ? "0.000,0.001,3," : "0.00000,0.00001,5,") + std::to_string(spread) + "\r\n";
     }
     return rows;
   }
@@ -52,8 +52,8 @@ protected:
 
   // Yen rates that no float sum keeps exact, so that summing in another order changes the bits.
   void replaceTableWithUnevenRates() {
-    *table = ConversionTable(dir.write("etc/conversionrate.txt", std::to_string(day125) +
-                                                                     ",123457,150013,171929,111111,97531,86421\r\n"));
+    *table = ConversionTable(
+        dir.write("etc/conversionrate.txt", std::to_string(day125) + ",123457,150013,171929,111111,97531,86421\r\n"));
   }
 
   EdgeStatistics fresh(const ScoreHistory& history) const {
@@ -91,8 +91,8 @@ TEST_F(EdgeCacheTest, KeptFiguresAreGivenBackUntilTheirSourcesChange) {
       {"a test added", [&] { history.addTestResult(eurTest()); }},
       {"a new conversion table, the history calculated again",
        [&] {
-         *table = ConversionTable(dir.write("etc/conversionrate.txt", std::to_string(day125) +
-                                                                          ",125000,150000,125000,125000,125000,125000\r\n"));
+         *table = ConversionTable(dir.write("etc/conversionrate.txt",
+                                            std::to_string(day125) + ",125000,150000,125000,125000,125000,125000\r\n"));
          history.calculate();
        }},
       {"the question bars read again",
@@ -151,8 +151,8 @@ TEST_F(EdgeCacheTest, EachChangeReadsOnlyTheTestsItTouchesAndTheFiguresStayExact
        2},
       {"the conversion table replaced, the history calculated again",
        [&] {
-         *table = ConversionTable(dir.write("etc/conversionrate.txt", std::to_string(day125) +
-                                                                          ",98765,132109,156781,103333,91357,79531\r\n"));
+         *table = ConversionTable(dir.write("etc/conversionrate.txt",
+                                            std::to_string(day125) + ",98765,132109,156781,103333,91357,79531\r\n"));
          history.calculate();
        },
        7},

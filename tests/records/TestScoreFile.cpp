@@ -227,7 +227,8 @@ TEST_F(ScoreFileTest, EachDamagedLineIsLeftOutAndNamed) {
       {with(5 + 9 * 19, "-1"), "field 176 (session 20 pair): -1 is outside 0 to 15"},
       {with(12 + 9 * 2, "4"), "field 30 (session 3 position): 4 is outside 0 to 3"},
       // A field of millions of characters is quoted by its start only.
-      {with(11, std::string(10'000'000, '9')), "field 11 (session 1 exit rate): '" + std::string(40, '9') + "…' is not"},
+      {with(11, std::string(10'000'000, '9')),
+       "field 11 (session 1 exit rate): '" + std::string(40, '9') + "…' is not"},
       {with(1, std::string(100'000, '/')), "field 1 (date): '" + std::string(40, '/') + "…' is not a date"},
       {with(2, std::string(100'000, ':')), "field 2 (time): '" + std::string(40, ':') + "…' is not a time"},
   };

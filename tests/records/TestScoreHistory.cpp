@@ -26,9 +26,7 @@ protected:
     return makeTest(all({kShort, -300}), pair, step);
   }
   // Seven big wins, then unanswered.
-  std::unique_ptr<PracticeTest> unfinishedTest() const {
-    return makeTest(std::vector<Answer>(7, {kLong, 9000}));
-  }
+  std::unique_ptr<PracticeTest> unfinishedTest() const { return makeTest(std::vector<Answer>(7, {kLong, 9000})); }
 
   ScoreHistory emptyHistory() { return ScoreHistory(*table); }
 };
@@ -37,9 +35,9 @@ void expectNoStatistics(const ScoreHistory& h) {
   for (int32_t count : {h.testCount, h.answeredCount, h.gross.winCount, h.gross.lossCount, h.gross.evenCount,
                         h.net.winCount, h.net.lossCount, h.net.evenCount})
     EXPECT_EQ(count, 0);
-  for (float value : {h.gross.total, h.gross.winSum, h.gross.lossSum, h.gross.winRate, h.gross.averageWin,
-                      h.gross.averageLoss, h.net.total, h.net.winSum, h.net.lossSum, h.net.winRate, h.net.averageWin,
-                      h.net.averageLoss, h.evaluation})
+  for (float value :
+       {h.gross.total, h.gross.winSum, h.gross.lossSum, h.gross.winRate, h.gross.averageWin, h.gross.averageLoss,
+        h.net.total, h.net.winSum, h.net.lossSum, h.net.winRate, h.net.averageWin, h.net.averageLoss, h.evaluation})
     EXPECT_EQ(value, 0.0f);
   for (float value : h.barsAfterEvaluation) EXPECT_EQ(value, 0.0f);
   for (float factor : {h.gross.profitFactor, h.net.profitFactor, h.gross.payoffRatio, h.net.payoffRatio})
@@ -131,10 +129,15 @@ TEST_F(HistoryTest, OneCompleteTestGivesTheHistoryTheTestsOwnTallies) {
     EXPECT_EQ(mine.winCount, its.winCount);
     EXPECT_EQ(mine.lossCount, its.lossCount);
     EXPECT_EQ(mine.evenCount, its.evenCount);
-    for (const auto& [a, b] : {std::pair{mine.total, its.total}, {mine.absTotal, its.absTotal},
-                               {mine.winSum, its.winSum}, {mine.lossSum, its.lossSum}, {mine.winRate, its.winRate},
-                               {mine.average, its.average}, {mine.averageWin, its.averageWin},
-                               {mine.averageLoss, its.averageLoss}, {mine.profitFactor, its.profitFactor},
+    for (const auto& [a, b] : {std::pair{mine.total, its.total},
+                               {mine.absTotal, its.absTotal},
+                               {mine.winSum, its.winSum},
+                               {mine.lossSum, its.lossSum},
+                               {mine.winRate, its.winRate},
+                               {mine.average, its.average},
+                               {mine.averageWin, its.averageWin},
+                               {mine.averageLoss, its.averageLoss},
+                               {mine.profitFactor, its.profitFactor},
                                {mine.payoffRatio, its.payoffRatio}})
       EXPECT_EQ(a, b);
     EXPECT_EQ(mine.isPlus, its.isPlus);
@@ -172,11 +175,11 @@ TEST_F(HistoryTest, StayOnlyTestIsEvenAndAddsNoTradedMovement) {
 
 TEST_F(HistoryTest, CellsRowTotalsAndAllPairsRow) {
   ScoreHistory h = emptyHistory();
-  h.addTestResult(mixedTest());                               // USDJPY 1 hour: 3.5, 12/17
-  h.addTestResult(winningTest());                             // USDJPY 1 hour: 6.0, 1
+  h.addTestResult(mixedTest());                                    // USDJPY 1 hour: 3.5, 12/17
+  h.addTestResult(winningTest());                                  // USDJPY 1 hour: 6.0, 1
   h.addTestResult(makeTest(all({kLong, -300}), Pair::USDJPY, 9));  // USDJPY 1 day: −6.0, 0
-  h.addTestResult(winningTest(Pair::EURJPY, 5));             // EURJPY 1 hour: 6.0, 1
-  h.addTestResult(unfinishedTest());                          // USDJPY 1 hour, left out
+  h.addTestResult(winningTest(Pair::EURJPY, 5));                   // EURJPY 1 hour: 6.0, 1
+  h.addTestResult(unfinishedTest());                               // USDJPY 1 hour, left out
 
   const ScoreCell& hour = h.pairRows[Pair::USDJPY].timeScaleCells[3];
   EXPECT_EQ(hour.testCount, 2);

@@ -18,7 +18,7 @@ TEST_F(TradeTest, PointsFollowThePositionAndOnlyTradesPayTheSpread) {
     int32_t move, gross, net;
   };
   // USDJPY's spread is 8 rate units.
-  const Case cases[] = {{kLong, 500, 500, 492},   {kLong, -300, -300, -308}, {kShort, -400, 400, 392},
+  const Case cases[] = {{kLong, 500, 500, 492},    {kLong, -300, -300, -308}, {kShort, -400, 400, 392},
                         {kShort, 100, -100, -108}, {kStay, 700, 0, 0},        {kUndefined, 700, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "position " << int(c.position) << " move " << c.move);
@@ -84,8 +84,13 @@ TEST_F(TradeTest, OneSessionsProfitGivesEveryAnswerTheProfitOfTheHistory) {
 
 TEST(DisplayForms, RoundHalvesToEvenFromTheSingleValue) {
   // 1.2345 as a single lies just above 1.2345, so it is no half and rounds up.
-  for (const auto& [value, shown] : {std::pair{0.0625f, 62}, {0.1875f, 188}, {-0.0625f, -62}, {0.3125f, 312},
-                                     {-0.4375f, -438}, {0.0f, 0}, {1.2345f, 1235}})
+  for (const auto& [value, shown] : {std::pair{0.0625f, 62},
+                                     {0.1875f, 188},
+                                     {-0.0625f, -62},
+                                     {0.3125f, 312},
+                                     {-0.4375f, -438},
+                                     {0.0f, 0},
+                                     {1.2345f, 1235}})
     EXPECT_EQ(moneyToDisplay(value), shown) << value;
   for (const auto& [value, shown] :
        {std::pair{0.125f, 12}, {0.375f, 38}, {9.99f, 999}, {1.0f, 100}, {12.5f, 1250}, {0.705882f, 71}})
@@ -99,12 +104,12 @@ TEST_F(TradeTest, FreshTestHasNothingToCountAndUndividedFactors) {
   t->calculate(*table);
   EXPECT_EQ(t->answeredCount(), 0);
   EXPECT_FALSE(t->isComplete());
-  for (int32_t count : {t->gross.winCount, t->gross.lossCount, t->gross.evenCount, t->net.winCount, t->net.lossCount,
-                        t->net.evenCount})
+  for (int32_t count :
+       {t->gross.winCount, t->gross.lossCount, t->gross.evenCount, t->net.winCount, t->net.lossCount, t->net.evenCount})
     EXPECT_EQ(count, 0);
-  for (float value : {t->gross.total, t->gross.absTotal, t->gross.winSum, t->gross.lossSum, t->gross.winRate,
-                      t->gross.average, t->net.total, t->net.winSum, t->net.lossSum, t->net.winRate, t->net.average,
-                      t->evaluation})
+  for (float value :
+       {t->gross.total, t->gross.absTotal, t->gross.winSum, t->gross.lossSum, t->gross.winRate, t->gross.average,
+        t->net.total, t->net.winSum, t->net.lossSum, t->net.winRate, t->net.average, t->evaluation})
     EXPECT_EQ(value, 0.0f);
   for (float value : t->barsAfterEvaluation) EXPECT_EQ(value, 0.0f);
   EXPECT_EQ(t->gross.profitFactor, kUndividedFactor);

@@ -40,8 +40,7 @@ TEST_F(ReviewNavigatorTest, StepsThroughTestsAndQuestionsAsTheKeysSay) {
       {"Right among the wrong", [&] { return at.nextQuestion(); }, true, "Review — Test 1 · 7/20"},
       {"Right past the last wrong", [&] { return at.nextQuestion(); }, false, "Review — Test 1 · 7/20"},
       {"Up passes over test 2", [&] { return at.previousTest(); }, true, "Review — Test 3 · 2/20"},
-      {"M again shows all, the question kept", [&] { return at.setWrongOnly(false); }, true,
-       "Review — Test 3 · 2/20"},
+      {"M again shows all, the question kept", [&] { return at.setWrongOnly(false); }, true, "Review — Test 3 · 2/20"},
       {"Right", [&] { return at.nextQuestion(); }, true, "Review — Test 3 · 3/20"},
   };
   for (const Step& step : steps) {

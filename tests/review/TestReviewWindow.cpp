@@ -33,11 +33,11 @@ protected:
 TEST_F(ReviewWindowTest, TheKeysMoveTheTitle) {
   EXPECT_EQ(title(), QStringLiteral("Review — Test 3 · 1/20"));
   const std::pair<Qt::Key, const char*> presses[] = {
-      {Qt::Key_Right, "Review — Test 3 · 2/20"},    {Qt::Key_PageDown, "Review — Test 3 · 3/20"},
-      {Qt::Key_Left, "Review — Test 3 · 2/20"},     {Qt::Key_PageUp, "Review — Test 3 · 1/20"},
-      {Qt::Key_End, "Review — Test 3 · 5/20"},      {Qt::Key_Home, "Review — Test 3 · 1/20"},
-      {Qt::Key_Down, "Review — Test 2 · 1/20"},     {Qt::Key_Down, "Review — Test 1 · 1/20"},
-      {Qt::Key_M, "Review — Test 1 · 3/20"},        {Qt::Key_Right, "Review — Test 1 · 7/20"},
+      {Qt::Key_Right, "Review — Test 3 · 2/20"}, {Qt::Key_PageDown, "Review — Test 3 · 3/20"},
+      {Qt::Key_Left, "Review — Test 3 · 2/20"},  {Qt::Key_PageUp, "Review — Test 3 · 1/20"},
+      {Qt::Key_End, "Review — Test 3 · 5/20"},   {Qt::Key_Home, "Review — Test 3 · 1/20"},
+      {Qt::Key_Down, "Review — Test 2 · 1/20"},  {Qt::Key_Down, "Review — Test 1 · 1/20"},
+      {Qt::Key_M, "Review — Test 1 · 3/20"},     {Qt::Key_Right, "Review — Test 1 · 7/20"},
       {Qt::Key_Up, "Review — Test 3 · 2/20"},
   };
   for (const auto& [key, expected] : presses) {
@@ -59,8 +59,8 @@ TEST_F(ReviewWindowTest, EveryKeyHasAButtonThatNamesIt) {
   QStringList hints;
   for (const QToolButton* button : window.findChildren<QToolButton*>()) hints << button->toolTip();
   const QString all = hints.join(QLatin1Char('|'));
-  for (const char* key : {"Right", "Left", "PageDown", "PageUp", "Home", "End", "(Up)", "(Down)", "(M)", "Ctrl+S",
-                          "Escape"})
+  for (const char* key :
+       {"Right", "Left", "PageDown", "PageUp", "Home", "End", "(Up)", "(Down)", "(M)", "Ctrl+S", "Escape"})
     EXPECT_TRUE(all.contains(QString::fromLatin1(key))) << key << " in " << all.toStdString();
 }
 

@@ -42,7 +42,8 @@ ExpectedPicture& ExpectedPicture::picture(int32_t x, int32_t y, const Bitmap32& 
 
 ExpectedPicture& ExpectedPicture::bar(const Rect& rect, Color32 color) {
   for (int32_t y = rect.top; y < rect.bottom; ++y)
-    for (int32_t x = rect.left; x < rect.right; ++x) bitmap_.setPixel(x, y, blendSourceOver(color, bitmap_.pixel(x, y)));
+    for (int32_t x = rect.left; x < rect.right; ++x)
+      bitmap_.setPixel(x, y, blendSourceOver(color, bitmap_.pixel(x, y)));
   return *this;
 }
 

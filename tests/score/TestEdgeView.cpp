@@ -55,9 +55,8 @@ TEST_F(EdgeViewTest, WithoutACompleteTestOnlyTheVerdictSaysWhy) {
 TEST_F(EdgeViewTest, OnlyStaysGiveNoRateAndMissingBarsLeaveTheRulesOut) {
   history->addTestResult(makeTest(all({kStay, 250})));
   Bitmap32 canvas;
-  const EdgeDrawing drawn = drawEdge(canvas, *history, sheets(), [](const SessionRecord&) {
-    return std::optional<QuestionCloses>();
-  });
+  const EdgeDrawing drawn =
+      drawEdge(canvas, *history, sheets(), [](const SessionRecord&) { return std::optional<QuestionCloses>(); });
   const auto texts = textsByKey(drawn);
   // Counts, yes; a rate of nothing, no.
   EXPECT_EQ(texts.at("calls.stayCount"), "20");

@@ -46,11 +46,11 @@ TEST_F(ViewsTest, JustStartedTestShowsNumberOneZerosAndUndividedFactors) {
 std::vector<Answer> mixedAnswers() {
   std::vector<Answer> a;
   for (int k = 0; k < 4; ++k) {
-    a.push_back({kLong, 25000});    // +250
-    a.push_back({kShort, 25000});   // -250
-    a.push_back({kStay, 25000});    // 0
-    a.push_back({kShort, 1});       // a loss of a hundredth of a yen: 0, yet a loss
-    a.push_back({kLong, -12000});   // -120
+    a.push_back({kLong, 25000});   // +250
+    a.push_back({kShort, 25000});  // -250
+    a.push_back({kStay, 25000});   // 0
+    a.push_back({kShort, 1});      // a loss of a hundredth of a yen: 0, yet a loss
+    a.push_back({kLong, -12000});  // -120
   }
   return a;
 }
@@ -81,7 +81,8 @@ TEST_F(ViewsTest, SessionProfitsLineUpInFourRowsOfFiveWithTheSignsColour) {
 }
 
 TEST_F(ViewsTest, UnansweredSessionsStayBlank) {
-  history->addTestResult(makeTest({{kLong, 250}, {kShort, 250}, {kLong, 250}, {kShort, -500}, {kLong, 250}, {kLong, 250}}));
+  history->addTestResult(
+      makeTest({{kLong, 250}, {kShort, 250}, {kLong, 250}, {kShort, -500}, {kLong, 250}, {kLong, 250}}));
   Bitmap32 canvas;
   drawTestResult(canvas, *history, sheets());
   ExpectedPicture today = expect(images().todayImage);
@@ -101,9 +102,9 @@ TEST_F(ViewsTest, RatingCellsTakeTheirColourFromTheSinglePrecisionAverage) {
     int32_t row;
   };
   const Cell cells[] = {
-      {0, 0, 1, 0.70f, "70", kGain},   {1, 2, 1, 0.30f, "30", kLoss},  {2, 5, 2, 1.0f, "50", kNeutral},
-      {3, 1, 1, 0.65f, "65", kNeutral}, {4, 3, 1, 0.35f, "35", kLoss}, {5, 4, 3, 0.0f, nullptr, 0},
-      {15, 5, 1, 1.0f, "100", kGain},  {9, 3, 4, 0.0002f, nullptr, 0},
+      {0, 0, 1, 0.70f, "70", kGain},    {1, 2, 1, 0.30f, "30", kLoss},  {2, 5, 2, 1.0f, "50", kNeutral},
+      {3, 1, 1, 0.65f, "65", kNeutral}, {4, 3, 1, 0.35f, "35", kLoss},  {5, 4, 3, 0.0f, nullptr, 0},
+      {15, 5, 1, 1.0f, "100", kGain},   {9, 3, 4, 0.0002f, nullptr, 0},
   };
   ExpectedPicture table = expect(images().tableImage);
   for (const Cell& c : cells) {
@@ -118,8 +119,8 @@ TEST_F(ViewsTest, RatingCellsTakeTheirColourFromTheSinglePrecisionAverage) {
 }
 
 TEST_F(ViewsTest, BestTestTableLeavesCellsOfLosingTestsBlank) {
-  history->addTestResult(makeTest(all({kShort, 250})));               // USDJPY 1 hour: every session lost
-  history->addTestResult(makeTest(all({kLong, -100})));               // and again
+  history->addTestResult(makeTest(all({kShort, 250})));                  // USDJPY 1 hour: every session lost
+  history->addTestResult(makeTest(all({kLong, -100})));                  // and again
   history->addTestResult(makeTest(all({kLong, 250}), Pair::GBPJPY, 9));  // GBPJPY 1 day: 20 × 250
   history->addTestResult(makeTest(all({kLong, 100}), Pair::GBPJPY, 9));  // a smaller one in the same cell
   ASSERT_EQ(history->testCount, 4);
@@ -155,8 +156,8 @@ TEST(BarTop, EvaluationToPixels) {
 
 TEST_F(ViewsTest, BarsStandOnTheBaseLineAsHighAsTheirEvaluation) {
   const Color32 green = kScoreBarColor;
-  history->pairRows[0].total = {2, 0, 0, 0, 1.0f};  // 0.5
-  history->pairRows[1].total = {1, 0, 0, 0, 1.0f};  // 1
+  history->pairRows[0].total = {2, 0, 0, 0, 1.0f};   // 0.5
+  history->pairRows[1].total = {1, 0, 0, 0, 1.0f};   // 1
   history->pairRows[15].total = {4, 0, 0, 0, 2.8f};  // 0.7
   history->allPairsRow.timeScaleCells[0] = {2, 0, 0, 0, 1.0f};
   history->allPairsRow.timeScaleCells[5] = {1, 0, 0, 0, 1.0f};

@@ -47,7 +47,7 @@ TEST_F(ViewsAt2Test, BarTopsAreRoundedOnceInDevicePixels) {
   const std::pair<float, int32_t> tops[] = {{0.5f, 382}, {1.0f, 84}, {0.0f, 680}, {0.7f, 263}};  // 131.4 × 2
   for (const auto& [evaluation, top] : tops) EXPECT_EQ(barTopOf(evaluation, 2), top) << evaluation;
 
-  history->pairRows[0].total = {2, 0, 0, 0, 1.0f};  // 0.5
+  history->pairRows[0].total = {2, 0, 0, 0, 1.0f};   // 0.5
   history->pairRows[15].total = {4, 0, 0, 0, 2.8f};  // 0.7
   Bitmap32 canvas;
   drawPair(canvas, *history, sheets(2), kScoreBarColor);
@@ -70,7 +70,7 @@ TEST_F(ViewsAt2Test, TheBoardDrawsAtTwoAboveRatioOneOnlyWithBothDoubleSheets) {
     int32_t scale;
   };
   const Case cases[] = {{1.0, &s.numbering, 1}, {1.25, &s.numbering, 2}, {1.5, &s.numbering, 2},
-                        {2.0, &s.numbering, 2}, {3.0, &s.numbering, 2}, {2.0, &singleDigits, 1}};
+                        {2.0, &s.numbering, 2}, {3.0, &s.numbering, 2},  {2.0, &singleDigits, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ratio);
     EXPECT_EQ(scoreScaleFor(c.ratio, s.images, *c.digits), c.scale);

@@ -67,7 +67,7 @@ protected:
 
   // A test whose first answers.size() sessions are answered as given; the rest are unanswered.
   std::unique_ptr<PracticeTest> makeTest(const std::vector<Answer>& answers, uint8_t pair = Pair::USDJPY,
-                                        uint8_t timeStep = 5) const {
+                                         uint8_t timeStep = 5) const {
     auto test = std::make_unique<PracticeTest>();
     test->pair = Pair(pair);
     test->timeStep = TimeStep(timeStep);

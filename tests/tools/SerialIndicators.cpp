@@ -68,7 +68,8 @@ private:
 };
 
 void closes(const Packed& p, std::vector<float>& out) {
-  for (std::size_t j = 0; j < p.slot.size(); ++j) out[static_cast<std::size_t>(p.slot[j])] = static_cast<float>(p.close[j]);
+  for (std::size_t j = 0; j < p.slot.size(); ++j)
+    out[static_cast<std::size_t>(p.slot[j])] = static_cast<float>(p.close[j]);
 }
 
 void averageAndDeviation(const Packed& p, int32_t n, std::vector<float>& minusAverage, std::vector<float>& deviation) {
@@ -144,7 +145,8 @@ void serialIndicators(const PriceSeries& series, const IndicatorSink& sink) {
     const CalcPeriod period(ordinal);
     const int32_t n = period.periodValue();
     if (period.isBarPeriod()) {
-      extremes(p, [n](int32_t j) { return j + 1 >= n ? j + 1 - n : -1; }, highs, lows, first, second);
+      extremes(
+          p, [n](int32_t j) { return j + 1 >= n ? j + 1 - n : -1; }, highs, lows, first, second);
     } else {
       // The window holds the slots that start after t − span; it is full once its earliest slot
       // lies at or after the first bar.

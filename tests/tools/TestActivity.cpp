@@ -77,7 +77,8 @@ TEST(ActivityProfile, EachCurrencyIsBusiestInTheSessionsWhereItTrades) {
 
 TEST(ActivityProfile, ScheduledNewsComesAtItsLocalMinuteWhateverTheSeason) {
   // The payrolls: 8:30 in New York on the first Friday, 12:30 UTC in summer and 13:30 in winter.
-  for (const auto& [date, utcMinute] : {std::pair{dayOf(2011, 7, 1), 12 * 60 + 30}, std::pair{dayOf(2011, 12, 2), 13 * 60 + 30}}) {
+  for (const auto& [date, utcMinute] :
+       {std::pair{dayOf(2011, 7, 1), 12 * 60 + 30}, std::pair{dayOf(2011, 12, 2), 13 * 60 + 30}}) {
     const DayActivity dollar = dayActivity(kDollarProfile, date);
     const auto at = static_cast<std::size_t>(utcMinute);
     EXPECT_GT(dollar.expected[at], 100 * dollar.expected[at - 1]) << utcMinute;

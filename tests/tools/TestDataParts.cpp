@@ -109,14 +109,10 @@ TEST(CsvBars, MalformedLinesSayWhatIsWrong) {
     const char* problemPart;
   };
   const Case cases[] = {
-      {"2008.02.30,10:00,1,1,1,1", "not a date"},
-      {"2008.03.05,25:00,1,1,1,1", "not a time"},
-      {"2008.03.05,10:00:30,1,1,1,1", "whole minute"},
-      {"2008.03.05,10:00,1,1,1", "open, high, low and close"},
-      {"2008.03.05,10:00,1,1e3,1,1", "not a price"},
-      {"2008.03.05,10:00,1,nan,1,1", "not a price"},
-      {"2040.03.05,10:00,1,1,1,1", "outside"},
-      {"garbage", "not a date"},
+      {"2008.02.30,10:00,1,1,1,1", "not a date"},      {"2008.03.05,25:00,1,1,1,1", "not a time"},
+      {"2008.03.05,10:00:30,1,1,1,1", "whole minute"}, {"2008.03.05,10:00,1,1,1", "open, high, low and close"},
+      {"2008.03.05,10:00,1,1e3,1,1", "not a price"},   {"2008.03.05,10:00,1,nan,1,1", "not a price"},
+      {"2040.03.05,10:00,1,1,1,1", "outside"},         {"garbage", "not a date"},
   };
   for (const Case& c : cases) {
     ParsedBar bar;
@@ -140,7 +136,7 @@ TEST(CsvBars, IsoTimesWithFractionsAndZonesLandOnTheirUtcMinute) {
       {"2019-11-08T21:00:00+09:00", "", minutesOf(2019, 11, 8, 12)},
       {"2019-11-08 07:30-0430", "", minutesOf(2019, 11, 8, 12)},
       {"2019-11-08T02:00:00.000-10", "", minutesOf(2019, 11, 8, 12)},
-      {"2019-11-09T01:15+13:15", "", minutesOf(2019, 11, 8, 12)},  // back across midnight
+      {"2019-11-09T01:15+13:15", "", minutesOf(2019, 11, 8, 12)},    // back across midnight
       {"2019-11-07", "23:00:00-13:00", minutesOf(2019, 11, 8, 12)},  // forward across midnight
       {"2019.11.08", "120000", minutesOf(2019, 11, 8, 12)},
       {"2019-11-08", "", minutesOf(2019, 11, 8)},
@@ -151,12 +147,9 @@ TEST(CsvBars, IsoTimesWithFractionsAndZonesLandOnTheirUtcMinute) {
     ASSERT_TRUE(parseBarTime(c.date, c.time, minutes, problem)) << c.date << " " << c.time << ": " << problem;
     EXPECT_EQ(formatIsoMinutes(minutes), formatIsoMinutes(c.utc)) << c.date << " " << c.time;
   }
-  const Case bad[] = {{"2019-11-08T12:00:00.5Z", "whole minute"},
-                      {"2019-11-08T12:00:30Z", "whole minute"},
-                      {"2019-11-08T12:00+25:00", "not a zone"},
-                      {"2019-11-08T12:00 EST", "not a time"},
-                      {"2019-11-08T12:00:00.Z", "not a time"},
-                      {"2030-12-31T23:00-05:00", "outside"}};
+  const Case bad[] = {{"2019-11-08T12:00:00.5Z", "whole minute"}, {"2019-11-08T12:00:30Z", "whole minute"},
+                      {"2019-11-08T12:00+25:00", "not a zone"},   {"2019-11-08T12:00 EST", "not a time"},
+                      {"2019-11-08T12:00:00.Z", "not a time"},    {"2030-12-31T23:00-05:00", "outside"}};
   for (const Case& c : bad) {
     int32_t minutes = 0;
     std::string problem;
@@ -171,10 +164,12 @@ TEST(CsvBars, AHeaderNamingTheColumnsPlacesThemInAnyOrder) {
     const char* line;
   };
   const Case cases[] = {
-      {",volume,time,Open,High,Low,Close,Pair", "0,716,2019-11-08T12:00:00.000000000Z,109.398,109.477,109.328,109.368,USD_JPY"},
+      {",volume,time,Open,High,Low,Close,Pair",
+       "0,716,2019-11-08T12:00:00.000000000Z,109.398,109.477,109.328,109.368,USD_JPY"},
       {"Close;LOW;<High>;open;DateTime", "109.368;109.328;109.477;109.398;2019-11-08T21:00:00+09:00"},
       {"\"c\",\"o\",\"h\",\"l\",\"Time\",\"Date\"", "109.368,109.398,109.477,109.328,12:00,2019.11.08"},
-      {"Timestamp\tOpen\tHigh\tLow\tClose\tTick_Volume", "2019-11-08 12:00:00+00:00\t109.398\t109.477\t109.328\t109.368\t9"},
+      {"Timestamp\tOpen\tHigh\tLow\tClose\tTick_Volume",
+       "2019-11-08 12:00:00+00:00\t109.398\t109.477\t109.328\t109.368\t9"},
   };
   for (const Case& c : cases) {
     const std::optional<CsvColumns> columns = columnsFromHeader(c.header);
@@ -244,7 +239,8 @@ TEST(DataFileNames, AreRecognisedOnlyWhenEveryPartIsValid) {
   EXPECT_EQ(value->period.ordinal(), 2);
   EXPECT_TRUE(parseValueFileName("3_5_0.vll"));
   EXPECT_TRUE(parseValueFileName("15_13_6_15.vll"));
-  for (const char* bad : {"3_5_0_1.vll", "3_5_4.vll", "3_5_4_6.vll", "16_5_0.vll", "3_14_0.vll", "03_5_0.vll", "3_5_0.vl"})
+  for (const char* bad :
+       {"3_5_0_1.vll", "3_5_4.vll", "3_5_4_6.vll", "16_5_0.vll", "3_14_0.vll", "03_5_0.vll", "3_5_0.vl"})
     EXPECT_FALSE(parseValueFileName(bad)) << bad;
 }
 

@@ -120,17 +120,23 @@ TEST_F(EdgeAgreementTest, EveryFigureTheViewDrawsIsTheJsonFigure) {
     // Singles (money, evaluations) are compared as singles, the rest to the last bit.
     if (endsWith(f.key, "netTotal") || endsWith(f.key, "evaluation"))
       EXPECT_EQ(static_cast<float>(v.toDouble()), static_cast<float>(f.value));
-    else
-      EXPECT_EQ(v.toDouble(), f.value);
+    else EXPECT_EQ(v.toDouble(), f.value);
     EXPECT_EQ(f.text, asTheViewWrites(f.key, v));
   }
   for (const EdgeBar& b : drawn.bars) EXPECT_EQ(valueAt(edge, b.key).toDouble(), b.value) << b.key;
   EXPECT_EQ(drawn.verdictText, edge["verdictText"].toString().toStdString());
 
   // Nothing the issue asks for is left off the view.
-  std::vector<std::string> required = {"testCount", "questionCount", "calls.rate", "calls.wilsonLow",
-                                       "calls.wilsonHigh", "calls.coinFlipProbability", "calls.winCount",
-                                       "calls.lossCount", "baselines.momentum.skippedCount", "progress.13.evaluation",
+  std::vector<std::string> required = {"testCount",
+                                       "questionCount",
+                                       "calls.rate",
+                                       "calls.wilsonLow",
+                                       "calls.wilsonHigh",
+                                       "calls.coinFlipProbability",
+                                       "calls.winCount",
+                                       "calls.lossCount",
+                                       "baselines.momentum.skippedCount",
+                                       "progress.13.evaluation",
                                        "progress.13.movingAverage"};
   for (const char* strategy : {"you", "alwaysLong", "alwaysShort", "momentum", "contrarian"}) {
     required.push_back(std::string("baselines.") + strategy + ".calls.rate");

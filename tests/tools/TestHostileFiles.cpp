@@ -77,7 +77,10 @@ std::string pairInfoWith(const std::string& usdJpyFactor) {
   for (int p = 0; p < 16; ++p) {
     const bool yen = std::string(names[p]).ends_with("JPY");
     text += std::to_string(p) + "," + names[p] + "," + (yen ? "0.000" : "0.00000") + "," +
-            (p == 3 ? usdJpyFactor : yen ? "0.001" : "0.00001") + "," + (yen ? "3" : "5") + ",10\n";
+            (p == 3 ? usdJpyFactor
+             : yen  ? "0.001"
+                    : "0.00001") +
+            "," + (yen ? "3" : "5") + ",10\n";
   }
   return text;
 }
@@ -121,24 +124,23 @@ TEST(HostileDataFolders, EndInAMessageNamingTheFileOrInTheRightNumbers) {
        [&](const TempDir& dir) {
          return std::vector<std::string>{
              "bars", "--raw",
-             dir.write(ohlc + "USDJPY_1時間.hst", priceFile(5, kMarch3, kMarch3, 1, {{INT32_MIN + 1, 5, 5, 5}}, false))};
+             dir.write(ohlc + "USDJPY_1時間.hst",
+                       priceFile(5, kMarch3, kMarch3, 1, {{INT32_MIN + 1, 5, 5, 5}}, false))};
        },
        0, "time,open,high,low,close", "2147483"},
       {"a 30-day price file spanning more minutes than a serial counts",
        [&](const TempDir& dir) {
          return std::vector<std::string>{
              "bars", "--raw",
-             dir.write(ohlc + "USDJPY_30日間.hst",
-                       priceFile(13, kLongFirst, kLongLast, kLongSlots, {{100000, 100010, 99990, 100005}}, true,
-                                 kLongSlots - 1))};
+             dir.write(ohlc + "USDJPY_30日間.hst", priceFile(13, kLongFirst, kLongLast, kLongSlots,
+                                                             {{100000, 100010, 99990, 100005}}, true, kLongSlots - 1))};
        },
        0, formatIsoMinutes(kLongLast) + ",100000,100010,99990,100005", ""},
       {"an indicator file spanning more minutes than a serial counts",
        [&](const TempDir& dir) {
-         return std::vector<std::string>{
-             "values",
-             dir.write("3_13_0.vll", valueFile(13, static_cast<float>(kLongFirst), static_cast<float>(kLongLast),
-                                               kLongSlots))};
+         return std::vector<std::string>{"values",
+                                         dir.write("3_13_0.vll", valueFile(13, static_cast<float>(kLongFirst),
+                                                                           static_cast<float>(kLongLast), kLongSlots))};
        },
        0, formatIsoMinutes(kLongLast) + ",1.5", "bad_alloc"},
       {"a pair information rate factor of inf, then check",
@@ -151,7 +153,8 @@ TEST(HostileDataFolders, EndInAMessageNamingTheFileOrInTheRightNumbers) {
        [&](const TempDir& dir) {
          dir.write(data + "/etc/pairinfo.txt", pairInfoWith("1e308"));
          return std::vector<std::string>{
-             "bars", dir.write(ohlc + "USDJPY_1時間.hst", priceFile(5, kMarch3, kMarch3, 1, {{100000, 100010, 99990, 100005}}))};
+             "bars", dir.write(ohlc + "USDJPY_1時間.hst",
+                               priceFile(5, kMarch3, kMarch3, 1, {{100000, 100010, 99990, 100005}}))};
        },
        2, "pairinfo.txt\" line 4 field 4: the rate factor '1e308'", ""},
       {"a conversion table whose next day lies beyond the last serial",
@@ -166,14 +169,16 @@ TEST(HostileDataFolders, EndInAMessageNamingTheFileOrInTheRightNumbers) {
        [&](const TempDir& dir) {
          dir.write(data + "/etc/pairinfo.txt", pairInfoWith("0.001"));
          const StoredBar wide{2000000000, 2000000000, -2000000000, 2000000000};
-         dir.write(ohlc + "USDJPY_1時間.hst", priceFile(5, kMarch3, kMarch3 + 4 * 60, 5, {wide, wide, wide, wide, wide}));
+         dir.write(ohlc + "USDJPY_1時間.hst",
+                   priceFile(5, kMarch3, kMarch3 + 4 * 60, 5, {wide, wide, wide, wide, wide}));
          EXPECT_EQ(runTool({"indicators", "--data", dir.file(data)}).status, 0);
          return std::vector<std::string>{"values", dir.file(data + "/valueList/3_5_6_0.vll")};
        },
        0, formatIsoMinutes(kMarch3 + 4 * 60) + ",4e+09", "-2.9"},
       {"a yen price file with a bar on a day before the first serial's",
        [&](const TempDir& dir) {
-         dir.write(ohlc + "USDJPY_1日間.hst", priceFile(9, INT32_MIN + 100, INT32_MIN + 100, 1, {{100000, 100000, 100000, 100000}}));
+         dir.write(ohlc + "USDJPY_1日間.hst",
+                   priceFile(9, INT32_MIN + 100, INT32_MIN + 100, 1, {{100000, 100000, 100000, 100000}}));
          return std::vector<std::string>{"conversion", "--data", dir.file(data)};
        },
        2, "USDJPY_1日間.hst\" is damaged", "import one first",

@@ -42,7 +42,8 @@ constexpr int32_t kSixHourBars[4][5] = {
 };
 
 // Wednesday 2008-03-05 to Wednesday 03-12, no bars on the weekend of 03-08 and 03-09.
-const DayBars kDays[] = {{3, 5, 100000}, {3, 6, 100010}, {3, 7, 100020}, {3, 10, 100040}, {3, 11, 100030}, {3, 12, 100060}};
+const DayBars kDays[] = {{3, 5, 100000},  {3, 6, 100010},  {3, 7, 100020},
+                         {3, 10, 100040}, {3, 11, 100030}, {3, 12, 100060}};
 
 std::string sixHourCsv() {
   std::string csv;
@@ -70,8 +71,8 @@ protected:
   std::vector<float> values(uint8_t type, uint8_t period, int32_t from, int count) {
     const ApplicationPathScope root(data());
     ValueList list;
-    list.loadFile(valueListFileName(Pair(Pair::USDJPY), TimeStep(9), CalcValueType(type), CalcPeriod(period)),
-                  from, from + count * 1440);
+    list.loadFile(valueListFileName(Pair(Pair::USDJPY), TimeStep(9), CalcValueType(type), CalcPeriod(period)), from,
+                  from + count * 1440);
     std::vector<float> result;
     for (const ValueRecord& r : list.records()) result.push_back(r.value);
     return result;
@@ -106,9 +107,9 @@ TEST_F(ImportToolTest, AggregatesSixHourBarsAndComputesIndicatorsWorkedOutByHand
 
   // 12-hour bars of the first day: 00:00 + 06:00, then 12:00 + 18:00.
   const ToolRun halfDays = runTool({"bars", data() + "/ohlc/USDJPY_12時間.hst", "--count", "2"});
-  EXPECT_EQ(linesOf(halfDays.out), (std::vector<std::string>{"time,open,high,low,close",
-                                                             "2008-03-05 00:00,99.985,100.025,99.980,100.005",
-                                                             "2008-03-05 12:00,100.005,100.010,99.970,100.000"}));
+  EXPECT_EQ(linesOf(halfDays.out),
+            (std::vector<std::string>{"time,open,high,low,close", "2008-03-05 00:00,99.985,100.025,99.980,100.005",
+                                      "2008-03-05 12:00,100.005,100.010,99.970,100.000"}));
 
   // Slots Wed 03-05, Thu, Fri, Sat, Sun, Mon 03-10, Tue, Wed 03-12.
   const int32_t wed = minutesOf(2008, 3, 5);
@@ -155,22 +156,21 @@ TEST_F(ImportToolTest, BarsPrintsTheSameOhlcAsTheCsvAtItsOwnStep) {
 
   const ToolRun window =
       runTool({"bars", data() + "/ohlc/USDJPY_6時間.hst", "--from", "2008-03-07T12:00", "--count", "3"});
-  EXPECT_EQ(linesOf(window.out),
-            (std::vector<std::string>{fromCsv[0], fromCsv[11], fromCsv[12], fromCsv[13]}));
+  EXPECT_EQ(linesOf(window.out), (std::vector<std::string>{fromCsv[0], fromCsv[11], fromCsv[12], fromCsv[13]}));
   const ToolRun raw = runTool({"bars", data() + "/ohlc/USDJPY_6時間.hst", "--raw", "--count", "1"});
   EXPECT_EQ(linesOf(raw.out).at(1), "2008-03-05 00:00,99985,99995,99980,99990");
 }
 
 TEST_F(ImportToolTest, BadLinesAreReportedWithLineNumbersSkippedAndCounted) {
   const std::string csv =
-      "Date,Time,Open,High,Low,Close,Volume\n"                 // 1 header
-      "2008.03.05,10:00,100.000,100.050,99.950,100.010,5\n"    // 2
-      "2008.03.05,11:00,100.010,oops,99.950,100.020,5\n"       // 3 malformed
-      "\n"                                                     // 4 blank
-      "2008.03.05,13:00,100.020,100.060,99.990,100.030,5\n"    // 5
-      "2008.03.05,12:00,100.020,100.040,100.000,100.020,5\n"   // 6 out of order
-      "2008.03.05,13:00,101.000,101.000,101.000,101.000,5\n"   // 7 repeats line 5
-      "2008.03.05,14:00,100.030,100.000,99.990,100.030,5\n";   // 8 high below open
+      "Date,Time,Open,High,Low,Close,Volume\n"                // 1 header
+      "2008.03.05,10:00,100.000,100.050,99.950,100.010,5\n"   // 2
+      "2008.03.05,11:00,100.010,oops,99.950,100.020,5\n"      // 3 malformed
+      "\n"                                                    // 4 blank
+      "2008.03.05,13:00,100.020,100.060,99.990,100.030,5\n"   // 5
+      "2008.03.05,12:00,100.020,100.040,100.000,100.020,5\n"  // 6 out of order
+      "2008.03.05,13:00,101.000,101.000,101.000,101.000,5\n"  // 7 repeats line 5
+      "2008.03.05,14:00,100.030,100.000,99.990,100.030,5\n";  // 8 high below open
   const ToolRun run = import(csv, "1時間");
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("line 3: 'oops' is not a price"), std::string::npos) << run.err;
@@ -183,10 +183,10 @@ TEST_F(ImportToolTest, BadLinesAreReportedWithLineNumbersSkippedAndCounted) {
 
   // The good bars were written, sorted, with the first of the repeated times.
   const ToolRun bars = runTool({"bars", data() + "/ohlc/USDJPY_1時間.hst"});
-  EXPECT_EQ(linesOf(bars.out), (std::vector<std::string>{"time,open,high,low,close",
-                                                         "2008-03-05 10:00,100.000,100.050,99.950,100.010",
-                                                         "2008-03-05 12:00,100.020,100.040,100.000,100.020",
-                                                         "2008-03-05 13:00,100.020,100.060,99.990,100.030"}));
+  EXPECT_EQ(linesOf(bars.out),
+            (std::vector<std::string>{"time,open,high,low,close", "2008-03-05 10:00,100.000,100.050,99.950,100.010",
+                                      "2008-03-05 12:00,100.020,100.040,100.000,100.020",
+                                      "2008-03-05 13:00,100.020,100.060,99.990,100.030"}));
 }
 
 TEST_F(ImportToolTest, UsageAndInputErrorsEndWithStatusTwoAndNeverCrash) {
@@ -240,9 +240,9 @@ TEST_F(ImportToolTest, ReadsAPandasExportOfBrokerCandlesByItsHeader) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.err.find("3 bars read"), std::string::npos) << run.err;
   const ToolRun bars = runTool({"bars", data() + "/ohlc/USDJPY_1時間.hst"});
-  const std::vector<std::string> expected = {"time,open,high,low,close", "2019-11-08 12:00,109.398,109.477,109.328,109.368",
-                                             "2019-11-08 13:00,109.368,109.420,109.301,109.400",
-                                             "2019-11-08 14:00,109.400,109.455,109.388,109.431"};
+  const std::vector<std::string> expected = {
+      "time,open,high,low,close", "2019-11-08 12:00,109.398,109.477,109.328,109.368",
+      "2019-11-08 13:00,109.368,109.420,109.301,109.400", "2019-11-08 14:00,109.400,109.455,109.388,109.431"};
   EXPECT_EQ(linesOf(bars.out), expected);
 
   // The same candles with the columns in another order and the times in Tokyo's zone: same file.
@@ -255,9 +255,10 @@ TEST_F(ImportToolTest, ReadsAPandasExportOfBrokerCandlesByItsHeader) {
   EXPECT_EQ(linesOf(runTool({"bars", data() + "/ohlc/USDJPY_1時間.hst"}).out), expected);
 
   // A bad line in such a file names its line and the rest still comes in.
-  const ToolRun damaged = import(",volume,time,Open,High,Low,Close,Pair\n" + std::string(rows[0]) +
-                                     "\n3,1,2019-11-08T15:00:00.500000000Z,1,1,1,1,USD_JPY\n" + rows[1] + "\n" + rows[2] + "\n",
-                                 "1時間");
+  const ToolRun damaged =
+      import(",volume,time,Open,High,Low,Close,Pair\n" + std::string(rows[0]) +
+                 "\n3,1,2019-11-08T15:00:00.500000000Z,1,1,1,1,USD_JPY\n" + rows[1] + "\n" + rows[2] + "\n",
+             "1時間");
   EXPECT_EQ(damaged.status, 1);
   EXPECT_NE(damaged.err.find("line 3: the bar starts at second 0.500000000"), std::string::npos) << damaged.err;
   EXPECT_EQ(linesOf(runTool({"bars", data() + "/ohlc/USDJPY_1時間.hst"}).out), expected);
@@ -314,8 +315,9 @@ TEST_F(ImportToolTest, ConversionMakesAMissingYenCrossFromUsdJpyAndItsDollarPair
                    "1日", "EURUSD")
                 .status,
             0);
-  ASSERT_EQ(import("2008.03.04,00:00,1.04,1.06,1.03,1.05\n2008.03.05,00:00,1.05,1.06,1.03,1.04\n", "1日", "USDCHF").status,
-            0);
+  ASSERT_EQ(
+      import("2008.03.04,00:00,1.04,1.06,1.03,1.05\n2008.03.05,00:00,1.05,1.06,1.03,1.04\n", "1日", "USDCHF").status,
+      0);
   const ToolRun run = runTool({"conversion", "--data", data()});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.err.find("EURUSD_1日間.hst × USDJPY"), std::string::npos) << run.err;
@@ -354,8 +356,9 @@ TEST_F(ImportToolTest, CheckFindsDamagedMismatchedAndMissingFiles) {
 }
 
 TEST_F(ImportToolTest, UnicodeExportsInUtf16AreReadByTheirByteOrderMarkOrRefusedSayingHowToConvert) {
-  const std::string csv = "time,Open,High,Low,Close\r\n2019-11-08T12:00:00Z,109.398,109.477,109.328,109.368\r\n"
-                          "2019-11-08T13:00:00Z,109.368,109.420,109.301,109.400\r\n";
+  const std::string csv =
+      "time,Open,High,Low,Close\r\n2019-11-08T12:00:00Z,109.398,109.477,109.328,109.368\r\n"
+      "2019-11-08T13:00:00Z,109.368,109.420,109.301,109.400\r\n";
   auto utf16 = [&csv](bool big, bool mark) {
     std::string bytes = mark ? (big ? "\xFE\xFF" : "\xFF\xFE") : "";
     for (const char c : csv) {
@@ -364,7 +367,8 @@ TEST_F(ImportToolTest, UnicodeExportsInUtf16AreReadByTheirByteOrderMarkOrRefused
     }
     return bytes;
   };
-  const std::vector<std::string> expected = {"time,open,high,low,close", "2019-11-08 12:00,109.398,109.477,109.328,109.368",
+  const std::vector<std::string> expected = {"time,open,high,low,close",
+                                             "2019-11-08 12:00,109.398,109.477,109.328,109.368",
                                              "2019-11-08 13:00,109.368,109.420,109.301,109.400"};
   for (const bool big : {false, true}) {
     const ToolRun run = import(utf16(big, true), "1時間");

@@ -49,13 +49,14 @@ std::vector<HistoricalRecord> randomBars(TimeStep step, int32_t first, int slots
 
 // The bars a window holds at slot time t, or nothing when the window is not yet full.
 std::optional<std::vector<HistoricalRecord>> windowAt(const std::vector<HistoricalRecord>& bars, std::size_t j,
-                                                       TimeStep step, CalcPeriod period) {
+                                                      TimeStep step, CalcPeriod period) {
   std::vector<HistoricalRecord> window;
   const int32_t t = bars[j].time;
   if (period.isBarPeriod()) {
     const auto n = static_cast<std::size_t>(period.periodValue());
     if (j + 1 < n) return std::nullopt;
-    window.assign(bars.begin() + static_cast<std::ptrdiff_t>(j + 1 - n), bars.begin() + static_cast<std::ptrdiff_t>(j + 1));
+    window.assign(bars.begin() + static_cast<std::ptrdiff_t>(j + 1 - n),
+                  bars.begin() + static_cast<std::ptrdiff_t>(j + 1));
     return window;
   }
   const int32_t since = t - period.periodValue() * 1440;
@@ -211,12 +212,14 @@ void expectSameBitsAsSerial(const std::string& name, const PriceSeries& series) 
 
 TEST(Indicators, GiveTheSameBitsAsTheSerialComputation) {
   const std::vector<std::pair<std::string, PriceSeries>> cases = {
-      {"minutes over five weeks", seriesFromBars(TimeStep(0), randomBars(TimeStep(0), minutesOf(2008, 2, 4), 50000, 11))},
+      {"minutes over five weeks",
+       seriesFromBars(TimeStep(0), randomBars(TimeStep(0), minutesOf(2008, 2, 4), 50000, 11))},
       {"hours", seriesFromBars(TimeStep(5), randomBars(TimeStep(5), minutesOf(2008, 3, 2, 22), 24 * 60, 12))},
       {"days over three years", seriesFromBars(TimeStep(9), randomBars(TimeStep(9), minutesOf(2006, 1, 2), 1100, 13))},
       {"weeks", seriesFromBars(TimeStep(11), randomBars(TimeStep(11), minutesOf(2005, 1, 3), 300, 14))},
       {"30-day bars", seriesFromBars(TimeStep(13), randomBars(TimeStep(13), minutesOf(2001, 1, 3), 120, 15))},
-      {"fewer bars than any window", seriesFromBars(TimeStep(5), randomBars(TimeStep(5), minutesOf(2008, 3, 3), 3, 16))},
+      {"fewer bars than any window",
+       seriesFromBars(TimeStep(5), randomBars(TimeStep(5), minutesOf(2008, 3, 3), 3, 16))},
   };
   for (const auto& [name, series] : cases) expectSameBitsAsSerial(name, series);
 }
@@ -225,10 +228,13 @@ TEST(Indicators, GiveTheSameBitsWithLeadingEmptySlotsAndPricesAtTheEndsOfTheirRa
   // A file may start with empty slots, and a hostile one may hold any int32 as a price; the day
   // windows laid over slots must still start at the first bar and the largest values still win.
   PriceSeries series = seriesFromBars(TimeStep(1), randomBars(TimeStep(1), minutesOf(2008, 3, 3), 3000, 17));
-  for (std::size_t s = 0; s < 40; ++s) series.slots[s].close = series.slots[s].high = series.slots[s].low = MissingValue;
+  for (std::size_t s = 0; s < 40; ++s)
+    series.slots[s].close = series.slots[s].high = series.slots[s].low = MissingValue;
   const int32_t lowest = std::numeric_limits<int32_t>::min(), highest = std::numeric_limits<int32_t>::max();
-  for (const std::size_t s : {100u, 101u, 900u}) series.slots[s] = {series.slots[s].time, lowest, lowest, lowest, lowest};
-  for (const std::size_t s : {500u, 1800u}) series.slots[s] = {series.slots[s].time, highest, highest, highest, highest};
+  for (const std::size_t s : {100u, 101u, 900u})
+    series.slots[s] = {series.slots[s].time, lowest, lowest, lowest, lowest};
+  for (const std::size_t s : {500u, 1800u})
+    series.slots[s] = {series.slots[s].time, highest, highest, highest, highest};
   expectSameBitsAsSerial("five-minute bars with leading gaps and extreme prices", series);
 }
 

@@ -9,7 +9,6 @@
 #include "ToolRunner.h"
 #include "DateTime.h"
 
-
 using namespace candora;
 using namespace candora::data;
 using candora::testing::runTool;
@@ -46,16 +45,16 @@ TEST(Realism, AlternatingHoursHaveThinTailsPerfectReversalAndTheirOwnRangeOverBo
   const double a = std::log(1.01) * 1e4;  // each move, in basis points
   const Realism r = measureRealism(alternatingHours(day, 9), day, day + 1440);
   EXPECT_EQ(r.bars, 9u);
-  ASSERT_EQ(r.returns, 8u);  // the first bar has no hour before it
+  ASSERT_EQ(r.returns, 8u);                             // the first bar has no hour before it
   EXPECT_NEAR(r.sdBp, a * std::sqrt(8.0 / 7.0), 1e-9);  // four +a, four −a, mean 0
-  EXPECT_NEAR(r.excessKurtosis, -2.0, 1e-9);          // two points: the thinnest tails there are
+  EXPECT_NEAR(r.excessKurtosis, -2.0, 1e-9);            // two points: the thinnest tails there are
   EXPECT_NEAR(r.largestMoveBp, a, 1e-9);
   EXPECT_NEAR(r.lag1Autocorrelation, -1.0, 1e-9);
   EXPECT_NEAR(r.rangeOverBody, 1030.0 / 1000.0, 1e-12);
   EXPECT_EQ(r.returnsByHour[9], 0u);
   EXPECT_EQ(r.returnsByHour[10], 1u);
   EXPECT_EQ(r.returnsByHour[17], 1u);
-  EXPECT_NEAR(r.sdByHourBp[12], 0.0, 1e-12);  // one return: no spread
+  EXPECT_NEAR(r.sdByHourBp[12], 0.0, 1e-12);    // one return: no spread
   EXPECT_NEAR(r.meanAbsByHourBp[12], a, 1e-9);  // but its size
   EXPECT_EQ(r.meanAbsByHourBp[9], 0.0);         // no return ends there
 
@@ -95,15 +94,15 @@ TEST(RealismCommand, PrintsTheStatisticsOfAnHourlyFileAndRefusesLongerBars) {
   }
   const std::string input = dir.write("bars.csv", csv);
   const std::string data = dir.file("data");
-  ASSERT_EQ(runTool({"import", "--pair", "USDJPY", "--input", input, "--out", data, "--steps", "1時間,1日", "--pairinfo",
-                     CANDORA_PAIRINFO})
+  ASSERT_EQ(runTool({"import", "--pair", "USDJPY", "--input", input, "--out", data, "--steps", "1時間,1日",
+                     "--pairinfo", CANDORA_PAIRINFO})
                 .status,
             0);
   const ToolRun text = runTool({"realism", data + "/ohlc/USDJPY_1時間.hst"});
   ASSERT_EQ(text.status, 0) << text.err;
   for (const char* says : {"9 hourly bars, 8 hourly returns", "excess kurtosis            -2.00",
-                           "largest hourly move        99.5 bp (0.9 SD)",
-                           "lag-1 autocorrelation      -1.000", "mean range / mean |body|   1.03",
+                           "largest hourly move        99.5 bp (0.9 SD)", "lag-1 autocorrelation      -1.000",
+                           "mean range / mean |body|   1.03",
                            // the chart of mean absolute returns: every move is as large, none ends at 09
                            "  09   0.00 \n", "  12  99.50 ########################################\n"})
     EXPECT_NE(text.out.find(says), std::string::npos) << says << "\n" << text.out;
@@ -131,8 +130,9 @@ TEST(RealismCommand, PrintsTheStatisticsOfAnHourlyFileAndRefusesLongerBars) {
 
 TEST(RealismCommand, MinuteBarsAreGatheredIntoTheSameHours) {
   TempDir dir;
-  const ToolRun built = runTool({"sample", "--rates", CANDORA_RATES_CSV, "--out", dir.file("data"), "--pairinfo",
-                                 CANDORA_PAIRINFO, "--steps", "1分,1時間", "--from", "2010-03-01", "--to", "2010-03-14"});
+  const ToolRun built =
+      runTool({"sample", "--rates", CANDORA_RATES_CSV, "--out", dir.file("data"), "--pairinfo", CANDORA_PAIRINFO,
+               "--steps", "1分,1時間", "--from", "2010-03-01", "--to", "2010-03-14"});
   ASSERT_EQ(built.status, 0) << built.err;
   const ToolRun minutes = runTool({"realism", dir.file("data/ohlc/USDJPY_1分間.hst"), "--json"});
   const ToolRun hours = runTool({"realism", dir.file("data/ohlc/USDJPY_1時間.hst"), "--json"});

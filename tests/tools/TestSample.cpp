@@ -37,10 +37,8 @@ std::map<std::string, double> publishedRates(const std::string& column) {
     // Keep empty cells apart: split by hand.
     std::vector<std::string> cells(1);
     for (const char c : line) {
-      if (c == ',')
-        cells.emplace_back();
-      else
-        cells.back().push_back(c);
+      if (c == ',') cells.emplace_back();
+      else cells.back().push_back(c);
     }
     if (index < cells.size() && !cells[index].empty()) rates[cells[0]] = std::stod(cells[index]);
   }
@@ -59,7 +57,8 @@ std::string fileBytes(const std::string& name) {
 class SampleTest : public ::testing::Test {
 protected:
   ToolRun sample(const std::string& out, std::vector<std::string> extra = {}) {
-    std::vector<std::string> args = {"sample", "--rates", CANDORA_RATES_CSV, "--out", out, "--pairinfo", CANDORA_PAIRINFO};
+    std::vector<std::string> args = {"sample", "--rates",    CANDORA_RATES_CSV, "--out",
+                                     out,      "--pairinfo", CANDORA_PAIRINFO};
     args.insert(args.end(), extra.begin(), extra.end());
     return runTool(args);
   }
@@ -72,7 +71,7 @@ TEST_F(SampleTest, DefaultSampleOpensEveryFixingHourAtThePublishedRate) {
   const ToolRun run = sample(dir.file("default"));
   ASSERT_EQ(run.status, 0) << run.err;
   const PriceFile hours = readWholePriceFile(dir.file("default/ohlc/USDJPY_1時間.hst"));
-  EXPECT_EQ(hours.header.firstTime, minutesOf(2005, 1, 2, 22));  // the first Sunday evening
+  EXPECT_EQ(hours.header.firstTime, minutesOf(2005, 1, 2, 22));   // the first Sunday evening
   EXPECT_EQ(hours.header.lastTime, minutesOf(2011, 12, 30, 21));  // the last Friday's last hour
 
   int checked = 0;
@@ -99,8 +98,8 @@ TEST_F(SampleTest, DefaultSampleOpensEveryFixingHourAtThePublishedRate) {
 }
 
 TEST_F(SampleTest, CrossRatesPassThroughTheProductOfTheirLegs) {
-  const ToolRun run =
-      sample(dir.file("cross"), {"--pairs", "EURJPY,EURUSD", "--steps", "1時間", "--from", "2008-01-01", "--to", "2008-03-31"});
+  const ToolRun run = sample(dir.file("cross"), {"--pairs", "EURJPY,EURUSD", "--steps", "1時間", "--from", "2008-01-01",
+                                                 "--to", "2008-03-31"});
   ASSERT_EQ(run.status, 0) << run.err;
   const auto yen = publishedRates("DEXJPUS"), euro = publishedRates("DEXUSEU");
   const PriceFile eurjpy = readWholePriceFile(dir.file("cross/ohlc/EURJPY_1時間.hst"));
@@ -146,7 +145,8 @@ TEST_F(SampleTest, ASeedAlwaysGivesTheSameFilesAndARangeTheSameMovement) {
   for (const HistoricalRecord& bar : a.series.slots) {
     if (bar.time < minutesOf(2007, 2, 1) || bar.close == -999999) continue;
     const HistoricalRecord& other = d.series.slots.at(static_cast<std::size_t>((bar.time - d.header.firstTime) / 60));
-    ASSERT_EQ(std::tie(bar.open, bar.high, bar.low, bar.close), std::tie(other.open, other.high, other.low, other.close))
+    ASSERT_EQ(std::tie(bar.open, bar.high, bar.low, bar.close),
+              std::tie(other.open, other.high, other.low, other.close))
         << formatIsoMinutes(bar.time);
     ++compared;
   }
@@ -154,8 +154,8 @@ TEST_F(SampleTest, ASeedAlwaysGivesTheSameFilesAndARangeTheSameMovement) {
 }
 
 TEST_F(SampleTest, AGeneratedYearHasFatTailsAndTheYenIsBusyInTokyo) {
-  const ToolRun run = sample(dir.file("year"), {"--pairs", "USDJPY,EURUSD", "--steps", "1時間", "--from", "2010-01-01",
-                                                "--to", "2010-12-31"});
+  const ToolRun run = sample(
+      dir.file("year"), {"--pairs", "USDJPY,EURUSD", "--steps", "1時間", "--from", "2010-01-01", "--to", "2010-12-31"});
   ASSERT_EQ(run.status, 0) << run.err;
   const auto realism = [&](const char* pair) {
     const PriceFile file = readWholePriceFile(dir.file("year/ohlc/") + pair + "_1時間.hst");

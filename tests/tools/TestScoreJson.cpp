@@ -43,10 +43,8 @@ protected:
                                                       {"wilsonHigh", calls.wilsonHigh()},
                                                       {"coinFlipProbability", calls.coinFlipProbability()}};
     for (const auto& [name, figure] : figures) {
-      if (calls.hasRate())
-        EXPECT_EQ(json[name].toDouble(-1.0), figure) << where << " " << name;
-      else
-        EXPECT_TRUE(json[name].isNull()) << where << " " << name;
+      if (calls.hasRate()) EXPECT_EQ(json[name].toDouble(-1.0), figure) << where << " " << name;
+      else EXPECT_TRUE(json[name].isNull()) << where << " " << name;
     }
   }
 };
@@ -63,20 +61,30 @@ TEST_F(JsonTest, HistoryStatisticsTablesAndTestsUnderTheirNames) {
   EXPECT_EQ(json["testCount"].toInt(), 1);
   EXPECT_EQ(json["answeredCount"].toInt(), 20);
   // Every real reads back as exactly the single-precision value it came from.
-  const std::pair<const char*, float> reals[] = {
-      {"grossTotal", h.gross.total},           {"netTotal", h.net.total},
-      {"grossWinSum", h.gross.winSum},         {"grossLossSum", h.gross.lossSum},
-      {"netWinSum", h.net.winSum},             {"netLossSum", h.net.lossSum},
-      {"grossWinRate", h.gross.winRate},       {"netWinRate", h.net.winRate},
-      {"grossAverageWin", h.gross.averageWin}, {"grossAverageLoss", h.gross.averageLoss},
-      {"netAverageWin", h.net.averageWin},     {"netAverageLoss", h.net.averageLoss},
-      {"grossProfitFactor", h.gross.profitFactor}, {"netProfitFactor", h.net.profitFactor},
-      {"grossPayoffRatio", h.gross.payoffRatio},   {"netPayoffRatio", h.net.payoffRatio},
-      {"evaluation", h.evaluation}};
+  const std::pair<const char*, float> reals[] = {{"grossTotal", h.gross.total},
+                                                 {"netTotal", h.net.total},
+                                                 {"grossWinSum", h.gross.winSum},
+                                                 {"grossLossSum", h.gross.lossSum},
+                                                 {"netWinSum", h.net.winSum},
+                                                 {"netLossSum", h.net.lossSum},
+                                                 {"grossWinRate", h.gross.winRate},
+                                                 {"netWinRate", h.net.winRate},
+                                                 {"grossAverageWin", h.gross.averageWin},
+                                                 {"grossAverageLoss", h.gross.averageLoss},
+                                                 {"netAverageWin", h.net.averageWin},
+                                                 {"netAverageLoss", h.net.averageLoss},
+                                                 {"grossProfitFactor", h.gross.profitFactor},
+                                                 {"netProfitFactor", h.net.profitFactor},
+                                                 {"grossPayoffRatio", h.gross.payoffRatio},
+                                                 {"netPayoffRatio", h.net.payoffRatio},
+                                                 {"evaluation", h.evaluation}};
   for (const auto& [name, value] : reals) EXPECT_EQ(single(json[name]), value) << name;
-  for (const auto& [name, value] : {std::pair{"grossWinCount", h.gross.winCount}, {"grossLossCount", h.gross.lossCount},
-                                    {"grossEvenCount", h.gross.evenCount}, {"netWinCount", h.net.winCount},
-                                    {"netLossCount", h.net.lossCount}, {"netEvenCount", h.net.evenCount}})
+  for (const auto& [name, value] : {std::pair{"grossWinCount", h.gross.winCount},
+                                    {"grossLossCount", h.gross.lossCount},
+                                    {"grossEvenCount", h.gross.evenCount},
+                                    {"netWinCount", h.net.winCount},
+                                    {"netLossCount", h.net.lossCount},
+                                    {"netEvenCount", h.net.evenCount}})
     EXPECT_EQ(json[name].toInt(), value) << name;
   ASSERT_EQ(json["barsAfterEvaluation"].toArray().size(), 4);
   EXPECT_EQ(single(json["barsAfterEvaluation"].toArray()[2]), 1.0f);
@@ -160,10 +168,8 @@ TEST_F(JsonTest, EdgeFiguresAgreeWithTheStatistics) {
   expectCallRate(e["calls"].toObject(), edge.calls, "calls");
   EXPECT_EQ(e["verdict"].toString().toStdString(), edgeVerdictKey(edge.verdict));
   EXPECT_EQ(e["verdictText"].toString().toStdString(), edge.verdictText());
-  if (edge.callsNeeded)
-    EXPECT_EQ(e["callsNeeded"].toInteger(), *edge.callsNeeded);
-  else
-    EXPECT_TRUE(e["callsNeeded"].isNull());
+  if (edge.callsNeeded) EXPECT_EQ(e["callsNeeded"].toInteger(), *edge.callsNeeded);
+  else EXPECT_TRUE(e["callsNeeded"].isNull());
 
   const QJsonArray baselines = e["baselines"].toArray();
   ASSERT_EQ(baselines.size(), kEdgeStrategyCount);

@@ -97,10 +97,9 @@ TEST_F(StatsCommandTest, EdgeBaselinesReadTheQuestionBarsFromTheDataFolder) {
   setApplicationPath(dir.path().string());
   std::filesystem::create_directories(dir.path() / "ohlc");
   std::vector<HistoricalRecord> bars;
-  for (int i = 0; i < 20; ++i)
-    bars.push_back({day125 + 600 + i * 60, 99900 + i, 100100 + i, 100000 + i, 100000 + i});
-  writeHistoricalDataFile(historicalDataFileName(Pair(Pair::USDJPY), TimeStep(5)), Pair(Pair::USDJPY),
-                          TimeStep(5), bars);
+  for (int i = 0; i < 20; ++i) bars.push_back({day125 + 600 + i * 60, 99900 + i, 100100 + i, 100000 + i, 100000 + i});
+  writeHistoricalDataFile(historicalDataFileName(Pair(Pair::USDJPY), TimeStep(5)), Pair(Pair::USDJPY), TimeStep(5),
+                          bars);
   ScoreHistory history(*table, ScoreStore(file).load());
   const EdgeStatistics expected = calculateEdgeStatistics(history.results(), *table);
   setApplicationPath("");
@@ -114,8 +113,7 @@ TEST_F(StatsCommandTest, EdgeBaselinesReadTheQuestionBarsFromTheDataFolder) {
   EXPECT_EQ(momentum["skippedCount"].toInt(), 20);
   // Rising bars: momentum buys where the user sold and the price fell.
   EXPECT_EQ(momentum["calls"].toObject()["lossCount"].toInt(), 20);
-  EXPECT_EQ(static_cast<float>(momentum["netTotal"].toDouble()),
-            expected.baseline(EdgeStrategy::Momentum).netTotal);
+  EXPECT_EQ(static_cast<float>(momentum["netTotal"].toDouble()), expected.baseline(EdgeStrategy::Momentum).netTotal);
   EXPECT_EQ(edge["calls"].toObject()["winCount"].toInt(), expected.calls.winCount);
   EXPECT_EQ(edge["verdictText"].toString().toStdString(), expected.verdictText());
 }

@@ -88,7 +88,7 @@ TEST(ZoneRules, TheYearlyRuleCarriesOnAfterTheLastListedChange) {
 TEST(SourceClock, ReadsNamesOffsetsAndShiftedZones) {
   struct Case {
     const char* option;
-    int month, day, hour;            // a local time of 2019
+    int month, day, hour;           // a local time of 2019
     int utcMonth, utcDay, utcHour;  // its UTC time
   };
   const Case cases[] = {
@@ -183,9 +183,7 @@ void writeTwins(const std::string& utcFile, const std::string& serverFile) {
   }
 }
 
-std::string hourlyPrices(const std::string& folder) {
-  return readAll(folder + "/ohlc/USDJPY_1時間.hst");
-}
+std::string hourlyPrices(const std::string& folder) { return readAll(folder + "/ohlc/USDJPY_1時間.hst"); }
 
 }  // namespace
 
@@ -193,8 +191,8 @@ TEST(ImportTimeZone, AServerTimeFileImportsToTheSameBarsAsItsUtcTwin) {
   TempDir dir;
   writeTwins(dir.file("utc.csv"), dir.file("server.csv"));
   const auto import = [&](const std::string& input, const std::string& out, std::vector<std::string> extra) {
-    std::vector<std::string> args = {"import", "--pair", "USDJPY", "--input", dir.file(input), "--out", dir.file(out),
-                                     "--steps", "1分足,1時間足", "--pairinfo", CANDORA_PAIRINFO};
+    std::vector<std::string> args = {"import",      "--pair",  "USDJPY",        "--input",    dir.file(input), "--out",
+                                     dir.file(out), "--steps", "1分足,1時間足", "--pairinfo", CANDORA_PAIRINFO};
     args.insert(args.end(), extra.begin(), extra.end());
     return runTool(args);
   };

@@ -30,7 +30,6 @@ using namespace candora;
 
 namespace {
 
-
 // A user who passes now and then and reads a little more than half of the charts right.
 Position answerFor(const SessionRecord& s, std::mt19937& random, double skill) {
   std::uniform_real_distribution<double> u(0.0, 1.0);
@@ -115,7 +114,7 @@ int main(int argc, char* argv[]) {
   }
 
   const char* names[] = {"0-test-result", "1-total-result", "2-rating", "3-max-profit",
-                         "4-pair", "5-time-scale", "6-bar", "7-edge"};
+                         "4-pair",        "5-time-scale",   "6-bar",    "7-edge"};
   for (const ScoreView v : kScoreViews) {
     window.showView(v);
     ok = save(window, out, QString::fromUtf8(names[menuIndexOf(v)]) + QStringLiteral(".png")) && ok;

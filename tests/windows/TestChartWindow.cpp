@@ -12,7 +12,6 @@
 namespace candora::testing {
 namespace {
 
-
 class ChartWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -147,8 +146,8 @@ TEST_F(ChartWindowTest, TheViewShowsTheComposedLayersAndPassesClicksToTheOverlay
     QMouseEvent press(QEvent::MouseButtonPress, at, window->view().mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(&window->view(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, window->view().mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, window->view().mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(&window->view(), &release);
   };
   click({100, 100});

@@ -59,15 +59,14 @@ TEST_F(SessionDisplayTest, AFileThatCannotBeReadLeavesTheChartAsItWas) {
   const std::string topText = window.topText();
 
   std::filesystem::remove(priceFile());
-  const std::pair<std::string, std::function<void()>> shows[] = {
-      {"question", [&] { display->showQuestion(*test, 1); }}, {"answer", [&] { display->showAnswer(*test, 1); }}};
+  const std::pair<std::string, std::function<void()>> shows[] = {{"question", [&] { display->showQuestion(*test, 1); }},
+                                                                 {"answer", [&] { display->showAnswer(*test, 1); }}};
   for (const auto& [what, show] : shows) {
     try {
       show();
       ADD_FAILURE() << "the " << what << " was shown without its price file";
     } catch (const FileError& e) {
-      EXPECT_NE(std::string(e.what()).find(std::filesystem::path(priceFile()).filename().string()),
-                std::string::npos)
+      EXPECT_NE(std::string(e.what()).find(std::filesystem::path(priceFile()).filename().string()), std::string::npos)
           << e.what();
     }
     EXPECT_EQ(chart.history().count(), 20) << what;

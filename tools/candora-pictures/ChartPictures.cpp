@@ -97,7 +97,8 @@ QImage makePrompt(int scale) {
     const char* japanese;
     QColor color;
   };
-  const Chip chips[] = {{"LONG", "買い", color::blue}, {"SHORT", "売り", color::red}, {"STAY", "見送り", QColor(0x6A, 0x74, 0x84)}};
+  const Chip chips[] = {
+      {"LONG", "買い", color::blue}, {"SHORT", "売り", color::red}, {"STAY", "見送り", QColor(0x6A, 0x74, 0x84)}};
   qreal x = 24;
   for (const Chip& c : chips) {
     const QFont en = headingFont(10);

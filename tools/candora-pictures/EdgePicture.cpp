@@ -48,8 +48,8 @@ void drawCoinLine(QPainter& p, const RateScale& scale, qreal top, qreal bottom) 
 }
 
 void drawTitle(QPainter& p) {
-  drawHeading(p, 16, 5, QStringLiteral("Edge"), QString::fromUtf8("運か実力か ・ 完了したテストの予測を偶然と単純なルールに比べます"),
-              15, 12);
+  drawHeading(p, 16, 5, QStringLiteral("Edge"),
+              QString::fromUtf8("運か実力か ・ 完了したテストの予測を偶然と単純なルールに比べます"), 15, 12);
   const QFont caption = japaneseFont(12);
   drawRightAligned(p, kTestCountBox.left - 6, kTestCountBox.top, kTestCountBox.height(),
                    QString::fromUtf8("完了テスト"), caption, color::silver);
@@ -98,13 +98,14 @@ void drawCallRatePanel(QPainter& p) {
              percent == 50 ? color::silver : color::faint);
   }
   // What the marks mean, under the scale.
-  drawTextAt(p, 16, 177, QString::fromUtf8("棒: 的中率    ひげ: 95%区間    破線: 偶然 (50%)"), japaneseFont(10), color::dim);
+  drawTextAt(p, 16, 177, QString::fromUtf8("棒: 的中率    ひげ: 95%区間    破線: 偶然 (50%)"), japaneseFont(10),
+             color::dim);
 }
 
 void drawBaselinePanel(QPainter& p) {
   drawPanel(p, toRectF(kBaselinePanel));
-  drawHeading(p, kBaselineNameLeft, 34, QStringLiteral("Baselines"), QString::fromUtf8("同じ問題を単純なルールで答えると"), 13,
-              11);
+  drawHeading(p, kBaselineNameLeft, 34, QStringLiteral("Baselines"),
+              QString::fromUtf8("同じ問題を単純なルールで答えると"), 13, 11);
   const int captionTop = 53;
   const QFont caption = japaneseFont(11);
   drawTextAt(p, kBaselineNameLeft, captionTop, QString::fromUtf8("答え方"), caption, color::dim);
@@ -121,16 +122,19 @@ void drawBaselinePanel(QPainter& p) {
   const int rowsBottom = baselineRowTop(5);
   for (int i = 0; i < 5; ++i) {
     const int top = baselineRowTop(i);
-    if (i == 0) p.fillRect(QRectF(kBaselinePanel.left + 4, top, kBaselinePanel.width() - 8, kBaselineRowHeight),
-                           QColor(0xFD, 0x9F, 0x4C, 26));
-    drawLeftAligned(p, kBaselineNameLeft, top, kBaselineRowHeight, QString::fromUtf8(names[i]),
-                    headingFont(11, i == 0), i == 0 ? color::text : color::silver);
+    if (i == 0)
+      p.fillRect(QRectF(kBaselinePanel.left + 4, top, kBaselinePanel.width() - 8, kBaselineRowHeight),
+                 QColor(0xFD, 0x9F, 0x4C, 26));
+    drawLeftAligned(p, kBaselineNameLeft, top, kBaselineRowHeight, QString::fromUtf8(names[i]), headingFont(11, i == 0),
+                    i == 0 ? color::text : color::silver);
     p.fillRect(QRectF(kBaselineScale.left, top + kBaselineBarInset, kBaselineScale.right - kBaselineScale.left,
                       kBaselineBarHeight),
                QColor(0xFF, 0xFF, 0xFF, 10));
   }
-  for (int i = 1; i < 5; ++i) drawHLine(p, kBaselinePanel.left + 6, kBaselinePanel.right - 6, baselineRowTop(i), color::grid);
-  for (const int percent : {0, 100}) drawVLine(p, kBaselineScale.xOf(percent / 100.0), kBaselineRowTop, rowsBottom, color::grid);
+  for (int i = 1; i < 5; ++i)
+    drawHLine(p, kBaselinePanel.left + 6, kBaselinePanel.right - 6, baselineRowTop(i), color::grid);
+  for (const int percent : {0, 100})
+    drawVLine(p, kBaselineScale.xOf(percent / 100.0), kBaselineRowTop, rowsBottom, color::grid);
   drawCoinLine(p, kBaselineScale, kBaselineRowTop, rowsBottom);
   drawLeftAligned(p, kSkippedBox.right + 4, kSkippedBox.top, kSkippedBox.height(),
                   QString::fromUtf8("問は価格データがなく Momentum・Contrarian から除外"), japaneseFont(10));
@@ -170,7 +174,8 @@ void drawSpeedPanel(QPainter& p) {
     if (i > 0) drawHLine(p, 14, 370, top - 6, color::grid);
   }
   drawCoinLine(p, kSpeedScale, speedRowTop(0) - 2, speedRowTop(3) - 12);
-  drawTextAt(p, 16, 383, QString::fromUtf8("同じ回答時間は同じ組 (境目で並んだら速い組へ)"), japaneseFont(10), color::dim);
+  drawTextAt(p, 16, 383, QString::fromUtf8("同じ回答時間は同じ組 (境目で並んだら速い組へ)"), japaneseFont(10),
+             color::dim);
 }
 
 void drawProgressPanel(QPainter& p) {

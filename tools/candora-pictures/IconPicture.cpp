@@ -11,7 +11,7 @@ namespace pictures {
 namespace {
 
 struct Candle {
-  qreal x;       // centre, as a share of the size
+  qreal x;  // centre, as a share of the size
   qreal wickTop, bodyTop, bodyBottom, wickBottom;
   QColor color;
 };

@@ -62,7 +62,7 @@ void drawText(QPainter& p, const QRectF& box, int flags, const QString& text, co
 // Text with its top-left corner at (x, y); returns the advance width.
 qreal drawTextAt(QPainter& p, qreal x, qreal y, const QString& text, const QFont& font, const QColor& c);
 // A heading: an English word in bold with a Japanese caption after it on the same line.
-void drawHeading(QPainter& p, qreal x, qreal y, const QString& english, const QString& japanese,
-                 int englishPixels = 13, int japanesePixels = 11);
+void drawHeading(QPainter& p, qreal x, qreal y, const QString& english, const QString& japanese, int englishPixels = 13,
+                 int japanesePixels = 11);
 
 }  // namespace pictures

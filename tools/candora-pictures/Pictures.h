@@ -6,24 +6,24 @@
 
 namespace pictures {
 
-QImage makeDigitSheet(int scale);        // numbering.png
-QImage makeLabelSheet(int scale);        // plane_parts.png
+QImage makeDigitSheet(int scale);  // numbering.png
+QImage makeLabelSheet(int scale);  // plane_parts.png
 
-QImage makeChartBackground(int scale);   // plane_qu.png
-QImage makeChartMask(int scale);         // plane_bgmask.png
-QImage makePrompt(int scale);            // plane_prompt.png
+QImage makeChartBackground(int scale);  // plane_qu.png
+QImage makeChartMask(int scale);        // plane_bgmask.png
+QImage makePrompt(int scale);           // plane_prompt.png
 
 enum class Outcome { Correct, Wrong, Even };
 QImage makeResultCard(Outcome outcome, int scale);  // plane_correct.png, plane_wrong.png, plane_even.png
 
-QImage makeTodaySheet(int scale);        // plane_today.png
-QImage makeTotalSheet(int scale);        // plane_total.png
-QImage makeRatingTableSheet(int scale);  // plane_table.png
-QImage makeMaxProfitSheet(int scale);    // plane_maxprofit.png
-QImage makePairBarsSheet(int scale);     // plane_pair.png
+QImage makeTodaySheet(int scale);          // plane_today.png
+QImage makeTotalSheet(int scale);          // plane_total.png
+QImage makeRatingTableSheet(int scale);    // plane_table.png
+QImage makeMaxProfitSheet(int scale);      // plane_maxprofit.png
+QImage makePairBarsSheet(int scale);       // plane_pair.png
 QImage makeTimeScaleBarsSheet(int scale);  // plane_timestep.png
-QImage makeBarsAfterSheet(int scale);    // plane_barafter.png
-QImage makeEdgeSheet(int scale);         // plane_edge.png
+QImage makeBarsAfterSheet(int scale);      // plane_barafter.png
+QImage makeEdgeSheet(int scale);           // plane_edge.png
 
 // The program's icon, square, at the given size in pixels: icon-48.png, icon-256.png.
 QImage makeIcon(int size, int scale);

@@ -218,8 +218,8 @@ void drawPairTimeScaleGrid(QPainter& p, int tableLeft, const QString& title, con
     const QRectF band(10, kTableTop + kRowHeight * row, right - 10, kRowHeight);
     if (row % 2 == 0) p.fillRect(band, QColor(0x17, 0x20, 0x2D));
     const QString pair = QString::fromStdString(candora::Pair(uint8_t(row)).toString());
-    drawText(p, QRectF(20, band.top(), tableLeft - 24, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter, pair, headingFont(12),
-             color::silver);
+    drawText(p, QRectF(20, band.top(), tableLeft - 24, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter, pair,
+             headingFont(12), color::silver);
   }
   for (int row = 0; row <= 16; ++row) {
     drawHLine(p, 10, right, kTableTop + kRowHeight * row, row == 0 || row == 16 ? color::gridStrong : color::grid);
@@ -325,8 +325,8 @@ QImage makePairBarsSheet(int scale) {
     candora::Pair pair(static_cast<uint8_t>(i));
     const QRectF below(left - 5, kBarBottom + 5, right - left + 10, 14);
     drawText(p, below, Qt::AlignCenter, QString::fromStdString(pair.baseCurrency()), headingFont(10), color::silver);
-    drawText(p, below.translated(0, 14), Qt::AlignCenter, QString::fromStdString(pair.quoteCurrency()),
-             headingFont(10), color::silver);
+    drawText(p, below.translated(0, 14), Qt::AlignCenter, QString::fromStdString(pair.quoteCurrency()), headingFont(10),
+             color::silver);
   }
   return image;
 }
@@ -336,7 +336,8 @@ QImage makeTimeScaleBarsSheet(int scale) {
   QPainter p(&image);
   preparePainter(p);
   fillBackground(p, logicalRect(image));
-  drawBarChartFrame(p, 186 + 106 * 5 + 10, QStringLiteral("Time Scale"), QString::fromUtf8("タイムスケール別の平均評価"));
+  drawBarChartFrame(p, 186 + 106 * 5 + 10, QStringLiteral("Time Scale"),
+                    QString::fromUtf8("タイムスケール別の平均評価"));
   for (int i = 0; i < 6; ++i) {
     const int left = 100 + 106 * i, right = 186 + 106 * i;
     drawBarLane(p, left, right);
@@ -359,8 +360,8 @@ QImage makeBarsAfterSheet(int scale) {
     const QRectF below(left - 10, kBarBottom + 5, right - left + 20, 16);
     drawText(p, below, Qt::AlignCenter, QString::fromUtf8("%1 Bar 後").arg(10 * (i + 1)), japaneseFont(13),
              color::silver);
-    drawText(p, below.translated(0, 16), Qt::AlignCenter,
-             QString::fromUtf8("第%1〜%2問").arg(5 * i + 1).arg(5 * i + 5), japaneseFont(10), color::dim);
+    drawText(p, below.translated(0, 16), Qt::AlignCenter, QString::fromUtf8("第%1〜%2問").arg(5 * i + 1).arg(5 * i + 5),
+             japaneseFont(10), color::dim);
   }
   return image;
 }

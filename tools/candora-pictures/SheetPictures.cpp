@@ -86,8 +86,8 @@ QImage makeDigitSheet(int scale) {
         QPainterPath glyph;
         if (c == candora::kMinusCell) {
           const qreal w = gb.width * 0.72;
-          glyph.addRect(QRectF(box.center().x() - w / 2, box.center().y() - gb.minusThickness / 2, w,
-                               gb.minusThickness));
+          glyph.addRect(
+              QRectF(box.center().x() - w / 2, box.center().y() - gb.minusThickness / 2, w, gb.minusThickness));
         } else {
           // Scale the shared box onto the glyph box, centring each digit on its own ink.
           const QPainterPath& src = outlines.paths[std::size_t(c)];

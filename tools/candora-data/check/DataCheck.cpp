@@ -89,7 +89,8 @@ void describeCoverage(const std::string& name, const PriceFile& file, DataReport
   if (badCandles > 0)
     report.problem("bad candles", name + ": " + std::to_string(badCandles) +
                                       " bars are not candles (a missing price, or the high below the open or "
-                                      "close, or the low above them), the first at " + formatIsoMinutes(firstBad));
+                                      "close, or the low above them), the first at " +
+                                      formatIsoMinutes(firstBad));
 }
 
 void checkPriceFiles(const fs::path& folder, std::map<std::pair<int, int>, Range>& ranges, CheckSummary& summary,
@@ -117,14 +118,15 @@ void checkPriceFiles(const fs::path& folder, std::map<std::pair<int, int>, Range
       continue;
     }
     if (!(file.header.pair == parsed->pair) || !(file.header.timeStep == parsed->step))
-      report.problem("headers not matching the name",
-                     name + ": the header says " + file.header.pair.toString() + " " +
-                         file.header.timeStep.toCandleString() + ", the name " + parsed->pair.toString() + " " +
-                         parsed->step.toCandleString());
+      report.problem("headers not matching the name", name + ": the header says " + file.header.pair.toString() + " " +
+                                                          file.header.timeStep.toCandleString() + ", the name " +
+                                                          parsed->pair.toString() + " " +
+                                                          parsed->step.toCandleString());
     const auto expected = static_cast<uintmax_t>(priceFileSizeFor(static_cast<int64_t>(file.series.slots.size())));
     if (fs::file_size(path) != expected)
       report.problem("sizes not matching the header", name + ": " + std::to_string(fs::file_size(path)) +
-                                                          " bytes where the header promises " + std::to_string(expected));
+                                                          " bytes where the header promises " +
+                                                          std::to_string(expected));
     describeCoverage(name, file, report);
     ranges[{parsed->pair.ordinal(), parsed->step.ordinal()}] = {file.header.firstTime, file.header.lastTime};
   }
@@ -144,9 +146,8 @@ void checkValueFile(const fs::path& path, const ValueFileName& parsed,
   if (!(h.pair == parsed.pair) || !(h.timeStep == parsed.step) || !(h.valueType == parsed.valueType) ||
       (takesPeriod && !(h.period == parsed.period)))
     report.problem("headers not matching the name",
-                   name + ": the header says pair " + h.pair.ordinalString() + ", step " +
-                       h.timeStep.ordinalString() + ", value type " + h.valueType.ordinalString() +
-                       ", period " + h.period.ordinalString());
+                   name + ": the header says pair " + h.pair.ordinalString() + ", step " + h.timeStep.ordinalString() +
+                       ", value type " + h.valueType.ordinalString() + ", period " + h.period.ordinalString());
   int64_t slots = 0;
   try {
     slots = valueFileSlotCount(h, path.string());
@@ -157,15 +158,14 @@ void checkValueFile(const fs::path& path, const ValueFileName& parsed,
   const auto expected = static_cast<uintmax_t>(valueFileSizeFor(slots));
   const uintmax_t size = fs::file_size(path);
   if (size != expected) {
-    report.problem("sizes not matching the header", name + ": " + std::to_string(size) +
-                                                        " bytes where the header promises " + std::to_string(expected));
+    report.problem("sizes not matching the header",
+                   name + ": " + std::to_string(size) + " bytes where the header promises " + std::to_string(expected));
     return;
   }
   const auto range = ranges.find({parsed.pair.ordinal(), parsed.step.ordinal()});
   if (range == ranges.end())
-    report.problem("indicator files without prices", name + ": there is no price file of " +
-                                                         parsed.pair.toString() + " " +
-                                                         parsed.step.toCandleString());
+    report.problem("indicator files without prices",
+                   name + ": there is no price file of " + parsed.pair.toString() + " " + parsed.step.toCandleString());
   else if (range->second.firstTime != h.firstTime || range->second.lastTime != h.lastTime)
     report.problem("indicator files out of step", name + ": covers " + formatIsoMinutes(h.firstTime) + " .. " +
                                                       formatIsoMinutes(h.lastTime) + ", its price file " +
@@ -179,12 +179,11 @@ void checkValueFile(const fs::path& path, const ValueFileName& parsed,
     return;
   }
   const auto damaged = std::count_if(file.values.begin(), file.values.end(), [](float v) { return !std::isfinite(v); });
-  if (damaged > 0)
-    report.problem("damaged values", name + ": " + std::to_string(damaged) + " values are not numbers");
+  if (damaged > 0) report.problem("damaged values", name + ": " + std::to_string(damaged) + " values are not numbers");
 }
 
-void checkValueFiles(const fs::path& folder, const std::map<std::pair<int, int>, Range>& ranges,
-                     CheckSummary& summary, DataReport& report) {
+void checkValueFiles(const fs::path& folder, const std::map<std::pair<int, int>, Range>& ranges, CheckSummary& summary,
+                     DataReport& report) {
   const std::vector<fs::path> files = filesIn(folder / "valueList");
   std::set<std::string> present;
   Progress progress("checking indicator files", static_cast<int64_t>(files.size()));
@@ -216,11 +215,10 @@ void checkValueFiles(const fs::path& folder, const std::map<std::pair<int, int>,
       if (missing++ == 0) example = file;
     }
     if (missing > 0)
-      report.problem("missing indicator files", pair.toString() + " " + step.toCandleString() + ": " +
-                                                    std::to_string(missing) + " of " +
-                                                    std::to_string(indicatorKinds().size()) +
-                                                    " indicator files are missing, e.g. valueList/" + example +
-                                                    " (candora-data indicators makes them)");
+      report.problem("missing indicator files",
+                     pair.toString() + " " + step.toCandleString() + ": " + std::to_string(missing) + " of " +
+                         std::to_string(indicatorKinds().size()) + " indicator files are missing, e.g. valueList/" +
+                         example + " (candora-data indicators makes them)");
   }
 }
 
@@ -232,8 +230,8 @@ void checkEtc(const fs::path& folder, DataReport& report) {
     try {
       const PairList list(pairInfo.string());
       if (list.count() < Pair::kCount)
-        report.problem("pair information", "etc/pairinfo.txt: " + std::to_string(list.count()) +
-                                               " pairs where " + std::to_string(Pair::kCount) + " are needed");
+        report.problem("pair information", "etc/pairinfo.txt: " + std::to_string(list.count()) + " pairs where " +
+                                               std::to_string(Pair::kCount) + " are needed");
     } catch (const std::exception& e) {
       report.problem("pair information", e.what());
     }
@@ -257,8 +255,8 @@ void checkEtc(const fs::path& folder, DataReport& report) {
       const std::string dueText = due <= INT32_MAX ? formatIsoMinutes(static_cast<int32_t>(due))
                                                    : std::string("a day beyond the last a serial can carry");
       report.problem("conversion table", "etc/conversionrate.txt line " + std::to_string(k + 1) + ": " +
-                                             formatIsoMinutes(table.at(k).time) + " where the next day, " +
-                                             dueText + ", was due; lookups find their day by counting rows");
+                                             formatIsoMinutes(table.at(k).time) + " where the next day, " + dueText +
+                                             ", was due; lookups find their day by counting rows");
       break;
     }
     report.note("etc/conversionrate.txt: " + std::to_string(table.count()) + " days from " +

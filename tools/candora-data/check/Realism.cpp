@@ -114,7 +114,7 @@ std::vector<HistoricalRecord> hourlyBarsOf(const PriceFile& file, const std::str
   const int32_t minutes = file.header.timeStep.minute();
   if (minutes > 60 || 60 % minutes != 0)
     throw ConvertError("\"" + fileName + "\" holds " + file.header.timeStep.toCandleString() +
-                        " bars; realism needs bars of one hour or less");
+                       " bars; realism needs bars of one hour or less");
   std::vector<HistoricalRecord> bars;
   for (const HistoricalRecord& r : file.series.slots)
     if (isValidValue(r.open) && isValidValue(r.high) && isValidValue(r.low) && isValidValue(r.close)) bars.push_back(r);

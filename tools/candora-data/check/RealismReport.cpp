@@ -41,7 +41,8 @@ std::string realismAsText(const Realism& r, const std::string& title) {
 std::string realismAsJson(const Realism& r) {
   std::ostringstream out;
   out << "{\"bars\": " << r.bars << ", \"returns\": " << r.returns << ", \"sd_bp\": " << fixed(r.sdBp, 4)
-      << ", \"excess_kurtosis\": " << fixed(r.excessKurtosis, 4) << ", \"largest_move_bp\": " << fixed(r.largestMoveBp, 2)
+      << ", \"excess_kurtosis\": " << fixed(r.excessKurtosis, 4)
+      << ", \"largest_move_bp\": " << fixed(r.largestMoveBp, 2)
       << ", \"lag1_autocorrelation\": " << fixed(r.lag1Autocorrelation, 5)
       << ", \"range_over_body\": " << fixed(r.rangeOverBody, 4) << ", \"mean_abs_by_hour_bp\": [";
   for (std::size_t h = 0; h < 24; ++h) out << (h ? ", " : "") << fixed(r.meanAbsByHourBp[h], 3);

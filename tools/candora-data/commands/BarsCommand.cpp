@@ -36,8 +36,7 @@ int bars(const std::vector<std::string>& args) {
   std::unique_ptr<PairList> pairInfo;
   if (!a.has("raw")) {
     pairInfo = pairInfoForPriceFile(fileName);
-    if (!pairInfo)
-      std::cerr << "candora-data bars: no pair information found beside the data; printing rate units\n";
+    if (!pairInfo) std::cerr << "candora-data bars: no pair information found beside the data; printing rate units\n";
   }
   const PairListScope pairListScope(pairInfo.get());
   const Pair pair = file.header.pair;

@@ -37,12 +37,12 @@ int conversion(const std::vector<std::string>& args) {
   if (s.rows == 0 && !s.unreadable.empty()) {
     std::string names;
     for (const std::string& file : s.unreadable) names += (names.empty() ? "\"" : ", \"") + file + "\"";
-    throw FileError("no usable price file of a yen pair: " + names +
-                      (s.unreadable.size() == 1 ? " is" : " are") + " damaged (see above); import it again");
+    throw FileError("no usable price file of a yen pair: " + names + (s.unreadable.size() == 1 ? " is" : " are") +
+                    " damaged (see above); import it again");
   }
   if (s.rows == 0)
-    throw FileError("no price file of a yen pair (USDJPY, EURJPY, GBPJPY, CHFJPY, AUDJPY, NZDJPY) in \"" +
-                      ohlcPath() + "\"; import one first");
+    throw FileError("no price file of a yen pair (USDJPY, EURJPY, GBPJPY, CHFJPY, AUDJPY, NZDJPY) in \"" + ohlcPath() +
+                    "\"; import one first");
   const int status = finishReport(report);
   std::cerr << "wrote " << conversionRateFileName() << ": " << s.rows << " days from "
             << formatIsoMinutes(s.firstDay).substr(0, 10) << " to " << formatIsoMinutes(s.lastDay).substr(0, 10)

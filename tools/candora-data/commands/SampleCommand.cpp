@@ -42,7 +42,7 @@ int32_t dayArgument(const Arguments& a, const std::string& name, int32_t fallbac
   int32_t minutes = 0;
   if (text->size() != 10 || !parseDateTimeArgument(*text, minutes))
     throw UsageError("--" + name + " '" + *text + "' is not a date YYYY-MM-DD between " +
-                      std::to_string(kFirstSupportedYear) + " and " + std::to_string(kLastSupportedYear));
+                     std::to_string(kFirstSupportedYear) + " and " + std::to_string(kLastSupportedYear));
   return minutes;
 }
 

@@ -8,7 +8,7 @@
 namespace candora::data {
 
 Arguments::Arguments(const std::vector<std::string>& args, const std::set<std::string>& valueOptions,
-                       const std::set<std::string>& switches) {
+                     const std::set<std::string>& switches) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg.size() < 2 || arg.rfind("--", 0) != 0) {
@@ -73,8 +73,7 @@ TimeStep parseStepName(const std::string& text) {
   for (uint8_t s = 0; s < TimeStep::kCount; ++s) {
     const TimeStep step(s);
     const std::string plain = step.timeValueString() + step.timeUnit().spanText();  // "1日", "30分"
-    if (text == step.ordinalString() || text == step.toString() || text == step.toCandleString() ||
-        text == plain)
+    if (text == step.ordinalString() || text == step.toString() || text == step.toCandleString() || text == plain)
       return step;
   }
   throw UsageError("'" + text + "' is not a time step (0 to 13, or a name such as 1時間, 1時間足 or 1日)");

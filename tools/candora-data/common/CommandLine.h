@@ -25,7 +25,7 @@ class Arguments {
 public:
   // Throws UsageError for an unknown option, an option without its value or a repeated one.
   Arguments(const std::vector<std::string>& args, const std::set<std::string>& valueOptions,
-             const std::set<std::string>& switches);
+            const std::set<std::string>& switches);
 
   bool has(const std::string& name) const { return values_.contains(name) || switches_.contains(name); }
   std::optional<std::string> value(const std::string& name) const;

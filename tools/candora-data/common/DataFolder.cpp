@@ -37,8 +37,8 @@ DataFolder::DataFolder(const std::string& folder, const std::string& pairInfoSou
     if (source.empty() && !toolFolder().empty()) source = toolFolder() + "etc/pairinfo.txt";
     if (source.empty() || !std::filesystem::exists(source))
       throw FileError("\"" + target + "\" does not exist and there is no pair information to copy there" +
-                        (source.empty() ? std::string() : " (\"" + source + "\" is missing)") +
-                        "; give one with --pairinfo FILE");
+                      (source.empty() ? std::string() : " (\"" + source + "\" is missing)") +
+                      "; give one with --pairinfo FILE");
     std::filesystem::create_directories(etcPath());
     std::filesystem::copy_file(source, target, ec);
     if (ec) throw FileError("Cannot copy \"" + source + "\" to \"" + target + "\": " + ec.message());
@@ -46,12 +46,12 @@ DataFolder::DataFolder(const std::string& folder, const std::string& pairInfoSou
   pairList_ = std::make_unique<PairList>(target);
   if (pairList_->count() < Pair::kCount)
     throw ConvertError("\"" + target + "\" holds " + std::to_string(pairList_->count()) + " pairs, not " +
-                        std::to_string(Pair::kCount));
+                       std::to_string(Pair::kCount));
   // Every price is divided by its pair's factor; a zero there would turn every rate into garbage.
   for (int p = 0; p < Pair::kCount; ++p)
     if (!(pairList_->at(p).rateFactor > 0))
       throw ConvertError(fileLine(target, static_cast<std::size_t>(p) + 1) + ": the rate factor of " +
-                          Pair(static_cast<uint8_t>(p)).toString() + " is not a positive number");
+                         Pair(static_cast<uint8_t>(p)).toString() + " is not a positive number");
   pairListScope_ = std::make_unique<PairListScope>(pairList_.get());
 }
 

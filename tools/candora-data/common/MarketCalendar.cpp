@@ -13,8 +13,8 @@ int64_t sundayOfMonth(int year, int month, int n) {
   const int64_t first = floorDiv(minutesOf(year, month, 1), kMinutesPerDay);
   const int64_t firstSunday = first + floorMod(7 - weekdayOf(minutesOf(year, month, 1)), 7);
   if (n > 0) return firstSunday + 7 * (n - 1);
-  const int64_t nextMonth = floorDiv(month == 12 ? minutesOf(year + 1, 1, 1) : minutesOf(year, month + 1, 1),
-                                     kMinutesPerDay);
+  const int64_t nextMonth =
+      floorDiv(month == 12 ? minutesOf(year + 1, 1, 1) : minutesOf(year, month + 1, 1), kMinutesPerDay);
   int64_t last = firstSunday;
   while (last + 7 < nextMonth) last += 7;
   return last;

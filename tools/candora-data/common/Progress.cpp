@@ -23,8 +23,11 @@ constexpr int kBarWidth = 30;
 void Progress::setAllowed(bool value) { allowed() = value; }
 
 Progress::Progress(std::string label, int64_t total)
-    : label_(std::move(label)), total_(std::max<int64_t>(total, 1)), enabled_(allowed()),
-      start_(std::chrono::steady_clock::now()), lastDraw_(start_) {}
+    : label_(std::move(label)),
+      total_(std::max<int64_t>(total, 1)),
+      enabled_(allowed()),
+      start_(std::chrono::steady_clock::now()),
+      lastDraw_(start_) {}
 
 Progress::~Progress() {
   if (!drawn_) return;

@@ -73,12 +73,10 @@ bool parseAnyDate(std::string_view text, int& year, int& month, int& day) {
 bool parseTimeOfDay(std::string_view text, int& hour, int& minute, int& second) {
   second = 0;
   bool ok = false;
-  if (text.size() == 5 && text[2] == ':')
-    ok = digitsAt(text, 0, 2, hour) && digitsAt(text, 3, 2, minute);
+  if (text.size() == 5 && text[2] == ':') ok = digitsAt(text, 0, 2, hour) && digitsAt(text, 3, 2, minute);
   else if (text.size() == 8 && text[2] == ':' && text[5] == ':')
     ok = digitsAt(text, 0, 2, hour) && digitsAt(text, 3, 2, minute) && digitsAt(text, 6, 2, second);
-  else if (text.size() == 4)
-    ok = digitsAt(text, 0, 2, hour) && digitsAt(text, 2, 2, minute);
+  else if (text.size() == 4) ok = digitsAt(text, 0, 2, hour) && digitsAt(text, 2, 2, minute);
   else if (text.size() == 6)
     ok = digitsAt(text, 0, 2, hour) && digitsAt(text, 2, 2, minute) && digitsAt(text, 4, 2, second);
   return ok && hour < 24 && minute < 60 && second < 60;

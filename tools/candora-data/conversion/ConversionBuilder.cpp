@@ -41,7 +41,7 @@ bool dailyRatesOf(Pair pair, DailyRates& rates, std::string& source, std::vector
         const auto day = static_cast<int32_t>(floorDiv(r.time, kMinutesPerDay));
         if (day < kFirstDay || day > kLastDay)
           throw ConvertError("\"" + fileName + "\": the bar at minute " + std::to_string(r.time) +
-                              " lies on a day the conversion table cannot carry");
+                             " lies on a day the conversion table cannot carry");
         found[day] = r.close;
       }
       rates = std::move(found);
@@ -63,10 +63,10 @@ struct DollarLeg {
   bool dollarQuoted;
 };
 constexpr DollarLeg kDollarLegs[] = {{Pair::EURJPY, Pair::EURUSD, true},
-                                      {Pair::GBPJPY, Pair::GBPUSD, true},
-                                      {Pair::CHFJPY, Pair::USDCHF, false},
-                                      {Pair::AUDJPY, Pair::AUDUSD, true},
-                                      {Pair::NZDJPY, Pair::NZDUSD, true}};
+                                     {Pair::GBPJPY, Pair::GBPUSD, true},
+                                     {Pair::CHFJPY, Pair::USDCHF, false},
+                                     {Pair::AUDJPY, Pair::AUDUSD, true},
+                                     {Pair::NZDJPY, Pair::NZDUSD, true}};
 
 // A yen cross without a price file of its own, from its dollar pair and USDJPY on the same day, as
 // the market itself prices it. Lets a folder of USDJPY and, say, imported EURUSD value EURUSD
@@ -104,11 +104,12 @@ ConversionSummary buildConversionTable(DataReport& report) {
   if (summary.sources.empty()) return summary;
   if (!columns[0].empty()) {
     for (const DollarLeg& leg : kDollarLegs) {
-      const auto c = static_cast<std::size_t>(
-          std::find(kConversionFileColumns.begin(), kConversionFileColumns.end(), leg.cross) -
-          kConversionFileColumns.begin());
+      const auto c =
+          static_cast<std::size_t>(std::find(kConversionFileColumns.begin(), kConversionFileColumns.end(), leg.cross) -
+                                   kConversionFileColumns.begin());
       std::string source;
-      if (!columns[c].empty() || !deriveCross(leg, columns[0], columns[c], source, summary.unreadable, report)) continue;
+      if (!columns[c].empty() || !deriveCross(leg, columns[0], columns[c], source, summary.unreadable, report))
+        continue;
       summary.sources.push_back(source + " × USDJPY");
     }
   }

@@ -55,12 +55,13 @@ bool failTime(std::string& problem, std::string text) {
 // Blanks and one pair of double quotes around a field.
 std::string_view unquoted(std::string_view field) {
   field = trimmed(field);
-  if (field.size() >= 2 && field.front() == '"' && field.back() == '"') field = trimmed(field.substr(1, field.size() - 2));
+  if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
+    field = trimmed(field.substr(1, field.size() - 2));
   return field;
 }
 
 LineParse parsePrices(const std::vector<std::string>& fields, const std::size_t (&at)[4], ParsedBar& bar,
-                       std::string& problem) {
+                      std::string& problem) {
   double values[4];
   for (std::size_t k = 0; k < 4; ++k) {
     const std::string_view text = unquoted(fields[at[k]]);
@@ -89,8 +90,7 @@ bool parseZone(std::string_view zone, int& offsetMinutes) {
   const std::string_view digits = zone.substr(1);
   int hours = 0, minutes = 0, ignored = 0;
   bool ok = false;
-  if (digits.size() == 2)
-    ok = parseTimeOfDay(std::string(digits) + "00", hours, minutes, ignored);
+  if (digits.size() == 2) ok = parseTimeOfDay(std::string(digits) + "00", hours, minutes, ignored);
   else if (digits.size() == 4 || (digits.size() == 5 && digits[2] == ':'))
     ok = parseTimeOfDay(digits.size() == 4 ? digits : std::string(digits.substr(0, 2)) + std::string(digits.substr(3)),
                         hours, minutes, ignored);
@@ -142,12 +142,14 @@ std::optional<ColumnName::Kind> columnKind(std::string_view header) {
     ColumnName::Kind kind;
   };
   static constexpr Known known[] = {
-      {"date", ColumnName::Date},          {"day", ColumnName::Date},         {"dtyyyymmdd", ColumnName::Date},
-      {"time", ColumnName::Time},
-      {"datetime", ColumnName::DateTime},  {"timestamp", ColumnName::DateTime}, {"gmttime", ColumnName::DateTime},
-      {"utctime", ColumnName::DateTime},   {"open", ColumnName::Open},        {"o", ColumnName::Open},
-      {"high", ColumnName::High},          {"h", ColumnName::High},           {"low", ColumnName::Low},
-      {"l", ColumnName::Low},              {"close", ColumnName::Close},      {"c", ColumnName::Close},
+      {"date", ColumnName::Date},         {"day", ColumnName::Date},
+      {"dtyyyymmdd", ColumnName::Date},   {"time", ColumnName::Time},
+      {"datetime", ColumnName::DateTime}, {"timestamp", ColumnName::DateTime},
+      {"gmttime", ColumnName::DateTime},  {"utctime", ColumnName::DateTime},
+      {"open", ColumnName::Open},         {"o", ColumnName::Open},
+      {"high", ColumnName::High},         {"h", ColumnName::High},
+      {"low", ColumnName::Low},           {"l", ColumnName::Low},
+      {"close", ColumnName::Close},       {"c", ColumnName::Close},
   };
   for (const Known& k : known)
     if (name == k.name) return k.kind;
@@ -179,7 +181,8 @@ bool toRecord(const ParsedBar& parsed, double unitsPerPrice, HistoricalRecord& r
 // A time read on a clock ahead of or behind UTC may have crossed the edge of the years a file holds.
 bool inSupportedYears(int32_t minutes, std::string& problem) {
   if (minutes >= minutesOf(kFirstSupportedYear, 1, 1) && minutes < minutesOf(kLastSupportedYear + 1, 1, 1)) return true;
-  problem = "the time in UTC falls outside " + std::to_string(kFirstSupportedYear) + "–" + std::to_string(kLastSupportedYear);
+  problem =
+      "the time in UTC falls outside " + std::to_string(kFirstSupportedYear) + "–" + std::to_string(kLastSupportedYear);
   return false;
 }
 
@@ -193,8 +196,7 @@ void sortAndDeduplicate(std::vector<SourceBar>& source, const std::string& fileN
     if (!result.bars.empty() && result.bars.back().time == s.bar.time) {
       ++result.duplicates;
       report.problem("repeated times", fileLine(fileName, s.line) + ": " + formatIsoMinutes(s.bar.time) +
-                                           " repeats line " + std::to_string(keptLine) +
-                                           "; this line is skipped");
+                                           " repeats line " + std::to_string(keptLine) + "; this line is skipped");
       continue;
     }
     result.bars.push_back(s.bar);
@@ -357,8 +359,10 @@ std::unique_ptr<std::istream> openCsvText(const std::string& fileName) {
     return std::make_unique<std::istringstream>(utf16ToUtf8(bytes, big));
   }
   if (start.find('\0') != std::string_view::npos)
-    throw FileError("\"" + fileName + "\" looks like UTF-16 text without a byte-order mark, which is not read. "
-                    "Save it as UTF-8, or convert it: iconv -f UTF-16LE -t UTF-8 \"" + fileName + "\" > bars.csv");
+    throw FileError("\"" + fileName +
+                    "\" looks like UTF-16 text without a byte-order mark, which is not read. "
+                    "Save it as UTF-8, or convert it: iconv -f UTF-16LE -t UTF-8 \"" +
+                    fileName + "\" > bars.csv");
   in->clear();
   in->seekg(0);
   return in;
@@ -373,7 +377,7 @@ CsvImport readCsvBars(const std::string& fileName, double unitsPerPrice, DataRep
   std::error_code sizeError;
   const auto size = std::filesystem::file_size(fileName, sizeError);
   Progress progress("  reading " + std::filesystem::path(fileName).filename().string(),
-                     sizeError ? 1 : static_cast<int64_t>(size));
+                    sizeError ? 1 : static_cast<int64_t>(size));
   int64_t bytesRead = 0;
   std::vector<SourceBar> source;
   std::string line, problem;
@@ -395,7 +399,8 @@ CsvImport readCsvBars(const std::string& fileName, double unitsPerPrice, DataRep
       }
     }
     ParsedBar parsed;
-    const LineParse kind = columns ? parseBarLine(line, *columns, parsed, problem) : parseBarLine(line, parsed, problem);
+    const LineParse kind =
+        columns ? parseBarLine(line, *columns, parsed, problem) : parseBarLine(line, parsed, problem);
     if (kind == LineParse::Blank) continue;
     const bool firstContent = !seenContent;
     seenContent = true;

@@ -26,8 +26,8 @@
 namespace candora::data {
 
 struct ParsedBar {
-  int32_t time = 0;     // MinuteTime
-  bool zoned = false;   // the text gave its offset from UTC, so time is in UTC already
+  int32_t time = 0;    // MinuteTime
+  bool zoned = false;  // the text gave its offset from UTC, so time is in UTC already
   double open = 0, high = 0, low = 0, close = 0;
 };
 
@@ -39,10 +39,10 @@ LineParse parseBarLine(std::string_view line, ParsedBar& bar, std::string& probl
 // Where a header puts the fields of a bar. Indexes count from 0.
 struct CsvColumns {
   char separator = ',';
-  std::size_t date = 0;                  // the date, or the date and time together
-  std::optional<std::size_t> time;       // the time of day, when it has a column of its own
+  std::size_t date = 0;             // the date, or the date and time together
+  std::optional<std::size_t> time;  // the time of day, when it has a column of its own
   std::size_t open = 0, high = 0, low = 0, close = 0;
-  std::size_t count = 0;                 // the header's number of columns
+  std::size_t count = 0;  // the header's number of columns
 };
 
 // The columns a header line names, or nothing when it does not name a time (`time`, `datetime`,
@@ -61,7 +61,7 @@ bool parseBarTime(std::string_view dateText, std::string_view timeText, int32_t&
 
 struct CsvImport {
   std::vector<HistoricalRecord> bars;  // in time order, one per time, prices in rate units
-  std::size_t dataLines = 0;            // lines that were neither blank nor the header
+  std::size_t dataLines = 0;           // lines that were neither blank nor the header
   std::size_t malformed = 0;
   std::size_t outOfOrder = 0;
   std::size_t duplicates = 0;

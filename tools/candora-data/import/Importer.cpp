@@ -35,7 +35,9 @@ int32_t inputResolution(const std::vector<HistoricalRecord>& bars) {
 namespace {
 
 // One empty slot of a step costs one price record and one value in each indicator file.
-int64_t bytesPerSlot() { return priceFileSizeFor(1) - priceFileSizeFor(0) + static_cast<int64_t>(indicatorKinds().size()) * kValueSize; }
+int64_t bytesPerSlot() {
+  return priceFileSizeFor(1) - priceFileSizeFor(0) + static_cast<int64_t>(indicatorKinds().size()) * kValueSize;
+}
 
 std::string megabytes(int64_t bytes) {
   char text[32];
@@ -51,11 +53,11 @@ void checkGaps(const std::vector<HistoricalRecord>& bars, TimeStep step, const I
     const int64_t emptySlots = (static_cast<int64_t>(bars[k].time) - bars[k - 1].time) / minutes - 1;
     const int64_t bytes = emptySlots * bytesPerSlot();
     if (bytes <= options.largestGapBytes) continue;
-    throw ConvertError("\"" + options.inputFile + "\" has no bars from " + formatIsoMinutes(bars[k - 1].time) +
-                        " to " + formatIsoMinutes(bars[k].time) + ": the " + step.toCandleString() +
-                        " files would hold " + megabytes(bytes) + " of empty slots for it, more than the " +
-                        megabytes(options.largestGapBytes) +
-                        " allowed; import the parts on either side separately, or give --allow-large-gaps");
+    throw ConvertError("\"" + options.inputFile + "\" has no bars from " + formatIsoMinutes(bars[k - 1].time) + " to " +
+                       formatIsoMinutes(bars[k].time) + ": the " + step.toCandleString() + " files would hold " +
+                       megabytes(bytes) + " of empty slots for it, more than the " +
+                       megabytes(options.largestGapBytes) +
+                       " allowed; import the parts on either side separately, or give --allow-large-gaps");
   }
 }
 
@@ -73,7 +75,7 @@ ImportSummary importBars(const ImportOptions& options, DataReport& report) {
   const CsvImport csv = readCsvBars(options.inputFile, unitsPerPrice, report, options.clock);
   if (csv.bars.empty())
     throw ConvertError("\"" + options.inputFile + "\" holds no bar that could be read (" +
-                        std::to_string(csv.dataLines) + " data lines)");
+                       std::to_string(csv.dataLines) + " data lines)");
 
   ImportSummary summary;
   summary.bars = csv.bars.size();
@@ -91,9 +93,9 @@ ImportSummary importBars(const ImportOptions& options, DataReport& report) {
     if (step.minute() % summary.inputMinutes == 0) {
       steps.push_back(step);
     } else if (!options.steps.empty()) {
-      report.problem("steps finer than the input",
-                     step.toCandleString() + " cannot be made: the bars of \"" + options.inputFile + "\" lie " +
-                         std::to_string(summary.inputMinutes) + " minutes apart");
+      report.problem("steps finer than the input", step.toCandleString() + " cannot be made: the bars of \"" +
+                                                       options.inputFile + "\" lie " +
+                                                       std::to_string(summary.inputMinutes) + " minutes apart");
     }
   }
 
@@ -112,7 +114,7 @@ ImportSummary importBars(const ImportOptions& options, DataReport& report) {
     const TimeStep step = steps[i];
     const std::vector<HistoricalRecord>& bars = barsOfStep[i];
     Progress progress("  " + options.pair.toString() + " " + step.toCandleString(),
-                       1 + static_cast<int64_t>(indicatorKinds().size()));
+                      1 + static_cast<int64_t>(indicatorKinds().size()));
     summary.indicatorFiles +=
         writePriceAndIndicatorFiles(options.pair, step, bars, [&progress](int n) { progress.step(n); }) - 1;
     summary.written.push_back(step);

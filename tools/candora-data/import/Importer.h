@@ -18,9 +18,9 @@ struct ImportOptions {
   Pair pair;
   std::string inputFile;
   std::string outDir;
-  std::string pairInfoFile;      // copied into outDir/etc when that has none
+  std::string pairInfoFile;     // copied into outDir/etc when that has none
   std::vector<TimeStep> steps;  // empty: every step the input's bars can fill
-  SourceClock clock;             // what the file's times without a zone of their own are in
+  SourceClock clock;            // what the file's times without a zone of their own are in
   // A gap between two bars is written as empty slots of every file of its step; a gap whose empty
   // slots would take more than this is refused unless allowLargeGaps, since two lines of a CSV
   // file ten years apart would otherwise fill the disk with nothing.

@@ -43,8 +43,8 @@ std::optional<int32_t> fixedOffset(const std::string& text) {
 
 [[noreturn]] void refuse(const std::string& text, const std::string& problem) {
   throw UsageError("--time-zone '" + text + "': " + problem +
-                    "; give an IANA name such as America/New_York, an offset such as -05:00, or a zone shifted "
-                    "by whole hours such as America/New_York+7");
+                   "; give an IANA name such as America/New_York, an offset such as -05:00, or a zone shifted "
+                   "by whole hours such as America/New_York+7");
 }
 
 ZoneRules loadZone(const std::string& text, const std::string& name, const std::string& folder) {

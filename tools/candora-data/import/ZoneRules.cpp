@@ -49,10 +49,8 @@ int64_t dayOfChange(const YearlyChange& change, int64_t year) {
   switch (change.kind) {
     case YearlyChange::Kind::JulianNoLeapDay:
       return newYear + change.day - 1 + (isLeapYear(year) && change.day >= 60 ? 1 : 0);
-    case YearlyChange::Kind::DayOfYear:
-      return newYear + change.day;
-    case YearlyChange::Kind::WeekdayOfMonth:
-      break;
+    case YearlyChange::Kind::DayOfYear: return newYear + change.day;
+    case YearlyChange::Kind::WeekdayOfMonth: break;
   }
   const int64_t first = daysFromCivil(year, change.month, 1);
   const int firstWeekday = static_cast<int>(((first + 4) % 7 + 7) % 7);  // 1970-01-01 was a Thursday
@@ -65,13 +63,12 @@ int32_t ruleOffsetAt(const YearlyRule& rule, int64_t t) {
   if (!rule.summerOffset) return rule.standardOffset;
   const int64_t year = yearOf(t);
   for (int64_t y = year - 1; y <= year + 1; ++y) {
-    const int64_t starts = dayOfChange(rule.summerStarts, y) * kSecondsPerDay + rule.summerStarts.secondsIntoDay -
-                           rule.standardOffset;
+    const int64_t starts =
+        dayOfChange(rule.summerStarts, y) * kSecondsPerDay + rule.summerStarts.secondsIntoDay - rule.standardOffset;
     const int64_t ends =
         dayOfChange(rule.summerEnds, y) * kSecondsPerDay + rule.summerEnds.secondsIntoDay - *rule.summerOffset;
     // In the south summer time spans the new year: it ends early in the year and starts late.
-    if (starts < ends ? (t >= starts && t < ends) : (y == year && (t < ends || t >= starts)))
-      return *rule.summerOffset;
+    if (starts < ends ? (t >= starts && t < ends) : (y == year && (t < ends || t >= starts))) return *rule.summerOffset;
   }
   return rule.standardOffset;
 }
@@ -101,7 +98,8 @@ public:
   std::optional<int> number(int most) {
     const std::size_t start = at_;
     int value = 0;
-    while (at_ < text_.size() && std::isdigit(uchar(text_[at_])) && at_ - start < 3) value = value * 10 + (text_[at_++] - '0');
+    while (at_ < text_.size() && std::isdigit(uchar(text_[at_])) && at_ - start < 3)
+      value = value * 10 + (text_[at_++] - '0');
     if (at_ == start || value > most) return std::nullopt;
     return value;
   }
@@ -205,7 +203,7 @@ ZoneRules ZoneRules::fromTzif(const std::string& bytes, const std::string& name)
   };
   const auto countsAt = [&](std::size_t at) {
     const unsigned char* p = data + at + 20;
-    return Counts{bigEndian32(p), bigEndian32(p + 4), bigEndian32(p + 8),
+    return Counts{bigEndian32(p),      bigEndian32(p + 4),  bigEndian32(p + 8),
                   bigEndian32(p + 12), bigEndian32(p + 16), bigEndian32(p + 20)};
   };
   const auto blockSize = [](const Counts& c, std::size_t timeSize) {

@@ -14,8 +14,8 @@ namespace candora::data {
 struct YearlyChange {
   enum class Kind { WeekdayOfMonth, JulianNoLeapDay, DayOfYear } kind = Kind::WeekdayOfMonth;
   int month = 0, week = 0, weekday = 0;  // WeekdayOfMonth: week 5 is the last
-  int day = 0;                            // the Julian days
-  int32_t secondsIntoDay = 7200;          // local time of the change, in the offset in force before it
+  int day = 0;                           // the Julian days
+  int32_t secondsIntoDay = 7200;         // local time of the change, in the offset in force before it
 };
 
 // Standard time all year, or standard and summer time between two yearly changes.
@@ -40,8 +40,8 @@ public:
 
 private:
   int32_t initialOffset_ = 0;
-  std::vector<int64_t> changes_;   // moments of change, ascending
-  std::vector<int32_t> offsets_;   // the offset from each change on
+  std::vector<int64_t> changes_;    // moments of change, ascending
+  std::vector<int32_t> offsets_;    // the offset from each change on
   std::optional<YearlyRule> rule_;  // after the last change
 };
 

@@ -106,8 +106,8 @@ IndicatorRebuild rebuildIndicatorFiles(const std::string& folder, std::optional<
   const ApplicationPathScope root(folder);
   const std::vector<std::filesystem::path> files = priceFilesOf(onlyPair, onlyStep);
   if (files.empty())
-    throw FileError("no price files" + std::string(onlyPair || onlyStep ? " of that pair and step" : "") +
-                      " in \"" + ohlcPath() + "\"");
+    throw FileError("no price files" + std::string(onlyPair || onlyStep ? " of that pair and step" : "") + " in \"" +
+                    ohlcPath() + "\"");
 
   IndicatorRebuild rebuild;
   rebuild.priceFiles = files.size();

@@ -47,7 +47,7 @@ using Int32Array = std::vector<int32_t, UnsetAllocator<int32_t>>;
 
 struct Packed {
   Int32Array slot, close, high, low;
-  Int32Array barAt;                   // per slot: the packed index, or -1
+  Int32Array barAt;                  // per slot: the packed index, or -1
   Int32Array highBySlot, lowBySlot;  // per slot
 };
 
@@ -87,14 +87,13 @@ Packed pack(const PriceSeries& series, bool twoThreads) {
   std::thread helper;
   if (twoThreads) helper = std::thread([&] { second = packPart(series, middle, slots, p); });
   const std::size_t first = packPart(series, 0, middle, p);
-  if (twoThreads)
-    helper.join();
-  else
-    second = packPart(series, middle, slots, p);
+  if (twoThreads) helper.join();
+  else second = packPart(series, middle, slots, p);
   const auto gap = static_cast<int32_t>(middle - first);
   if (gap > 0) {
     for (Int32Array* v : {&p.slot, &p.close, &p.high, &p.low})
-      std::copy(v->begin() + static_cast<std::ptrdiff_t>(middle), v->begin() + static_cast<std::ptrdiff_t>(middle + second),
+      std::copy(v->begin() + static_cast<std::ptrdiff_t>(middle),
+                v->begin() + static_cast<std::ptrdiff_t>(middle + second),
                 v->begin() + static_cast<std::ptrdiff_t>(first));
     for (std::size_t s = middle; s < slots; ++s)
       if (p.barAt[s] >= 0) p.barAt[s] -= gap;
@@ -119,13 +118,15 @@ struct Lowest {
 // in the forward pass. Three comparisons an entry whatever the width. Entries before width − 1
 // hold no full window and are left as they were.
 template <class Side>
-void windowBest(const int32_t* values, std::size_t count, std::size_t width, int32_t* out, std::vector<int32_t>& tails) {
+void windowBest(const int32_t* values, std::size_t count, std::size_t width, int32_t* out,
+                std::vector<int32_t>& tails) {
   if (width == 0 || count < width) return;
   if (tails.size() < count) tails = largeVector<int32_t>(count, 0);
   int32_t* tail = tails.data();
   for (std::size_t blockStart = 0; blockStart < count; blockStart += width) {
     int32_t best = Side::kNone;
-    for (std::size_t i = std::min(blockStart + width, count); i-- > blockStart;) tail[i] = best = Side::best(best, values[i]);
+    for (std::size_t i = std::min(blockStart + width, count); i-- > blockStart;)
+      tail[i] = best = Side::best(best, values[i]);
   }
   for (std::size_t blockStart = 0; blockStart < count; blockStart += width) {
     int32_t best = Side::kNone;
@@ -190,7 +191,8 @@ private:
 };
 
 void closes(const Packed& p, std::vector<float>& out) {
-  for (std::size_t j = 0; j < p.slot.size(); ++j) out[static_cast<std::size_t>(p.slot[j])] = static_cast<float>(p.close[j]);
+  for (std::size_t j = 0; j < p.slot.size(); ++j)
+    out[static_cast<std::size_t>(p.slot[j])] = static_cast<float>(p.close[j]);
 }
 
 // An exact integer as the nearest double: through int64 when it fits, which rounds the same as the
@@ -227,9 +229,7 @@ void averageAndDeviation(const Packed& p, int32_t n, std::vector<float>& minusAv
 }
 
 // Counted wide: prices at opposite ends of int32 lie further apart than an int32 holds.
-float closeMinus(int32_t close, int32_t extreme) {
-  return static_cast<float>(static_cast<int64_t>(close) - extreme);
-}
+float closeMinus(int32_t close, int32_t extreme) { return static_cast<float>(static_cast<int64_t>(close) - extreme); }
 
 std::size_t commonDivisor(const std::vector<std::size_t>& widths) {
   std::size_t divisor = 0;
@@ -268,7 +268,8 @@ void extremes(const Packed& p, int32_t minutes, BlockWindows<Side>& windows, std
   windows.prepare((highs ? p.high : p.low).data(), bars, commonDivisor(widths));
   for (std::size_t k = 0; k < widths.size(); ++k) {
     windows.setWidth(widths[k]);
-    closeMinusBest(p, windows, widths[k], [](std::size_t j) { return j; }, out);
+    closeMinusBest(
+        p, windows, widths[k], [](std::size_t j) { return j; }, out);
     deliver(CalcPeriod(static_cast<uint8_t>(k)), out);
   }
 
@@ -280,10 +281,12 @@ void extremes(const Packed& p, int32_t minutes, BlockWindows<Side>& windows, std
     return;
   }
   const auto firstBar = static_cast<std::size_t>(p.slot.front());
-  windows.prepare((highs ? p.highBySlot : p.lowBySlot).data() + firstBar, p.barAt.size() - firstBar, commonDivisor(widths));
+  windows.prepare((highs ? p.highBySlot : p.lowBySlot).data() + firstBar, p.barAt.size() - firstBar,
+                  commonDivisor(widths));
   for (std::size_t k = 0; k < widths.size(); ++k) {
     windows.setWidth(widths[k]);
-    closeMinusBest(p, windows, widths[k], [&](std::size_t j) { return static_cast<std::size_t>(p.slot[j]) - firstBar; }, out);
+    closeMinusBest(
+        p, windows, widths[k], [&](std::size_t j) { return static_cast<std::size_t>(p.slot[j]) - firstBar; }, out);
     deliver(CalcPeriod(static_cast<uint8_t>(kBarPeriods + k)), out);
   }
 }
@@ -309,7 +312,8 @@ namespace {
 // One worker's buffers: two series of every slot, and those of the windows. Empty slots are
 // written once, when the buffers are made; every pass writes every bar's slot.
 struct Workspace {
-  explicit Workspace(std::size_t slots) : first(largeVector(slots, MissingFloat)), second(largeVector(slots, MissingFloat)) {}
+  explicit Workspace(std::size_t slots)
+      : first(largeVector(slots, MissingFloat)), second(largeVector(slots, MissingFloat)) {}
   std::vector<float> first, second;
   BlockWindows<Highest> highs;
   BlockWindows<Lowest> lows;
@@ -321,13 +325,15 @@ constexpr int kPasses = 2 + kBarPeriods + 1;
 
 void runPass(int pass, const PriceSeries& series, const Packed& p, Workspace& w, const IndicatorSink& sink) {
   if (pass == 0) {
-    extremes<Highest>(p, series.step.minute(), w.highs, w.first, [&](CalcPeriod period, const std::vector<float>& values) {
-      sink({CalcValueType(CalcValueType::CloseMinusMaximum), period}, values);
-    });
+    extremes<Highest>(p, series.step.minute(), w.highs, w.first,
+                      [&](CalcPeriod period, const std::vector<float>& values) {
+                        sink({CalcValueType(CalcValueType::CloseMinusMaximum), period}, values);
+                      });
   } else if (pass == 1) {
-    extremes<Lowest>(p, series.step.minute(), w.lows, w.first, [&](CalcPeriod period, const std::vector<float>& values) {
-      sink({CalcValueType(CalcValueType::CloseMinusMinimum), period}, values);
-    });
+    extremes<Lowest>(p, series.step.minute(), w.lows, w.first,
+                     [&](CalcPeriod period, const std::vector<float>& values) {
+                       sink({CalcValueType(CalcValueType::CloseMinusMinimum), period}, values);
+                     });
   } else if (pass < 2 + kBarPeriods) {
     const CalcPeriod period(static_cast<uint8_t>(pass - 2));
     averageAndDeviation(p, period.periodValue(), w.second, w.first);
@@ -350,8 +356,7 @@ void computeIndicators(const PriceSeries& series, const IndicatorSink& sink, int
   const auto work = [&] {
     try {
       Workspace w(series.slots.size());
-      for (int turn = nextTurn++; turn < kPasses && !failed; turn = nextTurn++)
-        runPass(turn, series, p, w, sink);
+      for (int turn = nextTurn++; turn < kPasses && !failed; turn = nextTurn++) runPass(turn, series, p, w, sink);
     } catch (...) {
       const std::lock_guard lock(errorMutex);
       if (!error) error = std::current_exception();

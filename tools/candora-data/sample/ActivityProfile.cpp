@@ -18,13 +18,13 @@ enum Centre { Wellington, Sydney, Tokyo, London, Frankfurt, NewYork, kCentreCoun
 // a second wind, and the evening when the desks go home.
 using HourShape = std::array<double, 24>;
 constexpr HourShape kAustralasia = {0.02, 0.02, 0.02, 0.02, 0.02, 0.03, 0.10, 0.55, 0.95, 1.00, 1.00, 0.90,
-                                     0.70, 0.65, 0.70, 0.60, 0.45, 0.25, 0.10, 0.05, 0.03, 0.02, 0.02, 0.02};
+                                    0.70, 0.65, 0.70, 0.60, 0.45, 0.25, 0.10, 0.05, 0.03, 0.02, 0.02, 0.02};
 constexpr HourShape kTokyoHours = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.03, 0.15, 0.60, 1.00, 1.00, 0.60,
-                                    0.45, 0.50, 0.50, 0.55, 0.50, 0.35, 0.15, 0.05, 0.02, 0.02, 0.02, 0.02};
+                                   0.45, 0.50, 0.50, 0.55, 0.50, 0.35, 0.15, 0.05, 0.02, 0.02, 0.02, 0.02};
 constexpr HourShape kEuropeHours = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.15, 0.80, 1.00, 0.95, 0.85, 0.85,
-                                     0.70, 0.80, 0.90, 0.85, 0.60, 0.30, 0.12, 0.05, 0.02, 0.02, 0.02, 0.02};
+                                    0.70, 0.80, 0.90, 0.85, 0.60, 0.30, 0.12, 0.05, 0.02, 0.02, 0.02, 0.02};
 constexpr HourShape kNewYorkHours = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.05, 0.35, 0.90, 1.00, 0.95, 0.80,
-                                      0.65, 0.60, 0.55, 0.45, 0.12, 0.06, 0.04, 0.02, 0.02, 0.02, 0.02, 0.02};
+                                     0.65, 0.60, 0.55, 0.45, 0.12, 0.06, 0.04, 0.02, 0.02, 0.02, 0.02, 0.02};
 
 enum class Days { Weekdays, FirstFriday, Meetings };
 
@@ -34,15 +34,15 @@ struct Release {
   Centre centre;
   int hour, minute;
   Days days;
-  double chance;       // of a release on a weekday (Weekdays); else every such day
-  int weekday;         // of the meetings, 0 Sunday … 6 Saturday
-  int meetingShift;    // days after the common meeting calendar, so banks meet apart
+  double chance;     // of a release on a weekday (Weekdays); else every such day
+  int weekday;       // of the meetings, 0 Sunday … 6 Saturday
+  int meetingShift;  // days after the common meeting calendar, so banks meet apart
   double jump, aftermath, decayMinutes;
 };
 
 struct CurrencyHabits {
-  double floor;                                  // round-the-clock trading
-  std::array<double, kCentreCount> sessions;     // how much each centre's hours move the currency
+  double floor;                               // round-the-clock trading
+  std::array<double, kCentreCount> sessions;  // how much each centre's hours move the currency
   std::vector<Release> releases;
   // The share of each move that the next hour or so takes back (negative: carries on). The deepest
   // markets barely lean against their last hour (the yen's moves, driven by yields and carry, even
@@ -57,8 +57,8 @@ struct CurrencyHabits {
   double reversalMinutes = 60;
 };
 
-constexpr double kUnscheduledShare = 0.25;     // of a day's variance that comes as unscheduled jumps
-constexpr double kUnscheduledPerDay = 0.5;     // how many
+constexpr double kUnscheduledShare = 0.25;  // of a day's variance that comes as unscheduled jumps
+constexpr double kUnscheduledPerDay = 0.5;  // how many
 // The whole weekend moves the price about as much as one quiet hour.
 constexpr double kClosedWeight = 0.30 * 60 / (2.0 * kMinutesPerDay);
 
@@ -67,7 +67,8 @@ const std::array<CurrencyHabits, kProfileCount>& currencyHabits() {
   static const std::array<CurrencyHabits, kProfileCount> habits = {{
       // JPY: Tokyo above all, its morning data at 8:50, the banks' fixing at 9:55 and the Bank of
       // Japan around noon; American data at 8:30 in New York move it through the yields.
-      {0.03, {0.0, 0.10, 1.00, 0.55, 0.0, 0.40},
+      {0.03,
+       {0.0, 0.10, 1.00, 0.55, 0.0, 0.40},
        {R{Tokyo, 8, 50, Days::Weekdays, 0.6, 0, 0, 0.015, 0.025, 15},
         R{Tokyo, 12, 0, Days::Meetings, 1, 2, -5, 0.080, 0.100, 40},
         R{Tokyo, 9, 55, Days::Weekdays, 1, 0, 0, 0.020, 0.100, 15},
@@ -75,40 +76,48 @@ const std::array<CurrencyHabits, kProfileCount>& currencyHabits() {
        -0.03},
       // EUR: the European hours, the data at 10:00 and the ECB decision at 13:45 in Frankfurt,
       // busy through the press conference after it.
-      {0.03, {0.0, 0.03, 0.25, 1.00, 0.0, 0.45},
+      {0.03,
+       {0.0, 0.03, 0.25, 1.00, 0.0, 0.45},
        {R{Frankfurt, 10, 0, Days::Weekdays, 0.4, 0, 0, 0.008, 0.010, 15},
         R{Frankfurt, 13, 45, Days::Meetings, 1, 4, 7, 0.150, 0.600, 60}},
        0.015},
       // GBP: London, its data at 9:30 and the Bank of England at noon.
-      {0.03, {0.0, 0.02, 0.20, 1.00, 0.0, 0.50},
+      {0.03,
+       {0.0, 0.02, 0.20, 1.00, 0.0, 0.50},
        {R{London, 9, 30, Days::Weekdays, 0.5, 0, 0, 0.015, 0.015, 15},
         R{London, 12, 0, Days::Meetings, 1, 4, 1, 0.100, 0.100, 30}},
        0.035},
       // CHF: the European hours, Zurich's data and decisions at 9:30.
-      {0.03, {0.0, 0.02, 0.15, 1.00, 0.0, 0.45},
+      {0.03,
+       {0.0, 0.02, 0.15, 1.00, 0.0, 0.45},
        {R{Frankfurt, 9, 30, Days::Weekdays, 0.2, 0, 0, 0.010, 0.010, 15},
         R{Frankfurt, 9, 30, Days::Meetings, 1, 4, 10, 0.100, 0.050, 30}},
        0.18},
       // AUD: Sydney, with Wellington's morning before Sydney opens and Tokyo's after it; the data at
       // 11:30, often the day's largest move, and the RBA at 14:30 Sydney time.
-      {0.04, {0.50, 1.00, 0.50, 0.45, 0.0, 0.45},
+      {0.04,
+       {0.50, 1.00, 0.50, 0.45, 0.0, 0.45},
        {R{Sydney, 11, 30, Days::Weekdays, 0.6, 0, 0, 0.050, 0.040, 15},
         R{Sydney, 14, 30, Days::Meetings, 1, 2, 3, 0.080, 0.060, 30}},
-       0.22, 600},
+       0.22,
+       600},
       // NZD: Wellington opens the week, then Sydney and Tokyo.
-      {0.04, {1.00, 0.35, 0.60, 0.40, 0.0, 0.40},
+      {0.04,
+       {1.00, 0.35, 0.60, 0.40, 0.0, 0.40},
        {R{Wellington, 10, 45, Days::Weekdays, 0.3, 0, 0, 0.020, 0.020, 15},
         R{Wellington, 9, 0, Days::Meetings, 1, 3, -2, 0.100, 0.080, 30}},
        0.075},
       // CAD: New York's hours and Canada's data at 8:30 beside the American.
-      {0.03, {0.0, 0.0, 0.05, 0.40, 0.0, 1.00},
+      {0.03,
+       {0.0, 0.0, 0.05, 0.40, 0.0, 1.00},
        {R{NewYork, 8, 30, Days::Weekdays, 0.5, 0, 0, 0.025, 0.020, 20},
         R{NewYork, 10, 0, Days::Meetings, 1, 3, 5, 0.080, 0.060, 30}},
        0.165},
       // USD: New York and London; data at 8:30 (the payrolls on the first Friday) and 10:00, the
       // Fed's decision at 14:00 (eight days a year, so large but rare), and the Asian data around
       // 9:30 in Beijing.
-      {0.03, {0.0, 0.05, 0.35, 0.70, 0.0, 1.00},
+      {0.03,
+       {0.0, 0.05, 0.35, 0.70, 0.0, 1.00},
        {R{NewYork, 8, 30, Days::Weekdays, 0.6, 0, 0, 0.030, 0.030, 20},
         R{NewYork, 8, 30, Days::FirstFriday, 1, 0, 0, 0.200, 0.100, 30},
         R{NewYork, 10, 0, Days::Weekdays, 0.5, 0, 0, 0.040, 0.040, 15},
@@ -166,7 +175,8 @@ int offsetOf(Centre centre, const ZoneOffsets& z) {
 double mixPerDay(const CurrencyHabits& habits) {
   double sum = habits.floor * kMinutesPerDay;
   for (int c = 0; c < kCentreCount; ++c)
-    for (const float v : minuteShapes()[static_cast<std::size_t>(c)]) sum += habits.sessions[static_cast<std::size_t>(c)] * v;
+    for (const float v : minuteShapes()[static_cast<std::size_t>(c)])
+      sum += habits.sessions[static_cast<std::size_t>(c)] * v;
   return sum;
 }
 
@@ -256,8 +266,8 @@ DayActivity dayActivity(int profile, int64_t day) {
     for (int64_t localDay = day - 1; localDay <= day + 1; ++localDay) {
       const uint64_t key = (static_cast<uint64_t>(localDay) << 8) ^ (static_cast<uint64_t>(profile) << 4) ^ k;
       if (!releaseOn(localDay, r, key)) continue;
-      const int minute = static_cast<int>((localDay - day) * kMinutesPerDay) + r.hour * 60 + r.minute -
-                         offsetOf(r.centre, zones);
+      const int minute =
+          static_cast<int>((localDay - day) * kMinutesPerDay) + r.hour * 60 + r.minute - offsetOf(r.centre, zones);
       const int reach = minute + aftermathReach(r.decayMinutes);
       if (minute >= kMinutesPerDay || reach < 0 || !isMarketOpen(dayStart + minute)) continue;
       const NewsEvent event{minute, r.jump * kMinutesPerDay, r.aftermath * kMinutesPerDay, r.decayMinutes, key};

@@ -34,11 +34,11 @@ struct NewsEvent {
 struct DayActivity {
   std::array<float, kMinutesPerDay> diffusion{};  // steady movement, without the aftermath of news
   std::array<float, kMinutesPerDay> jumpRate{};   // chance of unscheduled news at that minute
-  double jumpVariance = 0;                         // of one unscheduled jump
+  double jumpVariance = 0;                        // of one unscheduled jump
   std::vector<NewsEvent> news;
-  std::array<float, kMinutesPerDay> expected{};   // all together: the expected variance of each minute
-  double reversal = 0;                             // share of each move the next hour or so takes back
-  double reversalMinutes = 60;                     // how fast it is taken back (e-folding time)
+  std::array<float, kMinutesPerDay> expected{};  // all together: the expected variance of each minute
+  double reversal = 0;                           // share of each move the next hour or so takes back
+  double reversalMinutes = 60;                   // how fast it is taken back (e-folding time)
 };
 
 // `day` counts days from 2000-01-01 (UTC).
@@ -47,7 +47,7 @@ DayActivity dayActivity(int profile, int64_t day);
 // The weight of the movement a minute's aftermath adds, for an event `after` minutes earlier
 // (0 at the event's own minute); sums to 1 over all later minutes.
 double aftermathShare(int after, double decayMinutes);
-int aftermathReach(double decayMinutes);   // the last minute after the event it reaches
+int aftermathReach(double decayMinutes);     // the last minute after the event it reaches
 double aftermathRatio(double decayMinutes);  // of one minute's share to the one before
 
 // Calls visit(minute, share) for the minutes of the day that the aftermath of an event at minute

@@ -51,7 +51,8 @@ void addBurst(std::vector<double>& walk, const std::vector<double>& clock, doubl
   const auto k = static_cast<std::size_t>(std::upper_bound(clock.begin(), clock.end(), at) - clock.begin());
   const double settle = std::exp(-1.0 / kBurstSettleMinutes);
   double overshoot = kBurstOvershoot * burst;
-  for (std::size_t j = std::max<std::size_t>(k, 1); j < walk.size(); ++j, overshoot *= settle) walk[j] += burst + overshoot;
+  for (std::size_t j = std::max<std::size_t>(k, 1); j < walk.size(); ++j, overshoot *= settle)
+    walk[j] += burst + overshoot;
 }
 
 // One profile's activity and movement, a day at a time; the stretches between fixings ask for
@@ -103,7 +104,8 @@ std::vector<double> dailyVariances(const std::vector<Fixing>& fixings, std::size
   std::vector<double> scaled;
   for (std::size_t i = from; i <= last; ++i) {
     double weight = 0;
-    for (int32_t t = fixings[i].minute; t < fixings[i + 1].minute; ++t) weight += weightOf(days, t, settings.sharedShare);
+    for (int32_t t = fixings[i].minute; t < fixings[i + 1].minute; ++t)
+      weight += weightOf(days, t, settings.sharedShare);
     const double move = fixings[i + 1].logValue - fixings[i].logValue;
     scaled.push_back(move * move / (weight / kMinutesPerDay));
   }
@@ -132,7 +134,7 @@ std::vector<Fixing> legFixings(const RatesTable& table, int leg) {
 }
 
 LegPath buildLegPath(const std::vector<Fixing>& fixings, int leg, int32_t start, int32_t end,
-                      const BridgeSettings& settings) {
+                     const BridgeSettings& settings) {
   LegPath path;
   path.start = start;
   path.logValue.assign(static_cast<std::size_t>(end - start) + 1, std::numeric_limits<double>::quiet_NaN());

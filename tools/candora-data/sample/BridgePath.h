@@ -24,13 +24,13 @@ std::vector<Fixing> legFixings(const RatesTable& table, int leg);
 
 struct BridgeSettings {
   uint64_t seed = 0;
-  double sharedShare = 0.5;   // share of each minute's variance that follows the dollar, common to all legs
-  int varianceWindow = 20;    // number of recent day-to-day moves the variance is measured over
+  double sharedShare = 0.5;  // share of each minute's variance that follows the dollar, common to all legs
+  int varianceWindow = 20;   // number of recent day-to-day moves the variance is measured over
 };
 
 struct LegPath {
-  int32_t start = 0;                  // minute of logValue[0]
-  std::vector<double> logValue;       // at minute boundaries start … end; NaN outside the fixings
+  int32_t start = 0;             // minute of logValue[0]
+  std::vector<double> logValue;  // at minute boundaries start … end; NaN outside the fixings
   // Of the steady part of the move from minute t to t + 1, for t in start … end − 1: the standard
   // deviation of what follows the dollar, and the variance of the leg's own. Wicks are cut to them.
   std::vector<float> dollarDeviation;
@@ -47,6 +47,6 @@ private:
 // The path over [start, end]. The randomness of each day depends only on the seed, the leg and the
 // day, so a narrower range yields the same movement where it overlaps.
 LegPath buildLegPath(const std::vector<Fixing>& fixings, int leg, int32_t start, int32_t end,
-                      const BridgeSettings& settings);
+                     const BridgeSettings& settings);
 
 }  // namespace candora::data

@@ -77,7 +77,8 @@ double dayMood(uint64_t seed, int profile, int64_t day) {
   const double step = std::sqrt(kDayMoodVariance * (1.0 - kDayMoodPersistence * kDayMoodPersistence));
   double level = 0, weight = 1;
   for (int k = 0; k <= kDayMoodMemory; ++k, weight *= kDayMoodPersistence)
-    level += weight * step * Random::forStream(seed, kDayMoodPurpose + static_cast<uint64_t>(profile), day - k).nextNormal();
+    level +=
+        weight * step * Random::forStream(seed, kDayMoodPurpose + static_cast<uint64_t>(profile), day - k).nextNormal();
   return level;
 }
 
@@ -92,7 +93,8 @@ DayShocks dayShocks(uint64_t seed, int profile, int64_t day, const DayActivity& 
   // jumps and what they give back.
   std::array<double, kMinutesPerDay> jumps{};
   for (const NewsEvent& news : activity.news) {
-    Random random = Random::forStream(seed, kNewsPurpose + static_cast<uint64_t>(profile), static_cast<int64_t>(news.key));
+    Random random =
+        Random::forStream(seed, kNewsPurpose + static_cast<uint64_t>(profile), static_cast<int64_t>(news.key));
     const double size = lognormalSize(random);
     const double jump = std::sqrt(news.jumpVariance) * size * random.nextNormal();
     if (news.minute >= 0) jumps[static_cast<std::size_t>(news.minute)] += jump;

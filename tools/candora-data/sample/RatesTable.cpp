@@ -14,12 +14,12 @@ namespace candora::data {
 
 const std::array<LegInfo, kLegCount>& legInfos() {
   static const std::array<LegInfo, kLegCount> legs = {{{"JPY", "DEXJPUS", true},
-                                                         {"EUR", "DEXUSEU", false},
-                                                         {"GBP", "DEXUSUK", false},
-                                                         {"CHF", "DEXSZUS", true},
-                                                         {"AUD", "DEXUSAL", false},
-                                                         {"NZD", "DEXUSNZ", false},
-                                                         {"CAD", "DEXCAUS", true}}};
+                                                       {"EUR", "DEXUSEU", false},
+                                                       {"GBP", "DEXUSUK", false},
+                                                       {"CHF", "DEXSZUS", true},
+                                                       {"AUD", "DEXUSAL", false},
+                                                       {"NZD", "DEXUSNZ", false},
+                                                       {"CAD", "DEXCAUS", true}}};
   return legs;
 }
 

@@ -27,17 +27,15 @@ constexpr uint64_t kWickPurpose = 1000;
 constexpr double kWickScale = 0.7;
 
 struct PairLegs {
-  int base;   // leg index, or -1 for USD
+  int base;  // leg index, or -1 for USD
   int quote;
 };
 
-PairLegs legsOf(Pair pair) {
-  return {legOf(pair.baseCurrency()), legOf(pair.quoteCurrency())};
-}
+PairLegs legsOf(Pair pair) { return {legOf(pair.baseCurrency()), legOf(pair.quoteCurrency())}; }
 
 // Streams one pair's minute bars from its legs into one aggregator per requested step.
-std::vector<BarAggregator> aggregatePair(Pair pair, const std::map<int, LegPath>& paths,
-                                          const SampleOptions& options, int32_t start, int32_t end) {
+std::vector<BarAggregator> aggregatePair(Pair pair, const std::map<int, LegPath>& paths, const SampleOptions& options,
+                                         int32_t start, int32_t end) {
   const PairLegs legs = legsOf(pair);
   const LegPath* base = legs.base >= 0 ? &paths.at(legs.base) : nullptr;
   const LegPath* quote = legs.quote >= 0 ? &paths.at(legs.quote) : nullptr;
@@ -102,7 +100,8 @@ SampleSummary buildSample(const SampleOptions& options, DataReport& report) {
   for (const Pair pair : options.pairs) {
     const PairLegs legs = legsOf(pair);
     for (const int leg : {legs.base, legs.quote})
-      if (leg >= 0 && !paths.contains(leg)) paths.emplace(leg, buildLegPath(legFixings(rates, leg), leg, start, end, settings));
+      if (leg >= 0 && !paths.contains(leg))
+        paths.emplace(leg, buildLegPath(legFixings(rates, leg), leg, start, end, settings));
   }
 
   SampleSummary summary;
@@ -117,7 +116,7 @@ SampleSummary buildSample(const SampleOptions& options, DataReport& report) {
         break;
       }
       Progress progress("  " + pair.toString() + " " + aggregator.step().toCandleString(),
-                         1 + static_cast<int64_t>(indicatorKinds().size()));
+                        1 + static_cast<int64_t>(indicatorKinds().size()));
       summary.indicatorFiles +=
           writePriceAndIndicatorFiles(pair, aggregator.step(), bars, [&progress](int n) { progress.step(n); }) - 1;
       ++summary.priceFiles;

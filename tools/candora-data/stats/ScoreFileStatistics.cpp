@@ -16,8 +16,7 @@ namespace {
 
 void requireReadableFile(const std::string& fileName, const std::string& what) {
   std::error_code ec;
-  if (!std::filesystem::exists(fileName, ec))
-    throw FileError(what + " \"" + fileName + "\" does not exist");
+  if (!std::filesystem::exists(fileName, ec)) throw FileError(what + " \"" + fileName + "\" does not exist");
   if (!std::filesystem::is_regular_file(fileName, ec)) throw FileError(what + " \"" + fileName + "\" is not a file");
   if (!std::ifstream(fileName)) throw FileError("Cannot read " + what + " \"" + fileName + "\"");
 }
@@ -42,8 +41,8 @@ std::string scoreFileStatisticsJson(const std::string& historyFile, const std::o
   const MessageHandlerScope messages(onProblem);
   const PairList pairs(pairInfoFileName());
   if (pairs.count() < Pair::kCount)
-    throw ConvertError("\"" + pairInfoFileName() + "\" holds " + std::to_string(pairs.count()) +
-                        " pairs, not " + std::to_string(Pair::kCount));
+    throw ConvertError("\"" + pairInfoFileName() + "\" holds " + std::to_string(pairs.count()) + " pairs, not " +
+                       std::to_string(Pair::kCount));
   const PairListScope pairListScope(&pairs);
   const ConversionTable table(conversionRateFileName());
 
@@ -54,7 +53,7 @@ std::string scoreFileStatisticsJson(const std::string& historyFile, const std::o
   // Without daily yen rates a profit in another currency would silently come out as 0 yen.
   if (table.count() == 0 && holdsPairsNotInYen(history))
     throw FileError("\"" + conversionRateFileName() +
-                      "\" is missing or empty, and the history holds pairs not quoted in yen");
+                    "\" is missing or empty, and the history holds pairs not quoted in yen");
   return scoreHistoryToJson(history);
 }
 

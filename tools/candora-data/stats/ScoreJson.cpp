@@ -189,8 +189,7 @@ void writeRow(JsonWriter& json, const ScoreRow& row) {
 std::string isoDateTime(DateTime value) {
   const DateParts p = decodeDateTime(value);
   char text[40];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", p.year, p.month, p.day, p.hour, p.minute,
-                p.second);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", p.year, p.month, p.day, p.hour, p.minute, p.second);
   return text;
 }
 
@@ -268,10 +267,8 @@ void writeCallRate(JsonWriter& json, const CallRate& calls) {
                                                     {"coinFlipProbability", calls.coinFlipProbability()}};
   for (const auto& [name, figure] : figures) {
     json.key(name);
-    if (calls.hasRate())
-      json.value(figure);
-    else
-      json.null();
+    if (calls.hasRate()) json.value(figure);
+    else json.null();
   }
   json.endObject();
 }
@@ -285,10 +282,8 @@ void writeEdge(JsonWriter& json, const EdgeStatistics& edge) {
   json.field("verdict", std::string_view(edgeVerdictKey(edge.verdict)));
   json.field("verdictText", std::string_view(edge.verdictText()));
   json.key("callsNeeded");
-  if (edge.callsNeeded)
-    json.value(*edge.callsNeeded);
-  else
-    json.null();
+  if (edge.callsNeeded) json.value(*edge.callsNeeded);
+  else json.null();
 
   json.key("baselines");
   json.beginArray();
