@@ -30,6 +30,6 @@ void EngineView::setAdditionalChartEnabled(bool enabled) { main_.action("extraCh
 void EngineView::showScoreBoard() { score_.show(); }
 void EngineView::hideChartWindow() { chart_.hide(); }
 void EngineView::hideExtraChartDialog() { extraCharts_.hide(); }
-void EngineView::showSaveFailure(const std::string& message) { showErrorMessage(message); }
+void EngineView::showSaveFailure(const std::string& message) { report(Severity::Error, message); }
 
 }  // namespace candora

@@ -3,45 +3,37 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "Messages.h"
-
 namespace candora {
 
 namespace {
 
-void defaultBox(const QString& title, const QString& text) {
-  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, QApplication::activeWindow());
-  box.exec();
-}
-
-MessageBoxFunction& messageBox() {
-  static MessageBoxFunction box = defaultBox;
-  return box;
+QMessageBox::Icon iconOf(Severity severity) {
+  switch (severity) {
+    case Severity::Error: return QMessageBox::Critical;
+    case Severity::Warning: return QMessageBox::Warning;
+    case Severity::Information: break;
+  }
+  return QMessageBox::Information;
 }
 
 }  // namespace
 
-QString describeException(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return QString::fromStdString(e.what());
-  } catch (...) {
-    return QStringLiteral("An unknown error occurred.");
-  }
+void showMessageBox(const Message& message) {
+  QMessageBox box(iconOf(message.severity), QString::fromStdString(message.title), QString::fromStdString(message.text),
+                  QMessageBox::Ok, QApplication::activeWindow());
+  box.exec();
 }
 
 void runShowingErrors(const std::function<void()>& action) {
   try {
     action();
   } catch (...) {
-    CandoraApplication::showBox(QStringLiteral("Candora"), describeException(std::current_exception()));
+    report(Severity::Error, describeException(std::current_exception()));
   }
 }
 
 CandoraApplication::CandoraApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  previousHandler_ = setMessageHandler(
-      [](const std::string& text) { showBox(QStringLiteral("Candora"), QString::fromStdString(text)); });
+  previousHandler_ = setMessageHandler(showMessageBox);
 }
 
 CandoraApplication::~CandoraApplication() { setMessageHandler(previousHandler_); }
@@ -50,17 +42,9 @@ bool CandoraApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (...) {
-    showBox(QStringLiteral("Candora"), describeException(std::current_exception()));
+    report(Severity::Error, describeException(std::current_exception()));
     return false;
   }
 }
-
-MessageBoxFunction CandoraApplication::setMessageBox(MessageBoxFunction box) {
-  MessageBoxFunction previous = std::move(messageBox());
-  messageBox() = box ? std::move(box) : MessageBoxFunction(defaultBox);
-  return previous;
-}
-
-void CandoraApplication::showBox(const QString& title, const QString& text) { messageBox()(title, text); }
 
 }  // namespace candora

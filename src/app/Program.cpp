@@ -101,8 +101,8 @@ void Program::show() {
   } catch (...) {
     // The program stays up so the user can read the message, look at the score board or the help,
     // and close it; START says again why no test can begin.
-    startupError_ = describeException(std::current_exception());
-    CandoraApplication::showBox(QStringLiteral("Candora"), startupError_);
+    startupError_ = QString::fromStdString(describeException(std::current_exception()));
+    report(Severity::Error, startupError_.toStdString());
   }
   main_.fitHeightToFrame();
 }
@@ -116,7 +116,7 @@ void Program::load() {
   scoreStore_ = std::make_unique<ScoreStore>();
   PracticeTestList tests = scoreStore_->load();
   if (const std::string problems = describeLoadProblems(*scoreStore_, AfterLoad::Save); !problems.empty())
-    showErrorMessage(problems);
+    report(Severity::Warning, problems);
   history_ = std::make_unique<ScoreHistory>(*conversionTable_, std::move(tests));
   display_ = std::make_unique<SessionDisplay>(*chart_, &score_, *images_, *setupList_, *conversionTable_);
   view_ = std::make_unique<EngineView>(*display_, *sounds_, main_, *chart_, extraCharts_, score_);
@@ -129,7 +129,7 @@ void Program::load() {
   main_.setPracticeOffer(findPracticeData());
   liveSettings_ = std::make_unique<LiveSettings>(main_, *chart_, extraCharts_, score_, *sounds_, *setupList_);
   settings_ = std::make_unique<Settings>(*liveSettings_);
-  for (const std::string& problem : settings_->problems()) showErrorMessage(problem);
+  for (const std::string& problem : settings_->problems()) report(Severity::Warning, problem);
 
   if (history_->hasUnfinishedTest()) {
     main_.action("extraChartsAction")->setEnabled(true);
@@ -158,7 +158,7 @@ void Program::close() {
     try {
       scoreStore_->save(history_->results());
     } catch (const std::exception& e) {
-      showErrorMessage(describeSaveFailure(e));
+      report(Severity::Error, describeSaveFailure(e));
     }
   }
   // The review reads the history and the table: it lets go of them first.
@@ -170,7 +170,7 @@ void Program::close() {
     try {
       settings_->save();
     } catch (const std::exception& e) {
-      showErrorMessage(std::string("The settings were not saved. ") + e.what());
+      report(Severity::Error, std::string("The settings were not saved. ") + e.what());
     }
   }
   settings_.reset();
@@ -184,7 +184,7 @@ void Program::close() {
 
 void Program::startTest() {
   if (!engine_ && !startupError_.isEmpty()) {
-    CandoraApplication::showBox(QStringLiteral("Candora"), QStringLiteral("No test can start: ") + startupError_);
+    report(Severity::Error, "No test can start: " + startupError_.toStdString());
     return;
   }
   if (!engine_ || engine_->state() != PracticeState::Start) return;
@@ -239,8 +239,7 @@ void Program::switchSound(bool enabled) {
 
 void Program::importPriceFile() {
   if (!engine_ || engine_->state() != PracticeState::Start) {
-    CandoraApplication::showBox(QStringLiteral("Candora"),
-                                QStringLiteral("Price data can be imported on the START page, between tests."));
+    report(Severity::Information, "Price data can be imported on the START page, between tests.");
     return;
   }
   const QString file =
@@ -257,8 +256,7 @@ void Program::importPriceFile() {
   if (outcome.cancelled) return;
   if (!outcome.imported)
     throw FileError("Nothing was imported from \"" + file.toStdString() + "\".\n" + outcome.report);
-  if (!outcome.report.empty())
-    CandoraApplication::showBox(QStringLiteral("Candora"), QString::fromStdString(shortReport(outcome.report)));
+  if (!outcome.report.empty()) report(Severity::Information, shortReport(outcome.report));
 
   // The new prices and yen rates count from now on: the table, the history's figures, the offer,
   // and the bars the review and the Edge view read (a file that was missing or replaced is read again).

@@ -29,7 +29,7 @@ void SoundEffect::loadSounds() {
   load(correct_, "correct.wav");
   load(wrong_, "wrong.wav");
   // One message for all of them: the user learns what is wrong once and the program goes on.
-  if (!problems.empty()) showErrorMessage("Some answer sounds will stay silent." + problems);
+  if (!problems.empty()) report(Severity::Warning, "Some answer sounds will stay silent." + problems);
 }
 
 const WaveSound& SoundEffect::sound(SoundKind kind) const {

@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
     folders = chooseUserFolders(arguments);
     chosenOnCommandLine = arguments.size() > 1;
   } catch (const std::exception& e) {
-    CandoraApplication::showBox(QStringLiteral("Candora"), QString::fromStdString(e.what()));
+    report(Severity::Error, e.what());
     return 2;
   }
   const std::string olderFiles = applicationPath() + "user/";
@@ -40,14 +40,14 @@ int main(int argc, char* argv[]) {
 
   SingleInstance instance;
   if (!instance.tryAcquire()) {
-    CandoraApplication::showBox(QString::fromUtf8(kAlreadyRunningTitle), QString::fromUtf8(kAlreadyRunningText));
+    report(Severity::Information, kAlreadyRunningText, kAlreadyRunningTitle);
     instance.askRunningCopyToComeForward();
     return 0;
   }
 
   const std::string problem = findMissingData(applicationPath());
   if (!problem.empty()) {
-    CandoraApplication::showBox(QStringLiteral("Candora"), QString::fromStdString(problem));
+    report(Severity::Error, problem);
     return 1;
   }
 
@@ -56,14 +56,14 @@ int main(int argc, char* argv[]) {
   // A folder given on the command line is the user's own choice: nothing is brought into it.
   if (const std::string copied = chosenOnCommandLine ? std::string() : copyOlderUserFiles(olderFiles, folders);
       !copied.empty())
-    CandoraApplication::showBox(QStringLiteral("Candora"), QString::fromStdString(copied));
+    report(Severity::Information, copied);
   try {
     Program program;
     QObject::connect(&instance, &SingleInstance::raiseRequested, &program.mainWindow(), &MainWindow::comeForward);
     program.show();
     return app.exec();
   } catch (...) {
-    CandoraApplication::showBox(QStringLiteral("Candora"), describeException(std::current_exception()));
+    report(Severity::Error, describeException(std::current_exception()));
     return 1;
   }
 }

@@ -7,8 +7,10 @@ namespace candora {
 
 namespace {
 
+void writeToStandardError(const Message& message) { std::cerr << messageText(message.severity, message.text) << '\n'; }
+
 MessageHandler& messageHandler() {
-  static MessageHandler handler = [](const std::string& text) { std::cerr << text << '\n'; };
+  static MessageHandler handler = writeToStandardError;
   return handler;
 }
 
@@ -20,14 +22,32 @@ MessageHandler setMessageHandler(MessageHandler handler) {
   return previous;
 }
 
-void showMessage(const std::string& text) {
+void report(Severity severity, const std::string& text, const std::string& title) {
   try {
-    if (messageHandler()) messageHandler()(text);
+    if (messageHandler()) messageHandler()(Message{severity, text, title});
   } catch (...) {
     // A failing message box must not take the caller down with it.
   }
 }
 
-void showErrorMessage(const std::string& text) { showMessage("Error: " + text); }
+std::string messageText(Severity severity, const std::string& text) {
+  switch (severity) {
+    case Severity::Error: return "Error: " + text;
+    case Severity::Warning: return "Warning: " + text;
+    case Severity::Information: break;
+  }
+  return text;
+}
+
+std::string describeException(std::exception_ptr error) {
+  if (!error) return "An unknown error occurred.";
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "An unknown error occurred.";
+  }
+}
 
 }  // namespace candora

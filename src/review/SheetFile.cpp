@@ -51,7 +51,8 @@ SheetOutcome writeTestSheet(const SheetRequest& request, const MessageHandler& o
   const ConversionTable table(conversionRateFileName());
   ScoreStore store(request.scoreFile);
   PracticeTestList tests = store.load();
-  if (const std::string text = describeLoadProblems(store, AfterLoad::OnlyRead); !text.empty()) onProblem(text);
+  if (const std::string text = describeLoadProblems(store, AfterLoad::OnlyRead); !text.empty())
+    report(Severity::Warning, text);
 
   ReviewNavigator navigator(tests, table);
   findTest(navigator, request.test);

@@ -25,8 +25,8 @@ struct SheetOutcome {
   std::vector<std::string> problems;
 };
 
-// Draws the test and writes the picture. Lines of the history that cannot be read go to onProblem
-// and are left out. Throws FileError naming the file for a missing history, data folder or pair
+// Draws the test and writes the picture. Lines of the history that cannot be read are left out and
+// reported to onProblem as a warning. Throws FileError naming the file for a missing history, data folder or pair
 // information, or a picture that cannot be written, and ConvertError for a test that is not there.
 // Needs a QGuiApplication for the text.
 SheetOutcome writeTestSheet(const SheetRequest& request, const MessageHandler& onProblem);

@@ -66,7 +66,6 @@ ReviewWindow::ReviewWindow(QWidget* parent)
   bold.setPointSize(bold.pointSize() + 2);
   answerLine_->setFont(bold);
   for (QLabel* label : {testLine_, answerLine_, figuresLine_, notice_}) label->setTextFormat(Qt::RichText);
-  notice_->setStyleSheet(QStringLiteral("color:#b03030"));
 
   auto* column = new QVBoxLayout(this);
   column->addWidget(testLine_);
@@ -149,7 +148,7 @@ void ReviewWindow::run(ReviewCommand command) {
       moved = at.setWrongOnly(!at.isWrongOnly());
       wrongOnlyButton_->setChecked(at.isWrongOnly());
       if (!moved) {
-        showNotice(QStringLiteral("No wrong answers in this test: every question is shown."));
+        showNotice(Severity::Information, "No wrong answers in this test: every question is shown.");
         return;
       }
       break;
@@ -159,7 +158,10 @@ void ReviewWindow::run(ReviewCommand command) {
   if (moved) showPlace();
 }
 
-void ReviewWindow::showNotice(const QString& text) { notice_->setText(text.toHtmlEscaped()); }
+void ReviewWindow::showNotice(Severity severity, const std::string& text) {
+  notice_->setStyleSheet(severity == Severity::Information ? QString() : QStringLiteral("color:#b03030"));
+  notice_->setText(fromUtf8(messageText(severity, text)).toHtmlEscaped());
+}
 
 void ReviewWindow::showPlace() {
   setWindowTitle(fromUtf8(navigator_ ? navigator_->title() : "Review"));
@@ -191,10 +193,10 @@ void ReviewWindow::showPlace() {
     question_->setDevicePixelRatio(drawnRatio_, pictures ? &pictures->questionImage : nullptr,
                                    pictures ? &pictures->bgMaskImage : nullptr, pictures ? pictures->scale : 1);
     picture_->setBitmap(question_->draw(session, kChartWidth, kChartHeight), drawnRatio_);
-  } catch (const std::exception& e) {
+  } catch (const std::exception&) {
     // The recorded figures above still stand; only the chart is missing.
     picture_->setBitmap(blank_);
-    showNotice(QStringLiteral("Chart not drawn: ") + fromUtf8(e.what()));
+    showNotice(Severity::Warning, "Chart not drawn: " + describeException(std::current_exception()));
   }
 }
 
@@ -212,13 +214,13 @@ bool ReviewWindow::savePicture(const QString& fileName) {
   try {
     const TestSheet sheet = drawTestSheet(test, navigator_->testNumber(), *table_, store(), nullptr);
     savePicturePng(sheet.picture, fileName.toStdString());
-    showNotice(sheet.problems.empty()
-                   ? QString()
-                   : QStringLiteral("Saved; %1 chart(s) could not be drawn: ").arg(sheet.problems.size()) +
-                         fromUtf8(sheet.problems.front()));
+    if (sheet.problems.empty()) notice_->clear();
+    else
+      showNotice(Severity::Warning, "Saved; " + std::to_string(sheet.problems.size()) +
+                                        " chart(s) could not be drawn: " + sheet.problems.front());
     return true;
-  } catch (const std::exception& e) {
-    showNotice(fromUtf8(e.what()));
+  } catch (const std::exception&) {
+    showNotice(Severity::Error, describeException(std::current_exception()));
     return false;
   }
 }

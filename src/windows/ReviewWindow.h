@@ -16,6 +16,7 @@
 
 #include "ConversionTable.h"
 #include "LineChartSetupList.h"
+#include "Messages.h"
 #include "PictureStore.h"
 #include "PracticeTest.h"
 #include "QuestionBarsStore.h"
@@ -85,7 +86,9 @@ protected:
 private:
   QToolButton* addButton(QBoxLayout* row, const QString& text, const QString& hint, ReviewCommand command);
   void showPlace();
-  void showNotice(const QString& text);
+  // A line under the figures in the words report() gives them where no icon shows the severity;
+  // a warning or an error stands out in red.
+  void showNotice(Severity severity, const std::string& text);
   void askForPictureFile();
 
   const ConversionTable* table_ = nullptr;

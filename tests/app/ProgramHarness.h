@@ -84,7 +84,8 @@ inline int answerKey(int sessionNo) {
   return keys[(sessionNo - 1) % 3];
 }
 
-// The program's own application, whose message boxes the test may record instead of showing.
+// The program's own application, whose message boxes a MessageRecorder made after it records instead
+// of showing.
 inline std::unique_ptr<CandoraApplication> makeApplication() {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   static int argc = 1;
@@ -92,16 +93,5 @@ inline std::unique_ptr<CandoraApplication> makeApplication() {
   static char* argv[] = {name, nullptr};
   return std::make_unique<CandoraApplication>(argc, argv);
 }
-
-// Records every message box while it lives.
-struct BoxRecorder {
-  BoxRecorder() {
-    previous = CandoraApplication::setMessageBox(
-        [this](const QString& title, const QString& text) { boxes.push_back((title + ": " + text).toStdString()); });
-  }
-  ~BoxRecorder() { CandoraApplication::setMessageBox(previous); }
-  std::vector<std::string> boxes;
-  MessageBoxFunction previous;
-};
 
 }  // namespace candora::testing

@@ -114,7 +114,8 @@ TEST_F(SoundEffectTest, MissingOrBrokenFilesAreReportedOnceAndStaySilent) {
   auto effects = make();
 
   ASSERT_EQ(messages.messages.size(), 1u);
-  const std::string& text = messages.messages.front();
+  EXPECT_EQ(messages.messages.front().severity, Severity::Warning);
+  const std::string& text = messages.messages.front().text;
   EXPECT_NE(text.find(soundPath() + "correct.wav"), std::string::npos) << text;
   EXPECT_NE(text.find(soundPath() + "wrong.wav"), std::string::npos) << text;
   EXPECT_EQ(text.find("stay.wav"), std::string::npos) << text;
@@ -132,7 +133,7 @@ TEST_F(SoundEffectTest, NoSoundFolderAtAllIsOneMessage) {
   auto effects = make();
   ASSERT_EQ(messages.messages.size(), 1u);
   for (const char* name : {"stay.wav", "correct.wav", "wrong.wav"})
-    EXPECT_NE(messages.messages.front().find(name), std::string::npos) << name;
+    EXPECT_NE(messages.messages.front().text.find(name), std::string::npos) << name;
   effects->playCorrect();
   ASSERT_EQ(played.size(), 1u);
   EXPECT_TRUE(played[0]->isEmpty());

@@ -120,14 +120,15 @@ TEST(WholeProgramTest, AProgramKilledAfterSevenAnswersResumesAtSessionEight) {
 TEST(WholeProgramTest, AMissingPriceFileIsShownOnceNamingItAndTheProgramGoesOn) {
   auto app = makeApplication();
   ProgramFolder folder({}, "ohlc");
-  BoxRecorder recorder;
+  MessageRecorder recorder;
   ShownProgram program;
   // START from the keyboard, through the event loop as a user's key arrives.
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(&program.main, &press);
-  ASSERT_EQ(recorder.boxes.size(), 1u);
-  EXPECT_NE(recorder.boxes[0].find("USDJPY"), std::string::npos) << recorder.boxes[0];
-  EXPECT_NE(recorder.boxes[0].find("ohlc"), std::string::npos) << recorder.boxes[0];
+  ASSERT_EQ(recorder.messages.size(), 1u);
+  EXPECT_EQ(recorder.messages[0].severity, Severity::Error);
+  EXPECT_NE(recorder.messages[0].text.find("USDJPY"), std::string::npos) << recorder.messages[0].text;
+  EXPECT_NE(recorder.messages[0].text.find("ohlc"), std::string::npos) << recorder.messages[0].text;
   EXPECT_EQ(program.main.page(), MainPage::Start);
   EXPECT_FALSE(program.chart()->isVisible());
   EXPECT_EQ(program.history()->results().count(), 0);
@@ -151,14 +152,15 @@ TEST(WholeProgramTest, ADamagedDataFileAtStartUpIsShownAndStartSaysWhyNoTestBegi
   dir.write("etc/pairinfo.txt", "3,USDJPY,0.000,abc,3,8\r\n");  // a rate factor that is no number
   std::filesystem::copy_file(CANDORA_BIN_DIR "/etc/conversionrate.txt", dir.file("etc/conversionrate.txt"));
   ProgramFolder folder(dir.path().string(), "etc");
-  BoxRecorder recorder;
+  MessageRecorder recorder;
   ShownProgram program;
-  ASSERT_EQ(recorder.boxes.size(), 1u);
-  EXPECT_NE(recorder.boxes[0].find("pairinfo.txt"), std::string::npos) << recorder.boxes[0];
+  ASSERT_EQ(recorder.messages.size(), 1u);
+  EXPECT_NE(recorder.messages[0].text.find("pairinfo.txt"), std::string::npos) << recorder.messages[0].text;
   pressKey(&program.main, Qt::Key_Return);
-  ASSERT_EQ(recorder.boxes.size(), 2u);
-  EXPECT_NE(recorder.boxes[1].find("No test can start"), std::string::npos) << recorder.boxes[1];
-  EXPECT_NE(recorder.boxes[1].find("pairinfo.txt"), std::string::npos) << recorder.boxes[1];
+  ASSERT_EQ(recorder.messages.size(), 2u);
+  EXPECT_EQ(recorder.messages[1].severity, Severity::Error);
+  EXPECT_NE(recorder.messages[1].text.find("No test can start"), std::string::npos) << recorder.messages[1].text;
+  EXPECT_NE(recorder.messages[1].text.find("pairinfo.txt"), std::string::npos) << recorder.messages[1].text;
   EXPECT_EQ(program.main.page(), MainPage::Start);
 }
 
@@ -167,18 +169,21 @@ TEST(WholeProgramTest, ADamagedScoreFileIsNamedAtStartUpAndKeptBesideItWhenThePr
   ProgramFolder folder;
   std::filesystem::create_directories(folder.path() / "user");
   std::ofstream(folder.user("score.txt"), std::ios::binary) << "broken\r\n";
-  BoxRecorder recorder;
+  MessageRecorder recorder;
   {
     ShownProgram program;
-    ASSERT_EQ(recorder.boxes.size(), 1u);
-    EXPECT_EQ(recorder.boxes[0], "Candora: Error: The score history \"" + folder.user("score.txt") +
-                                     "\" has 1 line that could not be read and is left out:\n"
-                                     "line 1: 1 fields, 184 expected\n"
-                                     "The file as it is now is kept beside it as \"score.txt.bak-<date>-<time>\" "
-                                     "before the history is saved again.");
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_EQ(recorder.messages[0],
+              (Message{Severity::Warning,
+                       "The score history \"" + folder.user("score.txt") +
+                           "\" has 1 line that could not be read and is left out:\n"
+                           "line 1: 1 fields, 184 expected\n"
+                           "The file as it is now is kept beside it as \"score.txt.bak-<date>-<time>\" "
+                           "before the history is saved again.",
+                       "Candora"}));
     program.main.close();
   }
-  EXPECT_EQ(recorder.boxes.size(), 1u);
+  EXPECT_EQ(recorder.messages.size(), 1u);
   EXPECT_EQ(readAll(folder.user("score.txt")), "");  // the history, empty, replaced the file
   std::vector<std::string> kept;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "user"))
@@ -190,19 +195,19 @@ TEST(WholeProgramTest, ADamagedScoreFileIsNamedAtStartUpAndKeptBesideItWhenThePr
 TEST(WholeProgramTest, AScoreHistoryThatCannotBeSavedAtCloseSaysSoNamingTheFile) {
   auto app = makeApplication();
   ProgramFolder folder;
-  BoxRecorder recorder;
+  MessageRecorder recorder;
   {
     ShownProgram program;
-    EXPECT_TRUE(recorder.boxes.empty());
+    EXPECT_TRUE(recorder.messages.empty());
     std::filesystem::create_directories(folder.user("score.txt"));  // a folder in the way
     program.main.close();
   }
-  ASSERT_EQ(recorder.boxes.size(), 1u);
-  EXPECT_EQ(
-      recorder.boxes[0].rfind(
-          "Candora: Error: The score history could not be saved. Cannot write \"" + folder.user("score.txt") + "\"", 0),
-      0u)
-      << recorder.boxes[0];
+  ASSERT_EQ(recorder.messages.size(), 1u);
+  EXPECT_EQ(recorder.messages[0].severity, Severity::Error);
+  EXPECT_EQ(recorder.messages[0].text.rfind(
+                "The score history could not be saved. Cannot write \"" + folder.user("score.txt") + "\"", 0),
+            0u)
+      << recorder.messages[0].text;
 }
 
 namespace {
@@ -252,24 +257,26 @@ TEST(WholeProgramTest, HostileSettingsAndScoreFilesGiveAtMostOneBoxAndATestStill
     const std::string file = folder.user(c.file);
     if (c.content.empty()) ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
     else std::ofstream(file, std::ios::binary) << c.content;
-    BoxRecorder recorder;
+    MessageRecorder recorder;
     {
       ShownProgram program;
-      ASSERT_EQ(recorder.boxes.size(), c.boxes);
+      ASSERT_EQ(recorder.messages.size(), c.boxes);
       if (c.boxes > 0) {
-        EXPECT_NE(recorder.boxes[0].find(c.saysAtStart), std::string::npos) << recorder.boxes[0].substr(0, 300);
-        EXPECT_LT(recorder.boxes[0].size(), 1000u);
+        EXPECT_EQ(recorder.messages[0].severity, Severity::Warning);  // the program goes on with defaults
+        EXPECT_NE(recorder.messages[0].text.find(c.saysAtStart), std::string::npos)
+            << recorder.messages[0].text.substr(0, 300);
+        EXPECT_LT(recorder.messages[0].text.size(), 1000u);
       }
       const QWidget& chart = *program.chart();
       startAndAnswerTwice(program);
-      EXPECT_EQ(recorder.boxes.size(), c.boxes);
+      EXPECT_EQ(recorder.messages.size(), c.boxes);
       EXPECT_EQ(program.main.page(), MainPage::Question);
       EXPECT_EQ(program.history()->currentTestResult()->answeredCount(), 2);
       EXPECT_GE(chart.frameGeometry().width(), Settings::kMinChartWidth);
       EXPECT_LE(chart.width(), 16384);
       program.main.close();
     }
-    EXPECT_EQ(recorder.boxes.size(), c.boxes);
+    EXPECT_EQ(recorder.messages.size(), c.boxes);
     // What was damaged is not written back; the new history and settings are.
     const std::string config = readAll(folder.user("config.txt"));
     EXPECT_EQ(config.find("99,0"), std::string::npos) << config;
@@ -284,7 +291,7 @@ TEST(WholeProgramTest, HostileSettingsAndScoreFilesGiveAtMostOneBoxAndATestStill
 TEST(WholeProgramTest, APriceFileGoneUnderAnUnfinishedTestIsToldOnceAndANewTestBegins) {
   auto app = makeApplication();
   ProgramFolder folder;
-  BoxRecorder recorder;
+  MessageRecorder recorder;
   {
     ShownProgram program;
     startAndAnswerTwice(program);
@@ -297,16 +304,16 @@ TEST(WholeProgramTest, APriceFileGoneUnderAnUnfinishedTestIsToldOnceAndANewTestB
   std::filesystem::create_directories(ohlc);
   {
     ShownProgram program;
-    ASSERT_EQ(recorder.boxes.size(), 1u);
-    EXPECT_NE(recorder.boxes[0].find("USDJPY"), std::string::npos) << recorder.boxes[0];
-    EXPECT_NE(recorder.boxes[0].find("unfinished"), std::string::npos) << recorder.boxes[0];
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_NE(recorder.messages[0].text.find("USDJPY"), std::string::npos) << recorder.messages[0].text;
+    EXPECT_NE(recorder.messages[0].text.find("unfinished"), std::string::npos) << recorder.messages[0].text;
     EXPECT_EQ(program.main.page(), MainPage::Start);
     EXPECT_FALSE(program.chart()->isVisible());
     // The files are back: START begins a new test and the stopped one stays behind it.
     std::filesystem::remove(ohlc);
     std::filesystem::create_directory_symlink(std::filesystem::path(CANDORA_BIN_DIR) / "ohlc", ohlc);
     startAndAnswerTwice(program);
-    EXPECT_EQ(recorder.boxes.size(), 1u);
+    EXPECT_EQ(recorder.messages.size(), 1u);
     EXPECT_EQ(program.main.page(), MainPage::Question);
     ASSERT_EQ(program.history()->results().count(), 2);
     EXPECT_EQ(program.history()->results().at(0).answeredCount(), 3);

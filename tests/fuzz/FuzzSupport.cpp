@@ -22,7 +22,7 @@ public:
     std::string pattern = (base / "candora-fuzz-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
     folder_ = pattern;
-    setMessageHandler([](const std::string&) {});
+    setMessageHandler([](const Message&) {});
   }
   ~Scratch() {
     std::error_code ec;

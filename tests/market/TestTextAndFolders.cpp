@@ -112,13 +112,22 @@ TEST(Folders, AScopedDataRootIsPutBackHoweverItsScopeEnds) {
   EXPECT_EQ(applicationPath(), before);
 }
 
-TEST(Messages, ErrorReportsArePrefixedAndNeverThrow) {
+TEST(Messages, AReportReachesTheHandlerWithItsSeverityAndNeverThrows) {
   MessageRecorder box;
-  showErrorMessage("Pair.toString");
-  EXPECT_EQ(box.messages, std::vector<std::string>{"Error: Pair.toString"});
-  const MessageHandler previous = setMessageHandler([](const std::string&) { throw std::runtime_error("boom"); });
-  EXPECT_NO_THROW(showErrorMessage("anything"));
-  setMessageHandler(previous);
+  report(Severity::Warning, "3 lines left out");
+  report(Severity::Information, "Already running", "Second copy");
+  EXPECT_EQ(box.messages, (std::vector<Message>{{Severity::Warning, "3 lines left out", "Candora"},
+                                                {Severity::Information, "Already running", "Second copy"}}));
+  const MessageHandlerScope failing([](const Message&) { throw std::runtime_error("boom"); });
+  EXPECT_NO_THROW(report(Severity::Error, "anything"));
+}
+
+TEST(Messages, WithoutAnIconTheWordsSayTheSeverity) {
+  EXPECT_EQ(messageText(Severity::Error, "Cannot write \"a.png\""), "Error: Cannot write \"a.png\"");
+  EXPECT_EQ(messageText(Severity::Warning, "2 lines left out"), "Warning: 2 lines left out");
+  EXPECT_EQ(messageText(Severity::Information, "Files copied"), "Files copied");
+  EXPECT_EQ(describeException(std::make_exception_ptr(FileError("Cannot read \"x\""))), "Cannot read \"x\"");
+  EXPECT_EQ(describeException(std::make_exception_ptr(42)), "An unknown error occurred.");
 }
 
 TEST(TextFiles, ReadsLinesWithEitherLineEnd) {

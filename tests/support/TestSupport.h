@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the tests: a private temporary folder and a recorder of message boxes.
+// Shared pieces of the tests: a private temporary folder and a recorder of the messages reported.
 
 #include <stdlib.h>
 
@@ -42,17 +42,17 @@ private:
   std::filesystem::path path_;
 };
 
-// Records every message box shown while it lives instead of showing it.
+// Records every message reported while it lives instead of showing it.
 class MessageRecorder {
 public:
   MessageRecorder() {
-    previous_ = setMessageHandler([this](const std::string& text) { messages.push_back(text); });
+    previous_ = setMessageHandler([this](const Message& message) { messages.push_back(message); });
   }
   ~MessageRecorder() { setMessageHandler(previous_); }
   MessageRecorder(const MessageRecorder&) = delete;
   MessageRecorder& operator=(const MessageRecorder&) = delete;
 
-  std::vector<std::string> messages;
+  std::vector<Message> messages;
 
 private:
   MessageHandler previous_;

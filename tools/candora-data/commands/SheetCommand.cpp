@@ -46,9 +46,11 @@ int sheet(const std::vector<std::string>& args) {
   if (!a.positional().empty()) throw UsageError("sheet takes no file names outside its options");
   const SheetRequest request{a.required("score"), a.required("test"), a.value("data"), a.required("out")};
   const auto application = makeTextApplication();
-  const auto report = [](const std::string& text) { std::cerr << "candora-data sheet: " << text << '\n'; };
-  const SheetOutcome outcome = writeTestSheet(request, report);
-  for (const std::string& problem : outcome.problems) report(problem);
+  const auto tell = [](const Message& message) {
+    std::cerr << "candora-data sheet: " << messageText(message.severity, message.text) << '\n';
+  };
+  const SheetOutcome outcome = writeTestSheet(request, tell);
+  for (const std::string& problem : outcome.problems) tell({Severity::Warning, problem});
   std::cout << "Test " << outcome.testNumber << " written to " << request.outFile << " (" << outcome.width << " x "
             << outcome.height << ")\n";
   return outcome.problems.empty() ? kExitSuccess : kExitProblems;

@@ -39,9 +39,9 @@ int stats(const std::vector<std::string>& args) {
   if (a.positional().size() != 1) throw UsageError("give exactly one score history file");
   int problems = 0;
   const std::string json =
-      scoreFileStatisticsJson(a.positional().front(), a.value("data"), [&problems](const std::string& text) {
+      scoreFileStatisticsJson(a.positional().front(), a.value("data"), [&problems](const Message& message) {
         ++problems;
-        std::cerr << "candora-data stats: " << text << '\n';
+        std::cerr << "candora-data stats: " << messageText(message.severity, message.text) << '\n';
       });
   std::cout << json << std::flush;
   return problems == 0 ? kExitSuccess : kExitUsage;

@@ -48,7 +48,8 @@ std::string scoreFileStatisticsJson(const std::string& historyFile, const std::o
 
   ScoreStore store(historyFile);
   PracticeTestList tests = store.load();
-  if (const std::string text = describeLoadProblems(store, AfterLoad::OnlyRead); !text.empty()) showErrorMessage(text);
+  if (const std::string text = describeLoadProblems(store, AfterLoad::OnlyRead); !text.empty())
+    report(Severity::Warning, text);
   const ScoreHistory history(table, std::move(tests));
   // Without daily yen rates a profit in another currency would silently come out as 0 yen.
   if (table.count() == 0 && holdsPairsNotInYen(history))

@@ -12,7 +12,7 @@
 namespace candora::data {
 
 // Reads the history only. `dataFolder` defaults to the folder the program is in. Each line of the
-// history that cannot be read goes to `onProblem` and is left out of the JSON. Throws FileError
+// history that cannot be read is left out of the JSON and reported to `onProblem` as a warning. Throws FileError
 // when the data folder, the history or the pair information is missing or unreadable, or when the
 // conversion table is missing while the history holds pairs not quoted in yen; ConvertError when
 // the pair information lacks pairs.
