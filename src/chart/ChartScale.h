@@ -38,7 +38,6 @@ public:
 
   // The plot inside the frame: (77, 38) to (width − 77, height − 50), times the ratio.
   PlotRect plotRect() const;
-  double ratio() const { return ratio_; }
   // A logical length in device pixels.
   int32_t toDevice(double length) const;
   // Centre of bar i; bars share the plot width evenly, a missing bar keeping its slot.

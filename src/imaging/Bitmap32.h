@@ -85,7 +85,6 @@ public:
   // Text is drawn this many times larger than its size says: the device pixel ratio of a picture
   // drawn for a HiDPI screen. 1 unless set.
   void setFontScale(double scale) { fontScale_ = scale; }
-  double fontScale() const { return fontScale_; }
   const std::string& fontName() const { return fontName_; }
   int32_t fontSize() const { return fontSize_; }
   int32_t textWidth(const std::string& text) const;

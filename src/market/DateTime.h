@@ -36,7 +36,6 @@ public:
   constexpr explicit MinuteTime(int32_t serial) : serial_(serial) {}
 
   constexpr int32_t serial() const { return serial_; }
-  constexpr void setSerial(int32_t serial) { serial_ = serial; }
 
   std::string serialString() const;
   void setSerialString(const std::string& text);  // throws ConvertError

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace candora {
-
-void swapValues(int32_t& a, int32_t& b) { std::swap(a, b); }
 
 bool isValidValue(int32_t value) { return value != MissingValue; }
 

@@ -9,8 +9,6 @@ namespace candora {
 constexpr int32_t MissingValue = -999999;
 constexpr float MissingFloat = -999999.0f;
 
-void swapValues(int32_t& a, int32_t& b);
-
 bool isValidValue(int32_t value);
 bool isValidValue(float value);  // a float within about ±100 of the marker counts as missing
 bool isNonZero(float value);     // |x| > 0.0001

@@ -77,8 +77,4 @@ PriceFileContent decodePriceFile(std::string_view bytes, const std::string& file
   return file;
 }
 
-PriceFileContent readPriceFile(const std::string& fileName) {
-  return decodePriceFile(readWholeFile(fileName), fileName);
-}
-
 }  // namespace candora

@@ -56,7 +56,5 @@ struct PriceFileContent {
 // allocated: FileError for a file shorter than its header promises, ConvertError for a header
 // that describes no grid; both name the file.
 PriceFileContent decodePriceFile(std::string_view bytes, const std::string& fileName);
-// Reads the file whole; FileError naming it when it cannot be opened or read.
-PriceFileContent readPriceFile(const std::string& fileName);
 
 }  // namespace candora

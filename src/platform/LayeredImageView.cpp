@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
-#include <exception>
+#include <new>
 
 #include "ScreenRatioEvent.h"
 
@@ -40,14 +40,9 @@ bool LayeredImageView::event(QEvent* event) {
   return handled;
 }
 
-void LayeredImageView::setBackgroundColor(Color32 color) {
-  backgroundColor_ = opaque(color);
-  update();
-}
-
 void LayeredImageView::composeInto(Bitmap32& target) const {
   target.setSize(toDevice(width()), toDevice(height()));
-  target.clear(backgroundColor_);
+  target.clear(kBackground);
   layers_.composite(target);
 }
 
@@ -63,10 +58,12 @@ void LayeredImageView::paintEvent(QPaintEvent*) {
   followScreenRatio();
   try {
     composeInto(canvas_);
-  } catch (const std::exception&) {
-    // No memory for a picture of the view's size: the view shows its background. A box from here
-    // would be painted over and shown again at every paint; the chart's own drawing reports it.
-    QPainter(this).fillRect(rect(), QColor::fromRgb(backgroundColor_.argb()));
+  } catch (const std::bad_alloc&) {
+    // No memory for a picture of the view's size: the view shows its background until a later
+    // paint succeeds. Not reported from here: a modal box inside a paint would be painted over and
+    // raised again at every paint, and the layers of that same size were drawn by work that
+    // reports its own failures.
+    QPainter(this).fillRect(rect(), QColor::fromRgb(kBackground.argb()));
     return;
   }
   if (canvas_.isEmpty()) return;

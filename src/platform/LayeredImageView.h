@@ -1,6 +1,6 @@
 #pragma once
-// The image view: a widget that shows a layer stack composed bottom to top at scale 1, over its own
-// background colour, and hands mouse clicks to the layer they were pressed on. Everything it shows
+// The image view: a widget that shows a layer stack composed bottom to top at scale 1, over black,
+// and hands mouse clicks to the layer they were pressed on. Everything it shows
 // lives in the stack, so whatever draws there can be tested without this widget.
 
 #include <functional>
@@ -18,10 +18,6 @@ public:
 
   LayerStack& layers() { return layers_; }
   const LayerStack& layers() const { return layers_; }
-
-  // What shows where no layer covers the view; opaque black unless set.
-  void setBackgroundColor(Color32 color);
-  Color32 backgroundColor() const { return backgroundColor_; }
 
   // Called after every change of the view's size (the first showing included).
   void setOnResize(std::function<void()> handler) { onResize_ = std::move(handler); }
@@ -50,9 +46,11 @@ private:
   bool followScreenRatio();
   int32_t toDevice(double logical) const;
 
+  // What shows where no layer covers the view.
+  static constexpr Color32 kBackground = Color32(0xFF000000);
+
   LayerStack layers_;
   Bitmap32 canvas_;
-  Color32 backgroundColor_ = Color32(0xFF000000);
   std::function<void()> onResize_;
   std::function<void()> onRatioChange_;
   double ratio_ = 1.0;

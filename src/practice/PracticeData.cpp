@@ -25,6 +25,10 @@ bool hasUsablePriceFile(Pair pair, TimeStep step) {
   try {
     header = readPriceFileHeader(fileName);
   } catch (const std::exception&) {
+    // A header that cannot be read makes the file unusable like the short or inconsistent ones
+    // checked around it: the pair and scale are simply not offered. The offer is asked at every
+    // start and after every import, so a message from here would repeat; `candora-data check`
+    // names what is wrong with a data folder.
     return false;
   }
   if (!(header.pair == pair) || !(header.timeStep == step) || header.lastTime < header.firstTime) return false;

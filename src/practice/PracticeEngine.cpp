@@ -136,7 +136,6 @@ void PracticeEngine::startTest(Pair pair, TimeStep step) {
   const ChartStartRange range = drawRangeOf(pair, step);
   for (int k = 1; k <= kSessionCount; ++k) test->session(k) = makeSession(pair, step, k, range);
   pair_ = pair;
-  timeStep_ = step;
   history_.addTestResult(std::move(test));
   saveHistory();
   setSession(1);
@@ -146,7 +145,6 @@ void PracticeEngine::resumeTest() {
   const PracticeTest* test = history_.currentTestResult();
   if (!test || test->isComplete()) return;
   pair_ = test->pair;
-  timeStep_ = test->timeStep;
   setSession(test->answeredCount() + 1);
 }
 

@@ -124,7 +124,6 @@ public:
   PracticeState state() const { return state_; }
   int sessionNo() const { return sessionNo_; }
   Pair pair() const { return pair_; }
-  TimeStep timeStep() const { return timeStep_; }
 
   // The clock that dates a new test; local time unless replaced.
   void setClock(Clock clock) { clock_ = std::move(clock); }
@@ -144,7 +143,6 @@ private:
   ScoreStore& store_;
   PracticeView& view_;
   Clock clock_;
-  TimeStep timeStep_;
   Pair pair_;
   int sessionNo_ = 0;
   PracticeState state_ = PracticeState::Start;

@@ -38,6 +38,9 @@ const QuestionBarsStore::Series& QuestionBarsStore::seriesOf(Pair pair, TimeStep
       const bool whole = series.bars.count() > 0 && series.bars.timeStep == step;
       series.reading = whole ? Reading::Whole : Reading::PerQuestion;
     } catch (const std::exception&) {
+      // A damaged file may still hold the bars of most questions: each is read on its own, and
+      // only those the damage reaches are left out of the baselines and counted as skipped, the
+      // count the Edge view shows. A message here would come at every calculation of the view.
       series.reading = Reading::PerQuestion;
     }
   }

@@ -33,7 +33,9 @@ std::optional<QuestionCloses> readQuestionClosesFromPriceFile(const SessionRecor
     if (!first || !last) return std::nullopt;
     return QuestionCloses{*first, *last};
   } catch (const std::exception&) {
-    // A missing or damaged price file only leaves this question out of the rule baselines.
+    // A missing or damaged price file only leaves this question out of the rule baselines, which
+    // count it as skipped for the Edge view to show; a message for each such question would
+    // repeat itself at every calculation.
     return std::nullopt;
   }
 }

@@ -41,11 +41,6 @@ std::string secondsText(int32_t millis) {
   return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
 }
 
-std::string answerLine(const SessionRecord& session, const ConversionTable& table) {
-  return "Question " + std::to_string(session.sessionNo) + " · " + std::to_string(session.barsAfter()) +
-         " bars later · " + answerText(session.position) + " · " + verdictText(verdictOf(session, table));
-}
-
 std::string figuresLine(const SessionRecord& session, const ConversionTable& table) {
   return "Gross " + yenText(session.grossProfit(table)) + " · net " + yenText(session.netProfit(table)) + " · in " +
          session.entryRateString() + " → out " + session.exitRateString() + " · answered in " +

@@ -18,8 +18,6 @@ std::string yenText(float profit);
 // "3.4 s"
 std::string secondsText(int32_t millis);
 
-// "Question 4 · 20 bars later · LONG · WRONG"
-std::string answerLine(const SessionRecord& session, const ConversionTable& table);
 // "Gross −1,234 yen · net −1,300 yen · in 102.34 → out 101.98 · answered in 3.4 s"
 std::string figuresLine(const SessionRecord& session, const ConversionTable& table);
 

@@ -27,7 +27,7 @@ bool ScoreBoard::showView(ScoreView view) {
     drawEdgeStatistics(picture_, edge_.statisticsOf(*history_, bars.asClosesReader(), bars.stamp()),
                        sheets.pictures().edgeImage, scale);
   } else {
-    drawScoreView(view, picture_, *history_, sheets, barColor_, bars.asClosesReader());
+    drawScoreView(view, picture_, *history_, sheets, kScoreBarColor, bars.asClosesReader());
   }
   pictureScale_ = scale;
   return true;

@@ -46,8 +46,7 @@ public:
   // for the board's own.
   void setQuestionBars(QuestionBarsStore* store) { sharedBars_ = store; }
 
-  Color32 barColor() const { return barColor_; }
-  void setBarColor(Color32 color) { barColor_ = color; }
+  Color32 barColor() const { return kScoreBarColor; }
 
 private:
   ScoreHistory* history_ = nullptr;
@@ -57,7 +56,6 @@ private:
   Bitmap32 picture_;
   int32_t pictureScale_ = 1;
   double ratio_ = 1.0;
-  Color32 barColor_ = kScoreBarColor;
   // The Edge view's question bars, read once per run.
   QuestionBarsStore ownBars_;
   QuestionBarsStore* sharedBars_ = nullptr;

@@ -14,7 +14,6 @@ public:
 
   int selectedItem() const { return selected_; }
   void setSelectedItem(int item);
-  int hoveredItem() const { return hovered_; }
 
   QSize sizeHint() const override;
   // The face of the items' captions.

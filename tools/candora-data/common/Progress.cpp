@@ -9,8 +9,8 @@ namespace candora::data {
 
 namespace {
 
-bool& allowed() {
-  static bool value = ::isatty(STDERR_FILENO) == 1;
+bool isStandardErrorATerminal() {
+  static const bool value = ::isatty(STDERR_FILENO) == 1;
   return value;
 }
 
@@ -20,12 +20,10 @@ constexpr int kBarWidth = 30;
 
 }  // namespace
 
-void Progress::setAllowed(bool value) { allowed() = value; }
-
 Progress::Progress(std::string label, int64_t total)
     : label_(std::move(label)),
       total_(std::max<int64_t>(total, 1)),
-      enabled_(allowed()),
+      enabled_(isStandardErrorATerminal()),
       start_(std::chrono::steady_clock::now()),
       lastDraw_(start_) {}
 

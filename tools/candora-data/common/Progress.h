@@ -24,9 +24,6 @@ public:
     if (enabled_) draw(done);
   }
 
-  // Off unless standard error is a terminal; a tool may switch it off entirely.
-  static void setAllowed(bool allowed);
-
 private:
   void draw(int64_t done);
 
