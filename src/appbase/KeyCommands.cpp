@@ -2,8 +2,6 @@
 
 #include <Qt>
 
-#include "PracticeEngine.h"
-
 namespace candora {
 
 KeyCommand keyCommandFor(MainPage page, int key) {
