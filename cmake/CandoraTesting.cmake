@@ -9,12 +9,13 @@ function(candora_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   candora_warnings(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  set(env "")
+  # An empty ENVIRONMENT value would vanish from the list and take LABELS as its value.
+  set(properties LABELS ${name})
   if(ARG_QT)
-    set(env QT_QPA_PLATFORM=offscreen)
+    list(APPEND properties ENVIRONMENT QT_QPA_PLATFORM=offscreen)
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "${env}" LABELS ${name})
+    PROPERTIES ${properties})
 endfunction()

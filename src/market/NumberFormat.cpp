@@ -72,7 +72,7 @@ std::string scaledDigits(double value, int decimals) {
     if (rest[0] > '5' || (rest[0] == '5' && !tailZero)) roundUp = true;
     else if (rest[0] == '5' && tailZero) roundUp = !digits.empty() && (digits.back() - '0') % 2 == 1;
   }
-  if (digits.empty()) digits = "0";
+  if (digits.empty()) digits.push_back('0');
   if (roundUp) {
     int i = static_cast<int>(digits.size()) - 1;
     while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';

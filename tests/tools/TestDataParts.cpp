@@ -147,14 +147,18 @@ TEST(CsvBars, IsoTimesWithFractionsAndZonesLandOnTheirUtcMinute) {
     ASSERT_TRUE(parseBarTime(c.date, c.time, minutes, problem)) << c.date << " " << c.time << ": " << problem;
     EXPECT_EQ(formatIsoMinutes(minutes), formatIsoMinutes(c.utc)) << c.date << " " << c.time;
   }
-  const Case bad[] = {{"2019-11-08T12:00:00.5Z", "whole minute"}, {"2019-11-08T12:00:30Z", "whole minute"},
-                      {"2019-11-08T12:00+25:00", "not a zone"},   {"2019-11-08T12:00 EST", "not a time"},
-                      {"2019-11-08T12:00:00.Z", "not a time"},    {"2030-12-31T23:00-05:00", "outside"}};
-  for (const Case& c : bad) {
+  struct Bad {
+    const char* date;
+    const char* says;
+  };
+  const Bad bad[] = {{"2019-11-08T12:00:00.5Z", "whole minute"}, {"2019-11-08T12:00:30Z", "whole minute"},
+                     {"2019-11-08T12:00+25:00", "not a zone"},   {"2019-11-08T12:00 EST", "not a time"},
+                     {"2019-11-08T12:00:00.Z", "not a time"},    {"2030-12-31T23:00-05:00", "outside"}};
+  for (const Bad& c : bad) {
     int32_t minutes = 0;
     std::string problem;
     EXPECT_FALSE(parseBarTime(c.date, "", minutes, problem)) << c.date;
-    EXPECT_NE(problem.find(c.time), std::string::npos) << c.date << ": " << problem;
+    EXPECT_NE(problem.find(c.says), std::string::npos) << c.date << ": " << problem;
   }
 }
 

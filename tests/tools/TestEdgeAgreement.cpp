@@ -126,7 +126,7 @@ TEST_F(EdgeAgreementTest, EveryFigureTheViewDrawsIsTheJsonFigure) {
   for (const EdgeBar& b : drawn.bars) EXPECT_EQ(valueAt(edge, b.key).toDouble(), b.value) << b.key;
   EXPECT_EQ(drawn.verdictText, edge["verdictText"].toString().toStdString());
 
-  // Nothing the issue asks for is left off the view.
+  // Every figure that tells luck from skill is on the view, not only in the JSON.
   std::vector<std::string> required = {"testCount",
                                        "questionCount",
                                        "calls.rate",
