@@ -2,12 +2,21 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "EdgeView.h"
 #include "DrawingHelpers.h"
 #include "Numeric.h"
+#include "ScoreLayout.h"
 
 namespace candora {
+
+namespace sl = score_layout;
+
+static_assert(sl::kSessionColumns * sl::kSessionRows == kSessionCount);
+static_assert(sl::kTableRows == Pair::kCount && sl::kTableColumns == ScoreTimeScale::kCount);
+static_assert(sl::kPairLanes.count == Pair::kCount && sl::kTimeScaleLanes.count == ScoreTimeScale::kCount &&
+              sl::kBarsAfterLanes.count == kBarsAfterGroupCount);
 
 namespace {
 
@@ -40,16 +49,19 @@ public:
     numbering_.makePaddedNumberBitmap(scratch_, value, digits, row, size, scale_);
     scratch_.drawTo(canvas_, x * scale_, y * scale_);
   }
+  void padded(sl::Place at, int32_t value, int32_t digits, DigitColor row, DigitSize size) {
+    padded(at.x, at.y, value, digits, row, size);
+  }
   // Ending at `right`, so that numbers of any length line up on their last digit.
   void plainEndingAt(int32_t right, int32_t top, int32_t value, DigitColor row, DigitSize size) {
     numbering_.makeNumberBitmap(scratch_, value, row, size, scale_);
     scratch_.drawTo(canvas_, right * scale_ - scratch_.width(), top * scale_);
   }
-  // A picture made by `make` into the scratch bitmap, at (x, y).
+  // A picture made by `make` into the scratch bitmap, at the top-left corner of its box.
   template <typename Make>
-  void picture(int32_t x, int32_t y, Make make) {
+  void picture(const Rect& box, Make make) {
     make(scratch_);
-    scratch_.drawTo(canvas_, x * scale_, y * scale_);
+    scratch_.drawTo(canvas_, box.left * scale_, box.top * scale_);
   }
 
 private:
@@ -64,32 +76,35 @@ void startFrom(Bitmap32& canvas, const Bitmap32& sheet) { canvas.assign(sheet); 
 // --- the latest test --------------------------------------------------------------------------------
 
 void drawTestHeader(NumberWriter& w, const PracticeTest& t, const ScoreHistory& history, const PictureSet& images) {
-  w.picture(30, 86, [&](Bitmap32& b) { images.drawPairLabel(b, t.pair); });
-  w.picture(166, 86, [&](Bitmap32& b) { images.drawTimeStepLabel(b, t.timeStep); });
+  w.picture(sl::kPairLabelBox, [&](Bitmap32& b) { images.drawPairLabel(b, t.pair); });
+  w.picture(sl::kTimeStepLabelBox, [&](Bitmap32& b) { images.drawTimeStepLabel(b, t.timeStep); });
   // The number the test has or will have among the complete ones: a finished test is already
   // counted, so the first test stays number 1 after its last answer, as the review calls it.
   const int32_t number = t.isComplete() ? history.testCount : history.testCount + 1;
-  w.padded(204, 22, number, 6, DigitColor::Neutral, DigitSize::Small);
+  w.padded(sl::kTestNumberAt, number, sl::kTestNumberDigits, DigitColor::Neutral, DigitSize::Small);
 }
 
 void drawTestFigures(NumberWriter& w, const PracticeTest& t) {
-  w.plainEndingAt(143, 153, money(t.gross.total), gainRow(t.gross.total), DigitSize::Small);
-  w.plainEndingAt(270, 153, money(t.net.total), gainRow(t.net.total), DigitSize::Small);
+  constexpr DigitColor neutral = DigitColor::Neutral;
+  constexpr DigitSize size = DigitSize::Small;
+  w.plainEndingAt(sl::kGrossTotalRight, sl::kTotalsTop, money(t.gross.total), gainRow(t.gross.total), size);
+  w.plainEndingAt(sl::kNetTotalRight, sl::kTotalsTop, money(t.net.total), gainRow(t.net.total), size);
   struct Counts {
     int32_t top;
     float rate;
     int32_t win, loss, even;
   };
-  for (const Counts& c : {Counts{213, t.gross.winRate, t.gross.winCount, t.gross.lossCount, t.gross.evenCount},
-                          Counts{238, t.net.winRate, t.net.winCount, t.net.lossCount, t.net.evenCount}}) {
-    w.padded(43, c.top, percent(c.rate), 3, DigitColor::Neutral, DigitSize::Small);
-    w.padded(140, c.top, c.win, 2, DigitColor::Neutral, DigitSize::Small);
-    w.padded(187, c.top, c.loss, 2, DigitColor::Neutral, DigitSize::Small);
-    w.padded(235, c.top, c.even, 2, DigitColor::Neutral, DigitSize::Small);
+  for (const Counts& c :
+       {Counts{sl::kGrossCountsTop, t.gross.winRate, t.gross.winCount, t.gross.lossCount, t.gross.evenCount},
+        Counts{sl::kNetCountsTop, t.net.winRate, t.net.winCount, t.net.lossCount, t.net.evenCount}}) {
+    w.padded(sl::kWinRateLeft, c.top, percent(c.rate), sl::kRateDigits, neutral, size);
+    w.padded(sl::kWinsLeft, c.top, c.win, sl::kCountDigits, neutral, size);
+    w.padded(sl::kLossesLeft, c.top, c.loss, sl::kCountDigits, neutral, size);
+    w.padded(sl::kEvensLeft, c.top, c.even, sl::kCountDigits, neutral, size);
   }
-  w.padded(43, 307, percent(t.gross.profitFactor), 3, DigitColor::Neutral, DigitSize::Small);
-  w.padded(163, 307, percent(t.net.profitFactor), 3, DigitColor::Neutral, DigitSize::Small);
-  w.padded(43, 365, percent(t.evaluation), 3, DigitColor::Neutral, DigitSize::Small);
+  w.padded(sl::kGrossFactorLeft, sl::kFactorsTop, percent(t.gross.profitFactor), sl::kRateDigits, neutral, size);
+  w.padded(sl::kNetFactorLeft, sl::kFactorsTop, percent(t.net.profitFactor), sl::kRateDigits, neutral, size);
+  w.padded(sl::kEvaluationAt, percent(t.evaluation), sl::kRateDigits, neutral, size);
 }
 
 // Four lines of five, sessions 1 to 5 on the first; unanswered sessions stay blank.
@@ -97,7 +112,7 @@ void drawSessionProfits(NumberWriter& w, const PracticeTest& t, const Conversion
   const int answered = t.answeredCount();
   for (int k = 1; k <= answered && k <= kSessionCount; ++k) {
     const float profit = t.session(k).grossProfit(table);
-    w.plainEndingAt(388 + 88 * ((k - 1) % 5), 64 + 96 * ((k - 1) / 5), money(profit), gainRow(profit),
+    w.plainEndingAt(sl::sessionProfitRight(k), sl::sessionProfitTop(k), money(profit), gainRow(profit),
                     DigitSize::Small);
   }
 }
@@ -119,9 +134,11 @@ void forEachCell(const ScoreHistory& history, Cell cell) {
 
 // --- bar charts -----------------------------------------------------------------------------------------
 
-void drawBarAt(Bitmap32& canvas, int32_t left, int32_t right, float evaluation, Color32 color, int32_t scale) {
-  fillRectBlended(canvas, Rect{left * scale, barTopOf(evaluation, scale), right * scale, kBarChartBottom * scale},
-                  color);
+// The bar of lane i.
+void drawBarAt(Bitmap32& canvas, const sl::BarLanes& lanes, int i, float evaluation, Color32 color, int32_t scale) {
+  fillRectBlended(
+      canvas, Rect{lanes.left(i) * scale, barTopOf(evaluation, scale), lanes.right(i) * scale, sl::kBarBottom * scale},
+      color);
 }
 
 }  // namespace
@@ -131,7 +148,7 @@ int32_t scoreScaleFor(double ratio, const PictureStore& images, const DigitNumbe
 }
 
 int32_t barTopOf(float evaluation, int32_t scale) {
-  return int32_t(roundHalfEven(((100.0 - double(evaluation) * 100.0) * 2.98 + kBarChartTop) * scale));
+  return int32_t(roundHalfEven(sl::barChartYOf(double(evaluation) * 100.0) * scale));
 }
 
 const Bitmap32* sheetOf(ScoreView view, const PictureSet& images) {
@@ -164,22 +181,24 @@ void drawTotalResult(Bitmap32& canvas, const ScoreHistory& h, const ScoreSheets&
   // Every figure neutral, money too whatever its sign; gross on the left, net on the right.
   constexpr DigitColor row = DigitColor::Neutral;
   constexpr DigitSize size = DigitSize::Medium;
-  w.plainEndingAt(387, 29, h.testCount, row, size);
-  w.plainEndingAt(387, 69, money(h.gross.total), row, size);
-  w.plainEndingAt(627, 69, money(h.net.total), row, size);
-  w.padded(330, 109, percent(h.gross.winRate), 3, row, size);
-  w.padded(570, 109, percent(h.net.winRate), 3, row, size);
-  w.plainEndingAt(387, 149, h.gross.winCount, row, size);
-  w.plainEndingAt(387, 189, h.gross.lossCount, row, size);
-  w.plainEndingAt(387, 229, h.gross.evenCount, row, size);
-  w.plainEndingAt(627, 149, h.net.winCount, row, size);
-  w.plainEndingAt(627, 189, h.net.lossCount, row, size);
-  w.plainEndingAt(627, 229, h.net.evenCount, row, size);
-  w.padded(330, 269, percent(h.gross.profitFactor), 3, row, size);
-  w.padded(570, 269, percent(h.net.profitFactor), 3, row, size);
-  w.padded(330, 309, percent(h.gross.payoffRatio), 3, row, size);
-  w.padded(570, 309, percent(h.net.payoffRatio), 3, row, size);
-  w.padded(330, 349, percent(h.evaluation), 3, row, size);
+  using sl::TotalRow;
+  const auto count = [&](const sl::TotalColumn& column, TotalRow r, int32_t value) {
+    w.plainEndingAt(column.figureRight, sl::totalRowTop(r), value, row, size);
+  };
+  const auto ratio = [&](const sl::TotalColumn& column, TotalRow r, float value) {
+    w.padded(column.ratioLeft(), sl::totalRowTop(r), percent(value), sl::kRateDigits, row, size);
+  };
+  count(sl::kGrossColumn, TotalRow::Tests, h.testCount);
+  for (const auto& [column, figures] : {std::pair{sl::kGrossColumn, &h.gross}, std::pair{sl::kNetColumn, &h.net}}) {
+    count(column, TotalRow::Profit, money(figures->total));
+    ratio(column, TotalRow::WinRate, figures->winRate);
+    count(column, TotalRow::Wins, figures->winCount);
+    count(column, TotalRow::Losses, figures->lossCount);
+    count(column, TotalRow::Evens, figures->evenCount);
+    ratio(column, TotalRow::ProfitFactor, figures->profitFactor);
+    ratio(column, TotalRow::PayoffRatio, figures->payoffRatio);
+  }
+  ratio(sl::kGrossColumn, TotalRow::Evaluation, h.evaluation);
 }
 
 void drawRating(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets) {
@@ -188,7 +207,7 @@ void drawRating(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets
   forEachCell(history, [&](int s, int p, const ScoreCell& cell) {
     const float a = cell.averageEvaluation();
     if (!isNonZero(a)) return;
-    w.plain(159 + 102 * s, 44 + 22 * p, percent(a), ratingRow(a), DigitSize::Small);
+    w.plain(sl::ratingLeft(s), sl::tableFigureTop(p), percent(a), ratingRow(a), DigitSize::Small);
   });
 }
 
@@ -197,14 +216,15 @@ void drawMaxProfit(Bitmap32& canvas, const ScoreHistory& history, const ScoreShe
   NumberWriter w(canvas, sheets);
   forEachCell(history, [&](int s, int p, const ScoreCell& cell) {
     if (!isNonZero(cell.maxGrossTotal)) return;
-    w.plainEndingAt(219 + 102 * s, 44 + 22 * p, money(cell.maxGrossTotal), DigitColor::Neutral, DigitSize::Small);
+    w.plainEndingAt(sl::profitRight(s), sl::tableFigureTop(p), money(cell.maxGrossTotal), DigitColor::Neutral,
+                    DigitSize::Small);
   });
 }
 
 void drawPair(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor) {
   startFrom(canvas, sheets.pictures().pairImage);
   for (int i = 0; i < Pair::kCount; ++i) {
-    drawBarAt(canvas, 90 + 39 * i, 119 + 39 * i, history.pairRows[std::size_t(i)].total.averageEvaluation(), barColor,
+    drawBarAt(canvas, sl::kPairLanes, i, history.pairRows[std::size_t(i)].total.averageEvaluation(), barColor,
               sheets.scale);
   }
 }
@@ -212,15 +232,15 @@ void drawPair(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& 
 void drawTimeScale(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor) {
   startFrom(canvas, sheets.pictures().timeStepImage);
   for (int i = 0; i < ScoreTimeScale::kCount; ++i) {
-    drawBarAt(canvas, 100 + 106 * i, 186 + 106 * i,
-              history.allPairsRow.timeScaleCells[std::size_t(i)].averageEvaluation(), barColor, sheets.scale);
+    drawBarAt(canvas, sl::kTimeScaleLanes, i, history.allPairsRow.timeScaleCells[std::size_t(i)].averageEvaluation(),
+              barColor, sheets.scale);
   }
 }
 
 void drawBar(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor) {
   startFrom(canvas, sheets.pictures().barAfterImage);
   for (int i = 0; i < kBarsAfterGroupCount; ++i) {
-    drawBarAt(canvas, 92 + 168 * i, 220 + 168 * i, history.barsAfterEvaluation[std::size_t(i)], barColor, sheets.scale);
+    drawBarAt(canvas, sl::kBarsAfterLanes, i, history.barsAfterEvaluation[std::size_t(i)], barColor, sheets.scale);
   }
 }
 

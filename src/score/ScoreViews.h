@@ -43,10 +43,6 @@ constexpr int menuIndexOf(ScoreView view) { return static_cast<int>(view); }
 // A translucent green.
 constexpr Color32 kScoreBarColor = Color32(0x6600FF00);
 
-// The bars of views 4 to 6 stand on this line and reach up to kBarChartTop at evaluation 1.
-constexpr int32_t kBarChartBottom = 340;
-constexpr int32_t kBarChartTop = 42;
-
 // Where the pictures come from: the sheets and label strip, and the digit sheet; and the scale the
 // view is drawn at, 1 or (with the 2× sheets, see scoreScaleFor) 2 device pixels per logical pixel.
 struct ScoreSheets {
@@ -63,8 +59,8 @@ struct ScoreSheets {
 // picture to the screen's size when it shows it.
 int32_t scoreScaleFor(double ratio, const PictureStore& images, const DigitNumbers& numbering);
 
-// The top of a bar of evaluation a (0 to 1): 298 pixels for a whole evaluation, rounded halves to even;
-// at scale 2 the same place in device pixels, rounded once.
+// The top of a bar of evaluation a (0 to 1) on the bar charts' scale (ScoreLayout.h), rounded halves
+// to even; at scale 2 the same place in device pixels, rounded once.
 int32_t barTopOf(float evaluation, int32_t scale = 1);
 
 // The background sheet of a view.

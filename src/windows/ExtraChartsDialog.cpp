@@ -1,6 +1,8 @@
 #include "ExtraChartsDialog.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -12,6 +14,16 @@ namespace {
 
 constexpr int kItemHeight = 16;
 constexpr int kColorRole = Qt::UserRole + 1;
+
+// The dialog's look at its own texts: an 8-pixel margin and 6 pixels between neighbours, and the
+// least size of each control. A longer text makes its control, and the dialog, larger.
+constexpr int kMargin = 8;
+constexpr int kSpacing = 6;
+constexpr QSize kAddButtonSize(41, 48);  // as tall as the two boxes beside it
+constexpr int kBoxHeight = 21;
+constexpr int kBoxWidth = 101;  // wider when the longest item needs it, as Qt measures a box
+constexpr int kListHeight = 176;
+constexpr QSize kLowerButtonSize(65, 24);
 
 // A square in the setup's colour, then its text in silver; the selection is not highlighted, so
 // the colours always read true.
@@ -41,7 +53,7 @@ public:
 };
 
 const char* kButtonStyle =
-    "QPushButton { background: rgb(66,66,66); color: white; border: 1px solid rgb(90,90,90); }"
+    "QPushButton { background: rgb(66,66,66); color: white; border: 1px solid rgb(90,90,90); padding: 0 6px; }"
     "QPushButton:hover { background: rgb(128,128,128); }"
     "QPushButton:pressed { background: rgb(40,40,40); }";
 const char* kBoxStyle =
@@ -54,7 +66,6 @@ const char* kBoxStyle =
 ExtraChartsDialog::ExtraChartsDialog(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle(QStringLiteral("チャートの追加と削除"));
-  setFixedSize(kClientWidth, kClientHeight);
   setAutoFillBackground(true);
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::black);
@@ -76,15 +87,10 @@ ExtraChartsDialog::ExtraChartsDialog(QWidget* parent)
 
 void ExtraChartsDialog::buildControls() {
   addButton_ = new QPushButton(QStringLiteral("Add"), this);
-  addButton_->setGeometry(8, 8, 41, 48);
   chartKindList_ = new QComboBox(this);
-  chartKindList_->setGeometry(55, 8, 101, 21);
   periodListBarOnly_ = new QComboBox(this);
-  periodListBarOnly_->setGeometry(55, 35, 101, 21);
   periodListAll_ = new QComboBox(this);
-  periodListAll_->setGeometry(55, 35, 101, 21);
   setupList_ = new QListWidget(this);
-  setupList_->setGeometry(8, 62, 149, 175);
   setupList_->setSelectionMode(QAbstractItemView::SingleSelection);
   setupList_->setItemDelegate(new SetupItemDelegate(setupList_));
   // Small enough that "移動平均±2SD / 20 Bar" fits the narrow list.
@@ -93,9 +99,7 @@ void ExtraChartsDialog::buildControls() {
   setupList_->setFont(listFont);
   setupList_->setStyleSheet("QListWidget { background: black; color: silver; border: 1px solid rgb(66,66,66); }");
   deleteAllButton_ = new QPushButton(QStringLiteral("Clear"), this);
-  deleteAllButton_->setGeometry(8, 244, 65, 24);
   deleteButton_ = new QPushButton(QStringLiteral("Delete"), this);
-  deleteButton_->setGeometry(91, 244, 65, 24);
   for (QPushButton* b : {addButton_, deleteAllButton_, deleteButton_}) {
     b->setStyleSheet(kButtonStyle);
     b->setFocusPolicy(Qt::NoFocus);
@@ -104,6 +108,7 @@ void ExtraChartsDialog::buildControls() {
   addButton_->setToolTip(QStringLiteral("選んだ線をチャートに追加します"));
   deleteButton_->setToolTip(QStringLiteral("選択中の線を削除します"));
   deleteAllButton_->setToolTip(QStringLiteral("すべての線を削除します"));
+  layOutControls();
 
   connect(addButton_, &QPushButton::clicked, this, [this] { onAddClicked(); });
   connect(deleteButton_, &QPushButton::clicked, this, [this] { onDeleteClicked(); });
@@ -113,6 +118,48 @@ void ExtraChartsDialog::buildControls() {
   connect(periodListBarOnly_, &QComboBox::activated, this, [this] { onPeriodChanged(); });
   connect(periodListAll_, &QComboBox::activated, this, [this] { onPeriodChanged(); });
   connect(setupList_, &QListWidget::itemClicked, this, [this] { onSetupClicked(); });
+}
+
+void ExtraChartsDialog::layOutControls() {
+  addButton_->setMinimumSize(kAddButtonSize);
+  for (QComboBox* c : {chartKindList_, periodListBarOnly_, periodListAll_}) c->setMinimumSize(kBoxWidth, kBoxHeight);
+  // The period boxes share one place and at most one shows; the place stays when neither does, so
+  // that nothing moves as the kind changes.
+  for (QComboBox* c : {periodListBarOnly_, periodListAll_}) {
+    QSizePolicy policy = c->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    c->setSizePolicy(policy);
+  }
+  // The list is as wide as the controls above and below it need, and of a set height: its own
+  // size hint is a generous default that would set the dialog's size instead.
+  setupList_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  setupList_->setFixedHeight(kListHeight);
+  for (QPushButton* b : {deleteAllButton_, deleteButton_}) b->setMinimumSize(kLowerButtonSize);
+
+  auto* choice = new QGridLayout;
+  choice->setSpacing(kSpacing);
+  choice->addWidget(addButton_, 0, 0, 2, 1);
+  choice->addWidget(chartKindList_, 0, 1);
+  choice->addWidget(periodListBarOnly_, 1, 1);
+  choice->addWidget(periodListAll_, 1, 1);
+  // Room a longer caption elsewhere makes goes to the boxes, not to Add.
+  choice->setColumnStretch(1, 1);
+
+  // Clear at the left, Delete at the right, away from each other.
+  auto* removal = new QHBoxLayout;
+  removal->setSpacing(kSpacing);
+  removal->addWidget(deleteAllButton_);
+  removal->addStretch();
+  removal->addWidget(deleteButton_);
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  column->setSpacing(kSpacing);
+  column->addLayout(choice);
+  column->addWidget(setupList_);
+  column->addLayout(removal);
+  // The dialog is as large as its controls need, and the user cannot resize it.
+  column->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void ExtraChartsDialog::setSetupList(LineChartSetupList* list) {

@@ -18,9 +18,6 @@ namespace candora {
 class ExtraChartsDialog : public QWidget {
   Q_OBJECT
 public:
-  static constexpr int kClientWidth = 164;
-  static constexpr int kClientHeight = 276;
-
   explicit ExtraChartsDialog(QWidget* parent = nullptr);
 
   // The list edited; not owned. Until it is set the dialog shows nothing and changes nothing.
@@ -52,6 +49,7 @@ public:
 
 private:
   void buildControls();
+  void layOutControls();
   // Writes the boxes' values into the selected setup, if one is selected, and shows the list again.
   void updateSelectedSetup();
   void redraw();

@@ -1,5 +1,5 @@
-// The extra-chart dialog: which period box shows, and what Add, Delete, the boxes and a click on
-// the list do to the setups and to the chart.
+// The extra-chart dialog: which period box shows, what Add, Delete, the boxes and a click on the
+// list do to the setups and to the chart, and how its controls make room for their texts.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,10 @@
 
 #include "WidgetApplication.h"
 #include "ExtraChartsDialog.h"
+#include "ExtraChartsPlaces.h"
 
 using namespace candora;
+using candora::testing::dialogButton;
 
 namespace {
 
@@ -107,4 +109,44 @@ TEST(ExtraChartsDialogTest, TheBoxesChangeOnlyASelectedSetupAndAClickChangesNone
   // With an item selected the boxes change it in place.
   d.choosePeriod(d.window.periodBarOnlyBox(), 4);
   EXPECT_EQ(d.list.toSettingsText(), "1,4,3,10");
+}
+
+TEST(ExtraChartsDialogTest, ControlsKeepTheirPlacesWhicheverPeriodBoxShows) {
+  Dialog d;
+  d.window.show();
+  for (const int kind : {0, 3, 5}) {
+    SCOPED_TRACE(kind);
+    d.chooseKind(kind);
+    candora::testing::expectTodaysPlaces(d.window);
+  }
+}
+
+TEST(ExtraChartsDialogTest, LongerCaptionsWidenTheirButtonsAndTheDialogInsteadOfBeingCut) {
+  Dialog d;
+  d.window.show();
+  d.window.layout()->activate();
+  const int narrowWidth = d.window.width();
+  QPushButton* add = dialogButton(d.window, QStringLiteral("Add"));
+  QPushButton* clear = dialogButton(d.window, QStringLiteral("Clear"));
+  QPushButton* remove = dialogButton(d.window, QStringLiteral("Delete"));
+  ASSERT_TRUE(add && clear && remove);
+  add->setText(QStringLiteral("Add the line"));
+  clear->setText(QStringLiteral("Remove every line"));
+  remove->setText(QStringLiteral("Remove the selected line"));
+  d.window.layout()->activate();
+
+  for (QPushButton* b : {add, clear, remove}) {
+    SCOPED_TRACE(b->text().toStdString());
+    EXPECT_GE(b->width(), b->sizeHint().width());
+    EXPECT_GT(b->width(), b->fontMetrics().horizontalAdvance(b->text()));
+    EXPECT_TRUE(d.window.rect().contains(b->geometry()));
+  }
+  EXPECT_GT(d.window.width(), narrowWidth);
+  EXPECT_EQ(remove->geometry().right(), d.window.width() - 9);  // still 8 pixels from the edge
+  EXPECT_GE(remove->x() - clear->geometry().right() - 1, 6);    // and apart from Clear
+  // Add is as wide as its caption needs, the boxes beside it take what the row has beyond that.
+  EXPECT_EQ(add->width(), add->sizeHint().width());
+  EXPECT_EQ(d.window.chartBox()->x(), add->geometry().right() + 7);
+  EXPECT_EQ(d.window.chartBox()->geometry().right(), d.window.width() - 9);
+  EXPECT_EQ(d.window.listBox()->width(), d.window.width() - 16);
 }

@@ -1,13 +1,15 @@
 // The seven score board sheets. The score board draws only numbers, two labels and bars onto them,
-// at fixed pixel positions; every caption, unit and grid line here is placed around those positions.
+// at the places of ScoreLayout.h; every caption, unit and grid line here is placed around those.
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
 
 #include <cmath>
+#include <iterator>
 
 #include "PictureKit.h"
 #include "Pictures.h"
+#include "ScoreLayout.h"
 #include "Vocabulary.h"
 #include "PairInfo.h"
 
@@ -15,13 +17,12 @@ namespace pictures {
 
 namespace {
 
-constexpr int kSheetWidth = 768;
-constexpr int kSheetHeight = 410;
+using namespace candora::score_layout;
 
-// Heights of the score board's digit pictures: small and medium.
-constexpr int kSmallDigitHeight = 20;
-constexpr int kSmallDigitWidth = 13;
-constexpr int kMediumDigitHeight = 28;
+// The score board's digit pictures: small and medium.
+constexpr int kSmallDigitWidth = candora::kDigitCellSizes[std::size_t(candora::DigitSize::Small)].width;
+constexpr int kSmallDigitHeight = candora::kDigitCellSizes[std::size_t(candora::DigitSize::Small)].height;
+constexpr int kMediumDigitHeight = candora::kDigitCellSizes[std::size_t(candora::DigitSize::Medium)].height;
 
 QImage sheetCanvas(int scale) { return opaqueImage(kSheetWidth, kSheetHeight, scale); }
 
@@ -41,7 +42,17 @@ void drawNumberWell(QPainter& p, qreal right, qreal top, int cells) {
   p.restore();
 }
 
+// Where a unit goes after `digits` small digits from `left`.
+constexpr int unitAfter(int left, int digits) { return left + digits * kSmallDigitWidth + 3; }
+// "総" or "純" before a figure that starts at `left`.
+constexpr int markBefore(int left) { return left - 23; }
+
 // --- the latest test ---------------------------------------------------------------------------
+
+// A dotted frame around a label, a pixel clear of its ink (the label's last column is transparent).
+QRectF labelFrame(const candora::Rect& box) {
+  return QRectF(box.left - 1.5, box.top - 1.5, box.width() + 2, box.height() + 2);
+}
 
 void drawTodayLeftPanel(QPainter& p) {
   drawPanel(p, QRectF(6, 6, 290, 398));
@@ -49,61 +60,66 @@ void drawTodayLeftPanel(QPainter& p) {
   const QFont small = headingFont(9, false);
   const QFont unit = japaneseFont(13);
 
-  // Title and the test number at (204, 22), six small digits.
+  // Title, and "No." before the test number with a well behind its digits.
   drawTextAt(p, 18, 15, QStringLiteral("Test Result"), headingFont(15), color::text);
   drawTextAt(p, 19, 37, QString::fromUtf8("最新のテスト"), japaneseFont(11), color::dim);
-  drawText(p, QRectF(150, 22, 50, 19), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("No."), headingFont(11),
-           color::silver);
-  drawNumberWell(p, 204 + 6 * kSmallDigitWidth, 22, 6);
+  drawText(p, QRectF(kTestNumberAt.x - 54, kTestNumberAt.y, 50, kSmallDigitHeight - 1),
+           Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("No."), headingFont(11), color::silver);
+  drawNumberWell(p, kTestNumberAt.x + kTestNumberDigits * kSmallDigitWidth, kTestNumberAt.y, kTestNumberDigits);
   drawHLine(p, 14, 288, 56, color::grid);
 
-  // Pair label at (30, 86), 100 × 18; time-step label at (166, 86), 120 × 18.
-  drawTextAt(p, 30, 64, QString::fromUtf8("通貨ペア"), caption, color::silver);
-  drawTextAt(p, 84, 66, QStringLiteral("PAIR"), small, color::dim);
-  drawTextAt(p, 166, 64, QString::fromUtf8("時間足"), caption, color::silver);
-  drawTextAt(p, 208, 66, QStringLiteral("TIME SCALE"), small, color::dim);
+  // The pair and time-step labels, captioned above.
+  const candora::Rect& pair = kPairLabelBox;
+  const candora::Rect& step = kTimeStepLabelBox;
+  drawTextAt(p, pair.left, pair.top - 22, QString::fromUtf8("通貨ペア"), caption, color::silver);
+  drawTextAt(p, pair.left + 54, pair.top - 20, QStringLiteral("PAIR"), small, color::dim);
+  drawTextAt(p, step.left, step.top - 22, QString::fromUtf8("時間足"), caption, color::silver);
+  drawTextAt(p, step.left + 42, step.top - 20, QStringLiteral("TIME SCALE"), small, color::dim);
   p.save();
   p.setPen(QPen(color::gridStrong, 1, Qt::DotLine));
   p.setBrush(Qt::NoBrush);
-  p.drawRect(QRectF(28.5, 84.5, 102, 20));
-  p.drawRect(QRectF(164.5, 84.5, 122, 20));
+  p.drawRect(labelFrame(pair));
+  p.drawRect(labelFrame(step));
   p.restore();
   drawHLine(p, 14, 288, 116, color::grid);
 
-  // Totals: right edges 143 and 270, top 153.
-  drawTextAt(p, 30, 126, QString::fromUtf8("総収支"), caption, color::silver);
-  drawTextAt(p, 70, 128, QStringLiteral("GROSS"), small, color::dim);
-  drawTextAt(p, 166, 126, QString::fromUtf8("純収支"), caption, color::silver);
-  drawTextAt(p, 206, 128, QStringLiteral("NET"), small, color::dim);
-  drawNumberWell(p, 143, 153, 8);
-  drawNumberWell(p, 270, 153, 7);
-  drawUnit(p, 147, 153, kSmallDigitHeight, QString::fromUtf8("円"), unit);
-  drawUnit(p, 274, 153, kSmallDigitHeight, QString::fromUtf8("円"), unit);
+  // Totals in yen.
+  drawTextAt(p, 30, kTotalsTop - 27, QString::fromUtf8("総収支"), caption, color::silver);
+  drawTextAt(p, 70, kTotalsTop - 25, QStringLiteral("GROSS"), small, color::dim);
+  drawTextAt(p, 166, kTotalsTop - 27, QString::fromUtf8("純収支"), caption, color::silver);
+  drawTextAt(p, 206, kTotalsTop - 25, QStringLiteral("NET"), small, color::dim);
+  drawNumberWell(p, kGrossTotalRight, kTotalsTop, 8);
+  drawNumberWell(p, kNetTotalRight, kTotalsTop, 7);
+  drawUnit(p, kGrossTotalRight + 4, kTotalsTop, kSmallDigitHeight, QString::fromUtf8("円"), unit);
+  drawUnit(p, kNetTotalRight + 4, kTotalsTop, kSmallDigitHeight, QString::fromUtf8("円"), unit);
   drawHLine(p, 14, 288, 186, color::grid);
 
-  // Win rates and counts: rows at 213 (gross) and 238 (net).
-  drawTextAt(p, 18, 191, QString::fromUtf8("勝率"), caption, color::silver);
-  drawTextAt(p, 46, 193, QStringLiteral("WIN RATE"), small, color::dim);
-  for (const int top : {213, 238}) {
-    drawUnit(p, 20, top, kSmallDigitHeight, QString::fromUtf8(top == 213 ? "総" : "純"), unit, color::dim);
-    drawUnit(p, 85, top, kSmallDigitHeight, QStringLiteral("%"), headingFont(13, false));
-    drawUnit(p, 169, top, kSmallDigitHeight, QString::fromUtf8("勝"), unit);
-    drawUnit(p, 216, top, kSmallDigitHeight, QString::fromUtf8("敗"), unit);
-    drawUnit(p, 264, top, kSmallDigitHeight, QString::fromUtf8("引分"), unit);
+  // Win rates and counts, gross row over net row.
+  drawTextAt(p, 18, kGrossCountsTop - 22, QString::fromUtf8("勝率"), caption, color::silver);
+  drawTextAt(p, 46, kGrossCountsTop - 20, QStringLiteral("WIN RATE"), small, color::dim);
+  for (const int top : {kGrossCountsTop, kNetCountsTop}) {
+    drawUnit(p, markBefore(kWinRateLeft), top, kSmallDigitHeight,
+             QString::fromUtf8(top == kGrossCountsTop ? "総" : "純"), unit, color::dim);
+    drawUnit(p, unitAfter(kWinRateLeft, kRateDigits), top, kSmallDigitHeight, QStringLiteral("%"),
+             headingFont(13, false));
+    drawUnit(p, unitAfter(kWinsLeft, kCountDigits), top, kSmallDigitHeight, QString::fromUtf8("勝"), unit);
+    drawUnit(p, unitAfter(kLossesLeft, kCountDigits), top, kSmallDigitHeight, QString::fromUtf8("敗"), unit);
+    drawUnit(p, unitAfter(kEvensLeft, kCountDigits), top, kSmallDigitHeight, QString::fromUtf8("引分"), unit);
   }
   drawHLine(p, 14, 288, 266, color::grid);
 
-  // Profit factors at (43, 307) gross and (163, 307) net, times 100.
-  drawTextAt(p, 18, 272, QStringLiteral("Profit Factor"), headingFont(11), color::silver);
-  drawTextAt(p, 104, 273, QString::fromUtf8("プロフィットファクター ×0.01"), japaneseFont(10), color::dim);
-  drawUnit(p, 20, 307, kSmallDigitHeight, QString::fromUtf8("総"), unit, color::dim);
-  drawUnit(p, 140, 307, kSmallDigitHeight, QString::fromUtf8("純"), unit, color::dim);
+  // Profit factors, gross and net, times 100.
+  drawTextAt(p, 18, kFactorsTop - 35, QStringLiteral("Profit Factor"), headingFont(11), color::silver);
+  drawTextAt(p, 104, kFactorsTop - 34, QString::fromUtf8("プロフィットファクター ×0.01"), japaneseFont(10), color::dim);
+  drawUnit(p, markBefore(kGrossFactorLeft), kFactorsTop, kSmallDigitHeight, QString::fromUtf8("総"), unit, color::dim);
+  drawUnit(p, markBefore(kNetFactorLeft), kFactorsTop, kSmallDigitHeight, QString::fromUtf8("純"), unit, color::dim);
   drawHLine(p, 14, 288, 338, color::grid);
 
-  // Evaluation at (43, 365), out of 100.
-  drawTextAt(p, 18, 344, QString::fromUtf8("評価"), caption, color::silver);
-  drawTextAt(p, 46, 346, QStringLiteral("RATING"), small, color::dim);
-  drawUnit(p, 86, 365, kSmallDigitHeight, QStringLiteral("/ 100"), headingFont(12, false), color::dim);
+  // Evaluation, out of 100.
+  drawTextAt(p, 18, kEvaluationAt.y - 21, QString::fromUtf8("評価"), caption, color::silver);
+  drawTextAt(p, 46, kEvaluationAt.y - 19, QStringLiteral("RATING"), small, color::dim);
+  drawUnit(p, unitAfter(kEvaluationAt.x, kRateDigits) + 1, kEvaluationAt.y, kSmallDigitHeight, QStringLiteral("/ 100"),
+           headingFont(12, false), color::dim);
 }
 
 void drawTodaySessions(QPainter& p) {
@@ -112,18 +128,21 @@ void drawTodaySessions(QPainter& p) {
   const QFont bandCaption = japaneseFont(11);
   const QFont cellCaption = headingFont(9, false);
   const QFont unit = japaneseFont(12);
-  // Session k (1..20): a number ending at x 388 + 88·((k−1) mod 5), top 64 + 96·((k−1) div 5).
-  for (int r = 0; r < 4; ++r) {
-    const int top = 64 + 96 * r;
+  // A band per row of sessions, a cell per session with its number above and a line below.
+  for (int r = 0; r < kSessionRows; ++r) {
+    const int top = sessionRowTop(r);
     const QRectF band(306, top - 42, 450, 78);
     drawPanel(p, band, r % 2 == 0 ? color::panelRaised : QColor(0x15, 0x1D, 0x2A), color::grid, 5);
     const qreal w = drawTextAt(p, 316, top - 37, QStringLiteral("%1 Bar").arg(10 * (r + 1)), bandTitle, color::text);
     drawTextAt(p, 316 + w + 8, top - 36,
-               QString::fromUtf8("%1本後を予想 ・ 第%2〜%3問").arg(10 * (r + 1)).arg(5 * r + 1).arg(5 * r + 5),
+               QString::fromUtf8("%1本後を予想 ・ 第%2〜%3問")
+                   .arg(10 * (r + 1))
+                   .arg(kSessionColumns * r + 1)
+                   .arg(kSessionColumns * (r + 1)),
                bandCaption, color::dim);
-    for (int c = 0; c < 5; ++c) {
-      const int right = 388 + 88 * c;
-      const int session = 5 * r + c + 1;
+    for (int c = 0; c < kSessionColumns; ++c) {
+      const int right = sessionColumnRight(c);
+      const int session = kSessionColumns * r + c + 1;
       drawTextAt(p, right - 72, top - 17, QStringLiteral("Q%1").arg(session), cellCaption, color::faint);
       drawHLine(p, right - 72, right + 12, top + 24, color::gridStrong);
       drawUnit(p, right + 2, top + 1, kSmallDigitHeight, QString::fromUtf8("円"), unit, color::dim);
@@ -133,8 +152,11 @@ void drawTodaySessions(QPainter& p) {
 
 // --- the totals over all tests -----------------------------------------------------------------
 
+// A row's band starts a little above its digits; the band under the last row ends the table.
+constexpr int totalBandTop(int row) { return totalRowTop(row) - 6; }
+
 void drawTotalTable(QPainter& p) {
-  // Rows of medium digits at tops 29, 69, … 349; gross numbers end at 387, net ones at 627.
+  // In the order of TotalRow.
   struct Row {
     const char* japanese;
     const char* english;
@@ -153,45 +175,40 @@ void drawTotalTable(QPainter& p) {
       {"ペイオフレシオ", "PAYOFF RATIO", "×0.01", true, true},
       {"評価", "RATING", "/ 100", true, false},
   };
+  static_assert(std::size(rows) == kTotalRowCount);
   drawPanel(p, QRectF(6, 1, 756, 404));
   drawTextAt(p, 20, 4, QStringLiteral("Total Result"), headingFont(13), color::text);
   const QFont colTitle = headingFont(11);
-  drawText(p, QRectF(246, 4, 210, 14), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("GROSS"), colTitle, color::text);
-  drawText(p, QRectF(486, 4, 210, 14), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("NET"), colTitle, color::text);
+  drawText(p, QRectF(kGrossColumn.divider + 10, 4, 210, 14), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("GROSS"),
+           colTitle, color::text);
+  drawText(p, QRectF(kNetColumn.divider + 10, 4, 210, 14), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("NET"),
+           colTitle, color::text);
   const QFont jp = japaneseFont(14);
   const QFont en = headingFont(9, false);
   const QFont unit = japaneseFont(15);
-  for (int k = 0; k < 9; ++k) {
-    const int top = 29 + 40 * k;
-    const QRectF band(12, top - 6, 744, 40);
+  for (int k = 0; k < kTotalRowCount; ++k) {
+    const int top = totalRowTop(k);
+    const QRectF band(12, totalBandTop(k), 744, kTotalRowPitch);
     if (k % 2 == 0) {
       p.fillRect(band, QColor(0x17, 0x20, 0x2D));
     }
     drawTextAt(p, 28, top + 1, QString::fromUtf8(rows[k].japanese), jp, color::silver);
     drawTextAt(p, 29, top + 18, QString::fromUtf8(rows[k].english), en, color::dim);
     const QFont unitFont = rows[k].latinUnit ? headingFont(12, false) : unit;
-    drawUnit(p, 392, top, kMediumDigitHeight, QString::fromUtf8(rows[k].unit), unitFont);
-    if (rows[k].net) drawUnit(p, 632, top, kMediumDigitHeight, QString::fromUtf8(rows[k].unit), unitFont);
+    const QString unitText = QString::fromUtf8(rows[k].unit);
+    drawUnit(p, kGrossColumn.figureRight + 5, top, kMediumDigitHeight, unitText, unitFont);
+    if (rows[k].net) drawUnit(p, kNetColumn.figureRight + 5, top, kMediumDigitHeight, unitText, unitFont);
   }
-  for (int k = 1; k < 9; ++k) drawHLine(p, 12, 756, 23 + 40 * k, color::grid);
-  drawVLine(p, 236, 20, 383, color::gridStrong);
-  drawVLine(p, 476, 20, 383, color::gridStrong);
-  drawText(p, QRectF(20, 386, 730, 14), Qt::AlignLeft | Qt::AlignVCenter,
+  for (int k = 1; k < kTotalRowCount; ++k) drawHLine(p, 12, 756, totalBandTop(k), color::grid);
+  const int bottom = totalBandTop(kTotalRowCount);
+  drawVLine(p, kGrossColumn.divider, 20, bottom, color::gridStrong);
+  drawVLine(p, kNetColumn.divider, 20, bottom, color::gridStrong);
+  drawText(p, QRectF(20, bottom + 3, 730, 14), Qt::AlignLeft | Qt::AlignVCenter,
            QString::fromUtf8("完了したテストの集計    GROSS: スプレッド差し引き前    NET: スプレッド差し引き後"),
            japaneseFont(10), color::dim);
 }
 
 // --- the tables per pair and time scale --------------------------------------------------------
-
-// The score board writes into cell (s, p) at x 159 + 102·s (ratings, left edge) or up to 219 + 102·s
-// (profits, right edge), top 44 + 22·p. Row p covers y 43 + 22·p to 65 + 22·p; the columns are
-// placed so that the numbers sit in their middle: from 120 + 102·s for the ratings (two or three
-// digits from 159) and from 131 + 102·s for the profits (up to five digits ending at 219).
-constexpr int kRatingTableLeft = 120;
-constexpr int kProfitTableLeft = 131;
-constexpr int kColumnWidth = 102;
-constexpr int kTableTop = 43;
-constexpr int kRowHeight = 22;
 
 QString timeScaleEnglish(int scaleOrdinal) {
   static const char* const names[] = {"1 MIN", "5 MIN", "30 MIN", "1 HOUR", "6 HOURS", "1 DAY"};
@@ -204,41 +221,37 @@ QString timeScaleJapanese(int scaleOrdinal) {
 
 void drawPairTimeScaleGrid(QPainter& p, int tableLeft, const QString& title, const QString& caption,
                            const QString& legend) {
-  const int right = tableLeft + 6 * kColumnWidth;
-  const int bottom = kTableTop + 16 * kRowHeight;
+  const int right = tableLeft + kTableColumns * kTableColumnWidth;
+  const int bottom = tableRowTop(kTableRows);
   drawPanel(p, QRectF(4, 2, 760, 406));
   drawTextAt(p, 16, 6, title, headingFont(13), color::text);
   drawTextAt(p, 16, 24, caption, japaneseFont(11), color::dim);
-  for (int s = 0; s < 6; ++s) {
-    const QRectF head(tableLeft + kColumnWidth * s, 5, kColumnWidth, 36);
+  // The column headings end two pixels above the table.
+  constexpr int headTop = 5;
+  for (int s = 0; s < kTableColumns; ++s) {
+    const QRectF head(tableLeft + kTableColumnWidth * s, headTop, kTableColumnWidth, kTableTop - 2 - headTop);
     drawText(p, head.adjusted(0, 1, 0, -18), Qt::AlignCenter, timeScaleJapanese(s), japaneseFont(13), color::text);
     drawText(p, head.adjusted(0, 20, 0, -2), Qt::AlignCenter, timeScaleEnglish(s), headingFont(9, false), color::dim);
   }
-  for (int row = 0; row < 16; ++row) {
-    const QRectF band(10, kTableTop + kRowHeight * row, right - 10, kRowHeight);
+  for (int row = 0; row < kTableRows; ++row) {
+    const QRectF band(10, tableRowTop(row), right - 10, kTableRowHeight);
     if (row % 2 == 0) p.fillRect(band, QColor(0x17, 0x20, 0x2D));
     const QString pair = QString::fromStdString(candora::Pair(uint8_t(row)).toString());
-    drawText(p, QRectF(20, band.top(), tableLeft - 24, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter, pair,
+    drawText(p, QRectF(20, band.top(), tableLeft - 24, kTableRowHeight), Qt::AlignLeft | Qt::AlignVCenter, pair,
              headingFont(12), color::silver);
   }
-  for (int row = 0; row <= 16; ++row) {
-    drawHLine(p, 10, right, kTableTop + kRowHeight * row, row == 0 || row == 16 ? color::gridStrong : color::grid);
+  for (int row = 0; row <= kTableRows; ++row) {
+    drawHLine(p, 10, right, tableRowTop(row), row == 0 || row == kTableRows ? color::gridStrong : color::grid);
   }
-  for (int s = 0; s <= 6; ++s) {
-    drawVLine(p, tableLeft + kColumnWidth * s, 5, bottom, color::gridStrong);
+  for (int s = 0; s <= kTableColumns; ++s) {
+    drawVLine(p, tableLeft + kTableColumnWidth * s, headTop, bottom, color::gridStrong);
   }
   drawText(p, QRectF(16, bottom + 1, 740, 13), Qt::AlignLeft | Qt::AlignVCenter, legend, japaneseFont(10), color::dim);
 }
 
 // --- bar charts ----------------------------------------------------------------------------------
 
-// An evaluation a (0..1) becomes a bar from y = Round((100 − 100·a)·2.98) + 42 down to 340.
-constexpr int kBarBottom = 340;
-constexpr int kBarTop = 42;
-constexpr qreal kPixelsPerPercent = 2.98;
-constexpr int kPlotLeft = 80;
-
-qreal percentY(int percent) { return (100 - percent) * kPixelsPerPercent + kBarTop; }
+qreal percentY(int percent) { return barChartYOf(percent); }
 
 // The plot runs from kPlotLeft to a little right of the view's last bar.
 void drawBarChartFrame(QPainter& p, int plotRight, const QString& title, const QString& caption) {
@@ -318,9 +331,9 @@ QImage makePairBarsSheet(int scale) {
   QPainter p(&image);
   preparePainter(p);
   fillBackground(p, logicalRect(image));
-  drawBarChartFrame(p, 90 + 39 * 15 + 29 + 10, QStringLiteral("Pair"), QString::fromUtf8("ペア別の平均評価"));
-  for (int i = 0; i < candora::Pair::kCount; ++i) {
-    const int left = 90 + 39 * i, right = 119 + 39 * i;
+  drawBarChartFrame(p, kPairLanes.plotRight(), QStringLiteral("Pair"), QString::fromUtf8("ペア別の平均評価"));
+  for (int i = 0; i < kPairLanes.count; ++i) {
+    const int left = kPairLanes.left(i), right = kPairLanes.right(i);
     drawBarLane(p, left, right);
     candora::Pair pair(static_cast<uint8_t>(i));
     const QRectF below(left - 5, kBarBottom + 5, right - left + 10, 14);
@@ -336,10 +349,10 @@ QImage makeTimeScaleBarsSheet(int scale) {
   QPainter p(&image);
   preparePainter(p);
   fillBackground(p, logicalRect(image));
-  drawBarChartFrame(p, 186 + 106 * 5 + 10, QStringLiteral("Time Scale"),
+  drawBarChartFrame(p, kTimeScaleLanes.plotRight(), QStringLiteral("Time Scale"),
                     QString::fromUtf8("タイムスケール別の平均評価"));
-  for (int i = 0; i < 6; ++i) {
-    const int left = 100 + 106 * i, right = 186 + 106 * i;
+  for (int i = 0; i < kTimeScaleLanes.count; ++i) {
+    const int left = kTimeScaleLanes.left(i), right = kTimeScaleLanes.right(i);
     drawBarLane(p, left, right);
     const QRectF below(left - 8, kBarBottom + 5, right - left + 16, 16);
     drawText(p, below, Qt::AlignCenter, timeScaleJapanese(i), japaneseFont(13), color::silver);
@@ -353,9 +366,10 @@ QImage makeBarsAfterSheet(int scale) {
   QPainter p(&image);
   preparePainter(p);
   fillBackground(p, logicalRect(image));
-  drawBarChartFrame(p, 220 + 168 * 3 + 10, QStringLiteral("Bar"), QString::fromUtf8("予測先バー数ごとの平均評価"));
-  for (int i = 0; i < 4; ++i) {
-    const int left = 92 + 168 * i, right = 220 + 168 * i;
+  drawBarChartFrame(p, kBarsAfterLanes.plotRight(), QStringLiteral("Bar"),
+                    QString::fromUtf8("予測先バー数ごとの平均評価"));
+  for (int i = 0; i < kBarsAfterLanes.count; ++i) {
+    const int left = kBarsAfterLanes.left(i), right = kBarsAfterLanes.right(i);
     drawBarLane(p, left, right);
     const QRectF below(left - 10, kBarBottom + 5, right - left + 20, 16);
     drawText(p, below, Qt::AlignCenter, QString::fromUtf8("%1 Bar 後").arg(10 * (i + 1)), japaneseFont(13),
