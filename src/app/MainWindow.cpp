@@ -60,38 +60,37 @@ MainWindow::MainWindow() {
   setFixedSize(kClientWidth, kOuterHeight - 29);
 }
 
-QAction* MainWindow::action(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
-
 void MainWindow::createActions() {
   struct ActionSpec {
-    const char* name;
+    Action action;
     const char* caption;
     QString hint;
   };
   const ActionSpec specs[] = {
-      {"startAction", "はじめる", withKey("テストを始めます", "Enter")},
-      {"nextAction", "NEXT", withKey("次のセッションに移ります", "Enter / N")},
-      {"longAction", "LONG", withKey("買いポジション", "L")},
-      {"shortAction", "SHORT", withKey("売りポジション", "S")},
-      {"stayAction", "STAY", withKey("見送る", "Space")},
-      {"extraChartsAction", "チャートの追加と削除", QString()},
-      {"scoreAction", "スコアを見る", QStringLiteral("スコアボードを開きます。再度クリックすると閉じます")},
-      {"quitAction", "終了(&X)", QStringLiteral("終了|アプリケーションを終了する")},
-      {"helpAction", "ヘルプファイルを開く", QStringLiteral("ヘルプファイルを開きます")},
-      {"webSiteAction", "ウェブサイトを開く", QStringLiteral("Web サイトを開きます")},
-      {"importAction", "価格データの取り込み…", withKey("CSV の価格データを取り込みます (START ページで)", "Ctrl+I")},
+      {Action::Start, "はじめる", withKey("テストを始めます", "Enter")},
+      {Action::Next, "NEXT", withKey("次のセッションに移ります", "Enter / N")},
+      {Action::Long, "LONG", withKey("買いポジション", "L")},
+      {Action::Short, "SHORT", withKey("売りポジション", "S")},
+      {Action::Stay, "STAY", withKey("見送る", "Space")},
+      {Action::ExtraCharts, "チャートの追加と削除", QString()},
+      {Action::ScoreBoard, "スコアを見る", QStringLiteral("スコアボードを開きます。再度クリックすると閉じます")},
+      {Action::Quit, "終了(&X)", QStringLiteral("終了|アプリケーションを終了する")},
+      {Action::Help, "ヘルプファイルを開く", QStringLiteral("ヘルプファイルを開きます")},
+      {Action::WebSite, "ウェブサイトを開く", QStringLiteral("Web サイトを開きます")},
+      {Action::Import, "価格データの取り込み…", withKey("CSV の価格データを取り込みます (START ページで)", "Ctrl+I")},
   };
+  static_assert(std::size(specs) == std::tuple_size_v<decltype(actions_)>, "one spec per action");
   for (const auto& spec : specs) {
     auto* a = new QAction(QString::fromUtf8(spec.caption), this);
-    a->setObjectName(QString::fromLatin1(spec.name));
     // A hint "short|long" shows its short part on the button and the long one in the status tip.
     const QStringList parts = spec.hint.split('|');
     a->setToolTip(parts.front());
     a->setStatusTip(parts.back());
     addAction(a);
+    actions_[static_cast<std::size_t>(spec.action)] = a;
   }
-  connect(action("quitAction"), &QAction::triggered, this, &QWidget::close);
-  action("extraChartsAction")->setEnabled(false);
+  connect(action(Action::Quit), &QAction::triggered, this, &QWidget::close);
+  action(Action::ExtraCharts)->setEnabled(false);
 }
 
 QWidget* MainWindow::createToolBar() {
@@ -104,25 +103,25 @@ QWidget* MainWindow::createToolBar() {
   bar->setStyleSheet(QStringLiteral("QToolBar { spacing: 2px; } QToolButton { font-size: 11px; padding: 1px 3px; }"));
   bar->setContextMenuPolicy(Qt::PreventContextMenu);
   QStyle* s = style();
-  action("quitAction")->setIcon(s->standardIcon(QStyle::SP_DialogCloseButton));
-  action("scoreAction")->setIcon(s->standardIcon(QStyle::SP_FileDialogDetailedView));
-  action("helpAction")->setIcon(s->standardIcon(QStyle::SP_DialogHelpButton));
-  action("webSiteAction")->setIcon(s->standardIcon(QStyle::SP_ComputerIcon));
-  action("importAction")->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
-  action("importAction")->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
+  action(Action::Quit)->setIcon(s->standardIcon(QStyle::SP_DialogCloseButton));
+  action(Action::ScoreBoard)->setIcon(s->standardIcon(QStyle::SP_FileDialogDetailedView));
+  action(Action::Help)->setIcon(s->standardIcon(QStyle::SP_DialogHelpButton));
+  action(Action::WebSite)->setIcon(s->standardIcon(QStyle::SP_ComputerIcon));
+  action(Action::Import)->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
+  action(Action::Import)->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
   // Words, not just pictures, so a newcomer reads what each button does.
-  action("quitAction")->setIconText(QStringLiteral("終了"));
-  action("scoreAction")->setIconText(QStringLiteral("スコア"));
-  action("helpAction")->setIconText(QStringLiteral("ヘルプ"));
-  action("webSiteAction")->setIconText(QStringLiteral("Web"));
-  action("importAction")->setIconText(QStringLiteral("取込"));
-  bar->addAction(action("quitAction"));
-  bar->addAction(action("scoreAction"));
-  bar->addAction(action("importAction"));
-  bar->addAction(action("helpAction"));
-  bar->addAction(action("webSiteAction"));
+  action(Action::Quit)->setIconText(QStringLiteral("終了"));
+  action(Action::ScoreBoard)->setIconText(QStringLiteral("スコア"));
+  action(Action::Help)->setIconText(QStringLiteral("ヘルプ"));
+  action(Action::WebSite)->setIconText(QStringLiteral("Web"));
+  action(Action::Import)->setIconText(QStringLiteral("取込"));
+  bar->addAction(action(Action::Quit));
+  bar->addAction(action(Action::ScoreBoard));
+  bar->addAction(action(Action::Import));
+  bar->addAction(action(Action::Help));
+  bar->addAction(action(Action::WebSite));
   // The web site's button shows its picture only, so every button fits the window's width.
-  if (auto* web = qobject_cast<QToolButton*>(bar->widgetForAction(action("webSiteAction"))))
+  if (auto* web = qobject_cast<QToolButton*>(bar->widgetForAction(action(Action::WebSite))))
     web->setToolButtonStyle(Qt::ToolButtonIconOnly);
   bar->addSeparator();
   soundButton_ = new QToolButton(bar);
@@ -177,7 +176,7 @@ QWidget* MainWindow::createStartPage() {
   timeScaleList_ = list("timeScaleList", {104, 19, 100, 24}, QStringLiteral("時間足  ") + why);
   connect(pairList_, &QComboBox::currentIndexChanged, this, [this] { fillTimeScaleList(); });
   auto* start =
-      pageButton(page, action("startAction"), {214, 4, 151, 44}, buttonStyle("rgb(30, 120, 80)", "rgb(40, 150, 100)"));
+      pageButton(page, action(Action::Start), {214, 4, 151, 44}, buttonStyle("rgb(30, 120, 80)", "rgb(40, 150, 100)"));
   start->setText(QStringLiteral("はじめる  ▶"));
   return page;
 }
@@ -185,11 +184,11 @@ QWidget* MainWindow::createStartPage() {
 QWidget* MainWindow::createQuestionPage() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("questionPage"));
-  pageButton(page, action("longAction"), {8, 4, 115, 44}, buttonStyle("rgb(20, 80, 200)", "rgb(40, 110, 235)"))
+  pageButton(page, action(Action::Long), {8, 4, 115, 44}, buttonStyle("rgb(20, 80, 200)", "rgb(40, 110, 235)"))
       ->setText(QStringLiteral("▲ LONG"));
-  pageButton(page, action("shortAction"), {129, 4, 115, 44}, buttonStyle("rgb(190, 35, 35)", "rgb(225, 60, 60)"))
+  pageButton(page, action(Action::Short), {129, 4, 115, 44}, buttonStyle("rgb(190, 35, 35)", "rgb(225, 60, 60)"))
       ->setText(QStringLiteral("▼ SHORT"));
-  pageButton(page, action("stayAction"), {250, 4, 115, 44}, buttonStyle("rgb(85, 88, 100)", "rgb(115, 118, 130)"))
+  pageButton(page, action(Action::Stay), {250, 4, 115, 44}, buttonStyle("rgb(85, 88, 100)", "rgb(115, 118, 130)"))
       ->setText(QStringLiteral("― STAY"));
   return page;
 }
@@ -197,7 +196,7 @@ QWidget* MainWindow::createQuestionPage() {
 QWidget* MainWindow::createAnswerPage() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("answerPage"));
-  pageButton(page, action("nextAction"), {8, 4, 357, 44}, buttonStyle("rgb(60, 64, 80)", "rgb(85, 90, 110)"))
+  pageButton(page, action(Action::Next), {8, 4, 357, 44}, buttonStyle("rgb(60, 64, 80)", "rgb(85, 90, 110)"))
       ->setText(QStringLiteral("NEXT  ▶"));
   return page;
 }

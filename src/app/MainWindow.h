@@ -5,6 +5,7 @@
 // program to the objects that own the logic.
 
 #include <QMainWindow>
+#include <array>
 
 #include "MainPage.h"
 #include "PracticeData.h"
@@ -23,14 +24,14 @@ public:
   static constexpr int kOuterHeight = 115;
   static constexpr int kToolBarHeight = 28;
 
+  enum class Action { Start, Next, Long, Short, Stay, ExtraCharts, ScoreBoard, Quit, Help, WebSite, Import };
+
   MainWindow();
 
   MainPage page() const;
   void showPage(MainPage page);
 
-  // The window's actions by object name: startAction, nextAction, longAction, shortAction,
-  // stayAction, extraChartsAction, scoreAction, quitAction, helpAction, webSiteAction, importAction.
-  QAction* action(const char* name) const;
+  QAction* action(Action action) const { return actions_[static_cast<std::size_t>(action)]; }
   QToolButton* soundButton() const { return soundButton_; }
   QComboBox* pairList() const { return pairList_; }
   QComboBox* timeScaleList() const { return timeScaleList_; }
@@ -64,6 +65,7 @@ private:
   void fillPairList();
   void fillTimeScaleList();
 
+  std::array<QAction*, static_cast<std::size_t>(Action::Import) + 1> actions_{};
   QStackedWidget* pages_ = nullptr;
   QToolButton* soundButton_ = nullptr;
   QComboBox* pairList_ = nullptr;

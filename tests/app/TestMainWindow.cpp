@@ -18,15 +18,16 @@ using namespace candora::testing;
 TEST(MainWindowTest, TheAnswerButtonsHintAtTheirPositionAndTheirKey) {
   auto app = makeApplication();
   MainWindow main;
-  const std::pair<const char*, QString> hints[] = {{"longAction", QStringLiteral("買いポジション  [L]")},
-                                                   {"shortAction", QStringLiteral("売りポジション  [S]")},
-                                                   {"stayAction", QStringLiteral("見送る  [Space]")}};
-  for (const auto& [name, hint] : hints) {
+  const std::pair<MainWindow::Action, QString> hints[] = {
+      {MainWindow::Action::Long, QStringLiteral("買いポジション  [L]")},
+      {MainWindow::Action::Short, QStringLiteral("売りポジション  [S]")},
+      {MainWindow::Action::Stay, QStringLiteral("見送る  [Space]")}};
+  for (const auto& [action, hint] : hints) {
     QToolButton* button = nullptr;
     for (QToolButton* b : main.findChildren<QToolButton*>())
-      if (b->defaultAction() == main.action(name)) button = b;
-    ASSERT_NE(button, nullptr) << name;
-    EXPECT_EQ(button->toolTip(), hint) << name;
+      if (b->defaultAction() == main.action(action)) button = b;
+    ASSERT_NE(button, nullptr) << hint.toStdString();
+    EXPECT_EQ(button->toolTip(), hint);
   }
 }
 
