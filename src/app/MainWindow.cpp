@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -43,6 +45,29 @@ QString withKey(const char* hint, const char* key) {
   return QString::fromUtf8(hint) + QStringLiteral("  [") + QString::fromUtf8(key) + QStringLiteral("]");
 }
 
+constexpr int kPageButtonHeight = 44;
+
+// A page's big button: the width given at least, more when its caption needs it.
+QToolButton* pageButton(QAction* action, const QString& text, int leastWidth, const QString& style) {
+  auto* b = new QToolButton;
+  b->setDefaultAction(action);
+  b->setText(text);
+  b->setMinimumSize(leastWidth, kPageButtonHeight);
+  b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  b->setStyleSheet(style);
+  b->setFocusPolicy(Qt::NoFocus);
+  return b;
+}
+
+// A row of page buttons along the top of the page, with room to the window's edges.
+QHBoxLayout* pageRow(QWidget* page, int left, int spacing) {
+  auto* row = new QHBoxLayout(page);
+  row->setContentsMargins(left, 4, 8, 0);
+  row->setSpacing(spacing);
+  row->setAlignment(Qt::AlignTop);
+  return row;
+}
+
 }  // namespace
 
 MainWindow::MainWindow() {
@@ -57,7 +82,7 @@ MainWindow::MainWindow() {
   pages_->addWidget(createQuestionPage());
   pages_->addWidget(createAnswerPage());
   setCentralWidget(pages_);
-  setFixedSize(kClientWidth, kOuterHeight - 29);
+  fitHeightToFrame();
 }
 
 void MainWindow::createActions() {
@@ -142,29 +167,19 @@ QWidget* MainWindow::createToolBar() {
   return bar;
 }
 
-static QToolButton* pageButton(QWidget* page, QAction* a, const QRect& place, const QString& style) {
-  auto* b = new QToolButton(page);
-  b->setDefaultAction(a);
-  b->setGeometry(place);
-  b->setStyleSheet(style);
-  b->setFocusPolicy(Qt::NoFocus);
-  return b;
-}
-
 QWidget* MainWindow::createStartPage() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("startPage"));
-  auto label = [page](const QString& text, const QRect& place) {
-    auto* l = new QLabel(text, page);
-    l->setGeometry(place);
+  auto label = [](const QString& text) {
+    auto* l = new QLabel(text);
+    l->setMinimumHeight(14);
     l->setStyleSheet("color: rgb(150, 155, 175); font-size: 11px;");
+    return l;
   };
-  label(QStringLiteral("Pair"), {10, 4, 90, 14});
-  label(QStringLiteral("Time Scale"), {104, 4, 100, 14});
-  auto list = [page](const char* name, const QRect& place, const QString& hint) {
-    auto* c = new QComboBox(page);
+  auto list = [](const char* name, const QString& hint) {
+    auto* c = new QComboBox;
     c->setObjectName(QString::fromLatin1(name));
-    c->setGeometry(place);
+    c->setFixedHeight(24);
     c->setStyleSheet(kListStyle);
     c->setToolTip(hint);
     // Tab and a click reach the list, the wheel only once it has focus; Enter stays START.
@@ -172,32 +187,53 @@ QWidget* MainWindow::createStartPage() {
     return c;
   };
   const QString why = QStringLiteral("データのある通貨ペアと時間足だけが並びます (ヘルプの 6 章)");
-  pairList_ = list("pairList", {10, 19, 90, 24}, QStringLiteral("通貨ペア  ") + why);
-  timeScaleList_ = list("timeScaleList", {104, 19, 100, 24}, QStringLiteral("時間足  ") + why);
+  pairList_ = list("pairList", QStringLiteral("通貨ペア  ") + why);
+  // A pair's name is six letters in every language: the list keeps its width whatever is offered.
+  pairList_->setFixedWidth(90);
+  timeScaleList_ = list("timeScaleList", QStringLiteral("時間足  ") + why);
+  timeScaleList_->setMinimumWidth(100);
+  timeScaleList_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   connect(pairList_, &QComboBox::currentIndexChanged, this, [this] { fillTimeScaleList(); });
-  auto* start =
-      pageButton(page, action(Action::Start), {214, 4, 151, 44}, buttonStyle("rgb(30, 120, 80)", "rgb(40, 150, 100)"));
-  start->setText(QStringLiteral("はじめる  ▶"));
+  auto* lists = new QGridLayout;
+  lists->setHorizontalSpacing(4);
+  lists->setVerticalSpacing(1);
+  lists->addWidget(label(QStringLiteral("Pair")), 0, 0);
+  lists->addWidget(label(QStringLiteral("Time Scale")), 0, 1);
+  lists->addWidget(pairList_, 1, 0);
+  lists->addWidget(timeScaleList_, 1, 1);
+
+  QHBoxLayout* row = pageRow(page, 10, 10);
+  row->addLayout(lists);
+  row->setAlignment(lists, Qt::AlignTop);
+  // START takes what width the lists leave.
+  row->addWidget(pageButton(action(Action::Start), QStringLiteral("はじめる  ▶"), 151,
+                            buttonStyle("rgb(30, 120, 80)", "rgb(40, 150, 100)")),
+                 1);
   return page;
 }
 
 QWidget* MainWindow::createQuestionPage() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("questionPage"));
-  pageButton(page, action(Action::Long), {8, 4, 115, 44}, buttonStyle("rgb(20, 80, 200)", "rgb(40, 110, 235)"))
-      ->setText(QStringLiteral("▲ LONG"));
-  pageButton(page, action(Action::Short), {129, 4, 115, 44}, buttonStyle("rgb(190, 35, 35)", "rgb(225, 60, 60)"))
-      ->setText(QStringLiteral("▼ SHORT"));
-  pageButton(page, action(Action::Stay), {250, 4, 115, 44}, buttonStyle("rgb(85, 88, 100)", "rgb(115, 118, 130)"))
-      ->setText(QStringLiteral("― STAY"));
+  QHBoxLayout* row = pageRow(page, 8, 6);
+  // No stretch: each answer keeps the width its caption needs, so one longer caption widens the
+  // window rather than being squeezed back to an equal share.
+  row->addWidget(pageButton(action(Action::Long), QStringLiteral("▲ LONG"), 115,
+                            buttonStyle("rgb(20, 80, 200)", "rgb(40, 110, 235)")));
+  row->addWidget(pageButton(action(Action::Short), QStringLiteral("▼ SHORT"), 115,
+                            buttonStyle("rgb(190, 35, 35)", "rgb(225, 60, 60)")));
+  row->addWidget(pageButton(action(Action::Stay), QStringLiteral("― STAY"), 115,
+                            buttonStyle("rgb(85, 88, 100)", "rgb(115, 118, 130)")));
   return page;
 }
 
 QWidget* MainWindow::createAnswerPage() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("answerPage"));
-  pageButton(page, action(Action::Next), {8, 4, 357, 44}, buttonStyle("rgb(60, 64, 80)", "rgb(85, 90, 110)"))
-      ->setText(QStringLiteral("NEXT  ▶"));
+  // NEXT spans the page, whatever width the other pages give the window.
+  pageRow(page, 8, 0)
+      ->addWidget(pageButton(action(Action::Next), QStringLiteral("NEXT  ▶"), 0,
+                             buttonStyle("rgb(60, 64, 80)", "rgb(85, 90, 110)")));
   return page;
 }
 
@@ -260,7 +296,17 @@ void MainWindow::comeForward() {
 
 void MainWindow::fitHeightToFrame() {
   const int frame = frameGeometry().height() - height();
-  setFixedSize(kClientWidth, kOuterHeight - (frame > 0 ? frame : 29));
+  const QSize needed = sizeHint();
+  setFixedSize(std::max(kClientWidth, needed.width()),
+               std::max(kOuterHeight - (frame > 0 ? frame : 29), needed.height()));
+}
+
+bool MainWindow::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  // A caption that changed may need more width; the height stays until the frame is fitted again.
+  if (event->type() == QEvent::LayoutRequest)
+    setFixedSize(std::max(kClientWidth, sizeHint().width()), std::max(height(), sizeHint().height()));
+  return handled;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

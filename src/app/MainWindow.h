@@ -20,6 +20,7 @@ namespace candora {
 class MainWindow : public QMainWindow {
   Q_OBJECT
 public:
+  // The least inside width: captions that need more make the window wider.
   static constexpr int kClientWidth = 373;
   static constexpr int kOuterHeight = 115;
   static constexpr int kToolBarHeight = 28;
@@ -45,7 +46,8 @@ public:
 
   // Brings the window to the front, for a second copy of the program that asked for it.
   void comeForward();
-  // The outer height stays kOuterHeight, frame included, once the frame is known.
+  // The outer height stays kOuterHeight, frame included, once the frame is known; the width is
+  // kClientWidth unless the captions need more.
   void fitHeightToFrame();
 
 Q_SIGNALS:
@@ -53,6 +55,7 @@ Q_SIGNALS:
   void closing();
 
 protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
 private:
