@@ -26,7 +26,9 @@ void EngineView::showResult(const PracticeTest& test, int sessionNo, SoundKind s
 }
 
 void EngineView::showPage(MainPage page) { main_.showPage(page); }
-void EngineView::setAdditionalChartEnabled(bool enabled) { main_.action("extraChartsAction")->setEnabled(enabled); }
+void EngineView::setAdditionalChartEnabled(bool enabled) {
+  main_.action(MainWindow::Action::ExtraCharts)->setEnabled(enabled);
+}
 void EngineView::showScoreBoard() { score_.show(); }
 void EngineView::hideChartWindow() { chart_.hide(); }
 void EngineView::hideExtraChartDialog() { extraCharts_.hide(); }

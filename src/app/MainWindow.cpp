@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -43,6 +45,29 @@ QString withKey(const char* hint, const char* key) {
   return QString::fromUtf8(hint) + QStringLiteral("  [") + QString::fromUtf8(key) + QStringLiteral("]");
 }
 
+constexpr int kPageButtonHeight = 44;
+
+// A page's big button: the width given at least, more when its caption needs it.
+QToolButton* pageButton(QAction* action, const QString& text, int leastWidth, const QString& style) {
+  auto* b = new QToolButton;
+  b->setDefaultAction(action);
+  b->setText(text);
+  b->setMinimumSize(leastWidth, kPageButtonHeight);
+  b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  b->setStyleSheet(style);
+  b->setFocusPolicy(Qt::NoFocus);
+  return b;
+}
+
+// A row of page buttons along the top of the page, with room to the window's edges.
+QHBoxLayout* pageRow(QWidget* page, int left, int spacing) {
+  auto* row = new QHBoxLayout(page);
+  row->setContentsMargins(left, 4, 8, 0);
+  row->setSpacing(spacing);
+  row->setAlignment(Qt::AlignTop);
+  return row;
+}
+
 }  // namespace
 
 MainWindow::MainWindow() {
@@ -57,41 +82,40 @@ MainWindow::MainWindow() {
   pages_->addWidget(createQuestionPage());
   pages_->addWidget(createAnswerPage());
   setCentralWidget(pages_);
-  setFixedSize(kClientWidth, kOuterHeight - 29);
+  fitHeightToFrame();
 }
-
-QAction* MainWindow::action(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
 
 void MainWindow::createActions() {
   struct ActionSpec {
-    const char* name;
+    Action action;
     const char* caption;
     QString hint;
   };
   const ActionSpec specs[] = {
-      {"startAction", "はじめる", withKey("テストを始めます", "Enter")},
-      {"nextAction", "NEXT", withKey("次のセッションに移ります", "Enter / N")},
-      {"longAction", "LONG", withKey("買いポジション", "L")},
-      {"shortAction", "SHORT", withKey("売りポジション", "S")},
-      {"stayAction", "STAY", withKey("見送る", "Space")},
-      {"extraChartsAction", "チャートの追加と削除", QString()},
-      {"scoreAction", "スコアを見る", QStringLiteral("スコアボードを開きます。再度クリックすると閉じます")},
-      {"quitAction", "終了(&X)", QStringLiteral("終了|アプリケーションを終了する")},
-      {"helpAction", "ヘルプファイルを開く", QStringLiteral("ヘルプファイルを開きます")},
-      {"webSiteAction", "ウェブサイトを開く", QStringLiteral("Web サイトを開きます")},
-      {"importAction", "価格データの取り込み…", withKey("CSV の価格データを取り込みます (START ページで)", "Ctrl+I")},
+      {Action::Start, "はじめる", withKey("テストを始めます", "Enter")},
+      {Action::Next, "NEXT", withKey("次のセッションに移ります", "Enter / N")},
+      {Action::Long, "LONG", withKey("買いポジション", "L")},
+      {Action::Short, "SHORT", withKey("売りポジション", "S")},
+      {Action::Stay, "STAY", withKey("見送る", "Space")},
+      {Action::ExtraCharts, "チャートの追加と削除", QString()},
+      {Action::ScoreBoard, "スコアを見る", QStringLiteral("スコアボードを開きます。再度クリックすると閉じます")},
+      {Action::Quit, "終了(&X)", QStringLiteral("終了|アプリケーションを終了する")},
+      {Action::Help, "ヘルプファイルを開く", QStringLiteral("ヘルプファイルを開きます")},
+      {Action::WebSite, "ウェブサイトを開く", QStringLiteral("Web サイトを開きます")},
+      {Action::Import, "価格データの取り込み…", withKey("CSV の価格データを取り込みます (START ページで)", "Ctrl+I")},
   };
+  static_assert(std::size(specs) == std::tuple_size_v<decltype(actions_)>, "one spec per action");
   for (const auto& spec : specs) {
     auto* a = new QAction(QString::fromUtf8(spec.caption), this);
-    a->setObjectName(QString::fromLatin1(spec.name));
     // A hint "short|long" shows its short part on the button and the long one in the status tip.
     const QStringList parts = spec.hint.split('|');
     a->setToolTip(parts.front());
     a->setStatusTip(parts.back());
     addAction(a);
+    actions_[static_cast<std::size_t>(spec.action)] = a;
   }
-  connect(action("quitAction"), &QAction::triggered, this, &QWidget::close);
-  action("extraChartsAction")->setEnabled(false);
+  connect(action(Action::Quit), &QAction::triggered, this, &QWidget::close);
+  action(Action::ExtraCharts)->setEnabled(false);
 }
 
 QWidget* MainWindow::createToolBar() {
@@ -104,25 +128,25 @@ QWidget* MainWindow::createToolBar() {
   bar->setStyleSheet(QStringLiteral("QToolBar { spacing: 2px; } QToolButton { font-size: 11px; padding: 1px 3px; }"));
   bar->setContextMenuPolicy(Qt::PreventContextMenu);
   QStyle* s = style();
-  action("quitAction")->setIcon(s->standardIcon(QStyle::SP_DialogCloseButton));
-  action("scoreAction")->setIcon(s->standardIcon(QStyle::SP_FileDialogDetailedView));
-  action("helpAction")->setIcon(s->standardIcon(QStyle::SP_DialogHelpButton));
-  action("webSiteAction")->setIcon(s->standardIcon(QStyle::SP_ComputerIcon));
-  action("importAction")->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
-  action("importAction")->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
+  action(Action::Quit)->setIcon(s->standardIcon(QStyle::SP_DialogCloseButton));
+  action(Action::ScoreBoard)->setIcon(s->standardIcon(QStyle::SP_FileDialogDetailedView));
+  action(Action::Help)->setIcon(s->standardIcon(QStyle::SP_DialogHelpButton));
+  action(Action::WebSite)->setIcon(s->standardIcon(QStyle::SP_ComputerIcon));
+  action(Action::Import)->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
+  action(Action::Import)->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
   // Words, not just pictures, so a newcomer reads what each button does.
-  action("quitAction")->setIconText(QStringLiteral("終了"));
-  action("scoreAction")->setIconText(QStringLiteral("スコア"));
-  action("helpAction")->setIconText(QStringLiteral("ヘルプ"));
-  action("webSiteAction")->setIconText(QStringLiteral("Web"));
-  action("importAction")->setIconText(QStringLiteral("取込"));
-  bar->addAction(action("quitAction"));
-  bar->addAction(action("scoreAction"));
-  bar->addAction(action("importAction"));
-  bar->addAction(action("helpAction"));
-  bar->addAction(action("webSiteAction"));
+  action(Action::Quit)->setIconText(QStringLiteral("終了"));
+  action(Action::ScoreBoard)->setIconText(QStringLiteral("スコア"));
+  action(Action::Help)->setIconText(QStringLiteral("ヘルプ"));
+  action(Action::WebSite)->setIconText(QStringLiteral("Web"));
+  action(Action::Import)->setIconText(QStringLiteral("取込"));
+  bar->addAction(action(Action::Quit));
+  bar->addAction(action(Action::ScoreBoard));
+  bar->addAction(action(Action::Import));
+  bar->addAction(action(Action::Help));
+  bar->addAction(action(Action::WebSite));
   // The web site's button shows its picture only, so every button fits the window's width.
-  if (auto* web = qobject_cast<QToolButton*>(bar->widgetForAction(action("webSiteAction"))))
+  if (auto* web = qobject_cast<QToolButton*>(bar->widgetForAction(action(Action::WebSite))))
     web->setToolButtonStyle(Qt::ToolButtonIconOnly);
   bar->addSeparator();
   soundButton_ = new QToolButton(bar);
@@ -143,29 +167,19 @@ QWidget* MainWindow::createToolBar() {
   return bar;
 }
 
-static QToolButton* pageButton(QWidget* page, QAction* a, const QRect& place, const QString& style) {
-  auto* b = new QToolButton(page);
-  b->setDefaultAction(a);
-  b->setGeometry(place);
-  b->setStyleSheet(style);
-  b->setFocusPolicy(Qt::NoFocus);
-  return b;
-}
-
 QWidget* MainWindow::createStartPage() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("startPage"));
-  auto label = [page](const QString& text, const QRect& place) {
-    auto* l = new QLabel(text, page);
-    l->setGeometry(place);
+  auto label = [](const QString& text) {
+    auto* l = new QLabel(text);
+    l->setMinimumHeight(14);
     l->setStyleSheet("color: rgb(150, 155, 175); font-size: 11px;");
+    return l;
   };
-  label(QStringLiteral("Pair"), {10, 4, 90, 14});
-  label(QStringLiteral("Time Scale"), {104, 4, 100, 14});
-  auto list = [page](const char* name, const QRect& place, const QString& hint) {
-    auto* c = new QComboBox(page);
+  auto list = [](const char* name, const QString& hint) {
+    auto* c = new QComboBox;
     c->setObjectName(QString::fromLatin1(name));
-    c->setGeometry(place);
+    c->setFixedHeight(24);
     c->setStyleSheet(kListStyle);
     c->setToolTip(hint);
     // Tab and a click reach the list, the wheel only once it has focus; Enter stays START.
@@ -173,32 +187,53 @@ QWidget* MainWindow::createStartPage() {
     return c;
   };
   const QString why = QStringLiteral("データのある通貨ペアと時間足だけが並びます (ヘルプの 6 章)");
-  pairList_ = list("pairList", {10, 19, 90, 24}, QStringLiteral("通貨ペア  ") + why);
-  timeScaleList_ = list("timeScaleList", {104, 19, 100, 24}, QStringLiteral("時間足  ") + why);
+  pairList_ = list("pairList", QStringLiteral("通貨ペア  ") + why);
+  // A pair's name is six letters in every language: the list keeps its width whatever is offered.
+  pairList_->setFixedWidth(90);
+  timeScaleList_ = list("timeScaleList", QStringLiteral("時間足  ") + why);
+  timeScaleList_->setMinimumWidth(100);
+  timeScaleList_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   connect(pairList_, &QComboBox::currentIndexChanged, this, [this] { fillTimeScaleList(); });
-  auto* start =
-      pageButton(page, action("startAction"), {214, 4, 151, 44}, buttonStyle("rgb(30, 120, 80)", "rgb(40, 150, 100)"));
-  start->setText(QStringLiteral("はじめる  ▶"));
+  auto* lists = new QGridLayout;
+  lists->setHorizontalSpacing(4);
+  lists->setVerticalSpacing(1);
+  lists->addWidget(label(QStringLiteral("Pair")), 0, 0);
+  lists->addWidget(label(QStringLiteral("Time Scale")), 0, 1);
+  lists->addWidget(pairList_, 1, 0);
+  lists->addWidget(timeScaleList_, 1, 1);
+
+  QHBoxLayout* row = pageRow(page, 10, 10);
+  row->addLayout(lists);
+  row->setAlignment(lists, Qt::AlignTop);
+  // START takes what width the lists leave.
+  row->addWidget(pageButton(action(Action::Start), QStringLiteral("はじめる  ▶"), 151,
+                            buttonStyle("rgb(30, 120, 80)", "rgb(40, 150, 100)")),
+                 1);
   return page;
 }
 
 QWidget* MainWindow::createQuestionPage() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("questionPage"));
-  pageButton(page, action("longAction"), {8, 4, 115, 44}, buttonStyle("rgb(20, 80, 200)", "rgb(40, 110, 235)"))
-      ->setText(QStringLiteral("▲ LONG"));
-  pageButton(page, action("shortAction"), {129, 4, 115, 44}, buttonStyle("rgb(190, 35, 35)", "rgb(225, 60, 60)"))
-      ->setText(QStringLiteral("▼ SHORT"));
-  pageButton(page, action("stayAction"), {250, 4, 115, 44}, buttonStyle("rgb(85, 88, 100)", "rgb(115, 118, 130)"))
-      ->setText(QStringLiteral("― STAY"));
+  QHBoxLayout* row = pageRow(page, 8, 6);
+  // No stretch: each answer keeps the width its caption needs, so one longer caption widens the
+  // window rather than being squeezed back to an equal share.
+  row->addWidget(pageButton(action(Action::Long), QStringLiteral("▲ LONG"), 115,
+                            buttonStyle("rgb(20, 80, 200)", "rgb(40, 110, 235)")));
+  row->addWidget(pageButton(action(Action::Short), QStringLiteral("▼ SHORT"), 115,
+                            buttonStyle("rgb(190, 35, 35)", "rgb(225, 60, 60)")));
+  row->addWidget(pageButton(action(Action::Stay), QStringLiteral("― STAY"), 115,
+                            buttonStyle("rgb(85, 88, 100)", "rgb(115, 118, 130)")));
   return page;
 }
 
 QWidget* MainWindow::createAnswerPage() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("answerPage"));
-  pageButton(page, action("nextAction"), {8, 4, 357, 44}, buttonStyle("rgb(60, 64, 80)", "rgb(85, 90, 110)"))
-      ->setText(QStringLiteral("NEXT  ▶"));
+  // NEXT spans the page, whatever width the other pages give the window.
+  pageRow(page, 8, 0)
+      ->addWidget(pageButton(action(Action::Next), QStringLiteral("NEXT  ▶"), 0,
+                             buttonStyle("rgb(60, 64, 80)", "rgb(85, 90, 110)")));
   return page;
 }
 
@@ -261,7 +296,17 @@ void MainWindow::comeForward() {
 
 void MainWindow::fitHeightToFrame() {
   const int frame = frameGeometry().height() - height();
-  setFixedSize(kClientWidth, kOuterHeight - (frame > 0 ? frame : 29));
+  const QSize needed = sizeHint();
+  setFixedSize(std::max(kClientWidth, needed.width()),
+               std::max(kOuterHeight - (frame > 0 ? frame : 29), needed.height()));
+}
+
+bool MainWindow::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  // A caption that changed may need more width; the height stays until the frame is fitted again.
+  if (event->type() == QEvent::LayoutRequest)
+    setFixedSize(std::max(kClientWidth, sizeHint().width()), std::max(height(), sizeHint().height()));
+  return handled;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,7 @@
 // program to the objects that own the logic.
 
 #include <QMainWindow>
+#include <array>
 
 #include "MainPage.h"
 #include "PracticeData.h"
@@ -19,18 +20,19 @@ namespace candora {
 class MainWindow : public QMainWindow {
   Q_OBJECT
 public:
+  // The least inside width: captions that need more make the window wider.
   static constexpr int kClientWidth = 373;
   static constexpr int kOuterHeight = 115;
   static constexpr int kToolBarHeight = 28;
+
+  enum class Action { Start, Next, Long, Short, Stay, ExtraCharts, ScoreBoard, Quit, Help, WebSite, Import };
 
   MainWindow();
 
   MainPage page() const;
   void showPage(MainPage page);
 
-  // The window's actions by object name: startAction, nextAction, longAction, shortAction,
-  // stayAction, extraChartsAction, scoreAction, quitAction, helpAction, webSiteAction, importAction.
-  QAction* action(const char* name) const;
+  QAction* action(Action action) const { return actions_[static_cast<std::size_t>(action)]; }
   QToolButton* soundButton() const { return soundButton_; }
   QComboBox* pairList() const { return pairList_; }
   QComboBox* timeScaleList() const { return timeScaleList_; }
@@ -44,7 +46,8 @@ public:
 
   // Brings the window to the front, for a second copy of the program that asked for it.
   void comeForward();
-  // The outer height stays kOuterHeight, frame included, once the frame is known.
+  // The outer height stays kOuterHeight, frame included, once the frame is known; the width is
+  // kClientWidth unless the captions need more.
   void fitHeightToFrame();
 
 Q_SIGNALS:
@@ -52,6 +55,7 @@ Q_SIGNALS:
   void closing();
 
 protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -64,6 +68,7 @@ private:
   void fillPairList();
   void fillTimeScaleList();
 
+  std::array<QAction*, static_cast<std::size_t>(Action::Import) + 1> actions_{};
   QStackedWidget* pages_ = nullptr;
   QToolButton* soundButton_ = nullptr;
   QComboBox* pairList_ = nullptr;

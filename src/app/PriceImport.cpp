@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QTemporaryDir>
@@ -12,8 +14,17 @@
 #include <vector>
 
 #include "AtomicFile.h"
+#include "ConversionTable.h"
 #include "DataFolders.h"
+#include "ErrorDisplay.h"
 #include "Errors.h"
+#include "ImportDialog.h"
+#include "MainWindow.h"
+#include "PracticeData.h"
+#include "QuestionBarsStore.h"
+#include "ScoreHistory.h"
+#include "ScoreWindow.h"
+#include "Settings.h"
 
 namespace candora {
 
@@ -177,6 +188,35 @@ ImportOutcome importPrices(const ImportRequest& request, QWidget* parent) {
   }
   outcome.imported = true;
   return outcome;
+}
+
+void runPriceImport(const PriceReaders& readers) {
+  QWidget* parent = &readers.main;
+  const QString file =
+      QFileDialog::getOpenFileName(parent, QStringLiteral("Import price data — Candora"), QDir::homePath(),
+                                   QStringLiteral("Bars as CSV (*.csv *.txt);;All files (*)"));
+  if (file.isEmpty()) return;
+  QFile head(file);
+  const std::string firstLines = head.open(QIODevice::ReadOnly) ? head.read(4096).toStdString() : std::string();
+  ImportDialog dialog(file, guessPairOf(file.toStdString(), firstLines), parent);
+  if (dialog.exec() != QDialog::Accepted) return;
+
+  const Pair pair = dialog.pair();
+  const ImportOutcome outcome = importPrices({file.toStdString(), pair, dialog.timeZone()}, parent);
+  if (outcome.cancelled) return;
+  if (!outcome.imported)
+    throw FileError("Nothing was imported from \"" + file.toStdString() + "\".\n" + outcome.report);
+  if (!outcome.report.empty())
+    report(Severity::Information, shortReport(outcome.report));
+
+  // The new prices and yen rates count from now on: the table, the history's figures, the offer,
+  // and the bars the review and the Edge view read (a file that was missing or replaced is read again).
+  readers.conversionTable = ConversionTable(conversionRateFileName());
+  readers.questionBars.clear();
+  readers.history.calculate();
+  readers.main.setPracticeOffer(findPracticeData());
+  readers.settings.setPracticeChoice(pair, readers.settings.scoreTimeScale());
+  readers.score.showView(readers.score.selectedView());
 }
 
 }  // namespace candora

@@ -3,7 +3,8 @@
 // beside the program) reads the file into a staging folder inside the user's data folder, so a
 // Cancel or a failure leaves nothing half-written; on success its files replace the user's own of
 // the same pair and steps, and the conversion table is made again over the user's and the bundled
-// price files together.
+// price files together. What reads the price files while the program runs is then brought up to
+// date, so the new pair is offered at once.
 
 #include <QString>
 #include <optional>
@@ -15,6 +16,13 @@
 class QWidget;
 
 namespace candora {
+
+class ConversionTable;
+class MainWindow;
+class QuestionBarsStore;
+class ScoreHistory;
+class ScoreWindow;
+class Settings;
 
 // The pair a CSV file most likely holds: a pair's name in the file's name ("EURUSD_M1.csv",
 // "eur_usd-h1.csv"), else in a column of its first lines ("…,USD_JPY"). Nothing when neither says.
@@ -38,5 +46,20 @@ std::string shortReport(const std::string& report);
 
 // Runs the import with a progress dialog over `parent` whose Cancel stops it.
 ImportOutcome importPrices(const ImportRequest& request, QWidget* parent);
+
+// What reads the price files while the program runs.
+struct PriceReaders {
+  MainWindow& main;
+  ConversionTable& conversionTable;
+  QuestionBarsStore& questionBars;
+  ScoreHistory& history;
+  Settings& settings;
+  ScoreWindow& score;
+};
+
+// The import as the user runs it from the main window: asks for the file and its pair, imports it
+// and brings `readers` up to date with the imported pair chosen. A Cancel anywhere changes
+// nothing; throws FileError naming the file when nothing could be imported.
+void runPriceImport(const PriceReaders& readers);
 
 }  // namespace candora

@@ -3,9 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -17,13 +14,10 @@
 #include "EngineView.h"
 #include "ErrorDisplay.h"
 #include "KeyCommands.h"
-#include "Errors.h"
-#include "ImportDialog.h"
 #include "KeyFilter.h"
 #include "LineChartSetupList.h"
 #include "LiveSettings.h"
 #include "Messages.h"
-#include "Numeric.h"
 #include "PairInfo.h"
 #include "PictureStore.h"
 #include "PriceImport.h"
@@ -44,7 +38,71 @@ void seedFromClocks() {
              static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
+// What the score file holds; what could not be read is told of once, and kept beside the file at
+// the next save.
+PracticeTestList readScores(ScoreStore& store) {
+  PracticeTestList tests = store.load();
+  if (const std::string problems = describeLoadProblems(store, AfterLoad::Save); !problems.empty())
+    report(Severity::Warning, problems);
+  return tests;
+}
+
 }  // namespace
+
+// What exists only once the program has loaded: made in one step in this order, let go of in the
+// reverse one.
+struct Program::Loaded {
+  // The windows are handed what they show once it exists and before the settings fill them, and
+  // let go of it before it goes.
+  struct HandedToWindows {
+    HandedToWindows(Program& program, Loaded& loaded);
+    ~HandedToWindows();
+    Program& program;
+  };
+
+  explicit Loaded(Program& program);
+
+  DigitNumbers digits;
+  LineChartSetupList setupList;
+  ConversionTable conversionTable;
+  PairList pairList;
+  PairListScope pairListInUse{&pairList};
+  ScoreStore scoreStore;
+  ScoreHistory history;
+  SessionDisplay display;
+  EngineView view;
+  PracticeEngine engine;
+  HandedToWindows handedToWindows;
+  LiveSettings liveSettings;
+  Settings settings;
+};
+
+Program::Loaded::Loaded(Program& p)
+    : digits(imagePath() + "numbering.png"),
+      history(conversionTable, readScores(scoreStore)),
+      display(*p.chart_, &p.score_, *p.images_, setupList, conversionTable),
+      view(display, *p.sounds_, p.main_, *p.chart_, p.extraCharts_, p.score_),
+      engine(history, scoreStore, view),
+      handedToWindows(p, *this),
+      liveSettings(p.main_, *p.chart_, p.extraCharts_, p.score_, *p.sounds_, setupList),
+      settings(liveSettings) {}
+
+Program::Loaded::HandedToWindows::HandedToWindows(Program& p, Loaded& loaded) : program(p) {
+  p.score_.setScoreSources(&loaded.history, p.images_.get(), &loaded.digits);
+  p.score_.setQuestionBars(&p.questionBars_);
+  p.review_.setQuestionBars(&p.questionBars_);
+  p.extraCharts_.setSetupList(&loaded.setupList);
+  p.extraCharts_.setRedraw([&engine = loaded.engine] { runShowingErrors([&engine] { engine.redraw(); }); });
+  p.main_.setPracticeOffer(findPracticeData());
+}
+
+Program::Loaded::HandedToWindows::~HandedToWindows() {
+  program.score_.setScoreSources(nullptr, nullptr, nullptr);
+  program.extraCharts_.setRedraw({});
+  // The review reads the history and the table.
+  program.review_.release();
+  program.extraCharts_.setSetupList(nullptr);
+}
 
 Program::Program() : chart_((seedFromClocks(), new ChartWindow(&main_))) {
   images_ = std::make_unique<PictureStore>();
@@ -61,23 +119,28 @@ Program::~Program() {
   close();
 }
 
+PracticeEngine* Program::engine() const { return loaded_ ? &loaded_->engine : nullptr; }
+
+ScoreHistory* Program::history() const { return loaded_ ? &loaded_->history : nullptr; }
+
 void Program::connectActions() {
-  const std::pair<const char*, void (Program::*)()> actions[] = {
-      {"startAction", &Program::startTest},
-      {"nextAction", &Program::nextSession},
-      {"extraChartsAction", &Program::toggleExtraCharts},
-      {"scoreAction", &Program::toggleScoreBoard},
-      {"helpAction", &Program::openHelp},
-      {"importAction", &Program::importPriceFile},
-      {"webSiteAction", &Program::openWebSite},
+  using Action = MainWindow::Action;
+  const std::pair<Action, void (Program::*)()> actions[] = {
+      {Action::Start, &Program::startTest},
+      {Action::Next, &Program::nextSession},
+      {Action::ExtraCharts, &Program::toggleExtraCharts},
+      {Action::ScoreBoard, &Program::toggleScoreBoard},
+      {Action::Help, &Program::openHelp},
+      {Action::Import, &Program::importPriceFile},
+      {Action::WebSite, &Program::openWebSite},
   };
-  for (const auto& [name, run] : actions)
-    QObject::connect(main_.action(name), &QAction::triggered, &main_,
+  for (const auto& [action, run] : actions)
+    QObject::connect(main_.action(action), &QAction::triggered, &main_,
                      [this, run = run] { runShowingErrors([this, run] { (this->*run)(); }); });
-  const std::pair<const char*, uint8_t> answers[] = {
-      {"longAction", Position::Long}, {"shortAction", Position::Short}, {"stayAction", Position::Stay}};
-  for (const auto& [name, position] : answers)
-    QObject::connect(main_.action(name), &QAction::triggered, &main_,
+  const std::pair<Action, uint8_t> answers[] = {
+      {Action::Long, Position::Long}, {Action::Short, Position::Short}, {Action::Stay, Position::Stay}};
+  for (const auto& [action, position] : answers)
+    QObject::connect(main_.action(action), &QAction::triggered, &main_,
                      [this, p = position] { runShowingErrors([this, p] { answer(Position(p)); }); });
   QObject::connect(score_.reviewAction(), &QAction::triggered, &main_,
                    [this] { runShowingErrors([this] { openReview(); }); });
@@ -94,8 +157,8 @@ void Program::connectActions() {
 
 void Program::show() {
   main_.show();
-  if (loaded_) return;
-  loaded_ = true;
+  if (started_) return;
+  started_ = true;
   try {
     load();
   } catch (...) {
@@ -108,35 +171,14 @@ void Program::show() {
 }
 
 void Program::load() {
-  digits_ = std::make_unique<DigitNumbers>(imagePath() + "numbering.png");
-  setupList_ = std::make_unique<LineChartSetupList>();
-  conversionTable_ = std::make_unique<ConversionTable>();
-  pairList_ = std::make_unique<PairList>();
-  setPairList(pairList_.get());
-  scoreStore_ = std::make_unique<ScoreStore>();
-  PracticeTestList tests = scoreStore_->load();
-  if (const std::string problems = describeLoadProblems(*scoreStore_, AfterLoad::Save); !problems.empty())
-    report(Severity::Warning, problems);
-  history_ = std::make_unique<ScoreHistory>(*conversionTable_, std::move(tests));
-  display_ = std::make_unique<SessionDisplay>(*chart_, &score_, *images_, *setupList_, *conversionTable_);
-  view_ = std::make_unique<EngineView>(*display_, *sounds_, main_, *chart_, extraCharts_, score_);
-  engine_ = std::make_unique<PracticeEngine>(*history_, *scoreStore_, *view_);
-  score_.setScoreSources(history_.get(), images_.get(), digits_.get());
-  score_.setQuestionBars(&questionBars_);
-  review_.setQuestionBars(&questionBars_);
-  extraCharts_.setSetupList(setupList_.get());
-  extraCharts_.setRedraw([this] { runShowingErrors([this] { engine_->redraw(); }); });
-  main_.setPracticeOffer(findPracticeData());
-  liveSettings_ = std::make_unique<LiveSettings>(main_, *chart_, extraCharts_, score_, *sounds_, *setupList_);
-  settings_ = std::make_unique<Settings>(*liveSettings_);
-  for (const std::string& problem : settings_->problems()) report(Severity::Warning, problem);
-
-  if (history_->hasUnfinishedTest()) {
-    main_.action("extraChartsAction")->setEnabled(true);
+  loaded_ = std::make_unique<Loaded>(*this);
+  for (const std::string& problem : loaded_->settings.problems()) report(Severity::Warning, problem);
+  if (loaded_->history.hasUnfinishedTest()) {
+    main_.action(MainWindow::Action::ExtraCharts)->setEnabled(true);
     chart_->show();
     extraCharts_.show();
     // A test whose price file broke since is told of once and left; START begins a new one.
-    runShowingErrors([this] { engine_->resumeTest(); });
+    runShowingErrors([this] { loaded_->engine.resumeTest(); });
   } else {
     main_.showPage(MainPage::Start);
   }
@@ -145,69 +187,52 @@ void Program::load() {
   QTimer::singleShot(0, &score_, [this] { runShowingErrors([this] { score_.prepareEdgeFigures(); }); });
 }
 
+// The score history is written before the settings, while every window still exists: the
+// settings read the windows' places from them.
 void Program::close() {
-  if (closed_ || !loaded_) return;
-  closed_ = true;
-  score_.setScoreSources(nullptr, nullptr, nullptr);
-  extraCharts_.setRedraw({});
-  engine_.reset();
-  view_.reset();
-  display_.reset();
-  digits_.reset();
-  if (history_) {
-    try {
-      scoreStore_->save(history_->results());
-    } catch (const std::exception& e) {
-      report(Severity::Error, describeSaveFailure(e));
-    }
+  if (!loaded_) return;
+  try {
+    loaded_->scoreStore.save(loaded_->history.results());
+  } catch (const std::exception& e) {
+    report(Severity::Error, describeSaveFailure(e));
   }
-  // The review reads the history and the table: it lets go of them first.
-  review_.release();
-  history_.reset();
-  conversionTable_.reset();
-  if (settings_) {
-    // Written while every window still exists, so their places are read from them.
-    try {
-      settings_->save();
-    } catch (const std::exception& e) {
-      report(Severity::Error, std::string("The settings were not saved. ") + e.what());
-    }
+  try {
+    loaded_->settings.save();
+  } catch (const std::exception& e) {
+    report(Severity::Error, std::string("The settings were not saved. ") + e.what());
   }
-  settings_.reset();
-  liveSettings_.reset();
-  setPairList(nullptr);
-  pairList_.reset();
-  extraCharts_.setSetupList(nullptr);
+  loaded_.reset();
 }
 
 // --- actions -------------------------------------------------------------------------------------
 
 void Program::startTest() {
-  if (!engine_ && !startupError_.isEmpty()) {
+  if (!loaded_ && !startupError_.isEmpty()) {
     report(Severity::Error, "No test can start: " + startupError_.toStdString());
     return;
   }
-  if (!engine_ || engine_->state() != PracticeState::Start) return;
+  if (!loaded_ || loaded_->engine.state() != PracticeState::Start) return;
   score_.hide();
   chart_->show();
   try {
-    engine_->startTest(settings_->pair(), settings_->scoreTimeScale().toTimeStep());
+    const Settings& settings = loaded_->settings;
+    loaded_->engine.startTest(settings.pair(), settings.scoreTimeScale().toTimeStep());
   } catch (...) {
     // No test was added: back to where the user was, and the error goes to its box.
     chart_->hide();
-    if (history_->results().count() > 0) score_.show();
+    if (loaded_->history.results().count() > 0) score_.show();
     throw;
   }
   extraCharts_.show();
-  main_.action("extraChartsAction")->setEnabled(true);
+  main_.action(MainWindow::Action::ExtraCharts)->setEnabled(true);
 }
 
 void Program::answer(Position position) {
-  if (engine_ && engine_->state() == PracticeState::Question) engine_->selectPosition(position);
+  if (loaded_ && loaded_->engine.state() == PracticeState::Question) loaded_->engine.selectPosition(position);
 }
 
 void Program::nextSession() {
-  if (engine_ && engine_->state() == PracticeState::Answer) engine_->nextSession();
+  if (loaded_ && loaded_->engine.state() == PracticeState::Answer) loaded_->engine.nextSession();
 }
 
 void Program::toggleExtraCharts() { extraCharts_.setVisible(!extraCharts_.isVisible()); }
@@ -215,8 +240,8 @@ void Program::toggleExtraCharts() { extraCharts_.setVisible(!extraCharts_.isVisi
 void Program::toggleScoreBoard() { score_.setVisible(!score_.isVisible()); }
 
 void Program::openReview() {
-  if (!history_) return;
-  review_.open(history_->results(), *conversionTable_, setupList_.get(), images_.get());
+  if (!loaded_) return;
+  review_.open(loaded_->history.results(), loaded_->conversionTable, &loaded_->setupList, images_.get());
   review_.show();
   review_.raise();
   review_.activateWindow();
@@ -233,39 +258,16 @@ void Program::openWebSite() {
 }
 
 void Program::switchSound(bool enabled) {
-  if (liveSettings_) liveSettings_->setSoundEnabled(enabled);
+  if (loaded_) loaded_->liveSettings.setSoundEnabled(enabled);
   else sounds_->setSoundEnabled(enabled);
 }
 
 void Program::importPriceFile() {
-  if (!engine_ || engine_->state() != PracticeState::Start) {
+  if (!loaded_ || loaded_->engine.state() != PracticeState::Start) {
     report(Severity::Information, "Price data can be imported on the START page, between tests.");
     return;
   }
-  const QString file =
-      QFileDialog::getOpenFileName(&main_, QStringLiteral("Import price data — Candora"), QDir::homePath(),
-                                   QStringLiteral("Bars as CSV (*.csv *.txt);;All files (*)"));
-  if (file.isEmpty()) return;
-  QFile head(file);
-  const std::string firstLines = head.open(QIODevice::ReadOnly) ? head.read(4096).toStdString() : std::string();
-  ImportDialog dialog(file, guessPairOf(file.toStdString(), firstLines), &main_);
-  if (dialog.exec() != QDialog::Accepted) return;
-
-  const Pair pair = dialog.pair();
-  const ImportOutcome outcome = importPrices({file.toStdString(), pair, dialog.timeZone()}, &main_);
-  if (outcome.cancelled) return;
-  if (!outcome.imported)
-    throw FileError("Nothing was imported from \"" + file.toStdString() + "\".\n" + outcome.report);
-  if (!outcome.report.empty()) report(Severity::Information, shortReport(outcome.report));
-
-  // The new prices and yen rates count from now on: the table, the history's figures, the offer,
-  // and the bars the review and the Edge view read (a file that was missing or replaced is read again).
-  *conversionTable_ = ConversionTable(conversionRateFileName());
-  questionBars_.clear();
-  history_->calculate();
-  main_.setPracticeOffer(findPracticeData());
-  settings_->setPracticeChoice(pair, settings_->scoreTimeScale());
-  score_.showView(score_.selectedView());
+  runPriceImport({main_, loaded_->conversionTable, questionBars_, loaded_->history, loaded_->settings, score_});
 }
 
 // --- keys ----------------------------------------------------------------------------------------

@@ -16,19 +16,10 @@
 
 namespace candora {
 
-class ConversionTable;
-class DigitNumbers;
-class EngineView;
 class KeyFilter;
-class LineChartSetupList;
-class LiveSettings;
-class PairList;
 class PictureStore;
 class PracticeEngine;
 class ScoreHistory;
-class ScoreStore;
-class SessionDisplay;
-class Settings;
 class SoundEffect;
 
 // The product's web site. While the project has none it is the help page's About section; a
@@ -69,12 +60,14 @@ public:
   ExtraChartsDialog& extraChartsDialog() { return extraCharts_; }
   ScoreWindow& scoreWindow() { return score_; }
   ReviewWindow& reviewWindow() { return review_; }
-  PracticeEngine* engine() const { return engine_.get(); }
-  ScoreHistory* history() const { return history_.get(); }
-  LineChartSetupList* setupList() const { return setupList_.get(); }
-  Settings* settings() const { return settings_.get(); }
+  // Null until the program has loaded, and when loading failed.
+  PracticeEngine* engine() const;
+  ScoreHistory* history() const;
 
 private:
+  // What exists only once the program has loaded, made in one step (see Program.cpp).
+  struct Loaded;
+
   void connectActions();
   void load();
   void close();
@@ -91,20 +84,10 @@ private:
   std::unique_ptr<SoundEffect> sounds_;
   std::unique_ptr<KeyFilter> keys_;
 
-  std::unique_ptr<DigitNumbers> digits_;
-  std::unique_ptr<LineChartSetupList> setupList_;
-  std::unique_ptr<ConversionTable> conversionTable_;
-  std::unique_ptr<PairList> pairList_;
-  std::unique_ptr<ScoreStore> scoreStore_;
-  std::unique_ptr<ScoreHistory> history_;
-  std::unique_ptr<SessionDisplay> display_;
-  std::unique_ptr<EngineView> view_;
-  std::unique_ptr<PracticeEngine> engine_;
-  std::unique_ptr<LiveSettings> liveSettings_;
-  std::unique_ptr<Settings> settings_;
-  // Why the objects of the start could not all be made, for START to say again.
+  std::unique_ptr<Loaded> loaded_;
+  // Why loading failed, for START to say again.
   QString startupError_;
-  bool loaded_ = false;
+  bool started_ = false;
   bool closed_ = false;
 };
 

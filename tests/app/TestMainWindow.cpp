@@ -1,9 +1,10 @@
-// The main window's buttons and the keys of the drill as a user meets them beside the windows'
-// own controls.
+// The main window's buttons, where its pages place them, and the keys of the drill as a user meets
+// them beside the windows' own controls.
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -15,19 +16,116 @@
 using namespace candora;
 using namespace candora::testing;
 
+namespace {
+
+QToolButton* buttonOf(const MainWindow& main, MainWindow::Action action) {
+  for (QToolButton* b : main.findChildren<QToolButton*>())
+    if (b->defaultAction() == main.action(action)) return b;
+  return nullptr;
+}
+
+QLabel* labelOf(const MainWindow& main, const QString& text) {
+  for (QLabel* l : main.findChildren<QLabel*>())
+    if (l->text() == text) return l;
+  return nullptr;
+}
+
+// A caption's new size reaches the window and the window's new width comes back to the pages over
+// a few turns of the event loop.
+void settle() {
+  for (int turn = 0; turn < 5; ++turn) QApplication::processEvents();
+}
+
+PracticeOffer everything() {
+  PracticeOffer offer;
+  for (uint8_t p = 0; p < Pair::kCount; ++p)
+    for (uint8_t s = 0; s < ScoreTimeScale::kCount; ++s) offer.add(Pair(p), ScoreTimeScale(s));
+  return offer;
+}
+
+}  // namespace
+
 TEST(MainWindowTest, TheAnswerButtonsHintAtTheirPositionAndTheirKey) {
   auto app = makeApplication();
   MainWindow main;
-  const std::pair<const char*, QString> hints[] = {{"longAction", QStringLiteral("買いポジション  [L]")},
-                                                   {"shortAction", QStringLiteral("売りポジション  [S]")},
-                                                   {"stayAction", QStringLiteral("見送る  [Space]")}};
-  for (const auto& [name, hint] : hints) {
-    QToolButton* button = nullptr;
-    for (QToolButton* b : main.findChildren<QToolButton*>())
-      if (b->defaultAction() == main.action(name)) button = b;
-    ASSERT_NE(button, nullptr) << name;
-    EXPECT_EQ(button->toolTip(), hint) << name;
+  const std::pair<MainWindow::Action, QString> hints[] = {
+      {MainWindow::Action::Long, QStringLiteral("買いポジション  [L]")},
+      {MainWindow::Action::Short, QStringLiteral("売りポジション  [S]")},
+      {MainWindow::Action::Stay, QStringLiteral("見送る  [Space]")}};
+  for (const auto& [action, hint] : hints) {
+    QToolButton* button = buttonOf(main, action);
+    ASSERT_NE(button, nullptr) << hint.toStdString();
+    EXPECT_EQ(button->toolTip(), hint);
   }
+}
+
+TEST(MainWindowTest, ThePagesKeepTheirPlacesWhateverTheListsOffer) {
+  using Action = MainWindow::Action;
+  auto app = makeApplication();
+  for (const bool offered : {false, true}) {
+    MainWindow main;
+    // Before loading the lists are empty; the longest pair names must not widen them either.
+    if (offered) main.setPracticeOffer(everything());
+    main.show();
+    settle();
+    EXPECT_EQ(main.width(), MainWindow::kClientWidth) << offered;
+    const std::pair<QWidget*, QRect> places[] = {
+        {labelOf(main, QStringLiteral("Pair")), {10, 4, 90, 14}},
+        {labelOf(main, QStringLiteral("Time Scale")), {104, 4, 100, 14}},
+        {main.pairList(), {10, 19, 90, 24}},
+        {main.timeScaleList(), {104, 19, 100, 24}},
+        {buttonOf(main, Action::Start), {214, 4, 151, 44}},
+        {buttonOf(main, Action::Long), {8, 4, 115, 44}},
+        {buttonOf(main, Action::Short), {129, 4, 115, 44}},
+        {buttonOf(main, Action::Stay), {250, 4, 115, 44}},
+        {buttonOf(main, Action::Next), {8, 4, 357, 44}},
+    };
+    for (const MainPage page : {MainPage::Start, MainPage::Question, MainPage::Answer}) {
+      main.showPage(page);
+      settle();
+      for (const auto& [widget, place] : places) {
+        ASSERT_NE(widget, nullptr);
+        if (widget->isVisible()) {
+          EXPECT_EQ(widget->geometry(), place) << widget->objectName().toStdString() << offered;
+        }
+      }
+    }
+  }
+}
+
+TEST(MainWindowTest, ALongerCaptionWidensTheWindowRatherThanBeingCut) {
+  using Action = MainWindow::Action;
+  auto app = makeApplication();
+  MainWindow main;
+  main.show();
+  settle();
+  QToolButton* stay = buttonOf(main, Action::Stay);
+  stay->setText(QStringLiteral("― Stay out of the market this time"));
+  QLabel* scale = labelOf(main, QStringLiteral("Time Scale"));
+  scale->setText(QStringLiteral("Time scale of the chart and its candles"));
+  main.showPage(MainPage::Question);
+  settle();
+  EXPECT_GT(main.width(), MainWindow::kClientWidth);
+  EXPECT_GE(stay->width(), stay->sizeHint().width());
+  // The other answers keep their width, and the window's edges their room.
+  EXPECT_EQ(buttonOf(main, Action::Long)->width(), 115);
+  EXPECT_EQ(main.width() - stay->geometry().right() - 1, 8);
+  main.showPage(MainPage::Start);
+  settle();
+  EXPECT_GE(scale->width(), scale->sizeHint().width());
+  EXPECT_EQ(main.timeScaleList()->geometry().width(), scale->width());
+  EXPECT_EQ(buttonOf(main, Action::Start)->geometry().left(), scale->geometry().right() + 1 + 10);
+
+  // The toolbar's words too: every button stays on show rather than behind an overflow arrow.
+  MainWindow other;
+  other.action(Action::Help)->setIconText(QStringLiteral("Open the help pages"));
+  other.action(Action::Import)->setIconText(QStringLiteral("Import price data"));
+  other.show();
+  settle();
+  EXPECT_GT(other.width(), MainWindow::kClientWidth);
+  QToolButton* sound = other.soundButton();
+  EXPECT_TRUE(sound->isVisible());
+  EXPECT_LE(sound->mapTo(&other, QPoint(sound->width(), 0)).x(), other.width());
 }
 
 TEST(MainWindowTest, SpaceLAndSInAListWithTheFocusAreTheListsAndElsewhereAnswer) {
