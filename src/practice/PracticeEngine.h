@@ -144,8 +144,8 @@ private:
   ScoreStore& store_;
   PracticeView& view_;
   Clock clock_;
-  TimeStep timeStep_;
-  Pair pair_;
+  TimeStep timeStep_{};
+  Pair pair_{};
   int sessionNo_ = 0;
   PracticeState state_ = PracticeState::Start;
   bool saveFailureShown_ = false;

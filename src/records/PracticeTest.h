@@ -25,8 +25,8 @@ public:
   // Sessions come numbered 1..20 and unanswered; everything else is zero until the creator fills it.
   PracticeTest();
 
-  TimeStep timeStep;
-  Pair pair;
+  TimeStep timeStep{};
+  Pair pair{};
   DateTime testDateTime = 0.0;
 
   // Statistics of the answered sessions; written only by calculate.

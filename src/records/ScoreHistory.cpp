@@ -49,9 +49,9 @@ void ScoreHistory::calculate() {
     if (!test.isComplete()) continue;
     test.calculate(table_);
 
-    const auto p = static_cast<std::size_t>(test.pair.ordinal());
+    const auto p = static_cast<std::size_t>(ordinal(test.pair));
     // A step the score board has no column for (only an edited file holds one) counts in the first.
-    const auto s = static_cast<std::size_t>(scoreTimeScaleOfTimeStep(test.timeStep.ordinal()).value_or(0));
+    const auto s = static_cast<std::size_t>(ordinal(scoreTimeScaleOf(test.timeStep).value_or(ScoreTimeScale::M1)));
     // A pair outside the tables cannot be stored or read back, so it has no cell to fall in.
     if (p < pairRows.size()) pairRows[p].timeScaleCells[s].addTest(test);
 

@@ -29,7 +29,7 @@ public:
   Tally net;
   // The gross win sum over the traded movement of every complete test.
   float evaluation = 0.0f;
-  std::array<ScoreRow, Pair::kCount> pairRows{};
+  std::array<ScoreRow, kPairCount> pairRows{};
   ScoreRow allPairsRow;
   std::array<float, kBarsAfterGroupCount> barsAfterEvaluation{};
 

@@ -113,8 +113,8 @@ DigitColor ratingRow(float average) {
 
 template <typename Cell>
 void forEachCell(const ScoreHistory& history, Cell cell) {
-  for (int s = 0; s < ScoreTimeScale::kCount; ++s)
-    for (int p = 0; p < Pair::kCount; ++p) cell(s, p, history.pairRows[std::size_t(p)].timeScaleCells[std::size_t(s)]);
+  for (int s = 0; s < kScoreTimeScaleCount; ++s)
+    for (int p = 0; p < kPairCount; ++p) cell(s, p, history.pairRows[std::size_t(p)].timeScaleCells[std::size_t(s)]);
 }
 
 // --- bar charts -----------------------------------------------------------------------------------------
@@ -203,7 +203,7 @@ void drawMaxProfit(Bitmap32& canvas, const ScoreHistory& history, const ScoreShe
 
 void drawPair(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor) {
   startFrom(canvas, sheets.pictures().pairImage);
-  for (int i = 0; i < Pair::kCount; ++i) {
+  for (int i = 0; i < kPairCount; ++i) {
     drawBarAt(canvas, 90 + 39 * i, 119 + 39 * i, history.pairRows[std::size_t(i)].total.averageEvaluation(), barColor,
               sheets.scale);
   }
@@ -211,7 +211,7 @@ void drawPair(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& 
 
 void drawTimeScale(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor) {
   startFrom(canvas, sheets.pictures().timeStepImage);
-  for (int i = 0; i < ScoreTimeScale::kCount; ++i) {
+  for (int i = 0; i < kScoreTimeScaleCount; ++i) {
     drawBarAt(canvas, 100 + 106 * i, 186 + 106 * i,
               history.allPairsRow.timeScaleCells[std::size_t(i)].averageEvaluation(), barColor, sheets.scale);
   }

@@ -199,7 +199,8 @@ QString timeScaleEnglish(int scaleOrdinal) {
 }
 
 QString timeScaleJapanese(int scaleOrdinal) {
-  return QString::fromStdString(candora::ScoreTimeScale(uint8_t(scaleOrdinal)).toTimeStep().toCandleString());
+  return QString::fromStdString(
+      candora::toCandleString(candora::toTimeStep(candora::fromOrdinal<candora::ScoreTimeScale>(scaleOrdinal))));
 }
 
 void drawPairTimeScaleGrid(QPainter& p, int tableLeft, const QString& title, const QString& caption,
@@ -217,7 +218,7 @@ void drawPairTimeScaleGrid(QPainter& p, int tableLeft, const QString& title, con
   for (int row = 0; row < 16; ++row) {
     const QRectF band(10, kTableTop + kRowHeight * row, right - 10, kRowHeight);
     if (row % 2 == 0) p.fillRect(band, QColor(0x17, 0x20, 0x2D));
-    const QString pair = QString::fromStdString(candora::Pair(uint8_t(row)).toString());
+    const QString pair = QString::fromStdString(candora::toString(candora::fromOrdinal<candora::Pair>(row)));
     drawText(p, QRectF(20, band.top(), tableLeft - 24, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter, pair,
              headingFont(12), color::silver);
   }
@@ -319,14 +320,15 @@ QImage makePairBarsSheet(int scale) {
   preparePainter(p);
   fillBackground(p, logicalRect(image));
   drawBarChartFrame(p, 90 + 39 * 15 + 29 + 10, QStringLiteral("Pair"), QString::fromUtf8("ペア別の平均評価"));
-  for (int i = 0; i < candora::Pair::kCount; ++i) {
+  for (int i = 0; i < candora::kPairCount; ++i) {
     const int left = 90 + 39 * i, right = 119 + 39 * i;
     drawBarLane(p, left, right);
-    candora::Pair pair(static_cast<uint8_t>(i));
+    const candora::Pair pair = candora::fromOrdinal<candora::Pair>(i);
     const QRectF below(left - 5, kBarBottom + 5, right - left + 10, 14);
-    drawText(p, below, Qt::AlignCenter, QString::fromStdString(pair.baseCurrency()), headingFont(10), color::silver);
-    drawText(p, below.translated(0, 14), Qt::AlignCenter, QString::fromStdString(pair.quoteCurrency()), headingFont(10),
+    drawText(p, below, Qt::AlignCenter, QString::fromStdString(candora::baseCurrency(pair)), headingFont(10),
              color::silver);
+    drawText(p, below.translated(0, 14), Qt::AlignCenter, QString::fromStdString(candora::quoteCurrency(pair)),
+             headingFont(10), color::silver);
   }
   return image;
 }
