@@ -237,8 +237,8 @@ std::string formatScoreLine(const PracticeTest& test) {
 std::string formatScoreFile(const PracticeTestList& results) {
   std::string text;
   text.reserve(static_cast<std::size_t>(results.count()) * 1200);
-  for (const auto& test : results) {
-    appendLine(text, *test);
+  for (const PracticeTest& test : results) {
+    appendLine(text, test);
     text += "\r\n";
   }
   return text;

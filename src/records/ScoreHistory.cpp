@@ -20,7 +20,11 @@ PracticeTest& ScoreHistory::addTestResult(std::unique_ptr<PracticeTest> test) {
   return added;
 }
 
-PracticeTest* ScoreHistory::currentTestResult() const {
+const PracticeTest* ScoreHistory::currentTestResult() const {
+  return results_.isEmpty() ? nullptr : &results_.at(results_.count() - 1);
+}
+
+PracticeTest* ScoreHistory::currentTestResult() {
   return results_.isEmpty() ? nullptr : &results_.at(results_.count() - 1);
 }
 
@@ -44,8 +48,8 @@ void ScoreHistory::calculate() {
   clearStatistics();
   std::array<float, kBarsAfterGroupCount> barsSum{};
 
-  for (const auto& item : results_) {
-    PracticeTest& test = *item;
+  for (int i = 0; i < results_.count(); ++i) {
+    PracticeTest& test = results_.at(i);
     if (!test.isComplete()) continue;
     test.calculate(table_);
 

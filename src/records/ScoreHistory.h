@@ -36,7 +36,8 @@ public:
   // Evaluates the test, appends it as the current test and recomputes the statistics.
   PracticeTest& addTestResult(std::unique_ptr<PracticeTest> test);
   // The last test, or nullptr for an empty history.
-  PracticeTest* currentTestResult() const;
+  const PracticeTest* currentTestResult() const;
+  PracticeTest* currentTestResult();
   bool hasUnfinishedTest() const;
   // Recomputes every statistic from the complete tests, evaluating each of them again.
   void calculate();

@@ -22,8 +22,8 @@ void requireReadableFile(const std::string& fileName, const std::string& what) {
 }
 
 bool holdsPairsNotInYen(const ScoreHistory& history) {
-  for (const auto& test : history.results())
-    for (const SessionRecord& s : test->sessions)
+  for (const PracticeTest& test : history.results())
+    for (const SessionRecord& s : test.sessions)
       if (s.grossPoints() != 0 && quoteCurrency(s.pair) != "JPY") return true;
   return false;
 }

@@ -371,7 +371,7 @@ std::string scoreHistoryToJson(const ScoreHistory& h, const ScoreJsonOptions& op
   if (options.includeTests) {
     json.key("tests");
     json.beginArray();
-    for (const auto& test : h.results()) writeTest(json, *test, h.conversionTable());
+    for (const PracticeTest& test : h.results()) writeTest(json, test, h.conversionTable());
     json.endArray();
   }
   json.endObject();
