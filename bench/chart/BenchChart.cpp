@@ -45,7 +45,7 @@ struct SampleChart {
 
   // What a session display does for an answer: read, then clear and draw.
   void show(int32_t start) {
-    ChartData data = loadChartData({Pair(Pair::USDJPY), TimeStep(5), start, 60}, setups);
+    ChartData data = loadChartData({Pair::USDJPY, TimeStep::H1, start, 60}, setups);
     chart->clearLayers();
     chart->setData(std::move(data));
     chart->redraw();

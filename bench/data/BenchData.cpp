@@ -33,7 +33,7 @@ namespace {
 const PriceSeries& sevenYearsOfMinutes() {
   static const PriceSeries series = [] {
     PriceSeries s;
-    s.step = TimeStep(0);
+    s.step = TimeStep::M1;
     s.firstTime = minutesOf(2005, 1, 1);
     const int32_t end = minutesOf(2012, 1, 1);
     s.slots.resize(static_cast<std::size_t>(end - s.firstTime));
@@ -98,7 +98,7 @@ std::string writeBarsForPandas(const std::string& folder) {
   const std::string file = folder + "/bars.i32";
   std::ofstream out(file, std::ios::binary);
   const int32_t head[4] = {static_cast<int32_t>(series.slots.size()), static_cast<int32_t>(slot.size()),
-                           series.firstTime, series.step.minute()};
+                           series.firstTime, minutesOf(series.step)};
   out.write(reinterpret_cast<const char*>(head), sizeof head);
   for (const auto* v : {&slot, &time, &close, &high, &low})
     out.write(reinterpret_cast<const char*>(v->data()), static_cast<std::streamsize>(v->size() * sizeof(int32_t)));

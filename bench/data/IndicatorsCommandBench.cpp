@@ -65,7 +65,7 @@ void writeBarsForPandas(const PriceSeries& series, const std::string& file) {
   }
   std::ofstream out(file, std::ios::binary);
   const int32_t head[4] = {static_cast<int32_t>(series.slots.size()), static_cast<int32_t>(slot.size()),
-                           series.firstTime, series.step.minute()};
+                           series.firstTime, minutesOf(series.step)};
   out.write(reinterpret_cast<const char*>(head), sizeof head);
   for (const auto* v : {&slot, &time, &close, &high, &low})
     out.write(reinterpret_cast<const char*>(v->data()), static_cast<std::streamsize>(v->size() * sizeof(int32_t)));

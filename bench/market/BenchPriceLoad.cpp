@@ -22,7 +22,7 @@ struct SevenYearFile {
     folder = ::mkdtemp(pattern.data());
     setApplicationPath(folder);
     std::filesystem::create_directories(folder + "/ohlc");
-    const TimeStep hour(5);
+    const TimeStep hour = TimeStep::H1;
     std::vector<HistoricalRecord> bars;
     std::mt19937 random(7);
     int32_t price = 110000;
@@ -32,7 +32,7 @@ struct SevenYearFile {
     }
     count = static_cast<int32_t>(bars.size());
     first = bars.front().time;
-    writeHistoricalDataFile(historicalDataFileName(Pair(Pair::USDJPY), hour), Pair(Pair::USDJPY), hour, bars);
+    writeHistoricalDataFile(historicalDataFileName(Pair::USDJPY, hour), Pair::USDJPY, hour, bars);
   }
   ~SevenYearFile() { std::filesystem::remove_all(folder); }
 
@@ -47,7 +47,7 @@ void BM_Load60BarWindow(benchmark::State& state) {
   HistoricalData data;
   for (auto _ : state) {
     const int32_t start = file.first + static_cast<int32_t>(random() % static_cast<uint32_t>(file.count - 60)) * 60;
-    data.load(Pair(Pair::USDJPY), TimeStep(5), start, 60);
+    data.load(Pair::USDJPY, TimeStep::H1, start, 60);
     benchmark::DoNotOptimize(data.at(59).close);
   }
 }

@@ -23,7 +23,7 @@ using namespace candora;
 
 void BM_StartTest(benchmark::State& state) {
   setApplicationPath(CANDORA_BIN_DIR);
-  const std::string prices = historicalDataFileName(Pair(Pair::USDJPY), TimeStep(5));
+  const std::string prices = historicalDataFileName(Pair::USDJPY, TimeStep::H1);
   if (!std::filesystem::exists(prices)) {
     state.SkipWithError(("the bundled sample is not built: " + prices).c_str());
     return;
@@ -40,7 +40,7 @@ void BM_StartTest(benchmark::State& state) {
     ScoreHistory history(table);
     SilentPracticeView view;
     PracticeEngine engine(history, store, view);
-    for (auto _ : state) engine.startTest(Pair(Pair::USDJPY), TimeStep(5));
+    for (auto _ : state) engine.startTest(Pair::USDJPY, TimeStep::H1);
   }
   std::filesystem::remove_all(folder);
   setPairList(nullptr);
@@ -67,7 +67,7 @@ BENCHMARK(BM_FindPracticeData)->Unit(benchmark::kMillisecond)->Repetitions(9)->R
 // through the score board's cache (every drawing after it).
 void BM_EdgeStatisticsFromPriceFiles(benchmark::State& state) {
   setApplicationPath(CANDORA_BIN_DIR);
-  if (!std::filesystem::exists(historicalDataFileName(Pair(Pair::USDJPY), TimeStep(5)))) {
+  if (!std::filesystem::exists(historicalDataFileName(Pair::USDJPY, TimeStep::H1))) {
     state.SkipWithError("the bundled sample is not built");
     return;
   }
@@ -78,11 +78,11 @@ void BM_EdgeStatisticsFromPriceFiles(benchmark::State& state) {
   PracticeTestList tests;
   for (int t = 0; t < 200; ++t) {
     auto test = std::make_unique<PracticeTest>();
-    test->pair = Pair(Pair::USDJPY);
-    test->timeStep = TimeStep(5);
+    test->pair = Pair::USDJPY;
+    test->timeStep = TimeStep::H1;
     for (int k = 1; k <= kSessionCount; ++k) {
       test->session(k) = PracticeEngine::makeSession(test->pair, test->timeStep, k);
-      test->session(k).position = Position(static_cast<uint8_t>(randomInRange(0, 2)));
+      test->session(k).position = fromOrdinal<Position>(randomInRange(0, 2));
     }
     tests.add(std::move(test));
   }

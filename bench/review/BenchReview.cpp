@@ -31,9 +31,9 @@ public:
     pairs = std::make_unique<PairList>(pairInfoFileName());
     setPairList(pairs.get());
     table = std::make_unique<ConversionTable>(conversionRateFileName());
-    const PriceFileHeader header = readPriceFileHeader(historicalDataFileName(Pair(Pair::USDJPY), TimeStep(5)));
-    test.pair = Pair(Pair::USDJPY);
-    test.timeStep = TimeStep(5);
+    const PriceFileHeader header = readPriceFileHeader(historicalDataFileName(Pair::USDJPY, TimeStep::H1));
+    test.pair = Pair::USDJPY;
+    test.timeStep = TimeStep::H1;
     const int32_t spacing = (header.lastTime - header.firstTime) / (kSessionCount + 2);
     for (int k = 1; k <= kSessionCount; ++k) {
       SessionRecord& s = test.session(k);
@@ -44,7 +44,7 @@ public:
       s.exitTime = MinuteTime(s.entryTime.serial() + 60 * s.barsAfter());
       s.entryRate = 110000;
       s.exitRate = 110000 + (k % 3 - 1) * 100;
-      s.position = Position(k % 2 ? Position::Long : Position::Short);
+      s.position = k % 2 ? Position::Long : Position::Short;
       s.answerMillis = 1500 * k;
     }
     test.calculate(*table);
@@ -61,7 +61,7 @@ public:
 void BM_StepToNextQuestion(benchmark::State& state) {
   ReviewBench b;
   LineChartSetupList setups;
-  setups.add(ChartValueType(1), CalcPeriod(2));
+  setups.add(ChartValueType::MovingAverage, CalcPeriod::Bars20);
   QuestionBarsStore store;
   QuestionPicture picture(store, &setups);
   int k = 0;
@@ -75,7 +75,7 @@ void BM_StepToNextQuestion(benchmark::State& state) {
 void BM_StepToUnreadQuestion(benchmark::State& state) {
   ReviewBench b;
   LineChartSetupList setups;
-  setups.add(ChartValueType(1), CalcPeriod(2));
+  setups.add(ChartValueType::MovingAverage, CalcPeriod::Bars20);
   QuestionBarsStore store;
   QuestionPicture picture(store, &setups);
   int k = 0;

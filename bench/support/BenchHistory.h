@@ -56,8 +56,8 @@ private:
 
   void writePairList() {
     std::string pairs;
-    for (int p = 0; p < Pair::kCount; ++p) {
-      const bool yen = Pair(static_cast<uint8_t>(p)).quoteCurrency() == "JPY";
+    for (int p = 0; p < kPairCount; ++p) {
+      const bool yen = quoteCurrency(fromOrdinal<Pair>(p)) == "JPY";
       pairs +=
           std::to_string(p) + ",X," + (yen ? "0.000,0.001,3," : "0.00000,0.00001,5,") + std::to_string(8 + p) + "\r\n";
     }
@@ -82,7 +82,7 @@ private:
     const uint8_t steps[] = {0, 2, 4, 5, 7, 9};
     for (int n = 0; n < testCount; ++n) {
       auto t = std::make_unique<PracticeTest>();
-      t->pair = Pair(static_cast<uint8_t>(random_() % Pair::kCount));
+      t->pair = fromOrdinal<Pair>(random_() % kPairCount);
       t->timeStep = TimeStep(steps[random_() % 6]);
       t->testDateTime = encodeDateTime(2024, 1, 1) + n * 0.01;
       for (int k = 1; k <= kSessionCount; ++k) {
@@ -94,7 +94,7 @@ private:
         s.exitTime = MinuteTime(s.entryTime.serial() + 60 * s.barsAfter());
         s.entryRate = 100000 + static_cast<int32_t>(random_() % 20000);
         s.exitRate = s.entryRate + static_cast<int32_t>(random_() % 2001) - 1000;
-        s.position = Position(static_cast<uint8_t>(random_() % 3));
+        s.position = fromOrdinal<Position>(random_() % 3);
         s.answerMillis = static_cast<int32_t>(random_() % 60000);
       }
       tests.add(std::move(t));

@@ -243,7 +243,7 @@ void MainWindow::fillPairList() {
   std::vector<Pair> pairs = offer_.pairs();
   // With nothing to offer the default stays on show, so that START names the file it misses.
   if (pairs.empty()) pairs.push_back(kDefaultPracticeChoice.pair);
-  for (const Pair pair : pairs) pairList_->addItem(QString::fromStdString(pair.toString()), pair.ordinal());
+  for (const Pair pair : pairs) pairList_->addItem(QString::fromStdString(toString(pair)), ordinal(pair));
   pairList_->setEnabled(!offer_.isEmpty());
   fillTimeScaleList();
 }
@@ -255,11 +255,11 @@ void MainWindow::fillTimeScaleList() {
   std::vector<ScoreTimeScale> scales = offer_.scales(practiceChoice().pair);
   if (scales.empty()) scales.push_back(kDefaultPracticeChoice.scale);
   for (const ScoreTimeScale scale : scales)
-    timeScaleList_->addItem(QString::fromStdString(scale.toTimeStep().toCandleString()), scale.ordinal());
+    timeScaleList_->addItem(QString::fromStdString(toCandleString(toTimeStep(scale))), ordinal(scale));
   timeScaleList_->setEnabled(!offer_.isEmpty());
   // The scale the user had stays when the new pair has it, else the default one, else the first.
-  int index = timeScaleList_->findData(before.ordinal());
-  if (index < 0) index = std::max(0, timeScaleList_->findData(kDefaultPracticeChoice.scale.ordinal()));
+  int index = timeScaleList_->findData(ordinal(before));
+  if (index < 0) index = std::max(0, timeScaleList_->findData(ordinal(kDefaultPracticeChoice.scale)));
   timeScaleList_->setCurrentIndex(index);
 }
 
@@ -275,15 +275,15 @@ void MainWindow::setPracticeOffer(const PracticeOffer& offer) {
 PracticeChoice MainWindow::practiceChoice() const {
   const QVariant pair = pairList_->currentData();
   const QVariant scale = timeScaleList_->currentData();
-  return {pair.isValid() ? Pair(uint8_t(pair.toInt())) : kDefaultPracticeChoice.pair,
-          scale.isValid() ? ScoreTimeScale(uint8_t(scale.toInt())) : kDefaultPracticeChoice.scale};
+  return {pair.isValid() ? fromOrdinal<Pair>(pair.toInt()) : kDefaultPracticeChoice.pair,
+          scale.isValid() ? fromOrdinal<ScoreTimeScale>(scale.toInt()) : kDefaultPracticeChoice.scale};
 }
 
 void MainWindow::setPracticeChoice(PracticeChoice choice) {
   // The pair first: choosing it offers its own time scales.
-  const int pair = pairList_->findData(choice.pair.ordinal());
+  const int pair = pairList_->findData(ordinal(choice.pair));
   if (pair >= 0) pairList_->setCurrentIndex(pair);
-  const int scale = timeScaleList_->findData(choice.scale.ordinal());
+  const int scale = timeScaleList_->findData(ordinal(choice.scale));
   if (scale >= 0) timeScaleList_->setCurrentIndex(scale);
 }
 

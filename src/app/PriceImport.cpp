@@ -42,8 +42,10 @@ std::string lettersOnly(const std::string& text) {
 
 std::optional<Pair> pairNamedIn(const std::string& text) {
   const std::string letters = lettersOnly(text);
-  for (uint8_t p = 0; p < Pair::kCount; ++p)
-    if (letters.find(Pair(p).toString()) != std::string::npos) return Pair(p);
+  for (int p = 0; p < kPairCount; ++p) {
+    const Pair pair = fromOrdinal<Pair>(p);
+    if (letters.find(toString(pair)) != std::string::npos) return pair;
+  }
   return std::nullopt;
 }
 
@@ -150,7 +152,7 @@ ImportOutcome importPrices(const ImportRequest& request, QWidget* parent) {
                     "\": " + staging.errorString().toStdString());
   QStringList arguments = {QStringLiteral("import"),
                            QStringLiteral("--pair"),
-                           QString::fromStdString(request.pair.toString()),
+                           QString::fromStdString(toString(request.pair)),
                            QStringLiteral("--input"),
                            QString::fromStdString(request.csvFile),
                            QStringLiteral("--out"),
@@ -160,7 +162,7 @@ ImportOutcome importPrices(const ImportRequest& request, QWidget* parent) {
   if (!request.timeZone.empty()) arguments << QStringLiteral("--time-zone") << QString::fromStdString(request.timeZone);
   const ToolRun run = runTool(arguments,
                               QStringLiteral("Importing %1 from %2 …")
-                                  .arg(QString::fromStdString(request.pair.toString()),
+                                  .arg(QString::fromStdString(toString(request.pair)),
                                        QString::fromStdString(fs::path(request.csvFile).filename().string())),
                               parent);
   outcome.report = run.output;

@@ -30,7 +30,7 @@ std::optional<Pair> guessPairOf(const std::string& fileName, const std::string& 
 
 struct ImportRequest {
   std::string csvFile;
-  Pair pair;
+  Pair pair{};
   std::string timeZone;  // as `candora-data import --time-zone` takes it; empty for UTC
 };
 

@@ -137,11 +137,11 @@ void Program::connectActions() {
   for (const auto& [action, run] : actions)
     QObject::connect(main_.action(action), &QAction::triggered, &main_,
                      [this, run = run] { runShowingErrors([this, run] { (this->*run)(); }); });
-  const std::pair<Action, uint8_t> answers[] = {
+  const std::pair<Action, Position> answers[] = {
       {Action::Long, Position::Long}, {Action::Short, Position::Short}, {Action::Stay, Position::Stay}};
   for (const auto& [action, position] : answers)
     QObject::connect(main_.action(action), &QAction::triggered, &main_,
-                     [this, p = position] { runShowingErrors([this, p] { answer(Position(p)); }); });
+                     [this, p = position] { runShowingErrors([this, p] { answer(p); }); });
   QObject::connect(score_.reviewAction(), &QAction::triggered, &main_,
                    [this] { runShowingErrors([this] { openReview(); }); });
   QToolButton* sound = main_.soundButton();
@@ -216,7 +216,7 @@ void Program::startTest() {
   chart_->show();
   try {
     const Settings& settings = loaded_->settings;
-    loaded_->engine.startTest(settings.pair(), settings.scoreTimeScale().toTimeStep());
+    loaded_->engine.startTest(settings.pair(), toTimeStep(settings.scoreTimeScale()));
   } catch (...) {
     // No test was added: back to where the user was, and the error goes to its box.
     chart_->hide();
@@ -275,9 +275,9 @@ void Program::importPriceFile() {
 bool Program::runKey(int key) {
   switch (keyCommandFor(main_.page(), key)) {
     case KeyCommand::Start: startTest(); return true;
-    case KeyCommand::Long: answer(Position(Position::Long)); return true;
-    case KeyCommand::Short: answer(Position(Position::Short)); return true;
-    case KeyCommand::Stay: answer(Position(Position::Stay)); return true;
+    case KeyCommand::Long: answer(Position::Long); return true;
+    case KeyCommand::Short: answer(Position::Short); return true;
+    case KeyCommand::Stay: answer(Position::Stay); return true;
     case KeyCommand::Next: nextSession(); return true;
     case KeyCommand::Review: openReview(); return true;
     case KeyCommand::None: break;

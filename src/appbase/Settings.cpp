@@ -37,8 +37,8 @@ struct Key {
 const Key kKeys[] = {
     {kSettingSection, "isSoundEnabled", &StoredSettings::soundEnabled, true},
     {kSettingSection, "lineChartSetupListString", &StoredSettings::lineChartSetups, std::string()},
-    {kSettingSection, "pair", &StoredSettings::pair, int(kDefaultPracticeChoice.pair.ordinal())},
-    {kSettingSection, "timeScale", &StoredSettings::timeScale, int(kDefaultPracticeChoice.scale.ordinal())},
+    {kSettingSection, "pair", &StoredSettings::pair, int(ordinal(kDefaultPracticeChoice.pair))},
+    {kSettingSection, "timeScale", &StoredSettings::timeScale, int(ordinal(kDefaultPracticeChoice.scale))},
     {kWindowSection, "mainXPos", &StoredSettings::mainX, 0},
     {kWindowSection, "mainYPos", &StoredSettings::mainY, Settings::kDefaultChartHeight + 10},
     {kWindowSection, "scoreXPos", &StoredSettings::scoreX, 0},
@@ -184,7 +184,7 @@ void Settings::applyPlace(WindowKind kind, int x, int y) {
 }
 
 void Settings::setPracticeChoice(Pair pair, ScoreTimeScale scale) {
-  host_.setPracticeChoice(host_.practiceOffer().resolve(pair.ordinal(), scale.ordinal()));
+  host_.setPracticeChoice(host_.practiceOffer().resolve(ordinal(pair), ordinal(scale)));
 }
 
 StoredSettings Settings::capture() const {
@@ -193,8 +193,8 @@ StoredSettings Settings::capture() const {
   values.lineChartSetups = host_.lineChartSetupListString();
   const PracticeChoice choice = host_.practiceChoice();
   const bool userChose = !(choice == shownChoice_);
-  values.pair = userChose ? choice.pair.ordinal() : storedPair_;
-  values.timeScale = userChose ? choice.scale.ordinal() : storedTimeScale_;
+  values.pair = userChose ? ordinal(choice.pair) : storedPair_;
+  values.timeScale = userChose ? ordinal(choice.scale) : storedTimeScale_;
   for (WindowKind kind : {WindowKind::Main, WindowKind::Score, WindowKind::Chart, WindowKind::ExtraCharts}) {
     const ScreenRect frame = host_.frame(kind);
     const PlaceFields place = placeOf(kind);

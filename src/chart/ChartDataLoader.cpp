@@ -14,8 +14,8 @@ void addLines(ChartData& data, const LineChartSetupList& setups, int32_t firstTi
       added.values.loadLine(data.history.pair, data.history.timeStep, line, setup.calcPeriod, firstTime, count);
       added.color = color;
     };
-    addLine(setup.chartValueType.firstLine());
-    if (setup.chartValueType.isTwoLines()) addLine(setup.chartValueType.secondLine());
+    addLine(firstLine(setup.chartValueType));
+    if (isTwoLines(setup.chartValueType)) addLine(secondLine(setup.chartValueType));
   }
 }
 

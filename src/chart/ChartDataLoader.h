@@ -13,8 +13,8 @@ namespace candora {
 
 // The window of bars a chart shows.
 struct ChartRequest {
-  Pair pair;
-  TimeStep timeStep;
+  Pair pair{};
+  TimeStep timeStep{};
   int32_t startTime = 0;  // a MinuteTime serial within the first bar
   int32_t barCount = 0;
 };

@@ -30,7 +30,7 @@ TimeLabel timeLabelOf(int32_t time, TimeUnit unit) {
   std::snprintf(hourMinute, sizeof hourMinute, "%02d:%02d", t.hour, t.minute);
   std::snprintf(monthDay, sizeof monthDay, "%02d/%02d", t.month, t.day);
   std::snprintf(year, sizeof year, "%04d", t.year);
-  if (unit.ordinal() == 2) return {monthDay, year};
+  if (ordinal(unit) == 2) return {monthDay, year};
   return {hourMinute, monthDay};
 }
 
@@ -42,7 +42,7 @@ void drawTimeLabels(LayerCanvas& canvas, const ChartScale& scale, const Historic
   const int32_t labels = std::max(roundToInt(double(p.right - p.left) / (2.0 * sampleWidth)), 1);
   // A plot wide enough for four labels a bar rounds the step to 0: every bar is labelled then.
   const int32_t step = std::max(roundToInt(double(n) / labels), 1);
-  const TimeUnit unit = history.timeStep.timeUnit();
+  const TimeUnit unit = timeUnitOf(history.timeStep);
   std::string prevDate;
   for (int i = 0; i < n; i += step) {
     const TimeLabel label = timeLabelOf(history.at(i).time, unit);
@@ -75,7 +75,7 @@ void drawPriceLabels(LayerCanvas& canvas, const ChartScale& scale, const Histori
   if (start < first) start += pstep;
   const int32_t halfHeight = roundToInt(sampleHeight / 2.0);
   for (int64_t price = start; price <= last; price += pstep) {
-    const std::string text = pair.rateToString(int32_t(price));
+    const std::string text = rateToString(pair, int32_t(price));
     const int32_t y = scale.priceY(int32_t(price)) - halfHeight;
     canvas.renderText(p.left - canvas.textWidth(text) - scale.toDevice(20), y, text, kTextColor);
     canvas.renderText(p.right + scale.toDevice(20), y, text, kTextColor);
@@ -103,8 +103,8 @@ void drawChartFrame(LayerCanvas& canvas, const ChartScale& scale, const Historic
     canvas.drawLine(R + d(11), y, R + d(8), y, kFrameColor, false);
   }
   canvas.setFont(kDefaultFontName, kTitleFontSize);
-  canvas.renderText(R - d(140), T - d(12), history.pair.toString(), kTextColor);
-  canvas.renderText(R - d(75), T - d(12), history.timeStep.toCandleString(), kTextColor);
+  canvas.renderText(R - d(140), T - d(12), toString(history.pair), kTextColor);
+  canvas.renderText(R - d(75), T - d(12), toCandleString(history.timeStep), kTextColor);
 }
 
 void drawAxisLabels(LayerCanvas& canvas, const ChartScale& scale, const HistoricalData& history) {

@@ -8,11 +8,12 @@
 namespace candora {
 
 std::string LineChartSetupRecord::toString() const {
-  if (chartValueType.ordinal() == 0) return chartValueType.toString();
-  return chartValueType.toString() + " / " + calcPeriod.toString();
+  // The close takes no period.
+  if (chartValueType == ChartValueType::Close) return candora::toString(chartValueType);
+  return candora::toString(chartValueType) + " / " + candora::toString(calcPeriod);
 }
 
-Color32 lineChartColor(int index) { return rgbToColor32(ChartColor(uint8_t(index % ChartColor::kCount)).color()); }
+Color32 lineChartColor(int index) { return rgbToColor32(toRgb(fromOrdinal<ChartColor>(index % kChartColorCount))); }
 
 const LineChartSetupRecord& LineChartSetupList::at(int index) const {
   if (index < 0 || index >= count())
@@ -44,7 +45,7 @@ std::string LineChartSetupList::toSettingsText() const {
   std::string text;
   for (const auto& item : items_) {
     if (!text.empty()) text += ',';
-    text += item->chartValueType.ordinalString() + ',' + item->calcPeriod.ordinalString();
+    text += ordinalText(item->chartValueType) + ',' + ordinalText(item->calcPeriod);
   }
   return text;
 }
@@ -59,8 +60,8 @@ void LineChartSetupList::loadSettingsText(const std::string& text) {
     const auto period = uint8_t(strToInt(items[k + 1], where));
     // A setup the charts cannot draw would fail at every question; it is refused here, once.
     // Moving averages and bands are computed over bar periods only; no file holds them for days.
-    if (kind >= ChartValueType::kCount || period >= CalcPeriod::kCount ||
-        (ChartValueType(kind).periodGroup() == 1 && !CalcPeriod(period).isBarPeriod()))
+    if (kind >= kChartValueTypeCount || period >= kCalcPeriodCount ||
+        (periodGroup(ChartValueType(kind)) == 1 && !isBarPeriod(CalcPeriod(period))))
       throw ConvertError(where + ": " + quoteField(items[k] + "," + items[k + 1]) + " is no line chart");
     add(ChartValueType(kind), CalcPeriod(period));
   }

@@ -14,8 +14,8 @@
 namespace candora {
 
 struct LineChartSetupRecord {
-  ChartValueType chartValueType;
-  CalcPeriod calcPeriod;
+  ChartValueType chartValueType{};
+  CalcPeriod calcPeriod{};
 
   // "終値" for the close, which has no period; otherwise kind and period, "最大値 / 30 日".
   std::string toString() const;

@@ -29,7 +29,7 @@ ResultCard::ResultCard(const PracticeTest& test, int sessionNo, const PictureSto
   setFont(kDefaultFontName, 26);
   line(80, moneyToString(s.grossProfit(table), true));
   setFontSize(12);
-  line(126, s.position.toString());
+  line(126, toString(s.position));
   line(150, s.entryRateString() + "  " + s.entryTime.toString());
   line(174, s.exitRateString() + "  " + s.exitTime.toString());
   line(212, std::to_string(ratioToDisplay(test.gross.winRate)) + "%   (" + std::to_string(test.gross.winCount) + "勝 " +

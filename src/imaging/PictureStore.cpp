@@ -74,11 +74,11 @@ void cutLabel(const Bitmap32& sheet, int32_t scale, Bitmap32& target, int32_t le
 }  // namespace
 
 void PictureSet::drawPairLabel(Bitmap32& target, Pair pair) const {
-  cutLabel(partsImage, scale, target, kPairLabelLeft, kPairLabelWidth, pair.ordinal());
+  cutLabel(partsImage, scale, target, kPairLabelLeft, kPairLabelWidth, ordinal(pair));
 }
 
 void PictureSet::drawTimeStepLabel(Bitmap32& target, TimeStep timeStep) const {
-  cutLabel(partsImage, scale, target, kTimeStepLabelLeft, kTimeStepLabelWidth, timeStep.ordinal());
+  cutLabel(partsImage, scale, target, kTimeStepLabelLeft, kTimeStepLabelWidth, ordinal(timeStep));
 }
 
 PictureStore::PictureStore() : PictureStore(imagePath()) {}

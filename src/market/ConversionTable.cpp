@@ -13,7 +13,7 @@
 namespace candora {
 
 int conversionSlotOf(Pair pair) {
-  switch (pair.ordinal()) {
+  switch (pair) {
     case Pair::NZDJPY: return 0;
     case Pair::EURJPY: return 1;
     case Pair::USDJPY: return 2;
@@ -29,25 +29,31 @@ namespace {
 // Which yen pair prices each pair's base currency, and whether its quote is the yen: worked out once
 // from the pairs' names, because every profit of every statistic asks.
 struct YenLegs {
-  std::array<int, Pair::kCount> baseYenPair{};  // the yen pair's ordinal, -1 when the base is the yen
-  std::array<bool, Pair::kCount> quoteIsYen{};
+  std::array<int, kPairCount> baseYenPair{};  // the yen pair's ordinal, -1 when the base is the yen
+  std::array<bool, kPairCount> quoteIsYen{};
 };
 
 const YenLegs& yenLegs() {
   static const YenLegs legs = [] {
     YenLegs l;
-    for (int i = 0; i < Pair::kCount; ++i) {
-      const Pair pair(static_cast<uint8_t>(i));
-      l.quoteIsYen[std::size_t(i)] = pair.quoteCurrency() == "JPY";
+    for (int i = 0; i < kPairCount; ++i) {
+      const Pair pair = fromOrdinal<Pair>(i);
+      l.quoteIsYen[std::size_t(i)] = quoteCurrency(pair) == "JPY";
       l.baseYenPair[std::size_t(i)] = -1;
-      if (pair.baseCurrency() == "JPY") continue;
-      Pair yenPair;
-      yenPair.setStr(pair.baseCurrency() + "JPY");
-      l.baseYenPair[std::size_t(i)] = yenPair.ordinal();
+      if (baseCurrency(pair) == "JPY") continue;
+      // Every base currency among the pairs has its yen pair among them.
+      l.baseYenPair[std::size_t(i)] = ordinal(pairFromName(baseCurrency(pair) + "JPY").value());
     }
     return l;
   }();
   return legs;
+}
+
+// Pairs outside the vocabulary can come from a damaged file; they are refused by name here.
+void checkPair(Pair pair, const char* operation) {
+  if (ordinal(pair) >= kPairCount)
+    throw IndexError(std::string(operation) + ": pair ordinal " + std::to_string(ordinal(pair)) +
+                     " is outside its values");
 }
 
 }  // namespace
@@ -75,7 +81,7 @@ void ConversionTable::loadFromFile(const std::string& fileName) {
     ConversionTableRecord row;
     row.time = strToInt(fields[0], where + " field 1");
     for (int c = 0; c < kYenPairCount; ++c) {
-      const int slot = conversionSlotOf(Pair(kConversionFileColumns[static_cast<std::size_t>(c)]));
+      const int slot = conversionSlotOf(kConversionFileColumns[static_cast<std::size_t>(c)]);
       row.rates[static_cast<std::size_t>(slot)] =
           strToInt(fields[static_cast<std::size_t>(c) + 1], where + " field " + std::to_string(c + 2));
     }
@@ -114,7 +120,7 @@ int32_t ConversionTable::dayIndex(int32_t time) const {
 
 int32_t ConversionTable::rate(Pair yenPair, int32_t time) const {
   const int slot = conversionSlotOf(yenPair);
-  if (slot < 0) throw IndexError("The conversion table has no column for " + yenPair.toString());
+  if (slot < 0) throw IndexError("The conversion table has no column for " + toString(yenPair));
   const auto s = static_cast<std::size_t>(slot);
   // Without rows there is nothing to look up; the first and last valid rates are then 0.
   if (records_.empty()) return 0;
@@ -126,25 +132,18 @@ int32_t ConversionTable::rate(Pair yenPair, int32_t time) const {
 }
 
 double ConversionTable::baseYenRate(Pair pair, int32_t time) const {
-  if (pair.ordinal() < Pair::kCount) {
-    const int yenPair = yenLegs().baseYenPair[pair.ordinal()];
-    if (yenPair < 0) return 1.0;
-    const Pair leg(static_cast<uint8_t>(yenPair));
-    return leg.rateToPrice(rate(leg, time));
-  }
-  // Outside the vocabulary: the names report it as they always have.
-  if (pair.baseCurrency() == "JPY") return 1.0;
-  Pair yenPair;
-  yenPair.setStr(pair.baseCurrency() + "JPY");
-  return yenPair.rateToPrice(rate(yenPair, time));
+  checkPair(pair, "baseYenRate");
+  const int yenPair = yenLegs().baseYenPair[ordinal(pair)];
+  if (yenPair < 0) return 1.0;
+  const Pair leg = fromOrdinal<Pair>(yenPair);
+  return rateToPrice(leg, rate(leg, time));
 }
 
 double ConversionTable::yenRate(Pair pair, int32_t time, int32_t pairRate) const {
-  const bool quoteIsYen =
-      pair.ordinal() < Pair::kCount ? yenLegs().quoteIsYen[pair.ordinal()] : pair.quoteCurrency() == "JPY";
-  if (quoteIsYen) return 1.0;
+  checkPair(pair, "yenRate");
+  if (yenLegs().quoteIsYen[ordinal(pair)]) return 1.0;
   if (!isValidValue(pairRate) || pairRate <= 0) return 0.0;
-  return baseYenRate(pair, time) / pair.rateToPrice(pairRate);
+  return baseYenRate(pair, time) / rateToPrice(pair, pairRate);
 }
 
 }  // namespace candora

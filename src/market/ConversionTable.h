@@ -20,8 +20,8 @@ struct ConversionTableRecord {
 };
 
 // The yen pairs in the order of the file's columns 2 to 7.
-constexpr std::array<uint8_t, kYenPairCount> kConversionFileColumns = {Pair::USDJPY, Pair::EURJPY, Pair::GBPJPY,
-                                                                       Pair::CHFJPY, Pair::AUDJPY, Pair::NZDJPY};
+constexpr std::array<Pair, kYenPairCount> kConversionFileColumns = {Pair::USDJPY, Pair::EURJPY, Pair::GBPJPY,
+                                                                    Pair::CHFJPY, Pair::AUDJPY, Pair::NZDJPY};
 
 // Slot of a yen pair in a record, or -1 for a pair not quoted in yen.
 int conversionSlotOf(Pair pair);

@@ -21,7 +21,7 @@ HistoricalRecord missingRecord(int32_t time) { return {time, MissingValue, Missi
 }  // namespace
 
 std::string historicalDataFileName(Pair pair, TimeStep step) {
-  return findDataFile("ohlc/" + pair.toString() + "_" + step.toString() + ".hst");
+  return findDataFile("ohlc/" + toString(pair) + "_" + toString(step) + ".hst");
 }
 
 PriceFileHeader readPriceFileHeader(const std::string& fileName) { return readHeader(RecordFile(fileName)); }

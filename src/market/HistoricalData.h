@@ -26,8 +26,8 @@ public:
   const HistoricalRecord& at(int index) const;  // throws IndexError outside the list
   const std::vector<HistoricalRecord>& records() const { return records_; }
 
-  Pair pair;
-  TimeStep timeStep;
+  Pair pair{};
+  TimeStep timeStep{};
 
   // The `count` bars that start at the bar containing `time`.
   void load(Pair pair, TimeStep step, int32_t time, int32_t count);

@@ -25,13 +25,13 @@ void writeHistoricalDataFile(const std::string& fileName, Pair pair, TimeStep st
   header.timeStep = step;
   header.firstTime = bars.front().time;
   header.lastTime = bars.back().time;
-  if (step.ordinal() >= TimeStep::kCount) throw ConvertError("\"" + fileName + "\": unknown time step");
-  const int64_t minutes = step.minute();
+  if (ordinal(step) >= kTimeStepCount) throw ConvertError("\"" + fileName + "\": unknown time step");
+  const int64_t minutes = minutesOf(step);
   int64_t slots = 0;
   try {
     slots = priceFileSlotCount(header, fileName);
   } catch (const ConvertError&) {
-    throw ConvertError("\"" + fileName + "\": bar times do not lie on one grid of " + step.toCandleString());
+    throw ConvertError("\"" + fileName + "\": bar times do not lie on one grid of " + toCandleString(step));
   }
 
   std::string bytes(static_cast<std::size_t>(priceFileSizeFor(slots)), '\0');

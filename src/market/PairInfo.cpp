@@ -20,13 +20,13 @@ const std::array<const char*, 16> kPairNames = {"EURUSD", "GBPUSD", "USDCHF", "U
 
 const PairList* gPairList = nullptr;
 
-const PairRecord& rowOf(const Pair& pair) { return pairList().at(pair.ordinal()); }
+const PairRecord& rowOf(Pair pair) { return pairList().at(ordinal(pair)); }
 
 // The worth of one rate unit: every price is a multiple of it, so anything but a positive number
 // of sane size turns every price, profit and axis label into garbage.
 constexpr double kLargestRateFactor = 1e6;
 
-double rateFactorOf(const std::string& text, const std::string& where) {
+double parseRateFactor(const std::string& text, const std::string& where) {
   const double factor = strToFloat(text, where);
   if (!std::isfinite(factor) || factor <= 0 || factor > kLargestRateFactor)
     throw ConvertError(where + ": the rate factor " + quoteField(text) + " is not a positive number up to 1000000");
@@ -36,37 +36,33 @@ double rateFactorOf(const std::string& text, const std::string& where) {
 }  // namespace
 
 // --- Pair ------------------------------------------------------------------------------------
-std::string Pair::toString() const {
-  if (ordinal_ >= kPairNames.size())
-    throw IndexError("Pair.toString: ordinal " + std::to_string(ordinal_) + " is outside its values");
-  return kPairNames[ordinal_];
+std::string toString(Pair pair) {
+  if (ordinal(pair) >= kPairNames.size())
+    throw IndexError("toString(Pair): ordinal " + std::to_string(ordinal(pair)) + " is outside its values");
+  return kPairNames[ordinal(pair)];
 }
 
-bool Pair::setStr(const std::string& text) {
+std::optional<Pair> pairFromName(const std::string& text) {
   const std::string name = trimText(text);
-  for (std::size_t i = 0; i < kPairNames.size(); ++i) {
-    if (name == kPairNames[i]) {
-      ordinal_ = static_cast<uint8_t>(i);
-      return true;
-    }
-  }
-  return false;
+  for (std::size_t i = 0; i < kPairNames.size(); ++i)
+    if (name == kPairNames[i]) return Pair(i);
+  return std::nullopt;
 }
 
-std::string Pair::baseCurrency() const { return toString().substr(0, 3); }
+std::string baseCurrency(Pair pair) { return toString(pair).substr(0, 3); }
 
-std::string Pair::quoteCurrency() const {
-  const std::string name = toString();
+std::string quoteCurrency(Pair pair) {
+  const std::string name = toString(pair);
   return name.size() >= 6 ? name.substr(3, 3) : std::string();
 }
 
-double Pair::rateFactor() const { return rowOf(*this).rateFactor; }
-int32_t Pair::spread() const { return rowOf(*this).spread; }
-std::string Pair::rateFormat() const { return rowOf(*this).rateFormat; }
-double Pair::rateToPrice(int32_t rate) const { return rateFactor() * rate; }
+double rateFactorOf(Pair pair) { return rowOf(pair).rateFactor; }
+int32_t spreadOf(Pair pair) { return rowOf(pair).spread; }
+std::string rateFormatOf(Pair pair) { return rowOf(pair).rateFormat; }
+double rateToPrice(Pair pair, int32_t rate) { return rateFactorOf(pair) * rate; }
 
-std::string Pair::rateToString(int32_t rate) const {
-  const PairRecord& row = rowOf(*this);
+std::string rateToString(Pair pair, int32_t rate) {
+  const PairRecord& row = rowOf(pair);
   return formatFloat(row.rateFormat, row.rateFactor * rate);
 }
 
@@ -89,7 +85,7 @@ void PairList::loadFromFile(const std::string& fileName) {
     row->number = strToInt(fields[0], where + " field 1");
     row->name = fields[1];
     row->rateFormat = fields[2];
-    row->rateFactor = rateFactorOf(fields[3], where + " field 4");
+    row->rateFactor = parseRateFactor(fields[3], where + " field 4");
     row->digits = strToInt(fields[4], where + " field 5");
     row->spread = strToInt(fields[5], where + " field 6");
     records_.push_back(std::move(row));

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,31 +14,41 @@
 
 namespace candora {
 
-class Pair : public Ordinal<Pair> {
-public:
-  using Ordinal::Ordinal;
-  static constexpr int kCount = 16;
-  static constexpr uint8_t EURUSD = 0, GBPUSD = 1, USDCHF = 2, USDJPY = 3, EURGBP = 4, EURCHF = 5, EURJPY = 6,
-                           GBPCHF = 7, GBPJPY = 8, CHFJPY = 9, USDCAD = 10, EURCAD = 11, AUDUSD = 12, AUDJPY = 13,
-                           NZDUSD = 14, NZDJPY = 15;
-
-  void setOrdinalString(const std::string& text) { assignOrdinalString(text, "Pair"); }
-
-  std::string toString() const;  // "USDJPY"
-  // Trims blanks and control characters and matches the 16 names exactly; reports "Pair.setStr"
-  // and keeps the value when nothing matches. Returns whether a name matched.
-  bool setStr(const std::string& text);
-  std::string baseCurrency() const;
-  std::string quoteCurrency() const;
-
-  // Per-pair constants of the program-wide pair information list. A pair without a row (or no
-  // list at all) throws IndexError.
-  double rateFactor() const;
-  int32_t spread() const;
-  std::string rateFormat() const;
-  double rateToPrice(int32_t rate) const;
-  std::string rateToString(int32_t rate) const;
+// The sixteen currency pairs: the base currency's code, then the quote currency's.
+enum class Pair : uint8_t {
+  EURUSD,
+  GBPUSD,
+  USDCHF,
+  USDJPY,
+  EURGBP,
+  EURCHF,
+  EURJPY,
+  GBPCHF,
+  GBPJPY,
+  CHFJPY,
+  USDCAD,
+  EURCAD,
+  AUDUSD,
+  AUDJPY,
+  NZDUSD,
+  NZDJPY,
 };
+constexpr int kPairCount = 16;
+
+std::string toString(Pair pair);  // "USDJPY"
+// The pair of a name, after trimming blanks and control characters; nothing unless it is one of
+// the sixteen names exactly.
+std::optional<Pair> pairFromName(const std::string& text);
+std::string baseCurrency(Pair pair);
+std::string quoteCurrency(Pair pair);
+
+// Per-pair constants of the program-wide pair information list. A pair without a row (or no
+// list at all) throws IndexError.
+double rateFactorOf(Pair pair);
+int32_t spreadOf(Pair pair);
+std::string rateFormatOf(Pair pair);
+double rateToPrice(Pair pair, int32_t rate);
+std::string rateToString(Pair pair, int32_t rate);
 
 struct PairRecord {
   int32_t number = 0;       // field 1, not used by the program

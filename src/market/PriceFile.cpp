@@ -9,12 +9,12 @@ namespace candora {
 
 PriceFileHeader decodePriceFileHeader(const unsigned char* bytes, const std::string& fileName) {
   PriceFileHeader h;
-  h.pair.setOrdinal(static_cast<uint8_t>(readInt32LE(bytes) & 0xff));
+  h.pair = fromOrdinal<Pair>(readInt32LE(bytes));
   const int32_t step = readInt32LE(bytes + 16) & 0xff;
-  if (step >= TimeStep::kCount)
+  if (step >= kTimeStepCount)
     throw ConvertError("\"" + fileName + "\": the header names time step " + std::to_string(step) +
                        ", which does not exist");
-  h.timeStep.setOrdinal(static_cast<uint8_t>(step));
+  h.timeStep = fromOrdinal<TimeStep>(step);
   h.firstTime = readInt32LE(bytes + 32);
   h.lastTime = readInt32LE(bytes + 48);
   h.code = readInt32LE(bytes + 64);
@@ -22,15 +22,15 @@ PriceFileHeader decodePriceFileHeader(const unsigned char* bytes, const std::str
 }
 
 void encodePriceFileHeader(unsigned char* bytes, const PriceFileHeader& header) {
-  writeInt32LE(bytes, header.pair.ordinal());
-  writeInt32LE(bytes + 16, header.timeStep.ordinal());
+  writeInt32LE(bytes, ordinal(header.pair));
+  writeInt32LE(bytes + 16, ordinal(header.timeStep));
   writeInt32LE(bytes + 32, header.firstTime);
   writeInt32LE(bytes + 48, header.lastTime);
   writeInt32LE(bytes + 64, header.code);
 }
 
 int64_t priceFileSlotCount(const PriceFileHeader& h, const std::string& fileName) {
-  const int64_t minutes = h.timeStep.minute();
+  const int64_t minutes = minutesOf(h.timeStep);
   const int64_t span = static_cast<int64_t>(h.lastTime) - h.firstTime;
   if (minutes <= 0 || span < 0 || span % minutes != 0)
     throw ConvertError("\"" + fileName + "\": the header's first and last time do not lie on one grid");
@@ -66,7 +66,7 @@ PriceFileContent decodePriceFile(std::string_view bytes, const std::string& file
   if (static_cast<uint64_t>(priceFileSizeFor(slots)) > bytes.size())
     throw FileError("Read beyond end of file \"" + fileName + "\": the header promises " + std::to_string(slots) +
                     " bars, the file holds " + std::to_string((bytes.size() - kPriceHeaderBytes) / kPriceRecordSize));
-  const int64_t minutes = file.header.timeStep.minute();
+  const int64_t minutes = minutesOf(file.header.timeStep);
   file.slots.resize(static_cast<std::size_t>(slots));
   for (int64_t s = 0; s < slots; ++s) {
     // Every slot lies between the first and the last time, so its time fits even when s × minutes

@@ -26,8 +26,8 @@ constexpr int kPriceHeaderRecords = 20;
 constexpr int kPriceHeaderBytes = kPriceRecordSize * kPriceHeaderRecords;
 
 struct PriceFileHeader {
-  Pair pair;
-  TimeStep timeStep;
+  Pair pair{};
+  TimeStep timeStep{};
   int32_t firstTime = 0;
   int32_t lastTime = 0;
   int32_t code = 0;

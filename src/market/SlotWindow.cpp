@@ -8,7 +8,7 @@
 namespace candora {
 
 WindowSlots windowSlots(const SlotRange& range, int32_t startTime, int32_t endTime) {
-  const int64_t minutes = range.step.minute();
+  const int64_t minutes = minutesOf(range.step);
   WindowSlots w;
   w.first = timeToBarIndex(startTime, range.step, range.firstTime);
   w.end = timeToBarIndex(endTime, range.step, range.firstTime);
@@ -21,7 +21,7 @@ WindowSlots windowSlots(const SlotRange& range, int32_t startTime, int32_t endTi
 }
 
 int32_t slotTime(const SlotRange& range, int64_t index) {
-  const int64_t t = range.firstTime + index * range.step.minute();
+  const int64_t t = range.firstTime + index * minutesOf(range.step);
   if (t < std::numeric_limits<int32_t>::min() || t > std::numeric_limits<int32_t>::max())
     throw ConvertError("A window slot " + std::to_string(index) +
                        " bars from the file's first time lies beyond "
@@ -30,7 +30,7 @@ int32_t slotTime(const SlotRange& range, int64_t index) {
 }
 
 int32_t windowEndTime(int32_t startTime, TimeStep step, int32_t count) {
-  const int64_t end = startTime + static_cast<int64_t>(count) * step.minute();
+  const int64_t end = startTime + static_cast<int64_t>(count) * minutesOf(step);
   return static_cast<int32_t>(
       std::clamp<int64_t>(end, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }

@@ -11,7 +11,7 @@
 namespace candora {
 
 struct SlotRange {
-  TimeStep step;          // known to the vocabulary: its minutes are positive
+  TimeStep step{};        // known to the vocabulary: its minutes are positive
   int32_t firstTime = 0;  // time of record 0
   int32_t lastTime = 0;   // time of the last record
 };

@@ -37,21 +37,21 @@ void putValue(unsigned char* bytes, float value) {
 
 ValueListHeader decodeValueFileHeader(const unsigned char* raw, const std::string& name) {
   ValueListHeader h;
-  h.pair.setOrdinal(ordinalField(valueAt(raw + kValueSize * kValueHeaderPair)));
+  h.pair = fromOrdinal<Pair>(ordinalField(valueAt(raw + kValueSize * kValueHeaderPair)));
   const int32_t step = wholeField(valueAt(raw + kValueSize * kValueHeaderStep), name, "time step");
-  if (step < 0 || step >= TimeStep::kCount)
+  if (step < 0 || step >= kTimeStepCount)
     throw ConvertError("\"" + name + "\": the header names time step " + std::to_string(step) +
                        ", which does not exist");
-  h.timeStep.setOrdinal(static_cast<uint8_t>(step));
-  h.valueType.setOrdinal(ordinalField(valueAt(raw + kValueSize * kValueHeaderType)));
-  h.period.setOrdinal(ordinalField(valueAt(raw + kValueSize * kValueHeaderPeriod)));
+  h.timeStep = fromOrdinal<TimeStep>(step);
+  h.valueType = fromOrdinal<CalcValueType>(ordinalField(valueAt(raw + kValueSize * kValueHeaderType)));
+  h.period = fromOrdinal<CalcPeriod>(ordinalField(valueAt(raw + kValueSize * kValueHeaderPeriod)));
   h.firstTime = wholeField(valueAt(raw + kValueSize * kValueHeaderFirstTime), name, "first time");
   h.lastTime = wholeField(valueAt(raw + kValueSize * kValueHeaderLastTime), name, "last time");
   return h;
 }
 
 int64_t valueFileSlotCount(const ValueListHeader& h, const std::string& fileName) {
-  const int64_t minutes = h.timeStep.minute();
+  const int64_t minutes = minutesOf(h.timeStep);
   const int64_t span = static_cast<int64_t>(h.lastTime) - h.firstTime;
   if (minutes <= 0 || span < 0 || span % minutes != 0)
     throw ConvertError("\"" + fileName + "\": the header's first and last time do not lie on one grid");

@@ -24,10 +24,10 @@ constexpr int kValueHeaderFieldsRead = 6;
 constexpr int32_t kLargestExactFloatInteger = 16777216;
 
 struct ValueListHeader {
-  Pair pair;
-  TimeStep timeStep;
-  CalcValueType valueType;
-  CalcPeriod period;
+  Pair pair{};
+  TimeStep timeStep{};
+  CalcValueType valueType{};
+  CalcPeriod period{};
   int32_t firstTime = 0;
   int32_t lastTime = 0;
 };

@@ -20,13 +20,13 @@ ValueListHeader readHeader(const RecordFile& file) {
 
 // How each drawable line is made from the close and up to two further files: close − A + factor × B.
 struct LineRecipe {
-  uint8_t typeA;  // 0: the close alone
+  CalcValueType typeA;  // the close: the close alone
   bool usesDeviation;
   int deviationFactor;
 };
 
-constexpr LineRecipe kLineRecipes[LineType::kCount] = {
-    {0, false, 0},
+constexpr LineRecipe kLineRecipes[kLineTypeCount] = {
+    {CalcValueType::Close, false, 0},
     {CalcValueType::CloseMinusAverage, false, 0},
     {CalcValueType::CloseMinusMinimum, false, 0},
     {CalcValueType::CloseMinusMaximum, false, 0},
@@ -41,8 +41,8 @@ constexpr LineRecipe kLineRecipes[LineType::kCount] = {
 }  // namespace
 
 std::string valueListFileName(Pair pair, TimeStep step, CalcValueType valueType, CalcPeriod period) {
-  std::string name = "valueList/" + pair.ordinalString() + "_" + step.ordinalString() + "_" + valueType.ordinalString();
-  if (valueType.periodGroup() != 0) name += "_" + period.ordinalString();
+  std::string name = "valueList/" + ordinalText(pair) + "_" + ordinalText(step) + "_" + ordinalText(valueType);
+  if (periodGroup(valueType) != 0) name += "_" + ordinalText(period);
   return findDataFile(name + ".vll");
 }
 
@@ -84,21 +84,21 @@ void ValueList::loadFile(const std::string& fileName, int32_t startTime, int32_t
 void ValueList::loadLine(Pair pair, TimeStep step, LineType line, CalcPeriod period, int32_t time, int32_t count) {
   const int32_t startTime = floorToTimeStep(time, step);
   const int32_t endTime = windowEndTime(startTime, step, count);
-  loadFile(valueListFileName(pair, step, CalcValueType(CalcValueType::Close), period), startTime, endTime);
-  if (line.ordinal() >= LineType::kCount)
-    throw IndexError("ValueList.loadLine: line " + std::to_string(line.ordinal()) + " is outside its values");
-  const LineRecipe& recipe = kLineRecipes[line.ordinal()];
-  if (recipe.typeA == 0) return;
+  loadFile(valueListFileName(pair, step, CalcValueType::Close, period), startTime, endTime);
+  if (ordinal(line) >= kLineTypeCount)
+    throw IndexError("ValueList.loadLine: line " + std::to_string(ordinal(line)) + " is outside its values");
+  const LineRecipe& recipe = kLineRecipes[ordinal(line)];
+  if (recipe.typeA == CalcValueType::Close) return;
 
   ValueList a;
-  a.loadFile(valueListFileName(pair, step, CalcValueType(recipe.typeA), period), startTime, endTime);
+  a.loadFile(valueListFileName(pair, step, recipe.typeA, period), startTime, endTime);
   ValueList b;
   if (recipe.usesDeviation)
-    b.loadFile(valueListFileName(pair, step, CalcValueType(CalcValueType::StdDev), period), startTime, endTime);
+    b.loadFile(valueListFileName(pair, step, CalcValueType::StdDev, period), startTime, endTime);
   // Files of one line share the close's grid; one whose header says otherwise cannot be paired up.
-  const auto checkGrid = [this, &step, &period, &pair](const ValueList& other, uint8_t type) {
+  const auto checkGrid = [this, &step, &period, &pair](const ValueList& other, CalcValueType type) {
     if (other.records_.size() != records_.size())
-      throw ConvertError("\"" + valueListFileName(pair, step, CalcValueType(type), period) +
+      throw ConvertError("\"" + valueListFileName(pair, step, type, period) +
                          "\": its header's time step differs from the close file's");
   };
   checkGrid(a, recipe.typeA);

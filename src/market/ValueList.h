@@ -32,7 +32,7 @@ public:
   const ValueRecord& at(int index) const;  // throws IndexError outside the list
   const std::vector<ValueRecord>& records() const { return records_; }
 
-  TimeStep timeStep;  // of the last loaded file's header
+  TimeStep timeStep{};  // of the last loaded file's header
 
   // The values of the slots from startTime up to, not including, endTime.
   void loadFile(const std::string& fileName, int32_t startTime, int32_t endTime);

@@ -14,12 +14,12 @@ namespace {
 
 void checkHeader(const std::string& fileName, const ValueListHeader& header, std::size_t valueCount) {
   const auto fail = [&fileName](const std::string& problem) { throw ConvertError("\"" + fileName + "\": " + problem); };
-  if (header.timeStep.ordinal() >= TimeStep::kCount) fail("unknown time step");
+  if (ordinal(header.timeStep) >= kTimeStepCount) fail("unknown time step");
   int64_t slots = 0;
   try {
     slots = valueFileSlotCount(header, fileName);
   } catch (const ConvertError&) {
-    fail("first and last time do not lie on one grid of " + header.timeStep.toCandleString());
+    fail("first and last time do not lie on one grid of " + toCandleString(header.timeStep));
   }
   // The reader takes the times back from floats; beyond this they would come back as other minutes.
   const auto exact = [](int32_t t) { return t >= -kLargestExactFloatInteger && t <= kLargestExactFloatInteger; };
@@ -36,10 +36,10 @@ void writeValueListFile(AtomicFileBatch& batch, const std::string& fileName, con
                         std::span<const float> values) {
   checkHeader(fileName, header, values.size());
   unsigned char head[kValueHeaderBytes] = {};
-  putValue(head + kValueSize * kValueHeaderPair, header.pair.ordinal());
-  putValue(head + kValueSize * kValueHeaderStep, header.timeStep.ordinal());
-  putValue(head + kValueSize * kValueHeaderType, header.valueType.ordinal());
-  putValue(head + kValueSize * kValueHeaderPeriod, header.period.ordinal());
+  putValue(head + kValueSize * kValueHeaderPair, ordinal(header.pair));
+  putValue(head + kValueSize * kValueHeaderStep, ordinal(header.timeStep));
+  putValue(head + kValueSize * kValueHeaderType, ordinal(header.valueType));
+  putValue(head + kValueSize * kValueHeaderPeriod, ordinal(header.period));
   putValue(head + kValueSize * kValueHeaderFirstTime, static_cast<float>(header.firstTime));
   putValue(head + kValueSize * kValueHeaderLastTime, static_cast<float>(header.lastTime));
   std::string_view body;

@@ -19,10 +19,10 @@ namespace {
   throw IndexError(std::string(operation) + ": ordinal " + std::to_string(ordinal) + " is outside its values");
 }
 
-template <class T, std::size_t N>
-T lookup(const std::array<T, N>& table, uint8_t ordinal, const char* operation) {
-  if (ordinal >= N) throwOutside(operation, ordinal);
-  return table[ordinal];
+template <class T, std::size_t N, VocabularyKind E>
+T lookup(const std::array<T, N>& table, E value, const char* operation) {
+  if (ordinal(value) >= N) throwOutside(operation, ordinal(value));
+  return table[ordinal(value)];
 }
 
 struct StepRow {
@@ -46,142 +46,135 @@ constexpr std::array<StepRow, 14> kSteps = {{{0, 1},
 
 }  // namespace
 
-// --- TimeUnit --------------------------------------------------------------------------------
-std::string TimeUnit::toString() const {
+// --- time steps -----------------------------------------------------------------------------
+std::string toString(TimeUnit unit) {
   static const std::array<std::string, 3> texts = {"分", "時", "日"};
-  return lookup(texts, ordinal_, "TimeUnit.toString");
+  return lookup(texts, unit, "toString(TimeUnit)");
 }
 
-std::string TimeUnit::spanText() const {
+std::string spanText(TimeUnit unit) {
   static const std::array<std::string, 3> texts = {"分", "時間", "日"};
-  return lookup(texts, ordinal_, "TimeUnit.spanText");
+  return lookup(texts, unit, "spanText(TimeUnit)");
 }
 
-int32_t TimeUnit::minutesPerUnit() const {
+int32_t minutesPerUnit(TimeUnit unit) {
   static constexpr std::array<int32_t, 3> minutes = {1, 60, 1440};
-  return lookup(minutes, ordinal_, "TimeStep.minute");
+  return lookup(minutes, unit, "minutesPerUnit(TimeUnit)");
 }
 
-// --- TimeStep --------------------------------------------------------------------------------
-TimeUnit TimeStep::timeUnit() const {
-  if (ordinal_ >= kSteps.size()) throwOutside("TimeStep.timeUnit", ordinal_);
-  return TimeUnit(kSteps[ordinal_].unit);
+TimeUnit timeUnitOf(TimeStep step) { return TimeUnit(lookup(kSteps, step, "timeUnitOf(TimeStep)").unit); }
+
+int32_t timeValueOf(TimeStep step) { return lookup(kSteps, step, "timeValueOf(TimeStep)").value; }
+
+int32_t minutesOf(TimeStep step) {
+  const StepRow row = lookup(kSteps, step, "minutesOf(TimeStep)");
+  return row.value * minutesPerUnit(TimeUnit(row.unit));
 }
 
-int32_t TimeStep::timeValue() const {
-  if (ordinal_ >= kSteps.size()) throwOutside("TimeStep.timeValue", ordinal_);
-  return kSteps[ordinal_].value;
-}
-
-std::string TimeStep::timeValueString() const { return std::to_string(timeValue()); }
-
-int32_t TimeStep::minute() const {
-  if (ordinal_ >= kSteps.size()) throwOutside("TimeStep.minute", ordinal_);
-  return kSteps[ordinal_].value * TimeUnit(kSteps[ordinal_].unit).minutesPerUnit();
-}
-
-std::string TimeStep::toCandleString() const {
+std::string toCandleString(TimeStep step) {
   static const std::array<std::string, 14> texts = {"1分足",   "2分足",   "5分足",   "10分足",   "30分足",
                                                     "1時間足", "2時間足", "6時間足", "12時間足", "1日足",
                                                     "2日足",   "7日足",   "15日足",  "30日足"};
-  return lookup(texts, ordinal_, "TimeStep.toCandleString");
+  return lookup(texts, step, "toCandleString(TimeStep)");
 }
 
-std::string TimeStep::toString() const {
-  if (ordinal_ >= kSteps.size()) throwOutside("TimeStep.timeValue", ordinal_);
-  return timeValueString() + timeUnit().toString() + "間";
+std::string toString(TimeStep step) {
+  const StepRow row = lookup(kSteps, step, "toString(TimeStep)");
+  return std::to_string(row.value) + toString(TimeUnit(row.unit)) + "間";
 }
 
-// --- Position --------------------------------------------------------------------------------
-std::string Position::toString() const {
+// --- the answer ------------------------------------------------------------------------------
+std::string toString(Position position) {
   static const std::array<std::string, 4> texts = {"Long", "Short", "Stay", "Undefined"};
-  return ordinal_ < texts.size() ? texts[ordinal_] : std::string();
+  return ordinal(position) < texts.size() ? texts[ordinal(position)] : std::string();
 }
 
-// --- CalcPeriod ------------------------------------------------------------------------------
+// --- indicators and extra lines --------------------------------------------------------------
 namespace {
 constexpr std::array<int32_t, 16> kPeriodCounts = {5, 10, 20, 40, 80, 160, 1, 2, 3, 5, 10, 30, 60, 120, 360, 720};
 }
 
-std::string CalcPeriod::toString() const {
-  if (ordinal_ >= kPeriodCounts.size()) throwOutside("CalcPeriod.toString", ordinal_);
-  return std::to_string(kPeriodCounts[ordinal_]) + (isBarPeriod() ? " Bar" : " 日");
+std::string toString(CalcPeriod period) {
+  const int32_t count = lookup(kPeriodCounts, period, "toString(CalcPeriod)");
+  return std::to_string(count) + (isBarPeriod(period) ? " Bar" : " 日");
 }
 
-bool CalcPeriod::isBarPeriod() const {
-  if (ordinal_ >= kPeriodCounts.size()) throwOutside("CalcPeriod.periodValue", ordinal_);
-  return ordinal_ <= 5;
+bool isBarPeriod(CalcPeriod period) {
+  lookup(kPeriodCounts, period, "isBarPeriod(CalcPeriod)");
+  return period <= CalcPeriod::Bars160;
 }
 
-int32_t CalcPeriod::periodValue() const { return lookup(kPeriodCounts, ordinal_, "CalcPeriod.periodValue"); }
+int32_t periodValue(CalcPeriod period) { return lookup(kPeriodCounts, period, "periodValue(CalcPeriod)"); }
 
-// --- CalcValueType ---------------------------------------------------------------------------
-int CalcValueType::periodGroup() const {
+int periodGroup(CalcValueType type) {
   static constexpr std::array<int, 8> groups = {0, 0, 0, 1, 1, 2, 2, 0};
-  return lookup(groups, ordinal_, "CalcValueType.periodGroup");
+  return lookup(groups, type, "periodGroup(CalcValueType)");
 }
 
-// --- ChartValueType --------------------------------------------------------------------------
-std::string ChartValueType::toString() const {
+std::string toString(ChartValueType type) {
   static const std::array<std::string, 7> texts = {"終値",         "移動平均",     "最小値",      "最大値",
                                                    "移動平均±1SD", "移動平均±2SD", "移動平均±3SD"};
-  return lookup(texts, ordinal_, "ChartValueType.toString");
+  return lookup(texts, type, "toString(ChartValueType)");
 }
 
-bool ChartValueType::isTwoLines() const {
+bool isTwoLines(ChartValueType type) {
   static constexpr std::array<bool, 7> twoLines = {false, false, false, false, true, true, true};
-  return lookup(twoLines, ordinal_, "ChartValueType.isTwoLines");
+  return lookup(twoLines, type, "isTwoLines(ChartValueType)");
 }
 
-LineType ChartValueType::firstLine() const {
-  static constexpr std::array<uint8_t, 7> lines = {0, 1, 2, 3, 4, 5, 6};
-  return LineType(lookup(lines, ordinal_, "ChartValueType.firstLine"));
+LineType firstLine(ChartValueType type) {
+  static constexpr std::array<LineType, 7> lines = {LineType::Close,     LineType::MovingAverage, LineType::Minimum,
+                                                    LineType::Maximum,   LineType::UpperBand1,    LineType::UpperBand2,
+                                                    LineType::UpperBand3};
+  return lookup(lines, type, "firstLine(ChartValueType)");
 }
 
-LineType ChartValueType::secondLine() const {
-  if (ordinal_ < 4 || ordinal_ > 6) throwOutside("ChartValueType.secondLine", ordinal_);
-  return LineType(static_cast<uint8_t>(ordinal_ + 3));
+LineType secondLine(ChartValueType type) {
+  if (!isTwoLines(type)) throwOutside("secondLine(ChartValueType)", ordinal(type));
+  return LineType(ordinal(type) + 3);
 }
 
-int ChartValueType::periodGroup() const {
+int periodGroup(ChartValueType type) {
   static constexpr std::array<int, 7> groups = {0, 1, 2, 2, 1, 1, 1};
-  return lookup(groups, ordinal_, "ChartValueType.periodGroup");
+  return lookup(groups, type, "periodGroup(ChartValueType)");
 }
 
-// --- ChartColor ------------------------------------------------------------------------------
-Rgb ChartColor::color() const {
+Rgb toRgb(ChartColor color) {
   static constexpr std::array<Rgb, 15> colors = {Rgb(0x00FFFF), Rgb(0x0000FF), Rgb(0xFFFBF0), Rgb(0xFF00FF),
                                                  Rgb(0x008000), Rgb(0x00FF00), Rgb(0x800000), Rgb(0xC0DCC0),
                                                  Rgb(0x000080), Rgb(0x808000), Rgb(0x800080), Rgb(0xFF0000),
                                                  Rgb(0xA6CAF0), Rgb(0x008080), Rgb(0xFFFF00)};
-  return lookup(colors, ordinal_, "ChartColor.color");
+  return lookup(colors, color, "toRgb(ChartColor)");
 }
 
-// --- ScoreTimeScale ---------------------------------------------------------------------------
+// --- the score board's time steps ------------------------------------------------------------
 namespace {
-constexpr std::array<uint8_t, 6> kScoreTimeScales = {0, 2, 4, 5, 7, 9};
+constexpr std::array<TimeStep, 6> kScoreTimeSteps = {TimeStep::M1, TimeStep::M5, TimeStep::M30,
+                                                     TimeStep::H1, TimeStep::H6, TimeStep::D1};
 }
 
-TimeStep ScoreTimeScale::toTimeStep() const {
-  return TimeStep(ordinal_ < kScoreTimeScales.size() ? kScoreTimeScales[ordinal_] : 0);
+TimeStep toTimeStep(ScoreTimeScale scale) {
+  return ordinal(scale) < kScoreTimeSteps.size() ? kScoreTimeSteps[ordinal(scale)] : TimeStep::M1;
 }
 
-std::optional<int32_t> scoreTimeScaleOfTimeStep(int32_t timeStepSerial) {
-  for (std::size_t i = 0; i < kScoreTimeScales.size(); ++i)
-    if (kScoreTimeScales[i] == timeStepSerial) return static_cast<int32_t>(i);
+std::optional<ScoreTimeScale> scoreTimeScaleOf(TimeStep step) {
+  for (std::size_t i = 0; i < kScoreTimeSteps.size(); ++i)
+    if (kScoreTimeSteps[i] == step) return ScoreTimeScale(i);
   return std::nullopt;
 }
 
 // --- bar grid and sessions --------------------------------------------------------------------
 int64_t timeToBarIndex(int32_t time, TimeStep step, int32_t originTime) {
-  const int64_t minutes = step.minute();
+  const int64_t minutes = minutesOf(step);
   return minutes == 0 ? 0 : (static_cast<int64_t>(time) - originTime) / minutes;
 }
 
-int64_t barIndexToTime(int64_t index, TimeStep step, int32_t originTime) { return originTime + index * step.minute(); }
+int64_t barIndexToTime(int64_t index, TimeStep step, int32_t originTime) {
+  return originTime + index * minutesOf(step);
+}
 
 int32_t floorToTimeStep(int32_t time, TimeStep step) {
-  const int32_t minutes = step.minute();
+  const int32_t minutes = minutesOf(step);
   if (minutes == 0) return time;
   // Times before the anchor floor onto the same grid rather than toward it.
   int64_t offset = (static_cast<int64_t>(time) - kGridOrigin) % minutes;

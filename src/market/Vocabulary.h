@@ -1,125 +1,178 @@
 #pragma once
 // The vocabulary every part of the program trades in: bar time steps and their units, the user's
 // answer, indicator periods and value kinds, extra line kinds and colours, the score time steps,
-// the bar grid and the grouping of a test's sessions. Each type is one byte holding an ordinal;
-// mapping an ordinal outside its table reports "Error: Type.operation" and yields 0/false/"".
+// the bar grid and the grouping of a test's sessions.
+//
+// Each kind is an enum class of one byte. The files keep a value as its ordinal in decimal and read
+// it back without a range check, so a value outside the enumerators can exist in memory; the
+// functions that look something up for it throw IndexError naming the function, and the readers
+// refuse such values where they can.
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "Rgb.h"
 
 namespace candora {
 
-// Integer conversion of an ordinal's stored text; its low byte is the ordinal. Throws ConvertError.
+template <class E>
+concept VocabularyKind = std::is_enum_v<E> && std::same_as<std::underlying_type_t<E>, uint8_t>;
+
+template <VocabularyKind E>
+constexpr uint8_t ordinal(E value) {
+  return static_cast<uint8_t>(value);
+}
+
+// The value of an ordinal as the files store it: only its low byte counts, and no range check.
+template <VocabularyKind E>
+constexpr E fromOrdinal(int64_t ordinal) {
+  return static_cast<E>(static_cast<uint8_t>(ordinal & 0xff));
+}
+
+// The ordinal in decimal, as the files write it.
+template <VocabularyKind E>
+std::string ordinalText(E value) {
+  return std::to_string(ordinal(value));
+}
+
+// Integer conversion of an ordinal's stored text; its low byte is the ordinal. Throws ConvertError
+// naming the type.
 uint8_t ordinalFromString(const std::string& text, const char* typeName);
 
-// Common state and text forms of every vocabulary type: just the ordinal.
-template <class Derived>
-class Ordinal {
-public:
-  constexpr Ordinal() = default;
-  constexpr explicit Ordinal(uint8_t ordinal) : ordinal_(ordinal) {}
+template <VocabularyKind E>
+E fromOrdinalText(const std::string& text, const char* typeName) {
+  return static_cast<E>(ordinalFromString(text, typeName));
+}
 
-  constexpr uint8_t ordinal() const { return ordinal_; }
-  constexpr void setOrdinal(uint8_t ordinal) { ordinal_ = ordinal; }
-  std::string ordinalString() const { return std::to_string(ordinal_); }
+// --- time steps ---------------------------------------------------------------------------------
 
-  friend constexpr bool operator==(Ordinal a, Ordinal b) { return a.ordinal_ == b.ordinal_; }
+enum class TimeUnit : uint8_t { Minute, Hour, Day };
+constexpr int kTimeUnitCount = 3;
 
-protected:
-  void assignOrdinalString(const std::string& text, const char* typeName) {
-    ordinal_ = ordinalFromString(text, typeName);
-  }
+std::string toString(TimeUnit unit);    // "分", "時", "日"
+std::string spanText(TimeUnit unit);    // "分", "時間", "日"
+int32_t minutesPerUnit(TimeUnit unit);  // 1, 60, 1440
 
-  uint8_t ordinal_ = 0;
+// The length of one bar, named by unit and count: M30 is thirty minutes, D7 a week.
+enum class TimeStep : uint8_t { M1, M2, M5, M10, M30, H1, H2, H6, H12, D1, D2, D7, D15, D30 };
+constexpr int kTimeStepCount = 14;
+
+TimeUnit timeUnitOf(TimeStep step);
+int32_t timeValueOf(TimeStep step);         // the count of units: 30 for M30
+int32_t minutesOf(TimeStep step);           // minutes per bar
+std::string toCandleString(TimeStep step);  // "1時間足"
+std::string toString(TimeStep step);        // span text "1時間", part of price file names
+
+// --- the answer ---------------------------------------------------------------------------------
+
+enum class Position : uint8_t { Long, Short, Stay, Undefined };
+constexpr int kPositionCount = 4;
+
+std::string toString(Position position);  // "Long", "Short", "Stay", "Undefined"; "" outside
+
+// --- indicators and extra lines -----------------------------------------------------------------
+
+// The period an indicator is computed over: six counted in bars, ten in days.
+enum class CalcPeriod : uint8_t {
+  Bars5,
+  Bars10,
+  Bars20,
+  Bars40,
+  Bars80,
+  Bars160,
+  Days1,
+  Days2,
+  Days3,
+  Days5,
+  Days10,
+  Days30,
+  Days60,
+  Days120,
+  Days360,
+  Days720,
 };
+constexpr int kCalcPeriodCount = 16;
 
-class TimeUnit : public Ordinal<TimeUnit> {
-public:
-  using Ordinal::Ordinal;
-  static constexpr int kCount = 3;
-  std::string toString() const;    // "分", "時", "日"
-  std::string spanText() const;    // "分", "時間", "日"
-  int32_t minutesPerUnit() const;  // 1, 60, 1440; reports "TimeStep.minute" outside
+std::string toString(CalcPeriod period);  // "5 Bar" … "720 日"
+bool isBarPeriod(CalcPeriod period);
+int32_t periodValue(CalcPeriod period);  // the count: bars or days
+
+// The quantity one indicator value file holds. The reserved kinds have files of no quantity the
+// program reads.
+enum class CalcValueType : uint8_t {
+  Close,
+  Reserved1,
+  Reserved2,
+  StdDev,
+  CloseMinusAverage,
+  CloseMinusMaximum,
+  CloseMinusMinimum,
+  Reserved7,
 };
+constexpr int kCalcValueTypeCount = 8;
 
-class TimeStep : public Ordinal<TimeStep> {
-public:
-  using Ordinal::Ordinal;
-  static constexpr int kCount = 14;
-  void setOrdinalString(const std::string& text) { assignOrdinalString(text, "TimeStep"); }
+// The periods a kind has: 0 none, 1 bar periods, 2 all periods.
+int periodGroup(CalcValueType type);
 
-  TimeUnit timeUnit() const;
-  int32_t timeValue() const;
-  std::string timeValueString() const;
-  int32_t minute() const;              // minutes per bar
-  std::string toCandleString() const;  // "1時間足"
-  std::string toString() const;        // span text "1時間", part of price file names
+// One drawable line; the bands are the moving average plus or minus 1 to 3 standard deviations.
+enum class LineType : uint8_t {
+  Close,
+  MovingAverage,
+  Minimum,
+  Maximum,
+  UpperBand1,
+  UpperBand2,
+  UpperBand3,
+  LowerBand1,
+  LowerBand2,
+  LowerBand3,
 };
+constexpr int kLineTypeCount = 10;
 
-class Position : public Ordinal<Position> {
-public:
-  using Ordinal::Ordinal;
-  static constexpr int kCount = 4;
-  static constexpr uint8_t Long = 0, Short = 1, Stay = 2, Undefined = 3;
-  void setOrdinalString(const std::string& text) { assignOrdinalString(text, "Position"); }
-  std::string toString() const;  // "Long", "Short", "Stay", "Undefined"; "" (no report) outside
+// The kinds of extra line chart the user can lay over the candles; the bands draw two lines.
+enum class ChartValueType : uint8_t { Close, MovingAverage, Minimum, Maximum, Band1, Band2, Band3 };
+constexpr int kChartValueTypeCount = 7;
+
+std::string toString(ChartValueType type);  // "終値", "移動平均±1SD", …
+bool isTwoLines(ChartValueType type);
+LineType firstLine(ChartValueType type);
+LineType secondLine(ChartValueType type);  // the bands only; throws for the others
+int periodGroup(ChartValueType type);
+
+enum class ChartColor : uint8_t {
+  Aqua,
+  Blue,
+  Cream,
+  Fuchsia,
+  Green,
+  Lime,
+  Maroon,
+  MoneyGreen,
+  Navy,
+  Olive,
+  Purple,
+  Red,
+  SkyBlue,
+  Teal,
+  Yellow,
 };
+constexpr int kChartColorCount = 15;
 
-class CalcPeriod : public Ordinal<CalcPeriod> {
-public:
-  using Ordinal::Ordinal;
-  static constexpr int kCount = 16;
-  std::string toString() const;  // "5 Bar" … "720 日"
-  bool isBarPeriod() const;      // ordinals 0 to 5
-  int32_t periodValue() const;   // the count: bars or days
-};
+Rgb toRgb(ChartColor color);
 
-class CalcValueType : public Ordinal<CalcValueType> {
-public:
-  using Ordinal::Ordinal;
-  static constexpr int kCount = 8;
-  static constexpr uint8_t Close = 0, StdDev = 3, CloseMinusAverage = 4, CloseMinusMaximum = 5, CloseMinusMinimum = 6;
-  int periodGroup() const;  // 0 none, 1 bar periods, 2 all periods
-};
+// --- the score board's time steps ---------------------------------------------------------------
 
-// One drawable line: 0 close, 1 moving average, 2 minimum, 3 maximum, 4–6 MA + 1..3 SD,
-// 7–9 MA − 1..3 SD.
-class LineType : public Ordinal<LineType> {
-public:
-  using Ordinal::Ordinal;
-  static constexpr int kCount = 10;
-};
+// The six time steps the score board keeps figures for.
+enum class ScoreTimeScale : uint8_t { M1, M5, M30, H1, H6, D1 };
+constexpr int kScoreTimeScaleCount = 6;
 
-class ChartValueType : public Ordinal<ChartValueType> {
-public:
-  using Ordinal::Ordinal;
-  static constexpr int kCount = 7;
-  std::string toString() const;
-  bool isTwoLines() const;
-  LineType firstLine() const;
-  LineType secondLine() const;  // two-line kinds only; reports for the others
-  int periodGroup() const;
-};
-
-class ChartColor : public Ordinal<ChartColor> {
-public:
-  using Ordinal::Ordinal;
-  static constexpr int kCount = 15;
-  Rgb color() const;
-};
-
-class ScoreTimeScale : public Ordinal<ScoreTimeScale> {
-public:
-  using Ordinal::Ordinal;
-  static constexpr int kCount = 6;
-  TimeStep toTimeStep() const;
-};
-
-// Time step ordinal 0, 2, 4, 5, 7, 9 → score time step ordinal 0..5; nothing for any other step.
-std::optional<int32_t> scoreTimeScaleOfTimeStep(int32_t timeStepSerial);
+// The step of a score time scale; M1 outside the six.
+TimeStep toTimeStep(ScoreTimeScale scale);
+// The score time scale of a step; nothing for the steps the score board does not keep.
+std::optional<ScoreTimeScale> scoreTimeScaleOf(TimeStep step);
 
 // --- bar grid: every bar starts on a grid of its step anchored at 2007-01-01 00:00 ------------
 constexpr int32_t kGridOrigin = 3682080;  // MinuteTime of 2007-01-01 00:00

@@ -32,7 +32,7 @@ bool hasUsablePriceFile(Pair pair, TimeStep step) {
     return false;
   }
   if (!(header.pair == pair) || !(header.timeStep == step) || header.lastTime < header.firstTime) return false;
-  const int64_t records = (int64_t(header.lastTime) - header.firstTime) / step.minute() + 1;
+  const int64_t records = (int64_t(header.lastTime) - header.firstTime) / minutesOf(step) + 1;
   if (size < (int64_t(kPriceHeaderRecords) + records) * kPriceRecordSize) return false;
   return PracticeEngine::chartStartRange(step, header.firstTime, header.lastTime).has_value();
 }
@@ -40,15 +40,14 @@ bool hasUsablePriceFile(Pair pair, TimeStep step) {
 // The indicator files the extra line charts read: the close, and the others for each period their
 // kind takes.
 bool hasIndicatorFiles(Pair pair, TimeStep step) {
-  const uint8_t types[] = {CalcValueType::Close, CalcValueType::StdDev, CalcValueType::CloseMinusAverage,
-                           CalcValueType::CloseMinusMaximum, CalcValueType::CloseMinusMinimum};
+  const CalcValueType types[] = {CalcValueType::Close, CalcValueType::StdDev, CalcValueType::CloseMinusAverage,
+                                 CalcValueType::CloseMinusMaximum, CalcValueType::CloseMinusMinimum};
   constexpr int64_t kHeaderBytes = int64_t(kValueHeaderFloats) * kValueSize;
-  for (const uint8_t t : types) {
-    const CalcValueType type(t);
-    const int group = type.periodGroup();
-    const int periods = group == 0 ? 1 : group == 1 ? 6 : CalcPeriod::kCount;
+  for (const CalcValueType type : types) {
+    const int group = periodGroup(type);
+    const int periods = group == 0 ? 1 : group == 1 ? 6 : kCalcPeriodCount;
     for (int p = 0; p < periods; ++p) {
-      if (sizeOf(valueListFileName(pair, step, type, CalcPeriod(uint8_t(p)))) < kHeaderBytes) return false;
+      if (sizeOf(valueListFileName(pair, step, type, fromOrdinal<CalcPeriod>(p))) < kHeaderBytes) return false;
     }
   }
   return true;
@@ -57,37 +56,37 @@ bool hasIndicatorFiles(Pair pair, TimeStep step) {
 }  // namespace
 
 void PracticeOffer::add(Pair pair, ScoreTimeScale scale) {
-  if (pair.ordinal() < Pair::kCount && scale.ordinal() < ScoreTimeScale::kCount)
-    scales_[pair.ordinal()] |= uint8_t(1u << scale.ordinal());
+  if (ordinal(pair) < kPairCount && ordinal(scale) < kScoreTimeScaleCount)
+    scales_[ordinal(pair)] |= uint8_t(1u << ordinal(scale));
 }
 
 bool PracticeOffer::has(Pair pair, ScoreTimeScale scale) const {
-  return pair.ordinal() < Pair::kCount && scale.ordinal() < ScoreTimeScale::kCount &&
-         (scales_[pair.ordinal()] >> scale.ordinal() & 1u) != 0;
+  return ordinal(pair) < kPairCount && ordinal(scale) < kScoreTimeScaleCount &&
+         (scales_[ordinal(pair)] >> ordinal(scale) & 1u) != 0;
 }
 
-bool PracticeOffer::hasPair(Pair pair) const { return pair.ordinal() < Pair::kCount && scales_[pair.ordinal()] != 0; }
+bool PracticeOffer::hasPair(Pair pair) const { return ordinal(pair) < kPairCount && scales_[ordinal(pair)] != 0; }
 
 bool PracticeOffer::isEmpty() const { return pairs().empty(); }
 
 std::vector<Pair> PracticeOffer::pairs() const {
   std::vector<Pair> pairs;
-  for (uint8_t p = 0; p < Pair::kCount; ++p)
+  for (uint8_t p = 0; p < kPairCount; ++p)
     if (hasPair(Pair(p))) pairs.push_back(Pair(p));
   return pairs;
 }
 
 std::vector<ScoreTimeScale> PracticeOffer::scales(Pair pair) const {
   std::vector<ScoreTimeScale> scales;
-  for (uint8_t s = 0; s < ScoreTimeScale::kCount; ++s)
+  for (uint8_t s = 0; s < kScoreTimeScaleCount; ++s)
     if (has(pair, ScoreTimeScale(s))) scales.push_back(ScoreTimeScale(s));
   return scales;
 }
 
 PracticeChoice PracticeOffer::resolve(int pairOrdinal, int scaleOrdinal) const {
   const auto inRange = [](int value, int count) { return value >= 0 && value < count; };
-  if (inRange(pairOrdinal, Pair::kCount) && inRange(scaleOrdinal, ScoreTimeScale::kCount)) {
-    const PracticeChoice stored{Pair(uint8_t(pairOrdinal)), ScoreTimeScale(uint8_t(scaleOrdinal))};
+  if (inRange(pairOrdinal, kPairCount) && inRange(scaleOrdinal, kScoreTimeScaleCount)) {
+    const PracticeChoice stored{fromOrdinal<Pair>(pairOrdinal), fromOrdinal<ScoreTimeScale>(scaleOrdinal)};
     if (has(stored.pair, stored.scale)) return stored;
   }
   if (has(kDefaultPracticeChoice.pair, kDefaultPracticeChoice.scale) || isEmpty()) return kDefaultPracticeChoice;
@@ -103,9 +102,9 @@ bool hasPracticeData(Pair pair, TimeStep step) {
 
 PracticeOffer findPracticeData() {
   PracticeOffer offer;
-  for (uint8_t p = 0; p < Pair::kCount; ++p)
-    for (uint8_t s = 0; s < ScoreTimeScale::kCount; ++s)
-      if (hasPracticeData(Pair(p), ScoreTimeScale(s).toTimeStep())) offer.add(Pair(p), ScoreTimeScale(s));
+  for (uint8_t p = 0; p < kPairCount; ++p)
+    for (uint8_t s = 0; s < kScoreTimeScaleCount; ++s)
+      if (hasPracticeData(Pair(p), toTimeStep(ScoreTimeScale(s)))) offer.add(Pair(p), ScoreTimeScale(s));
   return offer;
 }
 

@@ -13,13 +13,13 @@
 namespace candora {
 
 struct PracticeChoice {
-  Pair pair;
-  ScoreTimeScale scale;
+  Pair pair{};
+  ScoreTimeScale scale{};
   friend bool operator==(const PracticeChoice&, const PracticeChoice&) = default;
 };
 
 // The choice of the edition that always tested one pair at one scale: USDJPY, 1時間足.
-inline constexpr PracticeChoice kDefaultPracticeChoice{Pair(Pair::USDJPY), ScoreTimeScale(3)};
+inline constexpr PracticeChoice kDefaultPracticeChoice{Pair::USDJPY, ScoreTimeScale::H1};
 
 class PracticeOffer {
 public:
@@ -37,7 +37,7 @@ public:
   PracticeChoice resolve(int pairOrdinal, int scaleOrdinal) const;
 
 private:
-  std::array<uint8_t, Pair::kCount> scales_{};  // one bit per score time scale
+  std::array<uint8_t, kPairCount> scales_{};  // one bit per score time scale
 };
 
 // Whether one pair and step has everything a test and its extra line charts read in the current

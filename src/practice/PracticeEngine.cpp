@@ -42,24 +42,24 @@ bool hasEndPoints(const HistoricalData& bars, int entry, int exit) {
 }
 
 std::string noDataMessage(Pair pair, TimeStep step, const ChartStartRange& range) {
-  return "No chart with prices at its first, last and exit bar was found for " + pair.toString() + " " +
-         step.toCandleString() + " between " + formatIsoMinutes(range.earliest) + " and " +
+  return "No chart with prices at its first, last and exit bar was found for " + toString(pair) + " " +
+         toCandleString(step) + " between " + formatIsoMinutes(range.earliest) + " and " +
          formatIsoMinutes(range.latest) + " after " + std::to_string(PracticeEngine::kDrawLimit) +
          " tries. The price file \"" + historicalDataFileName(pair, step) +
          "\" may hold too few bars between these times.";
 }
 
 std::string notCandlesMessage(Pair pair, TimeStep step) {
-  return "The price file \"" + historicalDataFileName(pair, step) + "\" holds no " + pair.toString() + " " +
-         step.toCandleString() + " chart whose bars are all candles after " +
+  return "The price file \"" + historicalDataFileName(pair, step) + "\" holds no " + toString(pair) + " " +
+         toCandleString(step) + " chart whose bars are all candles after " +
          std::to_string(PracticeEngine::kDrawLimit) +
          " tries: its prices are zero or negative, or a high lies below its low, or an open or close outside them. "
          "The file is damaged; \"candora-data check\" lists its faults.";
 }
 
 std::string tooShortMessage(Pair pair, TimeStep step, const PriceFileHeader& header) {
-  return "The price file \"" + historicalDataFileName(pair, step) + "\" holds " + pair.toString() + " " +
-         step.toCandleString() + " bars from " + formatIsoMinutes(header.firstTime) + " to " +
+  return "The price file \"" + historicalDataFileName(pair, step) + "\" holds " + toString(pair) + " " +
+         toCandleString(step) + " bars from " + formatIsoMinutes(header.firstTime) + " to " +
          formatIsoMinutes(header.lastTime) + " only. A test needs " +
          std::to_string(PracticeEngine::kLongestChartBars) +
          " bars in a row: the 20 of a question and the 40 after it.";
@@ -79,7 +79,7 @@ PracticeEngine::PracticeEngine(ScoreHistory& history, ScoreStore& store, Practic
     : history_(history), store_(store), view_(view), clock_(currentDateTime) {}
 
 std::optional<ChartStartRange> PracticeEngine::chartStartRange(TimeStep step, int32_t firstTime, int32_t lastTime) {
-  const int32_t minutes = step.minute();
+  const int32_t minutes = minutesOf(step);
   if (minutes <= 0) return std::nullopt;
   const int64_t tail = int64_t(kLongestChartBars - 1) * minutes;
   if (firstTime <= kEarliestStart && int64_t(lastTime) >= int64_t(floorToTimeStep(kLatestStart, step)) + tail)
@@ -121,7 +121,7 @@ SessionRecord PracticeEngine::makeSession(Pair pair, TimeStep step, int sessionN
   session.entryRate = bars.at(entry).close;
   session.exitTime = MinuteTime(bars.at(exit).time);
   session.exitRate = bars.at(exit).close;
-  session.position = Position(Position::Undefined);
+  session.position = Position::Undefined;
   session.answerMillis = 0;
   session.sessionNo = sessionNo;
   return session;

@@ -143,7 +143,7 @@ private:
   ScoreStore& store_;
   PracticeView& view_;
   Clock clock_;
-  Pair pair_;
+  Pair pair_{};
   int sessionNo_ = 0;
   PracticeState state_ = PracticeState::Start;
   bool saveFailureShown_ = false;

@@ -5,8 +5,7 @@
 namespace candora {
 
 SoundKind chooseSound(float grossProfit, Position position) {
-  const uint8_t p = position.ordinal();
-  if (p != Position::Long && p != Position::Short) return SoundKind::Stay;
+  if (position != Position::Long && position != Position::Short) return SoundKind::Stay;
   if (!isNonZero(grossProfit)) return SoundKind::Stay;
   if (grossProfit > 0.0f) return SoundKind::Correct;
   if (grossProfit < 0.0f) return SoundKind::Wrong;

@@ -5,8 +5,8 @@ namespace candora {
 std::string questionText(const SessionRecord& session) {
   const int n = session.barsAfter();
   const std::string bars = std::to_string(n);
-  const std::string span = std::to_string(n * session.timeStep.timeValue());
-  return bars + " Bar ( " + span + " " + session.timeStep.timeUnit().spanText() + " ) 後を予想しなさい。";
+  const std::string span = std::to_string(n * timeValueOf(session.timeStep));
+  return bars + " Bar ( " + span + " " + spanText(timeUnitOf(session.timeStep)) + " ) 後を予想しなさい。";
 }
 
 std::string questionStatusLine(const SessionRecord& session) { return "   " + questionText(session); }

@@ -30,10 +30,7 @@ std::string finePercentOf(double rate) {
   return text;
 }
 
-bool isTrade(Position position) {
-  const uint8_t p = position.ordinal();
-  return p == Position::Long || p == Position::Short;
-}
+bool isTrade(Position position) { return position == Position::Long || position == Position::Short; }
 
 // Whether a gross profit won, lost or came out even, decided once per profit: every row that
 // answers with the same trade shares the verdict.
@@ -52,9 +49,9 @@ struct QuestionProfits {
 
   QuestionProfits(const SessionRecord& question, const ConversionTable& table) {
     SessionProfit profit(question, table);
-    const int64_t longPoints = grossPointsFor(question, Position(Position::Long));
-    const int64_t shortPoints = grossPointsFor(question, Position(Position::Short));
-    const int32_t spread = question.pair.spread();
+    const int64_t longPoints = grossPointsFor(question, Position::Long);
+    const int64_t shortPoints = grossPointsFor(question, Position::Short);
+    const int32_t spread = spreadOf(question.pair);
     longGross = profit.of(longPoints);
     longNet = profit.of(longPoints - spread);
     shortGross = profit.of(shortPoints);
@@ -69,7 +66,7 @@ struct QuestionProfits {
 private:
   template <typename T>
   static T pick(Position position, T ifLong, T ifShort, T otherwise) {
-    switch (position.ordinal()) {
+    switch (position) {
       case Position::Long: return ifLong;
       case Position::Short: return ifShort;
       default: return otherwise;
@@ -80,7 +77,7 @@ private:
 // CallRate::addOutcome with the verdict already known.
 void countCall(CallRate& calls, Position position, Outcome outcome) {
   if (!isTrade(position)) {
-    if (position.ordinal() == Position::Stay) calls.stayCount += 1;
+    if (position == Position::Stay) calls.stayCount += 1;
     return;
   }
   switch (outcome) {
@@ -185,7 +182,7 @@ void CallRate::addOutcome(const SessionRecord& session, const ConversionTable& t
 
 void CallRate::addOutcome(Position position, float grossProfit) {
   if (!isTrade(position)) {
-    if (position.ordinal() == Position::Stay) stayCount += 1;
+    if (position == Position::Stay) stayCount += 1;
     return;
   }
   if (isWinProfit(grossProfit)) winCount += 1;
@@ -334,8 +331,8 @@ EdgeTestShare calculateEdgeTestShare(const PracticeTest& test, int32_t historyIn
     if (isTrade(s.position) && outcome != Outcome::Even)
       share.timedCalls[static_cast<std::size_t>(share.timedCallCount++)] = {s.answerMillis, outcome == Outcome::Win};
     answer(row(EdgeStrategy::User), profits, s.position);
-    answer(row(EdgeStrategy::AlwaysLong), profits, Position(Position::Long));
-    answer(row(EdgeStrategy::AlwaysShort), profits, Position(Position::Short));
+    answer(row(EdgeStrategy::AlwaysLong), profits, Position::Long);
+    answer(row(EdgeStrategy::AlwaysShort), profits, Position::Short);
     if (const RuleAnswers rules = ruleAnswersTo(readCloses, s); rules.known) {
       answer(row(EdgeStrategy::Momentum), profits, rules.momentum);
       answer(row(EdgeStrategy::Contrarian), profits, rules.contrarian);

@@ -60,12 +60,14 @@ void PracticeTest::calculate(const ConversionTable& table) {
   net.computeFigures(answered);
 }
 
-PracticeTest& PracticeTestList::at(int index) const {
+const PracticeTest& PracticeTestList::at(int index) const {
   if (index < 0 || index >= count())
     throw IndexError("Test " + std::to_string(index) + " is outside the history of " + std::to_string(count()) +
                      " tests");
   return *items_[static_cast<std::size_t>(index)];
 }
+
+PracticeTest& PracticeTestList::at(int index) { return const_cast<PracticeTest&>(std::as_const(*this).at(index)); }
 
 PracticeTest& PracticeTestList::add(std::unique_ptr<PracticeTest> test) {
   if (!test) throw IndexError("No test to add to the history");

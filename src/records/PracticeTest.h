@@ -25,8 +25,8 @@ public:
   // Sessions come numbered 1..20 and unanswered; everything else is zero until the creator fills it.
   PracticeTest();
 
-  TimeStep timeStep;
-  Pair pair;
+  TimeStep timeStep{};
+  Pair pair{};
   DateTime testDateTime = 0.0;
 
   // Statistics of the answered sessions; written only by calculate.
@@ -51,19 +51,45 @@ public:
   void calculate(const ConversionTable& table);
 };
 
+// The tests of a history, oldest first. Each test keeps its place in memory while the list lives,
+// so the engine and the views may hold on to one; only a list held mutably hands out mutable tests.
 class PracticeTestList {
 public:
+  class const_iterator {
+  public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = PracticeTest;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const PracticeTest*;
+    using reference = const PracticeTest&;
+
+    const_iterator() = default;
+    explicit const_iterator(std::vector<std::unique_ptr<PracticeTest>>::const_iterator at) : at_(at) {}
+    reference operator*() const { return **at_; }
+    pointer operator->() const { return at_->get(); }
+    const_iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    const_iterator operator++(int) { return const_iterator(at_++); }
+    friend bool operator==(const const_iterator&, const const_iterator&) = default;
+
+  private:
+    std::vector<std::unique_ptr<PracticeTest>>::const_iterator at_;
+  };
+
   int count() const { return static_cast<int>(items_.size()); }
   bool isEmpty() const { return items_.empty(); }
   // 0-based; throws IndexError outside the list.
-  PracticeTest& at(int index) const;
+  const PracticeTest& at(int index) const;
+  PracticeTest& at(int index);
   // Takes ownership and returns the test now in the list.
   PracticeTest& add(std::unique_ptr<PracticeTest> test);
   // Frees every test and empties the list.
   void clearAll() { items_.clear(); }
 
-  auto begin() const { return items_.begin(); }
-  auto end() const { return items_.end(); }
+  const_iterator begin() const { return const_iterator(items_.begin()); }
+  const_iterator end() const { return const_iterator(items_.end()); }
 
 private:
   std::vector<std::unique_ptr<PracticeTest>> items_;

@@ -11,7 +11,7 @@ namespace candora {
 
 const HistoricalData& QuestionBarsStore::answerBars(const SessionRecord& session) {
   const int32_t barsAfter = session.barsAfter();
-  const Key key{session.pair.ordinal(), session.timeStep.ordinal(), session.chartStartTime.serial(), barsAfter};
+  const Key key{ordinal(session.pair), ordinal(session.timeStep), session.chartStartTime.serial(), barsAfter};
   if (const auto found = known_.find(key); found != known_.end()) return found->second;
   HistoricalData bars;
   bars.load(session.pair, session.timeStep, session.chartStartTime.serial(), kQuestionBars + barsAfter);
@@ -25,7 +25,7 @@ void QuestionBarsStore::clear() {
 }
 
 const QuestionBarsStore::Series& QuestionBarsStore::seriesOf(Pair pair, TimeStep step) {
-  const std::pair<uint8_t, uint8_t> key{pair.ordinal(), step.ordinal()};
+  const std::pair<uint8_t, uint8_t> key{ordinal(pair), ordinal(step)};
   if (const auto found = series_.find(key); found != series_.end()) return found->second;
   Series series;
   const std::string fileName = historicalDataFileName(pair, step);

@@ -17,9 +17,9 @@ std::optional<int32_t> closeAt(Pair pair, TimeStep step, int32_t time) {
 }
 
 Position oppositeOf(Position position) {
-  switch (position.ordinal()) {
-    case Position::Long: return Position(Position::Short);
-    case Position::Short: return Position(Position::Long);
+  switch (position) {
+    case Position::Long: return Position::Short;
+    case Position::Short: return Position::Long;
     default: return position;
   }
 }
@@ -41,15 +41,15 @@ std::optional<QuestionCloses> readQuestionClosesFromPriceFile(const SessionRecor
 }
 
 Position momentumPosition(const QuestionCloses& closes) {
-  if (closes.last > closes.first) return Position(Position::Long);
-  if (closes.last < closes.first) return Position(Position::Short);
-  return Position(Position::Stay);
+  if (closes.last > closes.first) return Position::Long;
+  if (closes.last < closes.first) return Position::Short;
+  return Position::Stay;
 }
 
 Position contrarianPosition(const QuestionCloses& closes) { return oppositeOf(momentumPosition(closes)); }
 
 std::optional<QuestionCloses> QuestionClosesCache::read(const SessionRecord& session) {
-  const Key key{session.pair.ordinal(), session.timeStep.ordinal(), session.chartStartTime.serial(),
+  const Key key{ordinal(session.pair), ordinal(session.timeStep), session.chartStartTime.serial(),
                 session.entryTime.serial()};
   const auto found = known_.find(key);
   if (found != known_.end()) return found->second;

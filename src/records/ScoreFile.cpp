@@ -51,17 +51,17 @@ void appendDateAndTime(std::string& out, DateTime value) {
 
 void appendLine(std::string& out, const PracticeTest& test) {
   appendDateAndTime(out, test.testDateTime);
-  appendInt(out, test.pair.ordinal());
-  appendInt(out, test.timeStep.ordinal());
+  appendInt(out, ordinal(test.pair));
+  appendInt(out, ordinal(test.timeStep));
   for (const SessionRecord& s : test.sessions) {
-    appendInt(out, s.pair.ordinal());
-    appendInt(out, s.timeStep.ordinal());
+    appendInt(out, ordinal(s.pair));
+    appendInt(out, ordinal(s.timeStep));
     appendInt(out, s.chartStartTime.serial());
     appendInt(out, s.entryTime.serial());
     appendInt(out, s.exitTime.serial());
     appendInt(out, s.entryRate);
     appendInt(out, s.exitRate);
-    appendInt(out, s.position.ordinal());
+    appendInt(out, ordinal(s.position));
     appendInt(out, s.answerMillis);
   }
   out.pop_back();  // the separator after the last field
@@ -237,8 +237,8 @@ std::string formatScoreLine(const PracticeTest& test) {
 std::string formatScoreFile(const PracticeTestList& results) {
   std::string text;
   text.reserve(static_cast<std::size_t>(results.count()) * 1200);
-  for (const auto& test : results) {
-    appendLine(text, *test);
+  for (const PracticeTest& test : results) {
+    appendLine(text, test);
     text += "\r\n";
   }
   return text;
@@ -248,19 +248,19 @@ std::unique_ptr<PracticeTest> parseScoreLine(std::string_view line) {
   LineReader reader(line);
   auto test = std::make_unique<PracticeTest>();
   test->testDateTime = reader.dateTime();
-  test->pair = Pair(reader.ordinal(Pair::kCount));
-  test->timeStep = TimeStep(reader.ordinal(TimeStep::kCount));
+  test->pair = fromOrdinal<Pair>(reader.ordinal(kPairCount));
+  test->timeStep = fromOrdinal<TimeStep>(reader.ordinal(kTimeStepCount));
   for (int k = 1; k <= kSessionCount; ++k) {
     SessionRecord& s = test->session(k);
     s.sessionNo = k;
-    s.pair = Pair(reader.ordinal(Pair::kCount));
-    s.timeStep = TimeStep(reader.ordinal(TimeStep::kCount));
+    s.pair = fromOrdinal<Pair>(reader.ordinal(kPairCount));
+    s.timeStep = fromOrdinal<TimeStep>(reader.ordinal(kTimeStepCount));
     s.chartStartTime = reader.serial();
     s.entryTime = reader.serial();
     s.exitTime = reader.serial();
     s.entryRate = reader.integer();
     s.exitRate = reader.integer();
-    s.position = Position(reader.ordinal(Position::kCount));
+    s.position = fromOrdinal<Position>(reader.ordinal(kPositionCount));
     s.answerMillis = reader.integer();
   }
   return test;

@@ -20,7 +20,11 @@ PracticeTest& ScoreHistory::addTestResult(std::unique_ptr<PracticeTest> test) {
   return added;
 }
 
-PracticeTest* ScoreHistory::currentTestResult() const {
+const PracticeTest* ScoreHistory::currentTestResult() const {
+  return results_.isEmpty() ? nullptr : &results_.at(results_.count() - 1);
+}
+
+PracticeTest* ScoreHistory::currentTestResult() {
   return results_.isEmpty() ? nullptr : &results_.at(results_.count() - 1);
 }
 
@@ -44,14 +48,14 @@ void ScoreHistory::calculate() {
   clearStatistics();
   std::array<float, kBarsAfterGroupCount> barsSum{};
 
-  for (const auto& item : results_) {
-    PracticeTest& test = *item;
+  for (int i = 0; i < results_.count(); ++i) {
+    PracticeTest& test = results_.at(i);
     if (!test.isComplete()) continue;
     test.calculate(table_);
 
-    const auto p = static_cast<std::size_t>(test.pair.ordinal());
+    const auto p = static_cast<std::size_t>(ordinal(test.pair));
     // A step the score board has no column for (only an edited file holds one) counts in the first.
-    const auto s = static_cast<std::size_t>(scoreTimeScaleOfTimeStep(test.timeStep.ordinal()).value_or(0));
+    const auto s = static_cast<std::size_t>(ordinal(scoreTimeScaleOf(test.timeStep).value_or(ScoreTimeScale::M1)));
     // A pair outside the tables cannot be stored or read back, so it has no cell to fall in.
     if (p < pairRows.size()) pairRows[p].timeScaleCells[s].addTest(test);
 

@@ -29,14 +29,15 @@ public:
   Tally net;
   // The gross win sum over the traded movement of every complete test.
   float evaluation = 0.0f;
-  std::array<ScoreRow, Pair::kCount> pairRows{};
+  std::array<ScoreRow, kPairCount> pairRows{};
   ScoreRow allPairsRow;
   std::array<float, kBarsAfterGroupCount> barsAfterEvaluation{};
 
   // Evaluates the test, appends it as the current test and recomputes the statistics.
   PracticeTest& addTestResult(std::unique_ptr<PracticeTest> test);
   // The last test, or nullptr for an empty history.
-  PracticeTest* currentTestResult() const;
+  const PracticeTest* currentTestResult() const;
+  PracticeTest* currentTestResult();
   bool hasUnfinishedTest() const;
   // Recomputes every statistic from the complete tests, evaluating each of them again.
   void calculate();

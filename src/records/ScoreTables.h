@@ -24,7 +24,7 @@ struct ScoreCell {
 };
 
 struct ScoreRow {
-  std::array<ScoreCell, ScoreTimeScale::kCount> timeScaleCells{};
+  std::array<ScoreCell, kScoreTimeScaleCount> timeScaleCells{};
   ScoreCell total;
 };
 

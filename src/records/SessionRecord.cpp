@@ -4,7 +4,7 @@ namespace candora {
 
 // Points computed wide so that absurd rates from an edited file cannot overflow.
 int64_t grossPointsFor(const SessionRecord& session, Position position) {
-  switch (position.ordinal()) {
+  switch (position) {
     case Position::Long: return static_cast<int64_t>(session.exitRate) - session.entryRate;
     case Position::Short: return static_cast<int64_t>(session.entryRate) - session.exitRate;
     default: return 0;
@@ -12,9 +12,8 @@ int64_t grossPointsFor(const SessionRecord& session, Position position) {
 }
 
 int64_t netPointsFor(const SessionRecord& session, Position position) {
-  const uint8_t p = position.ordinal();
-  const bool traded = p == Position::Long || p == Position::Short;
-  return traded ? grossPointsFor(session, position) - session.pair.spread() : 0;
+  const bool traded = position == Position::Long || position == Position::Short;
+  return traded ? grossPointsFor(session, position) - spreadOf(session.pair) : 0;
 }
 
 // Points × rate factor × the yen factor rounded to single, carried in extended precision and rounded
@@ -24,7 +23,7 @@ float SessionProfit::of(int64_t points) {
   if (points == 0) return 0.0f;
   if (!looked_) {
     yenFactor_ = static_cast<float>(table_.yenRate(session_.pair, session_.exitTime.serial(), session_.exitRate));
-    rateFactor_ = session_.pair.rateFactor();
+    rateFactor_ = rateFactorOf(session_.pair);
     looked_ = true;
   }
   const long double product = static_cast<long double>(points) * static_cast<long double>(rateFactor_) * yenFactor_;
@@ -33,7 +32,7 @@ float SessionProfit::of(int64_t points) {
 
 int32_t SessionRecord::barsAfter() const { return sessionNoToBarsAfter(sessionNo); }
 
-bool SessionRecord::isAnswered() const { return position.ordinal() != Position::Undefined; }
+bool SessionRecord::isAnswered() const { return position != Position::Undefined; }
 
 int32_t SessionRecord::grossPoints() const { return static_cast<int32_t>(grossPointsFor(*this, position)); }
 
@@ -54,8 +53,8 @@ bool SessionRecord::isNetWin(const ConversionTable& table) const { return isWinP
 bool SessionRecord::isNetLoss(const ConversionTable& table) const { return isLossProfit(netProfit(table)); }
 bool SessionRecord::isNetEven(const ConversionTable& table) const { return isEvenProfit(netProfit(table)); }
 
-std::string SessionRecord::entryRateString() const { return pair.rateToString(entryRate); }
+std::string SessionRecord::entryRateString() const { return rateToString(pair, entryRate); }
 
-std::string SessionRecord::exitRateString() const { return pair.rateToString(exitRate); }
+std::string SessionRecord::exitRateString() const { return rateToString(pair, exitRate); }
 
 }  // namespace candora

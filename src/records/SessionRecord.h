@@ -15,8 +15,8 @@
 namespace candora {
 
 struct SessionRecord {
-  Pair pair;
-  TimeStep timeStep;
+  Pair pair{};
+  TimeStep timeStep{};
   int32_t entryRate = 0;
   MinuteTime entryTime;
   int32_t answerMillis = 0;

@@ -22,7 +22,7 @@ std::string withThousands(int64_t value) {
 }  // namespace
 
 std::string answerText(Position position) {
-  switch (position.ordinal()) {
+  switch (position) {
     case Position::Long: return "LONG";
     case Position::Short: return "SHORT";
     case Position::Stay: return "STAY";
@@ -48,8 +48,8 @@ std::string figuresLine(const SessionRecord& session, const ConversionTable& tab
 }
 
 std::string testLine(const PracticeTest& test) {
-  return formatIsoMinutes(dateTimeToMinutes(test.testDateTime)) + " · " + test.pair.toString() + " · " +
-         test.timeStep.toString();
+  return formatIsoMinutes(dateTimeToMinutes(test.testDateTime)) + " · " + toString(test.pair) + " · " +
+         toString(test.timeStep);
 }
 
 std::string totalsLine(const PracticeTest& test) {

@@ -14,8 +14,8 @@ namespace candora {
 namespace sl = score_layout;
 
 static_assert(sl::kSessionColumns * sl::kSessionRows == kSessionCount);
-static_assert(sl::kTableRows == Pair::kCount && sl::kTableColumns == ScoreTimeScale::kCount);
-static_assert(sl::kPairLanes.count == Pair::kCount && sl::kTimeScaleLanes.count == ScoreTimeScale::kCount &&
+static_assert(sl::kTableRows == kPairCount && sl::kTableColumns == kScoreTimeScaleCount);
+static_assert(sl::kPairLanes.count == kPairCount && sl::kTimeScaleLanes.count == kScoreTimeScaleCount &&
               sl::kBarsAfterLanes.count == kBarsAfterGroupCount);
 
 namespace {
@@ -128,8 +128,8 @@ DigitColor ratingRow(float average) {
 
 template <typename Cell>
 void forEachCell(const ScoreHistory& history, Cell cell) {
-  for (int s = 0; s < ScoreTimeScale::kCount; ++s)
-    for (int p = 0; p < Pair::kCount; ++p) cell(s, p, history.pairRows[std::size_t(p)].timeScaleCells[std::size_t(s)]);
+  for (int s = 0; s < kScoreTimeScaleCount; ++s)
+    for (int p = 0; p < kPairCount; ++p) cell(s, p, history.pairRows[std::size_t(p)].timeScaleCells[std::size_t(s)]);
 }
 
 // --- bar charts -----------------------------------------------------------------------------------------
@@ -223,7 +223,7 @@ void drawMaxProfit(Bitmap32& canvas, const ScoreHistory& history, const ScoreShe
 
 void drawPair(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor) {
   startFrom(canvas, sheets.pictures().pairImage);
-  for (int i = 0; i < Pair::kCount; ++i) {
+  for (int i = 0; i < kPairCount; ++i) {
     drawBarAt(canvas, sl::kPairLanes, i, history.pairRows[std::size_t(i)].total.averageEvaluation(), barColor,
               sheets.scale);
   }
@@ -231,7 +231,7 @@ void drawPair(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& 
 
 void drawTimeScale(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor) {
   startFrom(canvas, sheets.pictures().timeStepImage);
-  for (int i = 0; i < ScoreTimeScale::kCount; ++i) {
+  for (int i = 0; i < kScoreTimeScaleCount; ++i) {
     drawBarAt(canvas, sl::kTimeScaleLanes, i, history.allPairsRow.timeScaleCells[std::size_t(i)].averageEvaluation(),
               barColor, sheets.scale);
   }

@@ -72,12 +72,12 @@ ExtraChartsDialog::ExtraChartsDialog(QWidget* parent)
   setPalette(p);
   buildControls();
   // The constructor: the boxes hold every kind and period, the first of each selected.
-  for (int i = 0; i < ChartValueType::kCount; ++i)
-    chartKindList_->addItem(QString::fromStdString(ChartValueType(uint8_t(i)).toString()));
-  for (int i = 0; i < CalcPeriod::kCount; ++i) {
-    const CalcPeriod period(static_cast<uint8_t>(i));
-    periodListAll_->addItem(QString::fromStdString(period.toString()));
-    if (period.isBarPeriod()) periodListBarOnly_->addItem(QString::fromStdString(period.toString()));
+  for (int i = 0; i < kChartValueTypeCount; ++i)
+    chartKindList_->addItem(QString::fromStdString(toString(fromOrdinal<ChartValueType>(i))));
+  for (int i = 0; i < kCalcPeriodCount; ++i) {
+    const CalcPeriod period = fromOrdinal<CalcPeriod>(i);
+    periodListAll_->addItem(QString::fromStdString(toString(period)));
+    if (isBarPeriod(period)) periodListBarOnly_->addItem(QString::fromStdString(toString(period)));
   }
   chartKindList_->setCurrentIndex(0);
   periodListAll_->setCurrentIndex(0);
@@ -170,7 +170,7 @@ void ExtraChartsDialog::setSetupList(LineChartSetupList* list) {
 int ExtraChartsDialog::selectedChartValueType() const { return chartKindList_->currentIndex(); }
 
 int ExtraChartsDialog::selectedCalcPeriod() const {
-  switch (ChartValueType(uint8_t(selectedChartValueType())).periodGroup()) {
+  switch (periodGroup(fromOrdinal<ChartValueType>(selectedChartValueType()))) {
     case 1: return periodListBarOnly_->currentIndex();
     case 2: return periodListAll_->currentIndex();
     default: return 0;
@@ -179,14 +179,14 @@ int ExtraChartsDialog::selectedCalcPeriod() const {
 
 void ExtraChartsDialog::selectChartValueType(int value) {
   chartKindList_->setCurrentIndex(value);
-  const int group = ChartValueType(uint8_t(value)).periodGroup();
+  const int group = periodGroup(fromOrdinal<ChartValueType>(value));
   periodListBarOnly_->setVisible(group == 1);
   periodListAll_->setVisible(group == 2);
   updateSelectedSetup();
 }
 
 void ExtraChartsDialog::selectCalcPeriod(int value) {
-  switch (ChartValueType(uint8_t(selectedChartValueType())).periodGroup()) {
+  switch (periodGroup(fromOrdinal<ChartValueType>(selectedChartValueType()))) {
     case 1: periodListBarOnly_->setCurrentIndex(value); break;
     case 2: periodListAll_->setCurrentIndex(value); break;
     default: break;
@@ -197,8 +197,8 @@ void ExtraChartsDialog::selectCalcPeriod(int value) {
 void ExtraChartsDialog::updateSelectedSetup() {
   const int selected = selectedListIndex();
   if (!list_ || selected < 0) return;
-  list_->setItem(selected, ChartValueType(uint8_t(selectedChartValueType())),
-                 CalcPeriod(uint8_t(selectedCalcPeriod())));
+  list_->setItem(selected, fromOrdinal<ChartValueType>(selectedChartValueType()),
+                 fromOrdinal<CalcPeriod>(selectedCalcPeriod()));
   refreshList();
 }
 
@@ -211,8 +211,8 @@ void ExtraChartsDialog::loadSelectedSetup() {
   const int selected = selectedListIndex();
   if (!list_ || selected < 0) return;
   const LineChartSetupRecord setup = list_->at(selected);
-  selectChartValueType(setup.chartValueType.ordinal());
-  selectCalcPeriod(setup.calcPeriod.ordinal());
+  selectChartValueType(ordinal(setup.chartValueType));
+  selectCalcPeriod(ordinal(setup.calcPeriod));
 }
 
 void ExtraChartsDialog::refreshList() {
@@ -234,7 +234,7 @@ void ExtraChartsDialog::redraw() {
 
 void ExtraChartsDialog::onAddClicked() {
   if (!list_) return;
-  list_->add(ChartValueType(uint8_t(selectedChartValueType())), CalcPeriod(uint8_t(selectedCalcPeriod())));
+  list_->add(fromOrdinal<ChartValueType>(selectedChartValueType()), fromOrdinal<CalcPeriod>(selectedCalcPeriod()));
   refreshList();
   redraw();
 }

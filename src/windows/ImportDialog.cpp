@@ -30,8 +30,8 @@ constexpr ZoneChoice kZones[] = {
 ImportDialog::ImportDialog(const QString& fileName, std::optional<Pair> proposed, QWidget* parent)
     : QDialog(parent), pairList_(new QComboBox(this)), zoneList_(new QComboBox(this)) {
   setWindowTitle(QStringLiteral("Import price data — Candora"));
-  for (uint8_t p = 0; p < Pair::kCount; ++p) pairList_->addItem(QString::fromStdString(Pair(p).toString()), p);
-  pairList_->setCurrentIndex(proposed ? pairList_->findData(proposed->ordinal()) : -1);
+  for (uint8_t p = 0; p < kPairCount; ++p) pairList_->addItem(QString::fromStdString(toString(Pair(p))), p);
+  pairList_->setCurrentIndex(proposed ? pairList_->findData(ordinal(*proposed)) : -1);
   pairList_->setToolTip(QStringLiteral("The pair the file's bars belong to"));
   zoneList_->setEditable(true);
   for (const ZoneChoice& z : kZones) zoneList_->addItem(QString::fromUtf8(z.zone), QString::fromUtf8(z.what));
@@ -57,7 +57,7 @@ ImportDialog::ImportDialog(const QString& fileName, std::optional<Pair> proposed
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-Pair ImportDialog::pair() const { return Pair(uint8_t(pairList_->currentData().toInt())); }
+Pair ImportDialog::pair() const { return fromOrdinal<Pair>(pairList_->currentData().toInt()); }
 
 std::string ImportDialog::timeZone() const {
   const std::string zone = zoneList_->currentText().trimmed().toStdString();

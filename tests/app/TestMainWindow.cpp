@@ -38,8 +38,8 @@ void settle() {
 
 PracticeOffer everything() {
   PracticeOffer offer;
-  for (uint8_t p = 0; p < Pair::kCount; ++p)
-    for (uint8_t s = 0; s < ScoreTimeScale::kCount; ++s) offer.add(Pair(p), ScoreTimeScale(s));
+  for (uint8_t p = 0; p < kPairCount; ++p)
+    for (uint8_t s = 0; s < kScoreTimeScaleCount; ++s) offer.add(Pair(p), ScoreTimeScale(s));
   return offer;
 }
 

@@ -51,7 +51,7 @@ void choose(QComboBox* list, const char* text) {
 // What the lists should hold: the offer of the folder, in the lists' words.
 std::vector<std::string> offeredPairs() {
   std::vector<std::string> names;
-  for (const Pair p : findPracticeData().pairs()) names.push_back(p.toString());
+  for (const Pair p : findPracticeData().pairs()) names.push_back(toString(p));
   return names;
 }
 
@@ -117,8 +117,8 @@ TEST(PairChoiceTest, ListsOfferTheDataAndEnterStaysStartWhileAChoiceSurvivesARes
     pressKey(scales, Qt::Key_Return);
     ASSERT_EQ(program.main.page(), MainPage::Question);
     const PracticeTest* test = program.history()->currentTestResult();
-    EXPECT_EQ(test->pair.toString(), "EURUSD");
-    EXPECT_EQ(test->timeStep.toCandleString(), "6時間足");
+    EXPECT_EQ(toString(test->pair), "EURUSD");
+    EXPECT_EQ(toCandleString(test->timeStep), "6時間足");
     answerAll(program, Qt::Key_Space);
     EXPECT_EQ(program.main.page(), MainPage::Start);
     program.main.close();
@@ -165,8 +165,8 @@ TEST(PairChoiceTest, AnImportedPairIsPractisedAndRatedInItsOwnCell) {
   ASSERT_EQ(program.main.page(), MainPage::Start);
 
   const PracticeTest& test = *program.history()->currentTestResult();
-  EXPECT_EQ(test.pair.toString(), "EURUSD");
-  EXPECT_EQ(test.timeStep.toCandleString(), "30分足");
+  EXPECT_EQ(toString(test.pair), "EURUSD");
+  EXPECT_EQ(toCandleString(test.timeStep), "30分足");
   for (int n = 1; n <= kSessionCount; ++n) {
     EXPECT_GE(test.session(n).chartStartTime.serial(), minutesOf(2008, 3, 3)) << "session " << n;
     EXPECT_LT(test.session(n).exitTime.serial(), minutesOf(2008, 3, 13)) << "session " << n;
@@ -180,8 +180,9 @@ TEST(PairChoiceTest, AnImportedPairIsPractisedAndRatedInItsOwnCell) {
   const Bitmap32& sheet = images.tableImage;
   ASSERT_EQ(picture.width(), sheet.width());
   ASSERT_EQ(picture.height(), sheet.height());
-  const int scale = scoreTimeScaleOfTimeStep(test.timeStep.ordinal()).value();
-  const Rect cell{159 + 102 * scale, 44 + 22 * Pair::EURUSD, 159 + 102 * (scale + 1), 44 + 22 * (Pair::EURUSD + 1)};
+  const int scale = ordinal(scoreTimeScaleOf(test.timeStep).value());
+  const int row = ordinal(Pair::EURUSD);
+  const Rect cell{159 + 102 * scale, 44 + 22 * row, 159 + 102 * (scale + 1), 44 + 22 * (row + 1)};
   int insideCell = 0, elsewhere = 0;
   for (int32_t y = 0; y < sheet.height(); ++y)
     for (int32_t x = 0; x < sheet.width(); ++x) {

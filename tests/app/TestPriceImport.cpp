@@ -9,7 +9,7 @@ using namespace candora;
 TEST(PriceImport, ThePairIsProposedFromTheFileNameElseFromItsColumns) {
   struct Case {
     std::string file, head;
-    std::optional<uint8_t> pair;
+    std::optional<Pair> pair;
   };
   const Case cases[] = {
       {"/home/u/EURUSD_M1.csv", "", Pair::EURUSD},
@@ -22,7 +22,7 @@ TEST(PriceImport, ThePairIsProposedFromTheFileNameElseFromItsColumns) {
   };
   for (const Case& c : cases) {
     const auto guessed = guessPairOf(c.file, c.head);
-    EXPECT_EQ(guessed ? std::optional<uint8_t>(guessed->ordinal()) : std::nullopt, c.pair) << c.file;
+    EXPECT_EQ(guessed, c.pair) << c.file;
   }
 }
 

@@ -63,7 +63,7 @@ TEST(ChooseSound, FollowsTheGrossOutcomeWithTheZeroTolerance) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   struct Row {
     float gross;
-    uint8_t position;
+    Position position;
     SoundKind kind;
   };
   const Row rows[] = {
@@ -75,8 +75,7 @@ TEST(ChooseSound, FollowsTheGrossOutcomeWithTheZeroTolerance) {
       {0.0f, Position::Undefined, SoundKind::Stay},  {nan, Position::Long, SoundKind::Stay},
   };
   for (const Row& r : rows)
-    EXPECT_EQ(chooseSound(r.gross, Position(r.position)), r.kind)
-        << "gross " << r.gross << " position " << int(r.position);
+    EXPECT_EQ(chooseSound(r.gross, r.position), r.kind) << "gross " << r.gross << " position " << int(r.position);
 }
 
 TEST_F(SoundEffectTest, EachPlayStartsItsOwnFileFromMemory) {
@@ -89,7 +88,7 @@ TEST_F(SoundEffectTest, EachPlayStartsItsOwnFileFromMemory) {
   effects->playCorrect();
   effects->playWrong();
   effects->playStay();
-  effects->play(chooseSound(-1.0f, Position(Position::Short)));
+  effects->play(chooseSound(-1.0f, Position::Short));
   EXPECT_EQ(playedNames(), (Names{"correct.wav", "wrong.wav", "stay.wav", "wrong.wav"}));
   EXPECT_EQ(played[0]->bytes(), correctBytes);
   EXPECT_EQ(played[1]->bytes(), wrongBytes);

@@ -27,7 +27,7 @@ std::string readAll(const std::string& file) {
 }
 
 Position answerPosition(int sessionNo) {
-  static const uint8_t positions[] = {Position::Long, Position::Short, Position::Stay};
+  static const Position positions[] = {Position::Long, Position::Short, Position::Stay};
   return Position(positions[(sessionNo - 1) % 3]);
 }
 

@@ -54,8 +54,8 @@ public:
   // USDJPY at 30分足, 1時間足, 6時間足 and 1日足; EURUSD at 1時間足 only.
   static PracticeOffer sampleOffer() {
     PracticeOffer o;
-    for (uint8_t s : {2, 3, 4, 5}) o.add(Pair(Pair::USDJPY), ScoreTimeScale(s));
-    o.add(Pair(Pair::EURUSD), ScoreTimeScale(3));
+    for (uint8_t s : {2, 3, 4, 5}) o.add(Pair::USDJPY, ScoreTimeScale(s));
+    o.add(Pair::EURUSD, ScoreTimeScale::H1);
     return o;
   }
 };
@@ -118,8 +118,8 @@ TEST(ConfigTest, NoFileGivesTheDefaultsAndWritesBothSectionsInOrder) {
     EXPECT_EQ(host.place[2], (std::array<int, 2>{0, 0}));
     EXPECT_EQ(host.place[3], (std::array<int, 2>{610, 0}));
     EXPECT_EQ(host.chartSize, (std::array<int, 2>{600, 460}));
-    EXPECT_EQ(config.pair().ordinal(), 3);
-    EXPECT_EQ(config.scoreTimeScale().toTimeStep().toCandleString(), "1時間足");
+    EXPECT_EQ(ordinal(config.pair()), 3);
+    EXPECT_EQ(toCandleString(toTimeStep(config.scoreTimeScale())), "1時間足");
     host.place[1] = {700, 40};
     host.setups = "1,2,5,2";
     config.save();
@@ -208,7 +208,8 @@ TEST(ConfigTest, AFileThatCannotBeWrittenThrowsNamingIt) {
 TEST(ConfigTest, AStoredPairAndTimeScaleAreKeptOnlyWhileTheDataFolderHasThem) {
   struct Case {
     std::string file;
-    int pair, scale;
+    Pair pair;
+    int scale;
   };
   const std::vector<Case> cases = {
       {"", Pair::USDJPY, 3},
@@ -228,8 +229,8 @@ TEST(ConfigTest, AStoredPairAndTimeScaleAreKeptOnlyWhileTheDataFolderHasThem) {
     TempDir dir;
     FakeHost host;
     Settings config(host, dir.write("config.txt", c.file));
-    EXPECT_EQ(host.pair.ordinal(), c.pair) << c.file;
-    EXPECT_EQ(host.scale.ordinal(), c.scale) << c.file;
+    EXPECT_EQ(host.pair, c.pair) << c.file;
+    EXPECT_EQ(ordinal(host.scale), c.scale) << c.file;
   }
 }
 
@@ -239,21 +240,21 @@ TEST(ConfigTest, TheChosenPairAndTimeScaleAreWrittenAndReadBack) {
   {
     FakeHost host;
     Settings config(host, file);
-    config.setPracticeChoice(Pair(Pair::EURUSD), ScoreTimeScale(3));
+    config.setPracticeChoice(Pair::EURUSD, ScoreTimeScale::H1);
     config.save();
   }
   EXPECT_NE(readAll(file).find("lineChartSetupListString=\r\npair=0\r\ntimeScale=3\r\n[form]"), std::string::npos)
       << readAll(file);
   FakeHost again;
   Settings config(again, file);
-  EXPECT_EQ(config.pair().ordinal(), Pair::EURUSD);
-  EXPECT_EQ(config.scoreTimeScale().ordinal(), 3);
+  EXPECT_EQ(config.pair(), Pair::EURUSD);
+  EXPECT_EQ(ordinal(config.scoreTimeScale()), 3);
   // A folder with no data at all still gives the default, so START can name the missing file.
   FakeHost bare;
   bare.offer = PracticeOffer();
   Settings none(bare, file);
-  EXPECT_EQ(none.pair().ordinal(), Pair::USDJPY);
-  EXPECT_EQ(none.scoreTimeScale().ordinal(), 3);
+  EXPECT_EQ(none.pair(), Pair::USDJPY);
+  EXPECT_EQ(ordinal(none.scoreTimeScale()), 3);
 }
 
 TEST(ConfigTest, AStoredChoiceWithoutDataForNowIsWrittenBackAsItWasUnlessTheUserChoseAnother) {
@@ -262,13 +263,13 @@ TEST(ConfigTest, AStoredChoiceWithoutDataForNowIsWrittenBackAsItWasUnlessTheUser
   {
     FakeHost host;  // no GBPUSD data this run: USDJPY stands in
     Settings config(host, file);
-    EXPECT_EQ(host.pair.ordinal(), Pair::USDJPY);
+    EXPECT_EQ(host.pair, Pair::USDJPY);
     config.save();
   }
   EXPECT_NE(readAll(file).find("pair=8\r\ntimeScale=5\r\n"), std::string::npos) << readAll(file);
   FakeHost host;
   Settings config(host, file);
-  config.setPracticeChoice(Pair(Pair::EURUSD), ScoreTimeScale(3));
+  config.setPracticeChoice(Pair::EURUSD, ScoreTimeScale::H1);
   config.save();
   EXPECT_NE(readAll(file).find("pair=0\r\ntimeScale=3\r\n"), std::string::npos) << readAll(file);
 }

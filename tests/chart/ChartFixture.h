@@ -111,11 +111,11 @@ protected:
   // the given values (whole numbers, so the float arithmetic of the reader is exact).
   void writeLines(const std::vector<float>& close, CalcPeriod period, const std::vector<float>& average,
                   const std::vector<float>& deviation) {
-    writeValueFile(CalcValueType(CalcValueType::Close), period, close);
+    writeValueFile(CalcValueType::Close, period, close);
     std::vector<float> closeMinusAverage;
     for (std::size_t i = 0; i < close.size(); ++i) closeMinusAverage.push_back(close[i] - average[i]);
-    writeValueFile(CalcValueType(CalcValueType::CloseMinusAverage), period, closeMinusAverage);
-    writeValueFile(CalcValueType(CalcValueType::StdDev), period, deviation);
+    writeValueFile(CalcValueType::CloseMinusAverage, period, closeMinusAverage);
+    writeValueFile(CalcValueType::StdDev, period, deviation);
   }
 
   // USDJPY 1-hour bars from t0 and the lines of the setups, read as a session display reads them.

@@ -88,7 +88,7 @@ TEST_F(CandleChartTest, ABarWithoutOpenDrawsNothingAndKeepsItsSlot) {
 
 TEST_F(CandleChartTest, AFlatChartDrawsNoCandleLineOrPriceLabel) {
   writeBars(std::vector<Bar>(10, Bar{100000, 100000, 100000, 100000}));
-  writeValueFile(CalcValueType(0), CalcPeriod(0), std::vector<float>(10, 100000.0f));
+  writeValueFile(CalcValueType::Close, CalcPeriod::Bars5, std::vector<float>(10, 100000.0f));
   LineChartSetupList closeLine;
   closeLine.loadSettingsText("0,0");
   show(10, &closeLine);
@@ -107,7 +107,7 @@ TEST_F(CandleChartTest, AFlatChartDrawsNoCandleLineOrPriceLabel) {
 TEST_F(CandleChartTest, LinesAreJoinedBarToBarAndBrokenByAMissingValue) {
   writeBars(risingBars(6));
   const float m = MissingFloat;
-  writeValueFile(CalcValueType(0), CalcPeriod(0), {100000, 100010, 100020, m, 100040, 100050});
+  writeValueFile(CalcValueType::Close, CalcPeriod::Bars5, {100000, 100010, 100020, m, 100040, 100050});
   LineChartSetupList closeLine;
   closeLine.loadSettingsText("0,0");
   show(6, &closeLine);
@@ -126,7 +126,7 @@ TEST_F(CandleChartTest, LinesAreJoinedBarToBarAndBrokenByAMissingValue) {
 
 TEST_F(CandleChartTest, ALineAboveEveryHighRaisesTheScale) {
   writeBars(risingBars(10));  // highs up to 100135
-  writeLines(std::vector<float>(10, 100500.0f), CalcPeriod(2), std::vector<float>(10, 100400.0f),
+  writeLines(std::vector<float>(10, 100500.0f), CalcPeriod::Bars20, std::vector<float>(10, 100400.0f),
              std::vector<float>(10, 50.0f));
   LineChartSetupList band;
   band.loadSettingsText("5,2");  // ±2SD over 20 bars: 100400 ± 100
@@ -143,12 +143,12 @@ TEST_F(CandleChartTest, ALineAboveEveryHighRaisesTheScale) {
 
 TEST_F(CandleChartTest, EachSetupTakesTheColourOfItsPlaceAndABandTwoListsOfIt) {
   writeBars(risingBars(4));
-  writeLines(std::vector<float>(4, 100000.0f), CalcPeriod(2), std::vector<float>(4, 100000.0f),
+  writeLines(std::vector<float>(4, 100000.0f), CalcPeriod::Bars20, std::vector<float>(4, 100000.0f),
              std::vector<float>(4, 10.0f));
-  writeValueFile(CalcValueType(0), CalcPeriod(0), std::vector<float>(4, 100000.0f));
+  writeValueFile(CalcValueType::Close, CalcPeriod::Bars5, std::vector<float>(4, 100000.0f));
   LineChartSetupList setups;
-  setups.add(ChartValueType(4), CalcPeriod(2));  // ±1SD band: two lines
-  for (int i = 1; i < 16; ++i) setups.add(ChartValueType(0), CalcPeriod(0));
+  setups.add(ChartValueType::Band1, CalcPeriod::Bars20);  // ±1SD band: two lines
+  for (int i = 1; i < 16; ++i) setups.add(ChartValueType::Close, CalcPeriod::Bars5);
   show(4, &setups);
   const std::vector<ChartLine>& lines = chart->lines();
   ASSERT_EQ(lines.size(), 17u);
@@ -161,7 +161,7 @@ TEST_F(CandleChartTest, EachSetupTakesTheColourOfItsPlaceAndABandTwoListsOfIt) {
 
 TEST_F(CandleChartTest, AFileThatCannotBeReadLeavesTheChartAsItWas) {
   writeBars(risingBars(20));
-  writeLines(std::vector<float>(20, 100100.0f), CalcPeriod(2), std::vector<float>(20, 100100.0f),
+  writeLines(std::vector<float>(20, 100100.0f), CalcPeriod::Bars20, std::vector<float>(20, 100100.0f),
              std::vector<float>(20, 10.0f));
   LineChartSetupList band;
   band.loadSettingsText("5,2");
@@ -176,7 +176,7 @@ TEST_F(CandleChartTest, AFileThatCannotBeReadLeavesTheChartAsItWas) {
     int barCount;
   };
   const Case cases[] = {
-      {valueListFileName(kUsdJpy, kOneHour, CalcValueType(CalcValueType::StdDev), CalcPeriod(2)), 30},
+      {valueListFileName(kUsdJpy, kOneHour, CalcValueType::StdDev, CalcPeriod::Bars20), 30},
       {historicalDataFileName(kUsdJpy, kOneHour), 30},
   };
   for (const Case& c : cases) {
@@ -257,7 +257,7 @@ TEST_F(CandleChartTest, ANewPictureLeavesNothingOfThePictureBefore) {
   std::vector<Bar> bars = risingBars(60);
   for (int i = 30; i < 60; ++i) std::swap(bars[std::size_t(i)].high, bars[std::size_t(i)].low);  // odd shapes
   writeBars(bars);
-  writeLines(std::vector<float>(60, 100300.0f), CalcPeriod(2), std::vector<float>(60, 100200.0f),
+  writeLines(std::vector<float>(60, 100300.0f), CalcPeriod::Bars20, std::vector<float>(60, 100200.0f),
              std::vector<float>(60, 30.0f));
   LineChartSetupList bands;
   bands.loadSettingsText("4,2,6,2");
@@ -316,7 +316,7 @@ TEST_F(CandleChartTest, BarsWithoutPricesTakeTheirScaleFromTheLines) {
   std::vector<Bar> bars(10, Bar{MissingValue, MissingValue, MissingValue, MissingValue});
   bars.push_back({100000, 100010, 99990, 100005});
   writeBars(bars);
-  writeValueFile(CalcValueType(0), CalcPeriod(0), {100100, 100200, 100150, 100120, 100180, 100110});
+  writeValueFile(CalcValueType::Close, CalcPeriod::Bars5, {100100, 100200, 100150, 100120, 100180, 100110});
   LineChartSetupList closeLine;
   closeLine.loadSettingsText("0,0");
   show(6, &closeLine);

@@ -11,7 +11,7 @@ namespace {
 std::vector<std::pair<int, int>> ordinals(const LineChartSetupList& list) {
   std::vector<std::pair<int, int>> out;
   for (int i = 0; i < list.count(); ++i)
-    out.emplace_back(list.at(i).chartValueType.ordinal(), list.at(i).calcPeriod.ordinal());
+    out.emplace_back(ordinal(list.at(i).chartValueType), ordinal(list.at(i).calcPeriod));
   return out;
 }
 
@@ -30,7 +30,7 @@ TEST(LineChartSetupList, ReadsTheCommaTextInPairs) {
   };
   LineChartSetupList list;
   for (const Case& c : cases) {
-    list.add(ChartValueType(6), CalcPeriod(1));  // replaced by what the text holds
+    list.add(ChartValueType::Band3, CalcPeriod::Bars10);  // replaced by what the text holds
     list.loadSettingsText(c.text);
     EXPECT_EQ(ordinals(list), c.setups) << "'" << c.text << "'";
   }
@@ -39,11 +39,11 @@ TEST(LineChartSetupList, ReadsTheCommaTextInPairs) {
 TEST(LineChartSetupList, WritesTheOrdinalsCommaSeparated) {
   LineChartSetupList list;
   EXPECT_EQ(list.toSettingsText(), "");
-  list.add(ChartValueType(0), CalcPeriod(0));
+  list.add(ChartValueType::Close, CalcPeriod::Bars5);
   EXPECT_EQ(list.toSettingsText(), "0,0");
   list.loadSettingsText("1,2,5,2");
   EXPECT_EQ(list.toSettingsText(), "1,2,5,2");
-  list.setItem(1, ChartValueType(3), CalcPeriod(12));
+  list.setItem(1, ChartValueType::Maximum, CalcPeriod::Days60);
   EXPECT_EQ(list.toSettingsText(), "1,2,3,12");
 }
 
@@ -72,9 +72,9 @@ TEST(LineChartSetupList, ASetupNoChartCanDrawIsRefusedOnceKeepingThoseBeforeIt) 
 }
 
 TEST(LineChartSetupList, ShowsKindAndPeriodButNoPeriodForTheClose) {
-  EXPECT_EQ((LineChartSetupRecord{ChartValueType(0), CalcPeriod(3)}).toString(), "終値");
-  EXPECT_EQ((LineChartSetupRecord{ChartValueType(3), CalcPeriod(11)}).toString(), "最大値 / 30 日");
-  EXPECT_EQ((LineChartSetupRecord{ChartValueType(5), CalcPeriod(2)}).toString(), "移動平均±2SD / 20 Bar");
+  EXPECT_EQ((LineChartSetupRecord{ChartValueType::Close, CalcPeriod::Bars40}).toString(), "終値");
+  EXPECT_EQ((LineChartSetupRecord{ChartValueType::Maximum, CalcPeriod::Days30}).toString(), "最大値 / 30 日");
+  EXPECT_EQ((LineChartSetupRecord{ChartValueType::Band2, CalcPeriod::Bars20}).toString(), "移動平均±2SD / 20 Bar");
 }
 
 TEST(LineChartSetupList, ColoursFollowThePlaceInTheList) {

@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::rejectingQuietly([&] {
     const ConversionTable table(file);
     if (table.count() == 0) return;
-    for (const uint8_t pair : {Pair::NZDJPY, Pair::EURJPY, Pair::USDJPY, Pair::GBPJPY, Pair::CHFJPY, Pair::AUDJPY})
-      for (const int32_t time : {fromInput, INT32_MIN, INT32_MAX, table.at(0).time}) table.rate(Pair(pair), time);
+    for (const Pair pair : {Pair::NZDJPY, Pair::EURJPY, Pair::USDJPY, Pair::GBPJPY, Pair::CHFJPY, Pair::AUDJPY})
+      for (const int32_t time : {fromInput, INT32_MIN, INT32_MAX, table.at(0).time}) table.rate(pair, time);
   });
   return 0;
 }

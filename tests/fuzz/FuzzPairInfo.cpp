@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::rejectingQuietly([&] {
     const PairList list(file);
     const PairListScope installed(&list);
-    for (int p = 0; p < list.count() && p < Pair::kCount; ++p)
-      for (const int32_t rate : {fromInput, INT32_MIN, INT32_MAX, 0}) Pair(static_cast<uint8_t>(p)).rateToString(rate);
+    for (int p = 0; p < list.count() && p < kPairCount; ++p)
+      for (const int32_t rate : {fromInput, INT32_MIN, INT32_MAX, 0}) rateToString(fromOrdinal<Pair>(p), rate);
   });
   return 0;
 }

@@ -114,16 +114,16 @@ TEST_F(GeneratedPictures, DigitCellsKeepTheirGlyphsInsideTheUsedPart) {
 TEST_F(GeneratedPictures, LabelsFillTheirRowsAndLeaveTheGapRowEmpty) {
   const Bitmap32& parts = manager_->partsImage;
   ASSERT_GE(parts.width(), kTimeStepLabelLeft + kTimeStepLabelWidth - 1);
-  ASSERT_GE(parts.height(), kLabelRowHeight * Pair::kCount);
-  for (int k = 0; k < Pair::kCount; ++k) {
+  ASSERT_GE(parts.height(), kLabelRowHeight * kPairCount);
+  for (int k = 0; k < kPairCount; ++k) {
     SCOPED_TRACE(k);
     const int top = kLabelRowHeight * k;
     EXPECT_TRUE(anyInk(parts, Rect{0, top, 99, top + 17}));
     EXPECT_FALSE(anyInk(parts, Rect{0, top + 17, parts.width(), top + 18}));
-    EXPECT_EQ(anyInk(parts, Rect{99, top, 218, top + 17}), k < TimeStep::kCount);
+    EXPECT_EQ(anyInk(parts, Rect{99, top, 218, top + 17}), k < kTimeStepCount);
     // The pair label's last column is not part of it: the time-step column starts right after.
     Bitmap32 label;
-    manager_->drawPairLabel(label, Pair(uint8_t(k)));
+    manager_->drawPairLabel(label, fromOrdinal<Pair>(k));
     EXPECT_TRUE(anyInk(label, Rect{0, 0, 99, 17}));
   }
 }

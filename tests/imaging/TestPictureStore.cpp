@@ -89,10 +89,10 @@ TEST_F(BitmapManager, LoadsEverySheetWithItsDrawMode) {
 
 TEST_F(BitmapManager, LabelsAreCutFromTheirRows) {
   const PictureStore m(dir_.path().string() + "/");
-  for (uint8_t p : {uint8_t(0), Pair::USDJPY, uint8_t(15)}) {
+  for (const Pair p : {Pair::EURUSD, Pair::USDJPY, Pair::NZDJPY}) {
     Bitmap32 label;
-    m.drawPairLabel(label, Pair(p));
-    expectLabel(label, 100, 0, 18 * p);
+    m.drawPairLabel(label, p);
+    expectLabel(label, 100, 0, 18 * ordinal(p));
   }
   for (uint8_t t : {uint8_t(0), uint8_t(5), uint8_t(13)}) {
     Bitmap32 label;
@@ -106,8 +106,8 @@ TEST_F(BitmapManager, ReusedLabelTargetShowsOnlyTheNewLabel) {
   Bitmap32 label(100, 18);
   label.clear(Color32(0xFFFF00FF));
   label.setDrawMode(DrawMode::Opaque);
-  m.drawPairLabel(label, Pair(Pair::EURJPY));
-  expectLabel(label, 100, 0, 18 * Pair::EURJPY);
+  m.drawPairLabel(label, Pair::EURJPY);
+  expectLabel(label, 100, 0, 18 * ordinal(Pair::EURJPY));
 }
 
 TEST_F(BitmapManager, EveryRatioAboveOneDrawsFromTheDoubleSet) {
@@ -125,9 +125,9 @@ TEST_F(BitmapManager, EveryRatioAboveOneDrawsFromTheDoubleSet) {
   }
   // Labels of the 2× set come from its rows of twice the height, the last two columns and rows clear.
   Bitmap32 label;
-  m.forRatio(2).drawPairLabel(label, Pair(Pair::USDJPY));
-  expectLabel(label, 200, 0, 36 * Pair::USDJPY, 2);
-  m.forRatio(2).drawTimeStepLabel(label, TimeStep(5));
+  m.forRatio(2).drawPairLabel(label, Pair::USDJPY);
+  expectLabel(label, 200, 0, 36 * ordinal(Pair::USDJPY), 2);
+  m.forRatio(2).drawTimeStepLabel(label, TimeStep::H1);
   expectLabel(label, 240, 198, 36 * 5, 2);
 }
 

@@ -46,23 +46,23 @@ protected:
 TEST_F(ConversionTest, YenPairsNeedNoTable) {
   const ConversionTable empty(dir.file("absent.txt"));
   EXPECT_EQ(empty.count(), 0);
-  for (uint8_t p : {Pair::USDJPY, Pair::EURJPY, Pair::NZDJPY}) EXPECT_EQ(empty.yenRate(Pair(p), day0, 100000), 1.0);
-  EXPECT_EQ(threeDays().yenRate(Pair(Pair::GBPJPY), day0 + 1440, 150000), 1.0);
+  for (Pair p : {Pair::USDJPY, Pair::EURJPY, Pair::NZDJPY}) EXPECT_EQ(empty.yenRate(p, day0, 100000), 1.0);
+  EXPECT_EQ(threeDays().yenRate(Pair::GBPJPY, day0 + 1440, 150000), 1.0);
 }
 
 TEST_F(ConversionTest, OtherPairsConvertThroughTheirBaseCurrency) {
   const ConversionTable table = threeDays();
   // A price difference is in the quote currency: EURUSD moves in dollars, worth EURJPY / EURUSD
   // yen each, which is the dollar's yen rate.
-  EXPECT_DOUBLE_EQ(table.baseYenRate(Pair(Pair::EURUSD), day0), 160.0);
-  EXPECT_DOUBLE_EQ(table.yenRate(Pair(Pair::EURUSD), day0, 145455), 160.0 / 1.45455);
-  EXPECT_DOUBLE_EQ(table.yenRate(Pair(Pair::EURUSD), day0, 160000), 100.0);
-  EXPECT_DOUBLE_EQ(table.yenRate(Pair(Pair::USDCHF), day0 + 2880 + 5, 140000), 80.0);
-  EXPECT_DOUBLE_EQ(table.yenRate(Pair(Pair::AUDUSD), day0, 72727), 80.0 / 0.72727);
-  EXPECT_DOUBLE_EQ(table.yenRate(Pair(Pair::EURGBP), day0, 80000), 200.0);
+  EXPECT_DOUBLE_EQ(table.baseYenRate(Pair::EURUSD, day0), 160.0);
+  EXPECT_DOUBLE_EQ(table.yenRate(Pair::EURUSD, day0, 145455), 160.0 / 1.45455);
+  EXPECT_DOUBLE_EQ(table.yenRate(Pair::EURUSD, day0, 160000), 100.0);
+  EXPECT_DOUBLE_EQ(table.yenRate(Pair::USDCHF, day0 + 2880 + 5, 140000), 80.0);
+  EXPECT_DOUBLE_EQ(table.yenRate(Pair::AUDUSD, day0, 72727), 80.0 / 0.72727);
+  EXPECT_DOUBLE_EQ(table.yenRate(Pair::EURGBP, day0, 80000), 200.0);
   // CAD has no yen column of its own and still converts through the pair's own price.
-  EXPECT_DOUBLE_EQ(table.yenRate(Pair(Pair::USDCAD), day0, 125000), 88.0);
-  EXPECT_EQ(table.yenRate(Pair(Pair::EURUSD), day0, MissingValue), 0.0);
+  EXPECT_DOUBLE_EQ(table.yenRate(Pair::USDCAD, day0, 125000), 88.0);
+  EXPECT_EQ(table.yenRate(Pair::EURUSD, day0, MissingValue), 0.0);
 }
 
 TEST_F(ConversionTest, DaysOutsideOrMissingUseTheColumnsValidEnds) {
@@ -70,7 +70,7 @@ TEST_F(ConversionTest, DaysOutsideOrMissingUseTheColumnsValidEnds) {
   const Pair eurjpy(Pair::EURJPY), usdjpy(Pair::USDJPY);
   struct Row {
     int32_t time;
-    Pair pair;
+    Pair pair{};
     int32_t rate;
   };
   const Row rows[] = {{day0 - 1, usdjpy, 110000},           // the day before the table: first valid
@@ -85,8 +85,8 @@ TEST_F(ConversionTest, DaysOutsideOrMissingUseTheColumnsValidEnds) {
                       {INT32_MAX, usdjpy, 112000}};
   for (const Row& r : rows) EXPECT_EQ(table.rate(r.pair, r.time), r.rate) << formatIsoMinutes(r.time);
   // A column without any valid rate yields 0 everywhere.
-  EXPECT_EQ(table.rate(Pair(Pair::NZDJPY), day0), 0);
-  EXPECT_EQ(table.yenRate(Pair(Pair::NZDUSD), day0, 60000), 0.0);
+  EXPECT_EQ(table.rate(Pair::NZDJPY, day0), 0);
+  EXPECT_EQ(table.yenRate(Pair::NZDUSD, day0, 60000), 0.0);
   EXPECT_EQ(table.firstValidRates()[conversionSlotOf(eurjpy)], 160000);
   EXPECT_EQ(table.lastValidRates()[conversionSlotOf(eurjpy)], 162000);
 }
@@ -113,6 +113,6 @@ TEST_F(ConversionTest, BadLinesNameTheFileAndLine) {
 
 TEST_F(ConversionTest, ExtraFieldsAreIgnored) {
   const ConversionTable table(dir.write("conversionrate.txt", std::to_string(day0) + ",1,2,3,4,5,6,7,8\n"));
-  EXPECT_EQ(table.rate(Pair(Pair::NZDJPY), day0), 6);
-  EXPECT_EQ(table.rate(Pair(Pair::USDJPY), day0), 1);
+  EXPECT_EQ(table.rate(Pair::NZDJPY, day0), 6);
+  EXPECT_EQ(table.rate(Pair::USDJPY, day0), 1);
 }

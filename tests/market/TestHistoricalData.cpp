@@ -16,8 +16,8 @@ using candora::testing::TempDir;
 
 namespace {
 
-const TimeStep kHour(5);
-const Pair kUsdJpy(Pair::USDJPY);
+const TimeStep kHour = TimeStep::H1;
+const Pair kUsdJpy = Pair::USDJPY;
 
 // Hourly bars from 2008-03-03 00:00, with bar k priced around 100000 + 10k.
 std::vector<HistoricalRecord> hourlyBars(int count, int32_t first = minutesOf(2008, 3, 3)) {
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(PriceFileTest, FileNameCarriesPairAndSpanText) {
   EXPECT_EQ(historicalDataFileName(kUsdJpy, kHour), dir.file("ohlc/USDJPY_1時間.hst"));
-  EXPECT_EQ(historicalDataFileName(Pair(Pair::EURUSD), TimeStep(4)), dir.file("ohlc/EURUSD_30分間.hst"));
+  EXPECT_EQ(historicalDataFileName(Pair::EURUSD, TimeStep::M30), dir.file("ohlc/EURUSD_30分間.hst"));
 }
 
 TEST_F(PriceFileTest, LoadsAWindowFromTheBarContainingTheTime) {
@@ -55,8 +55,8 @@ TEST_F(PriceFileTest, LoadsAWindowFromTheBarContainingTheTime) {
   HistoricalData data;
   data.load(kUsdJpy, kHour, minutesOf(2008, 3, 3, 10, 37), 30);
   ASSERT_EQ(data.count(), 30);
-  EXPECT_EQ(data.pair.ordinal(), Pair::USDJPY);
-  EXPECT_EQ(data.timeStep.ordinal(), 5);
+  EXPECT_EQ(data.pair, Pair::USDJPY);
+  EXPECT_EQ(ordinal(data.timeStep), 5);
   for (int i = 0; i < 30; ++i) {
     const HistoricalRecord& r = data.at(i);
     ASSERT_EQ(r.time, minutesOf(2008, 3, 3, 10) + 60 * i);
@@ -103,7 +103,7 @@ TEST_F(PriceFileTest, BarsOutsideTheRangeAreNeverRead) {
 
   data.load(kUsdJpy, kHour, first, 0);
   EXPECT_EQ(data.count(), 0);
-  EXPECT_EQ(data.timeStep.ordinal(), 5);
+  EXPECT_EQ(ordinal(data.timeStep), 5);
 }
 
 TEST_F(PriceFileTest, EmptySlotsStayMissingAndPricesAreUnmaskedPerField) {
@@ -145,10 +145,10 @@ TEST_F(PriceFileTest, HeaderGovernsTheGrid) {
   // A file of 2-hour bars under a 1-hour name: times follow the file.
   const std::string file = historicalDataFileName(kUsdJpy, kHour);
   std::vector<HistoricalRecord> bars = {{minutesOf(2008, 3, 3), 1, 2, 1, 2}, {minutesOf(2008, 3, 3, 2), 1, 2, 1, 2}};
-  writeHistoricalDataFile(file, kUsdJpy, TimeStep(6), bars);
+  writeHistoricalDataFile(file, kUsdJpy, TimeStep::H2, bars);
   HistoricalData data;
   data.load(kUsdJpy, kHour, minutesOf(2008, 3, 3), 4);
-  EXPECT_EQ(data.timeStep.ordinal(), 6);
+  EXPECT_EQ(ordinal(data.timeStep), 6);
   ASSERT_EQ(data.count(), 2);
   EXPECT_EQ(data.at(1).time, minutesOf(2008, 3, 3, 2));
 }

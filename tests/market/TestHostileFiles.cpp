@@ -30,7 +30,7 @@ constexpr int kWindowBars = 3;
 std::string priceFile(int32_t step, int32_t first, int32_t last, int bars, int32_t stored) {
   std::string bytes(static_cast<std::size_t>(16 * (20 + bars)), '\0');
   auto* p = reinterpret_cast<unsigned char*>(bytes.data());
-  writeInt32LE(p, Pair::USDJPY);
+  writeInt32LE(p, ordinal(Pair::USDJPY));
   writeInt32LE(p + 16, step);
   writeInt32LE(p + 32, first);
   writeInt32LE(p + 48, last);
@@ -124,10 +124,10 @@ TEST(HostileFiles, ReadAsErrorsNamingTheFileOrAsMissingValuesNeverAsWrappedNumbe
 TEST(HostileFiles, WritersRefuseWhatTheirReadersCouldNotGiveBack) {
   TempDir dir;
   ValueListHeader header;
-  header.timeStep = TimeStep(5);
+  header.timeStep = TimeStep::H1;
   header.firstTime = header.lastTime = INT32_MIN;
   EXPECT_THROW(writeValueListFile(dir.file("v.vll"), header, {1.0f}), ConvertError);
   const std::vector<HistoricalRecord> bars = {{kWindowStart, 100, INT32_MAX - 1, 100, 100}};
-  EXPECT_THROW(writeHistoricalDataFile(dir.file("p.hst"), Pair(Pair::USDJPY), TimeStep(5), bars), ConvertError);
+  EXPECT_THROW(writeHistoricalDataFile(dir.file("p.hst"), Pair::USDJPY, TimeStep::H1, bars), ConvertError);
   EXPECT_FALSE(std::filesystem::exists(dir.file("p.hst")));
 }

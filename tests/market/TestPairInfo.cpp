@@ -12,8 +12,8 @@ namespace {
 std::string pairRows() {
   std::string text;
   for (int i = 0; i < 16; ++i) {
-    const bool yen = Pair(static_cast<uint8_t>(i)).quoteCurrency() == "JPY";
-    text += std::to_string(i) + "," + Pair(static_cast<uint8_t>(i)).toString() + "," +
+    const bool yen = quoteCurrency(fromOrdinal<Pair>(i)) == "JPY";
+    text += std::to_string(i) + "," + toString(fromOrdinal<Pair>(i)) + "," +
             (yen ? "0.000,0.001,3," : "0.00000,0.00001,5,") + std::to_string(10 + i) + "\r\n";
   }
   return text;
@@ -31,11 +31,11 @@ TEST_F(PairInfoTest, RatesBecomePricesAndTexts) {
   const PairListScope installed(&list);
   const Pair usdjpy(Pair::USDJPY);
   EXPECT_EQ(list.count(), 16);
-  EXPECT_EQ(usdjpy.rateToString(92345), "92.345");
-  EXPECT_DOUBLE_EQ(usdjpy.rateToPrice(92345), 92.345);
-  EXPECT_EQ(usdjpy.spread(), 13);
-  EXPECT_EQ(usdjpy.rateFormat(), "0.000");
-  EXPECT_EQ(Pair(Pair::EURUSD).rateToString(135790), "1.35790");
+  EXPECT_EQ(rateToString(usdjpy, 92345), "92.345");
+  EXPECT_DOUBLE_EQ(rateToPrice(usdjpy, 92345), 92.345);
+  EXPECT_EQ(spreadOf(usdjpy), 13);
+  EXPECT_EQ(rateFormatOf(usdjpy), "0.000");
+  EXPECT_EQ(rateToString(Pair::EURUSD, 135790), "1.35790");
 }
 
 TEST_F(PairInfoTest, RowsMatchPairsByPositionAndFieldsAreTrimmed) {
@@ -47,18 +47,18 @@ TEST_F(PairInfoTest, RowsMatchPairsByPositionAndFieldsAreTrimmed) {
       " 9 ,  ABCDEF , 0.00 ,  0.01 , 2 ,  0 \n";
   PairList list(dir.write("pairinfo.txt", text));
   const PairListScope installed(&list);
-  EXPECT_EQ(Pair(Pair::EURUSD).spread(), 0);
-  EXPECT_EQ(Pair(Pair::EURUSD).rateToString(92345), "92.345");
-  EXPECT_EQ(Pair(Pair::USDJPY).rateToString(12345), "123.45");
-  EXPECT_EQ(Pair(Pair::USDJPY).spread(), 0);
-  EXPECT_THROW(Pair(Pair::EURGBP).spread(), IndexError);
+  EXPECT_EQ(spreadOf(Pair::EURUSD), 0);
+  EXPECT_EQ(rateToString(Pair::EURUSD, 92345), "92.345");
+  EXPECT_EQ(rateToString(Pair::USDJPY, 12345), "123.45");
+  EXPECT_EQ(spreadOf(Pair::USDJPY), 0);
+  EXPECT_THROW(spreadOf(Pair::EURGBP), IndexError);
 }
 
 TEST_F(PairInfoTest, MissingFileLeavesTheListEmpty) {
   PairList list(dir.file("nothing.txt"));
   const PairListScope installed(&list);
   EXPECT_EQ(list.count(), 0);
-  EXPECT_THROW(Pair(Pair::USDJPY).rateFactor(), IndexError);
+  EXPECT_THROW(rateFactorOf(Pair::USDJPY), IndexError);
 }
 
 TEST_F(PairInfoTest, BadLinesNameTheFileAndLine) {
@@ -94,12 +94,12 @@ TEST_F(PairInfoTest, ShippedFileDescribesAllPairs) {
   const PairListScope installed(&list);
   ASSERT_EQ(list.count(), 16);
   for (uint8_t i = 0; i < 16; ++i) {
-    const Pair pair(i);
-    SCOPED_TRACE(pair.toString());
-    EXPECT_EQ(list.at(i).name, pair.toString());
-    const bool yen = pair.quoteCurrency() == "JPY";
-    EXPECT_DOUBLE_EQ(pair.rateFactor(), yen ? 0.001 : 0.00001);
-    EXPECT_GT(pair.spread(), 0);
-    EXPECT_LT(pair.spread(), 50);
+    const Pair pair = fromOrdinal<Pair>(i);
+    SCOPED_TRACE(toString(pair));
+    EXPECT_EQ(list.at(i).name, toString(pair));
+    const bool yen = quoteCurrency(pair) == "JPY";
+    EXPECT_DOUBLE_EQ(rateFactorOf(pair), yen ? 0.001 : 0.00001);
+    EXPECT_GT(spreadOf(pair), 0);
+    EXPECT_LT(spreadOf(pair), 50);
   }
 }

@@ -20,8 +20,8 @@ using candora::testing::TempDir;
 namespace {
 
 const Pair kUsdJpy(Pair::USDJPY);
-const TimeStep kHour(5);
-const CalcPeriod kTwentyBars(2);
+const TimeStep kHour = TimeStep::H1;
+const CalcPeriod kTwentyBars = CalcPeriod::Bars20;
 const int32_t kFirst = minutesOf(2008, 3, 3);
 
 ValueListHeader headerOf(uint8_t type, int32_t first, std::size_t count) {
@@ -96,10 +96,10 @@ TEST_F(ValueListTest, WriterLayoutIsWhatTheReaderExpects) {
   EXPECT_EQ(floatAt(22), -2.25f);
 
   const ValueListHeader h = readValueListHeader(file);
-  EXPECT_EQ(h.pair.ordinal(), 3);
-  EXPECT_EQ(h.timeStep.ordinal(), 5);
-  EXPECT_EQ(h.valueType.ordinal(), 4);
-  EXPECT_EQ(h.period.ordinal(), 2);
+  EXPECT_EQ(ordinal(h.pair), 3);
+  EXPECT_EQ(ordinal(h.timeStep), 5);
+  EXPECT_EQ(ordinal(h.valueType), 4);
+  EXPECT_EQ(ordinal(h.period), 2);
   EXPECT_EQ(h.firstTime, kFirst);
   EXPECT_EQ(h.lastTime, kFirst + 120);
 }
@@ -109,7 +109,7 @@ TEST_F(ValueListTest, WindowsReachingPastTheFileAreFilledWithTheMarker) {
   ValueList list;
   list.loadFile(file, kFirst - 2 * 60, kFirst + 5 * 60);
   ASSERT_EQ(list.count(), 7);
-  EXPECT_EQ(list.timeStep.ordinal(), 5);
+  EXPECT_EQ(ordinal(list.timeStep), 5);
   const float expected[] = {MissingFloat, MissingFloat, 100.0f, 101.0f, 102.0f, MissingFloat, MissingFloat};
   for (int i = 0; i < 7; ++i) {
     EXPECT_EQ(list.at(i).time, kFirst + (i - 2) * 60);
@@ -126,8 +126,8 @@ TEST_F(ValueListTest, LinesAreComposedFromCloseAverageExtremesAndDeviation) {
   write(3, {0.5f});
   write(5, {-2.0f});
   write(6, {3.0f});
-  const float expected[LineType::kCount] = {101.0f, 100.0f, 98.0f, 103.0f, 100.5f, 101.0f, 101.5f, 99.5f, 99.0f, 98.5f};
-  for (uint8_t line = 0; line < LineType::kCount; ++line) {
+  const float expected[kLineTypeCount] = {101.0f, 100.0f, 98.0f, 103.0f, 100.5f, 101.0f, 101.5f, 99.5f, 99.0f, 98.5f};
+  for (uint8_t line = 0; line < kLineTypeCount; ++line) {
     const std::vector<float> values = lineValues(line, kFirst + 17, 1);
     ASSERT_EQ(values.size(), 1u);
     EXPECT_FLOAT_EQ(values[0], expected[line]) << "line type " << int(line);
@@ -139,7 +139,7 @@ TEST_F(ValueListTest, EachLineReadsOnlyTheFilesItNeeds) {
   // Only the close exists: the close line loads, the others fail on their first further file and
   // leave the plain close values behind.
   EXPECT_EQ(lineValues(0, kFirst, 2), (std::vector<float>{101.0f, 102.0f}));
-  for (uint8_t line = 1; line < LineType::kCount; ++line) {
+  for (uint8_t line = 1; line < kLineTypeCount; ++line) {
     ValueList list;
     EXPECT_THROW(list.loadLine(kUsdJpy, kHour, LineType(line), kTwentyBars, kFirst, 2), FileError);
     ASSERT_EQ(list.count(), 2);
@@ -150,7 +150,7 @@ TEST_F(ValueListTest, EachLineReadsOnlyTheFilesItNeeds) {
   write(5, {-1.0f, -1.0f});
   write(6, {1.0f, 1.0f});
   for (uint8_t line = 1; line <= 3; ++line) EXPECT_NO_THROW(lineValues(line, kFirst, 2));
-  for (uint8_t line = 4; line < LineType::kCount; ++line) {
+  for (uint8_t line = 4; line < kLineTypeCount; ++line) {
     ValueList list;
     EXPECT_THROW(list.loadLine(kUsdJpy, kHour, LineType(line), kTwentyBars, kFirst, 2), FileError);
   }
@@ -161,7 +161,7 @@ TEST_F(ValueListTest, AnyMissingPartBlanksTheComposedValue) {
   write(0, {101.0f, 102.0f, 103.0f});
   write(4, {1.0f, MissingFloat, 1.0f});
   write(3, {MissingFloat, 0.5f, 0.5f});
-  for (uint8_t line = 4; line < LineType::kCount; ++line) {
+  for (uint8_t line = 4; line < kLineTypeCount; ++line) {
     const std::vector<float> values = lineValues(line, kFirst, 3);
     EXPECT_EQ(values[0], MissingFloat) << "line type " << int(line);
     EXPECT_EQ(values[1], MissingFloat) << "line type " << int(line);
@@ -184,7 +184,7 @@ TEST_F(ValueListTest, AnEmptyWindowYieldsAnEmptyList) {
 TEST_F(ValueListTest, MinMaxSkipsMissingValuesAndValuesNearTheMarker) {
   write(0, {MissingFloat, -999950.0f, 5.0f, -3.0f, 7.5f, MissingFloat});
   ValueList list;
-  list.loadFile(valueListFileName(kUsdJpy, kHour, CalcValueType(0), kTwentyBars), kFirst, kFirst + 6 * 60);
+  list.loadFile(valueListFileName(kUsdJpy, kHour, CalcValueType::Close, kTwentyBars), kFirst, kFirst + 6 * 60);
   float low = 0, high = 0;
   list.minMax(low, high, 0, 5);
   EXPECT_EQ(low, -3.0f);

@@ -10,44 +10,40 @@ using candora::testing::MessageRecorder;
 
 TEST(Vocabulary, PairNamesMatchAfterTrimmingOnly) {
   MessageRecorder box;
-  Pair pair(0);
-  EXPECT_TRUE(pair.setStr(" USDJPY "));
-  EXPECT_EQ(pair.ordinal(), 3);
-  pair.setOrdinal(0);
-  EXPECT_TRUE(pair.setStr("USDJPY\t"));
-  EXPECT_EQ(pair.ordinal(), 3);
-  EXPECT_TRUE(box.messages.empty());
-
-  pair.setOrdinal(6);
-  EXPECT_FALSE(pair.setStr("usdjpy"));
-  EXPECT_EQ(pair.ordinal(), 6);
+  EXPECT_EQ(pairFromName(" USDJPY "), Pair::USDJPY);
+  EXPECT_EQ(pairFromName("USDJPY\t"), Pair::USDJPY);
+  EXPECT_EQ(pairFromName("usdjpy"), std::nullopt);
+  EXPECT_EQ(pairFromName("USD JPY"), std::nullopt);
   EXPECT_TRUE(box.messages.empty());
 }
 
 TEST(Vocabulary, PairCurrencies) {
-  EXPECT_EQ(Pair(Pair::EURUSD).baseCurrency(), "EUR");
-  EXPECT_EQ(Pair(Pair::EURUSD).quoteCurrency(), "USD");
-  EXPECT_EQ(Pair(Pair::NZDJPY).toString(), "NZDJPY");
-  EXPECT_EQ(Pair(Pair::CHFJPY).baseCurrency(), "CHF");
+  EXPECT_EQ(baseCurrency(Pair::EURUSD), "EUR");
+  EXPECT_EQ(quoteCurrency(Pair::EURUSD), "USD");
+  EXPECT_EQ(toString(Pair::NZDJPY), "NZDJPY");
+  EXPECT_EQ(baseCurrency(Pair::CHFJPY), "CHF");
 }
 
 TEST(Vocabulary, TimeStepsTable) {
   struct Row {
-    uint8_t ordinal;
+    TimeStep step;
     int32_t minutes;
     const char* candle;
     const char* span;
   };
-  const Row rows[] = {{0, 1, "1分足", "1分間"},       {2, 5, "5分足", "5分間"},      {5, 60, "1時間足", "1時間"},
-                      {8, 720, "12時間足", "12時間"}, {11, 10080, "7日足", "7日間"}, {13, 43200, "30日足", "30日間"}};
+  const Row rows[] = {{TimeStep::M1, 1, "1分足", "1分間"},     {TimeStep::M5, 5, "5分足", "5分間"},
+                      {TimeStep::H1, 60, "1時間足", "1時間"},  {TimeStep::H12, 720, "12時間足", "12時間"},
+                      {TimeStep::D7, 10080, "7日足", "7日間"}, {TimeStep::D30, 43200, "30日足", "30日間"}};
   for (const Row& r : rows) {
-    const TimeStep step(r.ordinal);
     SCOPED_TRACE(r.candle);
-    EXPECT_EQ(step.minute(), r.minutes);
-    EXPECT_EQ(step.toCandleString(), r.candle);
-    EXPECT_EQ(step.toString(), r.span);
+    EXPECT_EQ(minutesOf(r.step), r.minutes);
+    EXPECT_EQ(toCandleString(r.step), r.candle);
+    EXPECT_EQ(toString(r.step), r.span);
   }
-  EXPECT_EQ(TimeUnit(1).spanText(), "時間");
+  // The files keep a step by its ordinal: the enumerators stand in the order of the table.
+  EXPECT_EQ(ordinal(TimeStep::H1), 5);
+  EXPECT_EQ(ordinal(TimeStep::D30), 13);
+  EXPECT_EQ(spanText(TimeUnit::Hour), "時間");
 }
 
 TEST(Vocabulary, OutOfRangeOrdinalsAreThrownNamingTheOperation) {
@@ -60,62 +56,60 @@ TEST(Vocabulary, OutOfRangeOrdinalsAreThrownNamingTheOperation) {
     }
     return std::string("nothing thrown");
   };
-  EXPECT_EQ(thrown([] { Pair(16).toString(); }), "Pair.toString: ordinal 16 is outside its values");
-  EXPECT_EQ(thrown([] { TimeStep(14).minute(); }), "TimeStep.minute: ordinal 14 is outside its values");
-  EXPECT_EQ(thrown([] { CalcPeriod(16).toString(); }), "CalcPeriod.toString: ordinal 16 is outside its values");
-  EXPECT_EQ(thrown([] { CalcPeriod(16).isBarPeriod(); }), "CalcPeriod.periodValue: ordinal 16 is outside its values");
-  EXPECT_EQ(thrown([] { ChartColor(15).color(); }), "ChartColor.color: ordinal 15 is outside its values");
-  EXPECT_EQ(thrown([] { CalcValueType(8).periodGroup(); }),
-            "CalcValueType.periodGroup: ordinal 8 is outside its values");
-  EXPECT_EQ(scoreTimeScaleOfTimeStep(1), std::nullopt);
+  EXPECT_EQ(thrown([] { toString(Pair(16)); }), "toString(Pair): ordinal 16 is outside its values");
+  EXPECT_EQ(thrown([] { minutesOf(TimeStep(14)); }), "minutesOf(TimeStep): ordinal 14 is outside its values");
+  EXPECT_EQ(thrown([] { toString(CalcPeriod(16)); }), "toString(CalcPeriod): ordinal 16 is outside its values");
+  EXPECT_EQ(thrown([] { isBarPeriod(CalcPeriod(16)); }), "isBarPeriod(CalcPeriod): ordinal 16 is outside its values");
+  EXPECT_EQ(thrown([] { toRgb(ChartColor(15)); }), "toRgb(ChartColor): ordinal 15 is outside its values");
+  EXPECT_EQ(thrown([] { periodGroup(CalcValueType(8)); }),
+            "periodGroup(CalcValueType): ordinal 8 is outside its values");
+  EXPECT_EQ(scoreTimeScaleOf(TimeStep::M2), std::nullopt);
   EXPECT_TRUE(box.messages.empty());
 
   box.messages.clear();
-  EXPECT_EQ(Position(4).toString(), "");
-  EXPECT_EQ(ScoreTimeScale(6).toTimeStep().ordinal(), 0);
+  EXPECT_EQ(toString(Position(4)), "");
+  EXPECT_EQ(ordinal(toTimeStep(ScoreTimeScale(6))), 0);
   EXPECT_TRUE(box.messages.empty());
 }
 
 TEST(Vocabulary, OrdinalStringsRoundTripAndRejectNonIntegers) {
-  Position position;
-  position.setOrdinalString("2");
-  EXPECT_EQ(position.toString(), "Stay");
-  EXPECT_EQ(position.ordinalString(), "2");
-  TimeStep step;
-  step.setOrdinalString("261");  // only the low byte is kept
-  EXPECT_EQ(step.ordinal(), 5);
-  Pair pair(3);
-  EXPECT_THROW(pair.setOrdinalString("3a"), ConvertError);
-  EXPECT_THROW(pair.setOrdinalString(""), ConvertError);
-  EXPECT_EQ(pair.ordinal(), 3);
+  const Position position = fromOrdinalText<Position>("2", "Position");
+  EXPECT_EQ(toString(position), "Stay");
+  EXPECT_EQ(ordinalText(position), "2");
+  EXPECT_EQ(fromOrdinalText<TimeStep>("261", "TimeStep"), TimeStep::H1);  // only the low byte is kept
+  EXPECT_EQ(fromOrdinal<TimeStep>(261), TimeStep::H1);
+  EXPECT_THROW(fromOrdinalText<Pair>("3a", "Pair"), ConvertError);
+  EXPECT_THROW(fromOrdinalText<Pair>("", "Pair"), ConvertError);
 }
 
 TEST(Vocabulary, ChartValueKindsAndPeriods) {
   MessageRecorder box;
   const int groups[] = {0, 1, 2, 2, 1, 1, 1};
-  for (uint8_t k = 0; k < 7; ++k) EXPECT_EQ(ChartValueType(k).periodGroup(), groups[k]) << int(k);
-  EXPECT_EQ(ChartValueType(5).firstLine().ordinal(), 5);
-  EXPECT_EQ(ChartValueType(5).secondLine().ordinal(), 8);
+  for (int k = 0; k < kChartValueTypeCount; ++k) EXPECT_EQ(periodGroup(fromOrdinal<ChartValueType>(k)), groups[k]) << k;
+  EXPECT_EQ(firstLine(ChartValueType::Band2), LineType::UpperBand2);
+  EXPECT_EQ(secondLine(ChartValueType::Band2), LineType::LowerBand2);
+  EXPECT_EQ(ordinal(LineType::LowerBand2), 8);
   EXPECT_TRUE(box.messages.empty());
-  EXPECT_THROW(ChartValueType(3).secondLine(), IndexError);
+  EXPECT_THROW(secondLine(ChartValueType::Maximum), IndexError);
 
-  for (uint8_t p = 0; p < 16; ++p) EXPECT_EQ(CalcPeriod(p).isBarPeriod(), p <= 5) << int(p);
-  EXPECT_EQ(CalcPeriod(0).toString(), "5 Bar");
-  EXPECT_EQ(CalcPeriod(15).toString(), "720 日");
-  EXPECT_EQ(ChartValueType(4).toString(), "移動平均±1SD");
-  EXPECT_EQ(ChartColor(12).color(), Rgb(0xA6CAF0));
+  for (int p = 0; p < kCalcPeriodCount; ++p) EXPECT_EQ(isBarPeriod(fromOrdinal<CalcPeriod>(p)), p <= 5) << p;
+  EXPECT_EQ(toString(CalcPeriod::Bars5), "5 Bar");
+  EXPECT_EQ(toString(CalcPeriod::Days720), "720 日");
+  EXPECT_EQ(toString(ChartValueType::Band1), "移動平均±1SD");
+  EXPECT_EQ(toRgb(ChartColor::SkyBlue), Rgb(0xA6CAF0));
 }
 
 TEST(Vocabulary, ScoreTimeScalesBothWays) {
   const int steps[] = {0, 2, 4, 5, 7, 9};
-  for (uint8_t n = 0; n < 6; ++n) {
-    EXPECT_EQ(ScoreTimeScale(n).toTimeStep().ordinal(), steps[n]);
-    EXPECT_EQ(scoreTimeScaleOfTimeStep(steps[n]), std::optional<int32_t>(n));
+  for (int n = 0; n < kScoreTimeScaleCount; ++n) {
+    const ScoreTimeScale scale = fromOrdinal<ScoreTimeScale>(n);
+    EXPECT_EQ(ordinal(toTimeStep(scale)), steps[n]);
+    EXPECT_EQ(scoreTimeScaleOf(toTimeStep(scale)), scale);
   }
 }
 
 TEST(BarGrid, FloorsOntoTheGridAnchoredAt2007) {
-  const TimeStep hour(5), week(11);
+  const TimeStep hour = TimeStep::H1, week = TimeStep::D7;
   EXPECT_EQ(floorToTimeStep(minutesOf(2007, 1, 1, 1, 59), hour), minutesOf(2007, 1, 1, 1, 0));
   for (int32_t t = minutesOf(2007, 1, 8); t <= minutesOf(2007, 1, 14, 23, 59); t += 397)
     EXPECT_EQ(floorToTimeStep(t, week), minutesOf(2007, 1, 8));
@@ -124,7 +118,7 @@ TEST(BarGrid, FloorsOntoTheGridAnchoredAt2007) {
 }
 
 TEST(BarGrid, IndexAndTimeTruncateTowardZero) {
-  const TimeStep hour(5);
+  const TimeStep hour = TimeStep::H1;
   const int32_t origin = kGridOrigin;
   EXPECT_EQ(timeToBarIndex(origin + 119, hour, origin), 1);
   EXPECT_EQ(timeToBarIndex(origin - 119, hour, origin), -1);

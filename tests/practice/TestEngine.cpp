@@ -20,7 +20,7 @@ using candora::testing::TempDir;
 namespace {
 
 const Pair kUsdJpy(Pair::USDJPY);
-const TimeStep kHour(5);
+const TimeStep kHour = TimeStep::H1;
 
 // Every call the engine makes on its windows, in order, as text.
 class RecordingView : public PracticeView {
@@ -142,8 +142,8 @@ TEST_F(EngineTest, SessionsShowTwentyBarsAndExitNBarsLater) {
     EXPECT_EQ(s.exitTime.serial() - s.entryTime.serial(), r.barsAfter * 60);
     EXPECT_EQ(s.entryRate, sawClose(s.entryTime.serial()));
     EXPECT_EQ(s.exitRate, sawClose(s.exitTime.serial()));
-    EXPECT_EQ(s.position.ordinal(), Position::Undefined);
-    EXPECT_EQ(s.pair.ordinal(), Pair::USDJPY);
+    EXPECT_EQ(s.position, Position::Undefined);
+    EXPECT_EQ(s.pair, Pair::USDJPY);
   }
 }
 
@@ -222,7 +222,7 @@ TEST_F(EngineTest, WholeTestWalksThroughEveryState) {
   const PracticeTest& test = *history->currentTestResult();
   EXPECT_EQ(test.testDateTime, encodeDateTime(2026, 12, 11, 9, 30, 15, 500));
 
-  const uint8_t answers[] = {Position::Long, Position::Short, Position::Stay};
+  const Position answers[] = {Position::Long, Position::Short, Position::Stay};
   for (int n = 1; n <= 20; ++n) {
     SCOPED_TRACE(n);
     ASSERT_EQ(engine->state(), PracticeState::Question);
@@ -238,9 +238,9 @@ TEST_F(EngineTest, WholeTestWalksThroughEveryState) {
     EXPECT_EQ(s.answerMillis, 1500 + n);
     EXPECT_EQ(s.position, position);
     const bool rose = s.exitRate > s.entryRate;
-    const char* sound = position.ordinal() == Position::Stay             ? "stay"
-                        : (position.ordinal() == Position::Long) == rose ? "correct"
-                                                                         : "wrong";
+    const char* sound = position == Position::Stay             ? "stay"
+                        : (position == Position::Long) == rose ? "correct"
+                                                               : "wrong";
     EXPECT_EQ(view.take(), (std::vector<std::string>{"answer " + std::to_string(n),
                                                      "result " + std::to_string(n) + " " + sound, "page 2"}));
     EXPECT_EQ(test.answeredCount(), n);
@@ -271,7 +271,7 @@ TEST_F(EngineTest, EveryAnswerIsOnDiskAtOnce) {
   };
   EXPECT_EQ(answeredOnDisk(), 0);
   for (int n = 1; n <= 3; ++n) {
-    engine->selectPosition(Position(Position::Long));
+    engine->selectPosition(Position::Long);
     EXPECT_EQ(answeredOnDisk(), n);
     engine->nextSession();
   }
@@ -285,7 +285,7 @@ TEST_F(EngineTest, FailedSaveIsReportedOnceAndTheTestGoesOn) {
   MessageRecorder box;
   view.take();
   engine->startTest(kUsdJpy, kHour);
-  engine->selectPosition(Position(Position::Short));
+  engine->selectPosition(Position::Short);
   std::vector<std::string> failures;
   for (const std::string& call : view.take())
     if (call.rfind("save failed: ", 0) == 0) failures.push_back(call);
@@ -301,7 +301,7 @@ TEST_F(EngineTest, ResumesAtTheFirstUnansweredSession) {
   openHistory();
   engine->startTest(kUsdJpy, kHour);
   for (int n = 1; n <= 7; ++n) {
-    engine->selectPosition(Position(Position::Stay));
+    engine->selectPosition(Position::Stay);
     engine->nextSession();
   }
   engine->startTest(kUsdJpy, kHour);  // a second test, never answered
@@ -313,7 +313,7 @@ TEST_F(EngineTest, ResumesAtTheFirstUnansweredSession) {
   view.take();
   engine->resumeTest();
   EXPECT_EQ(engine->sessionNo(), 1);
-  EXPECT_EQ(engine->pair().ordinal(), Pair::USDJPY);
+  EXPECT_EQ(engine->pair(), Pair::USDJPY);
   EXPECT_EQ(view.take(), (std::vector<std::string>{"question 1", "prompt 1", "page 1"}));
 
   // Drop the unanswered test: the one with seven answers is current again.
@@ -341,7 +341,7 @@ TEST_F(EngineTest, ASessionThatCannotBeShownStopsTheTestAtStartAndANewOneBegins)
     openHistory();
     engine->startTest(kUsdJpy, kHour);
     for (int n = 1; n <= 3; ++n) {
-      engine->selectPosition(Position(Position::Stay));
+      engine->selectPosition(Position::Stay);
       engine->nextSession();
     }
     view.take();
@@ -354,7 +354,7 @@ TEST_F(EngineTest, ASessionThatCannotBeShownStopsTheTestAtStartAndANewOneBegins)
         openHistory();
         engine->resumeTest();
       } else {
-        engine->selectPosition(Position(Position::Stay));
+        engine->selectPosition(Position::Stay);
       }
       FAIL() << c.failOn;
     } catch (const TestInterruptedError& e) {
@@ -419,7 +419,7 @@ TEST_F(EngineTest, AFileOfOtherYearsGivesChartsWithinItsOwnSpan) {
       EXPECT_NE(s.entryRate, s.exitRate) << "session " << n;
     }
     for (int n = 1; n <= kSessionCount; ++n) {
-      engine->selectPosition(Position(Position::Stay));
+      engine->selectPosition(Position::Stay);
       engine->nextSession();
     }
   }

@@ -17,7 +17,8 @@ using candora::testing::TempDir;
 
 namespace {
 
-const TimeStep kThirtyMinutes(4), kHour(5), kTwoHours(6), kSixHours(7), kDay(9);
+const TimeStep kThirtyMinutes = TimeStep::M30, kHour = TimeStep::H1, kTwoHours = TimeStep::H2, kSixHours = TimeStep::H6,
+               kDay = TimeStep::D1;
 
 class PracticeDataTest : public ::testing::Test {
 protected:
@@ -32,14 +33,14 @@ protected:
   void writeData(Pair pair, TimeStep step, int count, bool indicators = true) {
     const int32_t first = minutesOf(2008, 3, 3);
     std::vector<HistoricalRecord> bars;
-    for (int i = 0; i < count; ++i) bars.push_back({first + i * step.minute(), 990, 1010, 1000, 1000 + i});
+    for (int i = 0; i < count; ++i) bars.push_back({first + i * minutesOf(step), 990, 1010, 1000, 1000 + i});
     writeHistoricalDataFile(historicalDataFileName(pair, step), pair, step, bars);
     if (!indicators) return;
     for (const uint8_t type : {0, 3, 4, 5, 6}) {
-      const int group = CalcValueType(type).periodGroup();
+      const int group = periodGroup(CalcValueType(type));
       for (int p = 0; p < (group == 0 ? 1 : group == 1 ? 6 : 16); ++p) {
         ValueListHeader header{
-            pair, step, CalcValueType(type), CalcPeriod(uint8_t(p)), bars.front().time, bars.back().time};
+            pair, step, CalcValueType(type), fromOrdinal<CalcPeriod>(p), bars.front().time, bars.back().time};
         writeValueListFile(valueListFileName(pair, step, header.valueType, header.period), header,
                            std::vector<float>(bars.size(), MissingFloat));
       }
@@ -52,52 +53,51 @@ protected:
 }  // namespace
 
 TEST_F(PracticeDataTest, OffersExactlyThePairsAndScalesWithAPriceFileAndAllItsIndicators) {
-  writeData(Pair(Pair::USDJPY), kHour, 100);
-  writeData(Pair(Pair::EURUSD), kThirtyMinutes, 100);
-  writeData(Pair(Pair::EURUSD), kDay, 100, /*indicators=*/false);
-  writeData(Pair(Pair::GBPUSD), kSixHours, 100);
-  std::filesystem::remove(valueListFileName(Pair(Pair::GBPUSD), kSixHours, CalcValueType(6), CalcPeriod(15)));
-  writeData(Pair(Pair::AUDUSD), kHour, PracticeEngine::kLongestChartBars - 1);  // too short for the last sessions
-  writeData(Pair(Pair::NZDUSD), kTwoHours, 100);                                // not a scale of the score tables
-  writeData(Pair(Pair::USDCHF), kHour, 100);
-  std::filesystem::resize_file(historicalDataFileName(Pair(Pair::USDCHF), kHour), 20 * 16 + 99 * 16);
-  writeData(Pair(Pair::USDCAD), kDay, 100);
+  writeData(Pair::USDJPY, kHour, 100);
+  writeData(Pair::EURUSD, kThirtyMinutes, 100);
+  writeData(Pair::EURUSD, kDay, 100, /*indicators=*/false);
+  writeData(Pair::GBPUSD, kSixHours, 100);
+  std::filesystem::remove(
+      valueListFileName(Pair::GBPUSD, kSixHours, CalcValueType::CloseMinusMinimum, CalcPeriod::Days720));
+  writeData(Pair::AUDUSD, kHour, PracticeEngine::kLongestChartBars - 1);  // too short for the last sessions
+  writeData(Pair::NZDUSD, kTwoHours, 100);                                // not a scale of the score tables
+  writeData(Pair::USDCHF, kHour, 100);
+  std::filesystem::resize_file(historicalDataFileName(Pair::USDCHF, kHour), 20 * 16 + 99 * 16);
+  writeData(Pair::USDCAD, kDay, 100);
   // A price file under another pair's name describes that other pair.
-  std::filesystem::rename(historicalDataFileName(Pair(Pair::USDCAD), kDay),
-                          historicalDataFileName(Pair(Pair::EURJPY), kDay));
+  std::filesystem::rename(historicalDataFileName(Pair::USDCAD, kDay), historicalDataFileName(Pair::EURJPY, kDay));
 
   const PracticeOffer offer = findPracticeData();
   std::vector<std::string> pairs;
-  for (const Pair p : offer.pairs()) pairs.push_back(p.toString());
+  for (const Pair p : offer.pairs()) pairs.push_back(toString(p));
   EXPECT_EQ(pairs, (std::vector<std::string>{"EURUSD", "USDJPY"}));
-  auto scalesOf = [&](uint8_t pair) {
+  auto scalesOf = [&](Pair pair) {
     std::vector<int> scales;
-    for (const ScoreTimeScale s : offer.scales(Pair(pair))) scales.push_back(s.ordinal());
+    for (const ScoreTimeScale s : offer.scales(pair)) scales.push_back(ordinal(s));
     return scales;
   };
   EXPECT_EQ(scalesOf(Pair::EURUSD), std::vector<int>{2});
   EXPECT_EQ(scalesOf(Pair::USDJPY), std::vector<int>{3});
   EXPECT_TRUE(scalesOf(Pair::GBPUSD).empty());
-  EXPECT_TRUE(findPracticeData().has(Pair(Pair::USDJPY), ScoreTimeScale(3)));
+  EXPECT_TRUE(findPracticeData().has(Pair::USDJPY, ScoreTimeScale::H1));
 
-  writeData(Pair(Pair::AUDUSD), kHour, PracticeEngine::kLongestChartBars);  // just long enough now
-  EXPECT_TRUE(findPracticeData().has(Pair(Pair::AUDUSD), ScoreTimeScale(3)));
+  writeData(Pair::AUDUSD, kHour, PracticeEngine::kLongestChartBars);  // just long enough now
+  EXPECT_TRUE(findPracticeData().has(Pair::AUDUSD, ScoreTimeScale::H1));
 }
 
 TEST(PracticeOfferTest, AStoredChoiceWithoutDataFallsBackToTheDefaultOrTheFirstOffered) {
   PracticeOffer offer;
   EXPECT_EQ(offer.resolve(0, 2), kDefaultPracticeChoice);  // nothing offered
-  offer.add(Pair(Pair::GBPUSD), ScoreTimeScale(5));
-  offer.add(Pair(Pair::GBPUSD), ScoreTimeScale(4));
-  offer.add(Pair(Pair::EURJPY), ScoreTimeScale(3));
-  EXPECT_EQ(offer.resolve(1, 5), (PracticeChoice{Pair(Pair::GBPUSD), ScoreTimeScale(5)}));
+  offer.add(Pair::GBPUSD, ScoreTimeScale::D1);
+  offer.add(Pair::GBPUSD, ScoreTimeScale::H6);
+  offer.add(Pair::EURJPY, ScoreTimeScale::H1);
+  EXPECT_EQ(offer.resolve(1, 5), (PracticeChoice{Pair::GBPUSD, ScoreTimeScale::D1}));
   // No USDJPY here: the first pair offered, with its first scale as it has no 1時間足.
   for (const auto& [pair, scale] : {std::pair{3, 3}, {6, 1}, {1, 3}, {-1, 99}, {300, 4}})
-    EXPECT_EQ(offer.resolve(pair, scale), (PracticeChoice{Pair(Pair::GBPUSD), ScoreTimeScale(4)}))
-        << pair << " " << scale;
-  offer.add(Pair(Pair::USDJPY), ScoreTimeScale(3));
+    EXPECT_EQ(offer.resolve(pair, scale), (PracticeChoice{Pair::GBPUSD, ScoreTimeScale::H6})) << pair << " " << scale;
+  offer.add(Pair::USDJPY, ScoreTimeScale::H1);
   EXPECT_EQ(offer.resolve(6, 1), kDefaultPracticeChoice);
-  EXPECT_EQ(offer.resolve(6, 3), (PracticeChoice{Pair(Pair::EURJPY), ScoreTimeScale(3)}));
+  EXPECT_EQ(offer.resolve(6, 3), (PracticeChoice{Pair::EURJPY, ScoreTimeScale::H1}));
 }
 
 TEST(ChartStartRangeTest, TheFixedYearsWhenCoveredOtherwiseTheFilesOwnSpan) {

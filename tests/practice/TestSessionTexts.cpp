@@ -15,9 +15,9 @@ TEST_F(SessionTextsTest, TheQuestionNamesTheBarsAfterAndTheirSpan) {
   EXPECT_EQ(questionStatusLine(test->session(1)), "   10 Bar ( 10 時間 ) 後を予想しなさい。");
   EXPECT_EQ(questionText(test->session(20)), "40 Bar ( 40 時間 ) 後を予想しなさい。");
   SessionRecord fiveMinutes = test->session(7);
-  fiveMinutes.timeStep = TimeStep(2);
-  EXPECT_EQ(questionText(fiveMinutes), "20 Bar ( " + std::to_string(20 * fiveMinutes.timeStep.timeValue()) + " " +
-                                           fiveMinutes.timeStep.timeUnit().spanText() + " ) 後を予想しなさい。");
+  fiveMinutes.timeStep = TimeStep::M5;
+  EXPECT_EQ(questionText(fiveMinutes), "20 Bar ( " + std::to_string(20 * timeValueOf(fiveMinutes.timeStep)) + " " +
+                                           spanText(timeUnitOf(fiveMinutes.timeStep)) + " ) 後を予想しなさい。");
   EXPECT_EQ(sessionCaption(test->session(7)), "Session 7");
 }
 

@@ -199,12 +199,12 @@ TEST_F(EdgeTest, BaselinesAnswerTheSameQuestionsWithTheSameSpreadAndConversion) 
 TEST(EdgeRules, MomentumFollowsTheQuestionBarsAndContrarianOpposesThem) {
   struct Case {
     int32_t first, last;
-    uint8_t momentum, contrarian;
+    Position momentum, contrarian;
   };
   for (const Case c : {Case{100, 101, Position::Long, Position::Short}, Case{101, 100, Position::Short, Position::Long},
                        Case{100, 100, Position::Stay, Position::Stay}}) {
-    EXPECT_EQ(momentumPosition({c.first, c.last}).ordinal(), c.momentum) << c.first << " " << c.last;
-    EXPECT_EQ(contrarianPosition({c.first, c.last}).ordinal(), c.contrarian) << c.first << " " << c.last;
+    EXPECT_EQ(momentumPosition({c.first, c.last}), c.momentum) << c.first << " " << c.last;
+    EXPECT_EQ(contrarianPosition({c.first, c.last}), c.contrarian) << c.first << " " << c.last;
   }
 }
 
@@ -229,8 +229,7 @@ protected:
       const int32_t close = first + i * step;
       bars.push_back({start + i * 60, close - 50, close + 50, close, close});
     }
-    writeHistoricalDataFile(historicalDataFileName(Pair(Pair::USDJPY), TimeStep(5)), Pair(Pair::USDJPY), TimeStep(5),
-                            bars);
+    writeHistoricalDataFile(historicalDataFileName(Pair::USDJPY, TimeStep::H1), Pair::USDJPY, TimeStep::H1, bars);
   }
 };
 

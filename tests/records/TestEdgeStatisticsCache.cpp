@@ -29,8 +29,8 @@ protected:
   // The sixteen pairs with the units of the fixture's list and one spread for all.
   static std::string pairListWithSpread(int32_t spread) {
     std::string rows;
-    for (uint8_t p = 0; p < Pair::kCount; ++p) {
-      const bool yen = Pair(p).quoteCurrency() == "JPY";
+    for (uint8_t p = 0; p < kPairCount; ++p) {
+      const bool yen = quoteCurrency(Pair(p)) == "JPY";
       rows +=
           std::to_string(p) + ",X," + (yen ? "0.000,0.001,3," : "0.00000,0.00001,5,") + std::to_string(spread) + "\r\n";
     }
@@ -41,7 +41,7 @@ protected:
   // Stays, and answer times that tie within the test and with other tests, so that the order of
   // every sum and of the speed thirds' cuts shows in the figures.
   std::unique_ptr<PracticeTest> variedTest(int n, int answered = kSessionCount) const {
-    const uint8_t positions[] = {kLong, kShort, kStay};
+    const Position positions[] = {kLong, kShort, kStay};
     std::vector<Answer> answers;
     for (int k = 0; k < answered; ++k) answers.push_back({positions[(k + n) % 3], ((k * 37 + n * 11) % 9 - 4) * 10});
     auto test = makeTest(answers, Pair::EURUSD);

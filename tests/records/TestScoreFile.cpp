@@ -76,19 +76,19 @@ protected:
     const uint8_t steps[] = {0, 5, 9};
     for (int n = 0; n < 3; ++n) {
       auto t = std::make_unique<PracticeTest>();
-      t->pair = Pair(static_cast<uint8_t>(n == 1 ? 0 : 3 + n * 5));
+      t->pair = fromOrdinal<Pair>(n == 1 ? 0 : 3 + n * 5);
       t->timeStep = TimeStep(steps[n]);
       t->testDateTime = encodeDateTime(2023 + n, 12 - n, 31 - n, 23 - n, 59 - n, 58 - n, 789);
       for (int k = 1; k <= kSessionCount; ++k) {
         SessionRecord& s = t->session(k);
-        s.pair = Pair(static_cast<uint8_t>((k + n) % 16));
-        s.timeStep = TimeStep(static_cast<uint8_t>((k * 3 + n) % 14));
+        s.pair = fromOrdinal<Pair>((k + n) % 16);
+        s.timeStep = fromOrdinal<TimeStep>((k * 3 + n) % 14);
         s.chartStartTime = MinuteTime(-100000 + k * 1000 + n);
         s.entryTime = MinuteTime(5785920 + k * 60 + n);
         s.exitTime = MinuteTime(2147483647 - k - n);
         s.entryRate = -2147483647 - 1 + k + n;
         s.exitRate = 123456 * k - n;
-        s.position = Position(static_cast<uint8_t>(n == 2 && k > 9 ? kUndefined : (k + n) % 3));
+        s.position = n == 2 && k > 9 ? kUndefined : fromOrdinal<Position>((k + n) % 3);
         s.answerMillis = k * 7919 + n;
       }
       tests.push_back(std::move(t));
@@ -195,7 +195,7 @@ TEST_F(ScoreFileTest, LineEndsAndByteOrderMarksAllRead) {
     const ScoreHistory& h = *l.history;
     ASSERT_EQ(h.results().count(), 2);
     EXPECT_TRUE(h.results().at(0).isComplete());
-    EXPECT_EQ(h.results().at(0).session(20).position, Position(kShort));
+    EXPECT_EQ(h.results().at(0).session(20).position, kShort);
     EXPECT_EQ(h.results().at(1).answeredCount(), 0);
     EXPECT_EQ(h.testCount, 1);
     EXPECT_EQ(l.message, "");

@@ -15,14 +15,14 @@ namespace {
 class HistoryTest : public RecordsTest {
 protected:
   // Wins 1.0 ×5, loses 0.5 ×5, wins 0.2 ×5, stays ×5: gross 3.5 of 8.5 traded, net 3.38.
-  std::unique_ptr<PracticeTest> mixedTest(uint8_t pair = Pair::USDJPY, uint8_t step = 5) const {
+  std::unique_ptr<PracticeTest> mixedTest(Pair pair = Pair::USDJPY, TimeStep step = TimeStep::H1) const {
     std::vector<Answer> answers;
     for (const Answer a : {Answer{kLong, 1000}, Answer{kShort, 500}, Answer{kLong, 200}, Answer{kStay, 300}})
       answers.insert(answers.end(), 5, a);
     return makeTest(answers, pair, step);
   }
   // Wins 0.3 twenty times: gross 6.0, net 5.84.
-  std::unique_ptr<PracticeTest> winningTest(uint8_t pair = Pair::USDJPY, uint8_t step = 5) const {
+  std::unique_ptr<PracticeTest> winningTest(Pair pair = Pair::USDJPY, TimeStep step = TimeStep::H1) const {
     return makeTest(all({kShort, -300}), pair, step);
   }
   // Seven big wins, then unanswered.
@@ -68,7 +68,7 @@ TEST_F(HistoryTest, AnsweringTheTwentiethSessionBringsTheTestIn) {
   PracticeTest& t = *h.currentTestResult();
   for (int k = 1; k <= kSessionCount; ++k) {
     EXPECT_EQ(h.testCount, 0) << "before session " << k;
-    t.session(k).position = Position(kShort);
+    t.session(k).position = kShort;
     t.session(k).answerMillis = 500;
     t.calculate(*table);
     h.calculate();
@@ -168,20 +168,20 @@ TEST_F(HistoryTest, StayOnlyTestIsEvenAndAddsNoTradedMovement) {
   EXPECT_EQ(h.gross.evenCount, 20);
   EXPECT_EQ(h.net.evenCount, 20);
   EXPECT_FLOAT_EQ(h.evaluation, 1.0f);  // the stays add nothing to the traded total
-  const ScoreCell& cell = h.pairRows[Pair::USDJPY].timeScaleCells[3];
+  const ScoreCell& cell = h.pairRows[ordinal(Pair::USDJPY)].timeScaleCells[3];
   EXPECT_EQ(cell.testCount, 2);
   EXPECT_FLOAT_EQ(cell.averageEvaluation(), 0.5f);  // 0 and 1
 }
 
 TEST_F(HistoryTest, CellsRowTotalsAndAllPairsRow) {
   ScoreHistory h = emptyHistory();
-  h.addTestResult(mixedTest());                                    // USDJPY 1 hour: 3.5, 12/17
-  h.addTestResult(winningTest());                                  // USDJPY 1 hour: 6.0, 1
-  h.addTestResult(makeTest(all({kLong, -300}), Pair::USDJPY, 9));  // USDJPY 1 day: −6.0, 0
-  h.addTestResult(winningTest(Pair::EURJPY, 5));                   // EURJPY 1 hour: 6.0, 1
-  h.addTestResult(unfinishedTest());                               // USDJPY 1 hour, left out
+  h.addTestResult(mixedTest());                                               // USDJPY 1 hour: 3.5, 12/17
+  h.addTestResult(winningTest());                                             // USDJPY 1 hour: 6.0, 1
+  h.addTestResult(makeTest(all({kLong, -300}), Pair::USDJPY, TimeStep::D1));  // USDJPY 1 day: −6.0, 0
+  h.addTestResult(winningTest(Pair::EURJPY, TimeStep::H1));                   // EURJPY 1 hour: 6.0, 1
+  h.addTestResult(unfinishedTest());                                          // USDJPY 1 hour, left out
 
-  const ScoreCell& hour = h.pairRows[Pair::USDJPY].timeScaleCells[3];
+  const ScoreCell& hour = h.pairRows[ordinal(Pair::USDJPY)].timeScaleCells[3];
   EXPECT_EQ(hour.testCount, 2);
   EXPECT_FLOAT_EQ(hour.sumGrossTotal, 9.5f);
   EXPECT_FLOAT_EQ(hour.sumEvaluation, 12.0f / 17.0f + 1.0f);
@@ -189,20 +189,20 @@ TEST_F(HistoryTest, CellsRowTotalsAndAllPairsRow) {
   EXPECT_FLOAT_EQ(hour.maxEvaluation, 1.0f);
   EXPECT_FLOAT_EQ(hour.averageEvaluation(), (12.0f / 17.0f + 1.0f) / 2.0f);
 
-  const ScoreCell& day = h.pairRows[Pair::USDJPY].timeScaleCells[5];
+  const ScoreCell& day = h.pairRows[ordinal(Pair::USDJPY)].timeScaleCells[5];
   EXPECT_EQ(day.testCount, 1);
   EXPECT_FLOAT_EQ(day.sumGrossTotal, -6.0f);
   EXPECT_EQ(day.maxGrossTotal, 0.0f);  // a cell of losing tests keeps its maximum at 0
   EXPECT_EQ(day.maxEvaluation, 0.0f);
 
-  const ScoreCell& usdTotal = h.pairRows[Pair::USDJPY].total;
+  const ScoreCell& usdTotal = h.pairRows[ordinal(Pair::USDJPY)].total;
   EXPECT_EQ(usdTotal.testCount, 3);
   EXPECT_FLOAT_EQ(usdTotal.sumGrossTotal, 3.5f);
   EXPECT_FLOAT_EQ(usdTotal.maxGrossTotal, 6.0f);
   EXPECT_FLOAT_EQ(usdTotal.maxEvaluation, 1.0f);
-  EXPECT_EQ(h.pairRows[Pair::EURJPY].total.testCount, 1);
-  EXPECT_EQ(h.pairRows[Pair::EURUSD].total.testCount, 0);
-  EXPECT_EQ(h.pairRows[Pair::EURUSD].total.averageEvaluation(), 0.0f);
+  EXPECT_EQ(h.pairRows[ordinal(Pair::EURJPY)].total.testCount, 1);
+  EXPECT_EQ(h.pairRows[ordinal(Pair::EURUSD)].total.testCount, 0);
+  EXPECT_EQ(h.pairRows[ordinal(Pair::EURUSD)].total.averageEvaluation(), 0.0f);
 
   const ScoreCell& allHour = h.allPairsRow.timeScaleCells[3];
   EXPECT_EQ(allHour.testCount, 3);
@@ -217,8 +217,8 @@ TEST_F(HistoryTest, CellsRowTotalsAndAllPairsRow) {
 TEST_F(HistoryTest, TimeStepWithoutScoreColumnIsCountedInTheFirstWithoutAMessage) {
   MessageRecorder messages;
   ScoreHistory h = emptyHistory();
-  h.addTestResult(winningTest(Pair::USDJPY, 1));
-  EXPECT_EQ(h.pairRows[Pair::USDJPY].timeScaleCells[0].testCount, 1);
+  h.addTestResult(winningTest(Pair::USDJPY, TimeStep::M2));
+  EXPECT_EQ(h.pairRows[ordinal(Pair::USDJPY)].timeScaleCells[0].testCount, 1);
   EXPECT_TRUE(messages.messages.empty());
 }
 

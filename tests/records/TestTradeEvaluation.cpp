@@ -14,7 +14,7 @@ using TradeTest = RecordsTest;
 
 TEST_F(TradeTest, PointsFollowThePositionAndOnlyTradesPayTheSpread) {
   struct Case {
-    uint8_t position;
+    Position position;
     int32_t move, gross, net;
   };
   // USDJPY's spread is 8 rate units.
@@ -57,10 +57,10 @@ TEST_F(TradeTest, OneSessionsProfitGivesEveryAnswerTheProfitOfTheHistory) {
   // The sums the history keeps were made this way; any other rounding would move stored totals.
   auto reference = [this](const SessionRecord& s, int64_t points) {
     const float yen = static_cast<float>(table->yenRate(s.pair, s.exitTime.serial(), s.exitRate));
-    return static_cast<float>(static_cast<long double>(points) * static_cast<long double>(s.pair.rateFactor()) * yen);
+    return static_cast<float>(static_cast<long double>(points) * static_cast<long double>(rateFactorOf(s.pair)) * yen);
   };
   // Exits off round prices and on both days make the yen factors inexact, as real ones are.
-  for (uint8_t pair : {Pair::USDJPY, Pair::EURUSD, Pair::GBPCHF, Pair::EURGBP, Pair::AUDUSD})
+  for (Pair pair : {Pair::USDJPY, Pair::EURUSD, Pair::GBPCHF, Pair::EURGBP, Pair::AUDUSD})
     for (int32_t exitRate : {100000, 123457, 98761})
       for (int32_t day : {day125, dayOne})
         for (int32_t move : {1, -37, 5129}) {
@@ -69,10 +69,10 @@ TEST_F(TradeTest, OneSessionsProfitGivesEveryAnswerTheProfitOfTheHistory) {
           s.entryRate = exitRate - move;
           SessionProfit profit(s, *table);
           // Answers that trade nothing come first: they must not leave the factor unlooked-up.
-          for (uint8_t position : {kStay, kUndefined, kLong, kShort}) {
+          for (const Position position : {kStay, kUndefined, kLong, kShort}) {
             SCOPED_TRACE(::testing::Message() << "pair " << int(pair) << " exit " << exitRate << " day " << day
                                               << " move " << move << " position " << int(position));
-            s.position = Position(position);
+            s.position = position;
             const float gross = profit.grossFor(s.position), net = profit.netFor(s.position);
             EXPECT_EQ(gross, s.grossProfit(*table));
             EXPECT_EQ(net, s.netProfit(*table));
@@ -122,7 +122,7 @@ TEST_F(TradeTest, AnsweredCountFollowsTheLastAnsweredSession) {
   auto t = makeTest(std::vector<Answer>(7, {kStay, 100}));
   EXPECT_EQ(t->answeredCount(), 7);
   EXPECT_FALSE(t->isComplete());
-  for (int k = 8; k <= kSessionCount; ++k) t->session(k).position = Position(kShort);
+  for (int k = 8; k <= kSessionCount; ++k) t->session(k).position = kShort;
   EXPECT_EQ(t->answeredCount(), 20);
   EXPECT_TRUE(t->isComplete());
   EXPECT_EQ(t->session(20).sessionNo, 20);

@@ -35,11 +35,11 @@ protected:
       bars.push_back({start + 60 * i, base - 20, base + 40, base, base + 25});
     }
     std::filesystem::create_directories(dir.path() / "ohlc");
-    writeHistoricalDataFile(priceFile(), Pair(Pair::USDJPY), TimeStep(5), bars);
+    writeHistoricalDataFile(priceFile(), Pair::USDJPY, TimeStep::H1, bars);
     scoreFile = dir.write("user/score.txt", formatScoreFile(tests));
   }
 
-  static std::string priceFile() { return historicalDataFileName(Pair(Pair::USDJPY), TimeStep(5)); }
+  static std::string priceFile() { return historicalDataFileName(Pair::USDJPY, TimeStep::H1); }
 
   std::unique_ptr<ApplicationPathScope> path;
   PracticeTestList tests;

@@ -21,7 +21,7 @@ TEST_F(QuestionBarsStoreTest, GivesTheClosesTheFileReaderGives) {
   SessionRecord early = inside;  // the first bar before the file's first
   early.chartStartTime = MinuteTime(inside.chartStartTime.serial() - 60 * 5);
   SessionRecord otherPair = inside;  // no price file at all
-  otherPair.pair = Pair(Pair::EURJPY);
+  otherPair.pair = Pair::EURJPY;
 
   const std::pair<const char*, SessionRecord> questions[] = {
       {"inside", inside}, {"late", late}, {"early", early}, {"other pair", otherPair}};

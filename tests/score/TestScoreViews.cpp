@@ -15,8 +15,8 @@ TEST_F(ViewsTest, JustStartedTestShowsNumberOneZerosAndUndividedFactors) {
   drawTestResult(canvas, *history, sheets());
 
   Bitmap32 pairLabel, stepLabel;
-  images().drawPairLabel(pairLabel, Pair(Pair::USDJPY));
-  images().drawTimeStepLabel(stepLabel, TimeStep(5));
+  images().drawPairLabel(pairLabel, Pair::USDJPY);
+  images().drawTimeStepLabel(stepLabel, TimeStep::H1);
   ExpectedPicture today = expect(images().todayImage);
   today.picture(30, 86, pairLabel).picture(166, 86, stepLabel).text(204, 22, "000001", kNeutral, kSmall);
   today.textEndingAt(143, 153, "0", kGain, kSmall).textEndingAt(270, 153, "0", kGain, kSmall);
@@ -119,15 +119,16 @@ TEST_F(ViewsTest, RatingCellsTakeTheirColourFromTheSinglePrecisionAverage) {
 }
 
 TEST_F(ViewsTest, BestTestTableLeavesCellsOfLosingTestsBlank) {
-  history->addTestResult(makeTest(all({kShort, 250})));                  // USDJPY 1 hour: every session lost
-  history->addTestResult(makeTest(all({kLong, -100})));                  // and again
-  history->addTestResult(makeTest(all({kLong, 250}), Pair::GBPJPY, 9));  // GBPJPY 1 day: 20 × 250
-  history->addTestResult(makeTest(all({kLong, 100}), Pair::GBPJPY, 9));  // a smaller one in the same cell
+  history->addTestResult(makeTest(all({kShort, 250})));                             // USDJPY 1 hour: every session lost
+  history->addTestResult(makeTest(all({kLong, -100})));                             // and again
+  history->addTestResult(makeTest(all({kLong, 250}), Pair::GBPJPY, TimeStep::D1));  // GBPJPY 1 day: 20 × 250
+  history->addTestResult(makeTest(all({kLong, 100}), Pair::GBPJPY, TimeStep::D1));  // a smaller one in the same cell
   ASSERT_EQ(history->testCount, 4);
   Bitmap32 canvas;
   drawMaxProfit(canvas, *history, sheets());
   const ExpectedPicture table =
-      expect(images().maxProfitImage).textEndingAt(219 + 102 * 5, 44 + 22 * Pair::GBPJPY, "5000", kNeutral, kSmall);
+      expect(images().maxProfitImage)
+          .textEndingAt(219 + 102 * 5, 44 + 22 * ordinal(Pair::GBPJPY), "5000", kNeutral, kSmall);
   EXPECT_TRUE(samePixels(canvas, table.get()));
 }
 

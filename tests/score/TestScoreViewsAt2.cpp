@@ -24,8 +24,8 @@ TEST_F(ViewsAt2Test, TheLatestTestIsTheDoubleSheetWithEveryFigureAtTwiceItsPlace
 
   const PictureSet& doubled = images().forRatio(2);
   Bitmap32 pairLabel, stepLabel;
-  doubled.drawPairLabel(pairLabel, Pair(Pair::USDJPY));
-  doubled.drawTimeStepLabel(stepLabel, TimeStep(5));
+  doubled.drawPairLabel(pairLabel, Pair::USDJPY);
+  doubled.drawTimeStepLabel(stepLabel, TimeStep::H1);
   ExpectedPicture today = expect(doubled.todayImage, 2);
   today.picture(30, 86, pairLabel).picture(166, 86, stepLabel).text(204, 22, "000001", kNeutral, kSmall);
   today.textEndingAt(143, 153, "0", kGain, kSmall).textEndingAt(270, 153, "-16", kLoss, kSmall);

@@ -16,12 +16,12 @@
 
 namespace candora::testing {
 
-constexpr uint8_t kLong = Position::Long, kShort = Position::Short, kStay = Position::Stay,
-                  kUndefined = Position::Undefined;
+constexpr Position kLong = Position::Long, kShort = Position::Short, kStay = Position::Stay,
+                   kUndefined = Position::Undefined;
 
 // One answer: the position taken and how many rate units the price moved from entry to exit.
 struct Answer {
-  uint8_t position;
+  Position position;
   int32_t move;
 };
 
@@ -50,33 +50,33 @@ protected:
 
   // Session k of `pair`: exit at 100.000 (or 1.00000) on the 125 day, entry `move` units below it.
   // A non-yen pair's exit price of exactly one keeps its yen conversion exact.
-  SessionRecord session(int k, Answer answer, uint8_t pair = Pair::USDJPY, int32_t exitDay = -1) const {
+  SessionRecord session(int k, Answer answer, Pair pair = Pair::USDJPY, int32_t exitDay = -1) const {
     SessionRecord s;
-    s.pair = Pair(pair);
-    s.timeStep = TimeStep(5);
+    s.pair = pair;
+    s.timeStep = TimeStep::H1;
     s.sessionNo = k;
     s.entryRate = 100000 - answer.move;
     s.exitRate = 100000;
     s.chartStartTime = MinuteTime(day125 + 600);
     s.entryTime = MinuteTime(day125 + 600 + 19 * 60);
     s.exitTime = MinuteTime((exitDay < 0 ? day125 : exitDay) + 720);
-    s.position = Position(answer.position);
+    s.position = answer.position;
     s.answerMillis = 1000 * k;
     return s;
   }
 
   // A test whose first answers.size() sessions are answered as given; the rest are unanswered.
-  std::unique_ptr<PracticeTest> makeTest(const std::vector<Answer>& answers, uint8_t pair = Pair::USDJPY,
-                                         uint8_t timeStep = 5) const {
+  std::unique_ptr<PracticeTest> makeTest(const std::vector<Answer>& answers, Pair pair = Pair::USDJPY,
+                                         TimeStep timeStep = TimeStep::H1) const {
     auto test = std::make_unique<PracticeTest>();
-    test->pair = Pair(pair);
-    test->timeStep = TimeStep(timeStep);
+    test->pair = pair;
+    test->timeStep = timeStep;
     test->testDateTime = encodeDateTime(2024, 5, 1, 9, 8, 7);
     for (int k = 1; k <= kSessionCount; ++k) {
       const std::size_t i = static_cast<std::size_t>(k - 1);
       const Answer a = i < answers.size() ? answers[i] : Answer{kUndefined, 250};
       test->session(k) = session(k, a, pair);
-      test->session(k).timeStep = TimeStep(timeStep);
+      test->session(k).timeStep = timeStep;
     }
     return test;
   }

@@ -27,7 +27,7 @@ struct Packed {
 
 Packed pack(const PriceSeries& series) {
   Packed p;
-  const int32_t minutes = series.step.minute();
+  const int32_t minutes = minutesOf(series.step);
   for (auto* v : {&p.slot, &p.time, &p.close, &p.high, &p.low}) v->reserve(series.slots.size());
   for (std::size_t s = 0; s < series.slots.size(); ++s) {
     const HistoricalRecord& r = series.slots[s];
@@ -130,21 +130,21 @@ void serialIndicators(const PriceSeries& series, const IndicatorSink& sink) {
   std::vector<float> first(series.slots.size(), MissingFloat), second(series.slots.size(), MissingFloat);
 
   closes(p, first);
-  sink({CalcValueType(CalcValueType::Close), CalcPeriod(0)}, first);
+  sink({CalcValueType::Close, CalcPeriod::Bars5}, first);
 
   for (uint8_t ordinal = 0; ordinal < kBarPeriods; ++ordinal) {
-    const CalcPeriod period(ordinal);
-    averageAndDeviation(p, period.periodValue(), second, first);
-    sink({CalcValueType(CalcValueType::StdDev), period}, first);
-    sink({CalcValueType(CalcValueType::CloseMinusAverage), period}, second);
+    const CalcPeriod period = fromOrdinal<CalcPeriod>(ordinal);
+    averageAndDeviation(p, periodValue(period), second, first);
+    sink({CalcValueType::StdDev, period}, first);
+    sink({CalcValueType::CloseMinusAverage, period}, second);
   }
 
-  const int32_t minutes = series.step.minute();
+  const int32_t minutes = minutesOf(series.step);
   MonotonicQueue highs(p.slot.size()), lows(p.slot.size());
-  for (uint8_t ordinal = 0; ordinal < CalcPeriod::kCount; ++ordinal) {
-    const CalcPeriod period(ordinal);
-    const int32_t n = period.periodValue();
-    if (period.isBarPeriod()) {
+  for (uint8_t ordinal = 0; ordinal < kCalcPeriodCount; ++ordinal) {
+    const CalcPeriod period = fromOrdinal<CalcPeriod>(ordinal);
+    const int32_t n = periodValue(period);
+    if (isBarPeriod(period)) {
       extremes(
           p, [n](int32_t j) { return j + 1 >= n ? j + 1 - n : -1; }, highs, lows, first, second);
     } else {
@@ -163,8 +163,8 @@ void serialIndicators(const PriceSeries& series, const IndicatorSink& sink) {
           },
           highs, lows, first, second);
     }
-    sink({CalcValueType(CalcValueType::CloseMinusMaximum), period}, first);
-    sink({CalcValueType(CalcValueType::CloseMinusMinimum), period}, second);
+    sink({CalcValueType::CloseMinusMaximum, period}, first);
+    sink({CalcValueType::CloseMinusMinimum, period}, second);
   }
 }
 

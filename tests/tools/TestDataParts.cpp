@@ -201,7 +201,7 @@ TEST(BarAggregator, TakesFirstOpenExtremesAndLastCloseOnTheAnchoredGrid) {
   const int32_t t = minutesOf(2008, 3, 5, 9, 30);
   const std::vector<HistoricalRecord> bars = {
       {t, 95, 120, 100, 110}, {t + 30, 90, 130, 110, 105}, {t + 60, 80, 140, 105, 85}, {t + 90, 70, 90, 85, 75}};
-  const std::vector<HistoricalRecord> hours = aggregateBars(bars, TimeStep(5));
+  const std::vector<HistoricalRecord> hours = aggregateBars(bars, TimeStep::H1);
   ASSERT_EQ(hours.size(), 3u);
   EXPECT_EQ(hours[1].time, minutesOf(2008, 3, 5, 10));
   EXPECT_EQ(hours[1].open, 110);
@@ -209,7 +209,7 @@ TEST(BarAggregator, TakesFirstOpenExtremesAndLastCloseOnTheAnchoredGrid) {
   EXPECT_EQ(hours[1].low, 80);
   EXPECT_EQ(hours[1].close, 85);
   // 7-day bars start on Mondays, as 2007-01-01 was one; 2008-03-05 is a Wednesday.
-  const std::vector<HistoricalRecord> weeks = aggregateBars(bars, TimeStep(11));
+  const std::vector<HistoricalRecord> weeks = aggregateBars(bars, TimeStep::D7);
   ASSERT_EQ(weeks.size(), 1u);
   EXPECT_EQ(weeks[0].time, minutesOf(2008, 3, 3));
   EXPECT_EQ(weeks[0].low, 70);
@@ -232,15 +232,15 @@ TEST(Importer, InputResolutionIsTheFinestStepTheTimesAllow) {
 TEST(DataFileNames, AreRecognisedOnlyWhenEveryPartIsValid) {
   const auto price = parsePriceFileName("USDJPY_1時間.hst");
   ASSERT_TRUE(price);
-  EXPECT_EQ(price->pair.ordinal(), Pair::USDJPY);
-  EXPECT_EQ(price->step.ordinal(), 5);
+  EXPECT_EQ(price->pair, Pair::USDJPY);
+  EXPECT_EQ(ordinal(price->step), 5);
   for (const char* bad : {"USDJPY_1時間足.hst", "usdjpy_1時間.hst", "USDJPY_1時間.hst.tmp-abc", "XXXYYY_1日間.hst"})
     EXPECT_FALSE(parsePriceFileName(bad)) << bad;
 
   const auto value = parseValueFileName("3_5_4_2.vll");
   ASSERT_TRUE(value);
-  EXPECT_EQ(value->valueType.ordinal(), 4);
-  EXPECT_EQ(value->period.ordinal(), 2);
+  EXPECT_EQ(ordinal(value->valueType), 4);
+  EXPECT_EQ(ordinal(value->period), 2);
   EXPECT_TRUE(parseValueFileName("3_5_0.vll"));
   EXPECT_TRUE(parseValueFileName("15_13_6_15.vll"));
   for (const char* bad :
@@ -259,13 +259,13 @@ TEST(CommandLine, OptionsSwitchesAndNames) {
   EXPECT_THROW(Arguments({"--from", "a", "--from", "b"}, {"from"}, {}), UsageError);
   EXPECT_THROW(a.required("missing"), UsageError);
 
-  EXPECT_EQ(parseStepName("1時間足").ordinal(), 5);
-  EXPECT_EQ(parseStepName("1時間").ordinal(), 5);
-  EXPECT_EQ(parseStepName("13").ordinal(), 13);
+  EXPECT_EQ(ordinal(parseStepName("1時間足")), 5);
+  EXPECT_EQ(ordinal(parseStepName("1時間")), 5);
+  EXPECT_EQ(ordinal(parseStepName("13")), 13);
   EXPECT_THROW(parseStepName("14"), UsageError);
   EXPECT_EQ(parseStepList("9,5,1時間").size(), 2u);
   EXPECT_EQ(parseStepList("all").size(), 14u);
-  EXPECT_EQ(parsePairName("usdjpy").ordinal(), Pair::USDJPY);
+  EXPECT_EQ(parsePairName("usdjpy"), Pair::USDJPY);
   EXPECT_THROW(parsePairName("USDXYZ"), UsageError);
   EXPECT_EQ(parsePairList("all").size(), 16u);
 

@@ -87,7 +87,7 @@ TEST_F(EdgeAgreementTest, EveryFigureTheViewDrawsIsTheJsonFigure) {
   for (int i = 0; i < 14; ++i) {
     std::vector<Answer> answers;
     for (int k = 0; k < kSessionCount; ++k) {
-      const uint8_t position = (k + i) % 6 == 5 ? kStay : (k * 3 + i) % 5 < 2 ? kShort : kLong;
+      const Position position = (k + i) % 6 == 5 ? kStay : (k * 3 + i) % 5 < 2 ? kShort : kLong;
       answers.push_back({position, (k * 7 + i * 3) % 11 * 40 - 190});
     }
     auto test = makeTest(answers, i % 3 == 0 ? Pair::EURJPY : Pair::USDJPY);

@@ -37,11 +37,11 @@ std::string priceFile(int32_t step, int32_t first, int32_t last, int64_t slots, 
                       bool mask = true, int64_t firstBarSlot = 0) {
   std::string bytes(static_cast<std::size_t>(16 * (20 + slots)), '\0');
   auto* p = reinterpret_cast<unsigned char*>(bytes.data());
-  writeInt32LE(p, Pair::USDJPY);
+  writeInt32LE(p, ordinal(Pair::USDJPY));
   writeInt32LE(p + 16, step);
   writeInt32LE(p + 32, first);
   writeInt32LE(p + 48, last);
-  const int32_t minutes = TimeStep(static_cast<uint8_t>(step)).minute();
+  const int32_t minutes = minutesOf(fromOrdinal<TimeStep>(step));
   for (int64_t s = 0; s < slots; ++s) {
     unsigned char* rec = p + 16 * (20 + s);
     const int64_t k = s - firstBarSlot;

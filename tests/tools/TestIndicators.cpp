@@ -34,10 +34,10 @@ std::vector<HistoricalRecord> randomBars(TimeStep step, int32_t first, int slots
   std::vector<HistoricalRecord> bars;
   double price = 100000;
   for (int k = 0; k < slots; ++k) {
-    const int32_t t = first + k * step.minute();
+    const int32_t t = first + k * minutesOf(step);
     const double open = price;
     price += random.nextNormal() * 40;
-    if (step.minute() < 1440 && !isMarketOpen(t)) continue;
+    if (minutesOf(step) < 1440 && !isMarketOpen(t)) continue;
     if (k > 0 && random.next() % 15 == 0) continue;
     const auto o = static_cast<int32_t>(open), c = static_cast<int32_t>(price);
     const int32_t h = std::max(o, c) + static_cast<int32_t>(random.next() % 30);
@@ -52,16 +52,16 @@ std::optional<std::vector<HistoricalRecord>> windowAt(const std::vector<Historic
                                                       TimeStep step, CalcPeriod period) {
   std::vector<HistoricalRecord> window;
   const int32_t t = bars[j].time;
-  if (period.isBarPeriod()) {
-    const auto n = static_cast<std::size_t>(period.periodValue());
+  if (isBarPeriod(period)) {
+    const auto n = static_cast<std::size_t>(periodValue(period));
     if (j + 1 < n) return std::nullopt;
     window.assign(bars.begin() + static_cast<std::ptrdiff_t>(j + 1 - n),
                   bars.begin() + static_cast<std::ptrdiff_t>(j + 1));
     return window;
   }
-  const int32_t since = t - period.periodValue() * 1440;
+  const int32_t since = t - periodValue(period) * 1440;
   // Full only if every slot the window spans lies at or after the first bar.
-  for (int32_t s = t; s > since; s -= step.minute())
+  for (int32_t s = t; s > since; s -= minutesOf(step))
     if (s < bars.front().time) return std::nullopt;
   for (const HistoricalRecord& b : bars)
     if (b.time > since && b.time <= t) window.push_back(b);
@@ -73,7 +73,7 @@ std::map<std::pair<int, int>, std::vector<float>> allSeries(const PriceSeries& s
   std::mutex guard;  // the series come from two threads
   computeIndicators(series, [&](const IndicatorKind& kind, const std::vector<float>& values) {
     const std::lock_guard lock(guard);
-    result[{kind.valueType.ordinal(), kind.period.ordinal()}] = values;
+    result[{ordinal(kind.valueType), ordinal(kind.period)}] = values;
   });
   return result;
 }
@@ -92,14 +92,14 @@ void compareWithDefinitions(TimeStep step, const std::vector<HistoricalRecord>& 
   ASSERT_EQ(computed.size(), 45u);
   std::vector<bool> hasBar(series.slots.size(), false);
   for (std::size_t j = 0; j < bars.size(); ++j) {
-    const auto slot = static_cast<std::size_t>((bars[j].time - series.firstTime) / step.minute());
+    const auto slot = static_cast<std::size_t>((bars[j].time - series.firstTime) / minutesOf(step));
     hasBar[slot] = true;
-    const std::string at = step.toCandleString() + " " + formatIsoMinutes(bars[j].time);
+    const std::string at = toCandleString(step) + " " + formatIsoMinutes(bars[j].time);
     EXPECT_EQ(computed.at({0, 0})[slot], static_cast<float>(bars[j].close)) << at;
-    for (uint8_t p = 0; p < CalcPeriod::kCount; ++p) {
-      const CalcPeriod period(p);
+    for (uint8_t p = 0; p < kCalcPeriodCount; ++p) {
+      const CalcPeriod period = fromOrdinal<CalcPeriod>(p);
       const auto window = windowAt(bars, j, step, period);
-      const std::string where = at + " period " + period.toString();
+      const std::string where = at + " period " + toString(period);
       std::optional<double> minusMax, minusMin, minusMean, deviation;
       if (window) {
         double high = -1e18, low = 1e18, mean = 0;
@@ -118,7 +118,7 @@ void compareWithDefinitions(TimeStep step, const std::vector<HistoricalRecord>& 
       }
       expectValue(computed.at({5, p})[slot], minusMax, where + " close-max");
       expectValue(computed.at({6, p})[slot], minusMin, where + " close-min");
-      if (period.isBarPeriod()) {
+      if (isBarPeriod(period)) {
         expectValue(computed.at({4, p})[slot], minusMean, where + " close-MA");
         expectValue(computed.at({3, p})[slot], deviation, where + " SD");
       }
@@ -135,18 +135,18 @@ void compareWithDefinitions(TimeStep step, const std::vector<HistoricalRecord>& 
 }  // namespace
 
 TEST(Indicators, MatchTheirDefinitionsOnHourlyBars) {
-  compareWithDefinitions(TimeStep(5), randomBars(TimeStep(5), minutesOf(2008, 3, 2, 22), 24 * 40, 1));
+  compareWithDefinitions(TimeStep::H1, randomBars(TimeStep::H1, minutesOf(2008, 3, 2, 22), 24 * 40, 1));
 }
 
 TEST(Indicators, MatchTheirDefinitionsOnDailyBarsOverThreeYears) {
   // Long enough for the 360- and 720-day windows to fill.
-  compareWithDefinitions(TimeStep(9), randomBars(TimeStep(9), minutesOf(2006, 1, 2), 1100, 2));
+  compareWithDefinitions(TimeStep::D1, randomBars(TimeStep::D1, minutesOf(2006, 1, 2), 1100, 2));
 }
 
 TEST(Indicators, MatchTheirDefinitionsOnStepsThatDoNotDivideTheDayPeriods) {
   // Weekly and 30-day bars: a 30-day window spans five weekly slots, a 1-day window one.
-  compareWithDefinitions(TimeStep(11), randomBars(TimeStep(11), minutesOf(2005, 1, 3), 200, 3));
-  compareWithDefinitions(TimeStep(13), randomBars(TimeStep(13), minutesOf(2005, 1, 3), 60, 4));
+  compareWithDefinitions(TimeStep::D7, randomBars(TimeStep::D7, minutesOf(2005, 1, 3), 200, 3));
+  compareWithDefinitions(TimeStep::D30, randomBars(TimeStep::D30, minutesOf(2005, 1, 3), 60, 4));
 }
 
 TEST(Indicators, DeviationStaysExactOverMillionsOfBars) {
@@ -157,11 +157,11 @@ TEST(Indicators, DeviationStaysExactOverMillionsOfBars) {
     const int32_t c = k < 1000000 ? 100000 + (k % 2 ? 3000 : -3000) : 123456;
     bars.push_back({first + k, c, c, c, c});
   }
-  const PriceSeries series = seriesFromBars(TimeStep(0), bars);
+  const PriceSeries series = seriesFromBars(TimeStep::M1, bars);
   computeIndicators(series, [&](const IndicatorKind& kind, const std::vector<float>& values) {
-    const uint8_t type = kind.valueType.ordinal();
+    const CalcValueType type = kind.valueType;
     if (type == CalcValueType::StdDev || type == CalcValueType::CloseMinusAverage) {
-      EXPECT_EQ(values.back(), 0.0f) << int(type) << "_" << int(kind.period.ordinal());
+      EXPECT_EQ(values.back(), 0.0f) << int(type) << "_" << int(ordinal(kind.period));
     }
   });
 }
@@ -175,7 +175,7 @@ SeriesByKind collect(const PriceSeries& series, int workers) {
       series,
       [&](const IndicatorKind& kind, const std::vector<float>& values) {
         const std::lock_guard lock(guard);
-        result[{kind.valueType.ordinal(), kind.period.ordinal()}] = values;
+        result[{ordinal(kind.valueType), ordinal(kind.period)}] = values;
       },
       workers);
   return result;
@@ -184,7 +184,7 @@ SeriesByKind collect(const PriceSeries& series, int workers) {
 SeriesByKind collectSerially(const PriceSeries& series) {
   SeriesByKind result;
   candora::testing::serialIndicators(series, [&](const IndicatorKind& kind, const std::vector<float>& values) {
-    result[{kind.valueType.ordinal(), kind.period.ordinal()}] = values;
+    result[{ordinal(kind.valueType), ordinal(kind.period)}] = values;
   });
   return result;
 }
@@ -213,13 +213,14 @@ void expectSameBitsAsSerial(const std::string& name, const PriceSeries& series) 
 TEST(Indicators, GiveTheSameBitsAsTheSerialComputation) {
   const std::vector<std::pair<std::string, PriceSeries>> cases = {
       {"minutes over five weeks",
-       seriesFromBars(TimeStep(0), randomBars(TimeStep(0), minutesOf(2008, 2, 4), 50000, 11))},
-      {"hours", seriesFromBars(TimeStep(5), randomBars(TimeStep(5), minutesOf(2008, 3, 2, 22), 24 * 60, 12))},
-      {"days over three years", seriesFromBars(TimeStep(9), randomBars(TimeStep(9), minutesOf(2006, 1, 2), 1100, 13))},
-      {"weeks", seriesFromBars(TimeStep(11), randomBars(TimeStep(11), minutesOf(2005, 1, 3), 300, 14))},
-      {"30-day bars", seriesFromBars(TimeStep(13), randomBars(TimeStep(13), minutesOf(2001, 1, 3), 120, 15))},
+       seriesFromBars(TimeStep::M1, randomBars(TimeStep::M1, minutesOf(2008, 2, 4), 50000, 11))},
+      {"hours", seriesFromBars(TimeStep::H1, randomBars(TimeStep::H1, minutesOf(2008, 3, 2, 22), 24 * 60, 12))},
+      {"days over three years",
+       seriesFromBars(TimeStep::D1, randomBars(TimeStep::D1, minutesOf(2006, 1, 2), 1100, 13))},
+      {"weeks", seriesFromBars(TimeStep::D7, randomBars(TimeStep::D7, minutesOf(2005, 1, 3), 300, 14))},
+      {"30-day bars", seriesFromBars(TimeStep::D30, randomBars(TimeStep::D30, minutesOf(2001, 1, 3), 120, 15))},
       {"fewer bars than any window",
-       seriesFromBars(TimeStep(5), randomBars(TimeStep(5), minutesOf(2008, 3, 3), 3, 16))},
+       seriesFromBars(TimeStep::H1, randomBars(TimeStep::H1, minutesOf(2008, 3, 3), 3, 16))},
   };
   for (const auto& [name, series] : cases) expectSameBitsAsSerial(name, series);
 }
@@ -227,7 +228,7 @@ TEST(Indicators, GiveTheSameBitsAsTheSerialComputation) {
 TEST(Indicators, GiveTheSameBitsWithLeadingEmptySlotsAndPricesAtTheEndsOfTheirRange) {
   // A file may start with empty slots, and a hostile one may hold any int32 as a price; the day
   // windows laid over slots must still start at the first bar and the largest values still win.
-  PriceSeries series = seriesFromBars(TimeStep(1), randomBars(TimeStep(1), minutesOf(2008, 3, 3), 3000, 17));
+  PriceSeries series = seriesFromBars(TimeStep::M2, randomBars(TimeStep::M2, minutesOf(2008, 3, 3), 3000, 17));
   for (std::size_t s = 0; s < 40; ++s)
     series.slots[s].close = series.slots[s].high = series.slots[s].low = MissingValue;
   const int32_t lowest = std::numeric_limits<int32_t>::min(), highest = std::numeric_limits<int32_t>::max();
@@ -240,23 +241,23 @@ TEST(Indicators, GiveTheSameBitsWithLeadingEmptySlotsAndPricesAtTheEndsOfTheirRa
 
 TEST(PriceFiles, WholeFileReadingAgreesWithTheProgramsReader) {
   // Hours, and enough minutes for the records to be decoded by two threads.
-  for (const auto& [step, slots] : {std::pair(TimeStep(5), 500), std::pair(TimeStep(0), 70000)}) {
+  for (const auto& [step, slots] : {std::pair(TimeStep::H1, 500), std::pair(TimeStep::M1, 70000)}) {
     candora::testing::TempDir dir;
     const ApplicationPathScope root(dir.path().string());
     const std::vector<HistoricalRecord> bars = randomBars(step, minutesOf(2008, 3, 2, 22), slots, 5);
     const std::string fileName = dir.file("prices.hst");
-    writeHistoricalDataFile(fileName, Pair(Pair::USDJPY), step, bars);
+    writeHistoricalDataFile(fileName, Pair::USDJPY, step, bars);
     const PriceFile whole = readWholePriceFile(fileName);
     HistoricalData data;
-    data.loadFile(fileName, whole.header.firstTime, whole.header.lastTime + step.minute());
+    data.loadFile(fileName, whole.header.firstTime, whole.header.lastTime + minutesOf(step));
     ASSERT_EQ(whole.series.slots.size(), static_cast<std::size_t>(data.count()));
     for (int i = 0; i < data.count(); ++i) {
       const HistoricalRecord& a = whole.series.slots[static_cast<std::size_t>(i)];
       const HistoricalRecord& b = data.at(i);
       ASSERT_EQ(std::tie(a.time, a.open, a.high, a.low, a.close), std::tie(b.time, b.open, b.high, b.low, b.close))
-          << step.toCandleString() << " " << i;
+          << toCandleString(step) << " " << i;
     }
     std::filesystem::resize_file(fileName, std::filesystem::file_size(fileName) - 16);
-    EXPECT_THROW(readWholePriceFile(fileName), FileError) << step.toCandleString();
+    EXPECT_THROW(readWholePriceFile(fileName), FileError) << toCandleString(step);
   }
 }

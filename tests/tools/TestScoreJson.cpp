@@ -92,18 +92,18 @@ TEST_F(JsonTest, HistoryStatisticsTablesAndTestsUnderTheirNames) {
   const QJsonArray rows = json["pairRows"].toArray();
   ASSERT_EQ(rows.size(), 16);
   for (const QJsonValue& row : rows) EXPECT_EQ(row.toObject()["timeScaleCells"].toArray().size(), 6);
-  const QJsonObject cell = rows[Pair::USDJPY].toObject()["timeScaleCells"].toArray()[3].toObject();
+  const QJsonObject cell = rows[ordinal(Pair::USDJPY)].toObject()["timeScaleCells"].toArray()[3].toObject();
   EXPECT_EQ(cell["testCount"].toInt(), 1);
-  EXPECT_EQ(single(cell["maxGrossTotal"]), h.pairRows[Pair::USDJPY].timeScaleCells[3].maxGrossTotal);
-  EXPECT_EQ(single(cell["averageEvaluation"]), h.pairRows[Pair::USDJPY].timeScaleCells[3].averageEvaluation());
-  EXPECT_EQ(rows[Pair::USDJPY].toObject()["total"].toObject()["testCount"].toInt(), 1);
+  EXPECT_EQ(single(cell["maxGrossTotal"]), h.pairRows[ordinal(Pair::USDJPY)].timeScaleCells[3].maxGrossTotal);
+  EXPECT_EQ(single(cell["averageEvaluation"]), h.pairRows[ordinal(Pair::USDJPY)].timeScaleCells[3].averageEvaluation());
+  EXPECT_EQ(rows[ordinal(Pair::USDJPY)].toObject()["total"].toObject()["testCount"].toInt(), 1);
   EXPECT_EQ(json["allPairsRow"].toObject()["timeScaleCells"].toArray()[3].toObject()["testCount"].toInt(), 1);
 
   const QJsonArray tests = json["tests"].toArray();
   ASSERT_EQ(tests.size(), 2);
   const QJsonObject first = tests[0].toObject();
   EXPECT_EQ(first["testDateTime"].toString(), "2024-05-01T09:08:07");
-  EXPECT_EQ(first["pair"].toInt(), Pair::USDJPY);
+  EXPECT_EQ(first["pair"].toInt(), ordinal(Pair::USDJPY));
   EXPECT_EQ(first["timeStep"].toInt(), 5);
   EXPECT_TRUE(first["isComplete"].toBool());
   EXPECT_EQ(single(first["evaluation"]), h.results().at(0).evaluation);
@@ -114,7 +114,7 @@ TEST_F(JsonTest, HistoryStatisticsTablesAndTestsUnderTheirNames) {
   ASSERT_EQ(sessions.size(), 20);
   const QJsonObject sixth = sessions[5].toObject();
   EXPECT_EQ(sixth["sessionNo"].toInt(), 6);
-  EXPECT_EQ(sixth["position"].toInt(), kShort);
+  EXPECT_EQ(sixth["position"].toInt(), ordinal(kShort));
   EXPECT_EQ(sixth["entryRate"].toInt(), 99500);
   EXPECT_EQ(sixth["exitRate"].toInt(), 100000);
   EXPECT_EQ(sixth["exitTime"].toInt(), day125 + 720);
@@ -148,7 +148,7 @@ TEST_F(JsonTest, EdgeFiguresAgreeWithTheStatistics) {
   for (int i = 0; i < 12; ++i) {
     std::vector<Answer> answers;
     for (int k = 0; k < kSessionCount; ++k) {
-      const uint8_t position = k % 5 == 4 ? kStay : (k + i) % 3 == 0 ? kShort : kLong;
+      const Position position = k % 5 == 4 ? kStay : (k + i) % 3 == 0 ? kShort : kLong;
       answers.push_back({position, (k * 7 + i * 3) % 11 * 40 - 180});
     }
     h.addTestResult(makeTest(answers));

@@ -77,7 +77,7 @@ TEST_F(StatsCommandTest, PrintsTheStatisticsOfTheHistoryWithoutTouchingIt) {
   EXPECT_EQ(json["testCount"].toInt(), 2);
   EXPECT_EQ(static_cast<float>(json["grossTotal"].toDouble()), expected.gross.total);
   EXPECT_EQ(static_cast<float>(json["netProfitFactor"].toDouble()), expected.net.profitFactor);
-  EXPECT_EQ(json["pairRows"].toArray()[Pair::EURUSD].toObject()["total"].toObject()["testCount"].toInt(), 1);
+  EXPECT_EQ(json["pairRows"].toArray()[ordinal(Pair::EURUSD)].toObject()["total"].toObject()["testCount"].toInt(), 1);
   const QJsonArray tests = json["tests"].toArray();
   ASSERT_EQ(tests.size(), 3);
   // 40 rate units × 0.00001 × 125 yen.
@@ -98,8 +98,7 @@ TEST_F(StatsCommandTest, EdgeBaselinesReadTheQuestionBarsFromTheDataFolder) {
   std::filesystem::create_directories(dir.path() / "ohlc");
   std::vector<HistoricalRecord> bars;
   for (int i = 0; i < 20; ++i) bars.push_back({day125 + 600 + i * 60, 99900 + i, 100100 + i, 100000 + i, 100000 + i});
-  writeHistoricalDataFile(historicalDataFileName(Pair(Pair::USDJPY), TimeStep(5)), Pair(Pair::USDJPY), TimeStep(5),
-                          bars);
+  writeHistoricalDataFile(historicalDataFileName(Pair::USDJPY, TimeStep::H1), Pair::USDJPY, TimeStep::H1, bars);
   ScoreHistory history(*table, ScoreStore(file).load());
   const EdgeStatistics expected = calculateEdgeStatistics(history.results(), *table);
   setApplicationPath("");

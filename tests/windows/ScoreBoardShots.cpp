@@ -33,10 +33,10 @@ namespace {
 // A user who passes now and then and reads a little more than half of the charts right.
 Position answerFor(const SessionRecord& s, std::mt19937& random, double skill) {
   std::uniform_real_distribution<double> u(0.0, 1.0);
-  if (u(random) < 0.1) return Position(Position::Stay);
+  if (u(random) < 0.1) return Position::Stay;
   const bool rises = s.exitRate > s.entryRate;
   const bool right = u(random) < skill;
-  return Position(rises == right ? Position::Long : Position::Short);
+  return rises == right ? Position::Long : Position::Short;
 }
 
 void playSessions(PracticeEngine& engine, ScoreHistory& history, int sessions, std::mt19937& random, double skill,
@@ -98,7 +98,7 @@ int main(int argc, char* argv[]) {
   // The sample holds USDJPY; three of its steps are score time scales: 1 hour, 6 hours, 1 day.
   const uint8_t steps[] = {5, 5, 5, 7, 5, 9, 5, 7};
   for (int t = 0; t < 30; ++t) {
-    engine.startTest(Pair(Pair::USDJPY), TimeStep(steps[t % 8]));
+    engine.startTest(Pair::USDJPY, TimeStep(steps[t % 8]));
     const double skill = 0.5 + 0.01 * t;
     playSessions(engine, history, 7, random, skill, tick);
     // The Edge view before any test is complete (captions only), and after the first three.
@@ -132,7 +132,7 @@ int main(int argc, char* argv[]) {
   QApplication::sendEvent(window.menuBar(), &leave);
 
   // A thirty-first test, seven answers in.
-  engine.startTest(Pair(Pair::USDJPY), TimeStep(5));
+  engine.startTest(Pair::USDJPY, TimeStep::H1);
   playSessions(engine, history, 7, random, 0.6, tick);
   window.showView(ScoreView::TestResult);
   ok = save(window, out, QStringLiteral("0-test-result-in-progress.png")) && ok;

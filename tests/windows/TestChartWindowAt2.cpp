@@ -87,8 +87,7 @@ protected:
                                 : HistoricalRecord{start + 60 * i, base - 15, base + 45, base + 25, base});
     }
     std::filesystem::create_directories(dir.path() / "ohlc");
-    writeHistoricalDataFile(historicalDataFileName(Pair(Pair::USDJPY), TimeStep(5)), Pair(Pair::USDJPY), TimeStep(5),
-                            bars);
+    writeHistoricalDataFile(historicalDataFileName(Pair::USDJPY, TimeStep::H1), Pair::USDJPY, TimeStep::H1, bars);
     test->calculate(*table);
     window.setOnChartResized([this] { ++redraws; });
     // 1200 × 920 device pixels: a window of a laptop's 200 % screen.

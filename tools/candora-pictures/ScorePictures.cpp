@@ -216,7 +216,8 @@ QString timeScaleEnglish(int scaleOrdinal) {
 }
 
 QString timeScaleJapanese(int scaleOrdinal) {
-  return QString::fromStdString(candora::ScoreTimeScale(uint8_t(scaleOrdinal)).toTimeStep().toCandleString());
+  return QString::fromStdString(
+      candora::toCandleString(candora::toTimeStep(candora::fromOrdinal<candora::ScoreTimeScale>(scaleOrdinal))));
 }
 
 void drawPairTimeScaleGrid(QPainter& p, int tableLeft, const QString& title, const QString& caption,
@@ -236,7 +237,7 @@ void drawPairTimeScaleGrid(QPainter& p, int tableLeft, const QString& title, con
   for (int row = 0; row < kTableRows; ++row) {
     const QRectF band(10, tableRowTop(row), right - 10, kTableRowHeight);
     if (row % 2 == 0) p.fillRect(band, QColor(0x17, 0x20, 0x2D));
-    const QString pair = QString::fromStdString(candora::Pair(uint8_t(row)).toString());
+    const QString pair = QString::fromStdString(candora::toString(candora::fromOrdinal<candora::Pair>(row)));
     drawText(p, QRectF(20, band.top(), tableLeft - 24, kTableRowHeight), Qt::AlignLeft | Qt::AlignVCenter, pair,
              headingFont(12), color::silver);
   }
@@ -335,11 +336,12 @@ QImage makePairBarsSheet(int scale) {
   for (int i = 0; i < kPairLanes.count; ++i) {
     const int left = kPairLanes.left(i), right = kPairLanes.right(i);
     drawBarLane(p, left, right);
-    candora::Pair pair(static_cast<uint8_t>(i));
+    const candora::Pair pair = candora::fromOrdinal<candora::Pair>(i);
     const QRectF below(left - 5, kBarBottom + 5, right - left + 10, 14);
-    drawText(p, below, Qt::AlignCenter, QString::fromStdString(pair.baseCurrency()), headingFont(10), color::silver);
-    drawText(p, below.translated(0, 14), Qt::AlignCenter, QString::fromStdString(pair.quoteCurrency()), headingFont(10),
+    drawText(p, below, Qt::AlignCenter, QString::fromStdString(candora::baseCurrency(pair)), headingFont(10),
              color::silver);
+    drawText(p, below.translated(0, 14), Qt::AlignCenter, QString::fromStdString(candora::quoteCurrency(pair)),
+             headingFont(10), color::silver);
   }
   return image;
 }

@@ -122,21 +122,21 @@ void paintLabel(QPainter& p, const QRectF& rect, const QString& text, const QFon
 
 QImage makeLabelSheet(int scale) {
   using namespace candora;
-  const int rows = Pair::kCount;
+  const int rows = kPairCount;
   QImage image = transparentImage(kTimeStepLabelLeft + kTimeStepLabelWidth - 1, kLabelRowHeight * rows, scale);
   QPainter p(&image);
   preparePainter(p);
   // Each label fills the top 17 rows of its 18-pixel row, one pixel short of the next column.
   const int labelHeight = kLabelRowHeight - 1;
-  for (int k = 0; k < Pair::kCount; ++k) {
+  for (int k = 0; k < kPairCount; ++k) {
     const QRectF rect(kPairLabelLeft, kLabelRowHeight * k, kPairLabelWidth - 1, labelHeight);
     QFont font = headingFont(11);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
-    paintLabel(p, rect, QString::fromStdString(Pair(uint8_t(k)).toString()), font);
+    paintLabel(p, rect, QString::fromStdString(toString(fromOrdinal<Pair>(k))), font);
   }
-  for (int k = 0; k < TimeStep::kCount; ++k) {
+  for (int k = 0; k < kTimeStepCount; ++k) {
     const QRectF rect(kTimeStepLabelLeft, kLabelRowHeight * k, kTimeStepLabelWidth - 1, labelHeight);
-    paintLabel(p, rect, QString::fromStdString(TimeStep(uint8_t(k)).toCandleString()), japaneseFixedFont(12));
+    paintLabel(p, rect, QString::fromStdString(toCandleString(fromOrdinal<TimeStep>(k))), japaneseFixedFont(12));
   }
   return image;
 }

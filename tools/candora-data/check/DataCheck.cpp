@@ -53,7 +53,7 @@ std::string days(int64_t minutes) {
 }
 
 void describeCoverage(const std::string& name, const PriceFile& file, DataReport& report) {
-  const int32_t m = file.header.timeStep.minute();
+  const int32_t m = minutesOf(file.header.timeStep);
   std::size_t withData = 0, badCandles = 0, notableGaps = 0;
   int32_t firstBad = 0, previousBar = 0, longestGapFrom = 0;
   int64_t longestGap = 0;  // a gap may span more minutes than a serial counts
@@ -118,17 +118,16 @@ void checkPriceFiles(const fs::path& folder, std::map<std::pair<int, int>, Range
       continue;
     }
     if (!(file.header.pair == parsed->pair) || !(file.header.timeStep == parsed->step))
-      report.problem("headers not matching the name", name + ": the header says " + file.header.pair.toString() + " " +
-                                                          file.header.timeStep.toCandleString() + ", the name " +
-                                                          parsed->pair.toString() + " " +
-                                                          parsed->step.toCandleString());
+      report.problem("headers not matching the name", name + ": the header says " + toString(file.header.pair) + " " +
+                                                          toCandleString(file.header.timeStep) + ", the name " +
+                                                          toString(parsed->pair) + " " + toCandleString(parsed->step));
     const auto expected = static_cast<uintmax_t>(priceFileSizeFor(static_cast<int64_t>(file.series.slots.size())));
     if (fs::file_size(path) != expected)
       report.problem("sizes not matching the header", name + ": " + std::to_string(fs::file_size(path)) +
                                                           " bytes where the header promises " +
                                                           std::to_string(expected));
     describeCoverage(name, file, report);
-    ranges[{parsed->pair.ordinal(), parsed->step.ordinal()}] = {file.header.firstTime, file.header.lastTime};
+    ranges[{ordinal(parsed->pair), ordinal(parsed->step)}] = {file.header.firstTime, file.header.lastTime};
   }
 }
 
@@ -142,12 +141,12 @@ void checkValueFile(const fs::path& path, const ValueFileName& parsed,
     report.problem("unreadable files", e.what());
     return;
   }
-  const bool takesPeriod = parsed.valueType.periodGroup() != 0;
+  const bool takesPeriod = periodGroup(parsed.valueType) != 0;
   if (!(h.pair == parsed.pair) || !(h.timeStep == parsed.step) || !(h.valueType == parsed.valueType) ||
       (takesPeriod && !(h.period == parsed.period)))
-    report.problem("headers not matching the name",
-                   name + ": the header says pair " + h.pair.ordinalString() + ", step " + h.timeStep.ordinalString() +
-                       ", value type " + h.valueType.ordinalString() + ", period " + h.period.ordinalString());
+    report.problem("headers not matching the name", name + ": the header says pair " + ordinalText(h.pair) + ", step " +
+                                                        ordinalText(h.timeStep) + ", value type " +
+                                                        ordinalText(h.valueType) + ", period " + ordinalText(h.period));
   int64_t slots = 0;
   try {
     slots = valueFileSlotCount(h, path.string());
@@ -162,10 +161,10 @@ void checkValueFile(const fs::path& path, const ValueFileName& parsed,
                    name + ": " + std::to_string(size) + " bytes where the header promises " + std::to_string(expected));
     return;
   }
-  const auto range = ranges.find({parsed.pair.ordinal(), parsed.step.ordinal()});
+  const auto range = ranges.find({ordinal(parsed.pair), ordinal(parsed.step)});
   if (range == ranges.end())
     report.problem("indicator files without prices",
-                   name + ": there is no price file of " + parsed.pair.toString() + " " + parsed.step.toCandleString());
+                   name + ": there is no price file of " + toString(parsed.pair) + " " + toCandleString(parsed.step));
   else if (range->second.firstTime != h.firstTime || range->second.lastTime != h.lastTime)
     report.problem("indicator files out of step", name + ": covers " + formatIsoMinutes(h.firstTime) + " .. " +
                                                       formatIsoMinutes(h.lastTime) + ", its price file " +
@@ -205,8 +204,8 @@ void checkValueFiles(const fs::path& folder, const std::map<std::pair<int, int>,
   }
   // Every price file needs all its indicator files, or the chart fails when one is chosen.
   for (const auto& [key, range] : ranges) {
-    const Pair pair(static_cast<uint8_t>(key.first));
-    const TimeStep step(static_cast<uint8_t>(key.second));
+    const Pair pair = fromOrdinal<Pair>(key.first);
+    const TimeStep step = fromOrdinal<TimeStep>(key.second);
     std::size_t missing = 0;
     std::string example;
     for (const IndicatorKind& kind : indicatorKinds()) {
@@ -216,7 +215,7 @@ void checkValueFiles(const fs::path& folder, const std::map<std::pair<int, int>,
     }
     if (missing > 0)
       report.problem("missing indicator files",
-                     pair.toString() + " " + step.toCandleString() + ": " + std::to_string(missing) + " of " +
+                     toString(pair) + " " + toCandleString(step) + ": " + std::to_string(missing) + " of " +
                          std::to_string(indicatorKinds().size()) + " indicator files are missing, e.g. valueList/" +
                          example + " (candora-data indicators makes them)");
   }
@@ -229,9 +228,9 @@ void checkEtc(const fs::path& folder, DataReport& report) {
   } else {
     try {
       const PairList list(pairInfo.string());
-      if (list.count() < Pair::kCount)
+      if (list.count() < kPairCount)
         report.problem("pair information", "etc/pairinfo.txt: " + std::to_string(list.count()) + " pairs where " +
-                                               std::to_string(Pair::kCount) + " are needed");
+                                               std::to_string(kPairCount) + " are needed");
     } catch (const std::exception& e) {
       report.problem("pair information", e.what());
     }

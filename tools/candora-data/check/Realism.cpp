@@ -111,14 +111,14 @@ double profileCorrelation(const std::array<double, 24>& a, const std::array<doub
 }
 
 std::vector<HistoricalRecord> hourlyBarsOf(const PriceFile& file, const std::string& fileName) {
-  const int32_t minutes = file.header.timeStep.minute();
+  const int32_t minutes = minutesOf(file.header.timeStep);
   if (minutes > 60 || 60 % minutes != 0)
-    throw ConvertError("\"" + fileName + "\" holds " + file.header.timeStep.toCandleString() +
+    throw ConvertError("\"" + fileName + "\" holds " + toCandleString(file.header.timeStep) +
                        " bars; realism needs bars of one hour or less");
   std::vector<HistoricalRecord> bars;
   for (const HistoricalRecord& r : file.series.slots)
     if (isValidValue(r.open) && isValidValue(r.high) && isValidValue(r.low) && isValidValue(r.close)) bars.push_back(r);
-  return minutes == 60 ? bars : aggregateBars(bars, TimeStep(5));
+  return minutes == 60 ? bars : aggregateBars(bars, TimeStep::H1);
 }
 
 }  // namespace candora::data

@@ -40,8 +40,8 @@ int bars(const std::vector<std::string>& args) {
   }
   const PairListScope pairListScope(pairInfo.get());
   const Pair pair = file.header.pair;
-  const bool asPrice = pairInfo && pair.ordinal() < Pair::kCount;
-  const auto price = [&](int32_t rate) { return asPrice ? pair.rateToString(rate) : std::to_string(rate); };
+  const bool asPrice = pairInfo && ordinal(pair) < kPairCount;
+  const auto price = [&](int32_t rate) { return asPrice ? rateToString(pair, rate) : std::to_string(rate); };
 
   RowWriter out;
   out.add("time,open,high,low,close");

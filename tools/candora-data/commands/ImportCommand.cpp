@@ -72,13 +72,13 @@ int import(const std::vector<std::string>& args) {
   DataReport report(std::cerr);
   const ImportSummary s = importBars(options, report);
   const int status = finishReport(report);
-  std::cerr << options.pair.toString() << ": " << s.bars << " bars read from " << options.inputFile;
+  std::cerr << toString(options.pair) << ": " << s.bars << " bars read from " << options.inputFile;
   if (a.value("time-zone")) std::cerr << " (times in " << options.clock.name() << ")";
   if (s.malformed > 0) std::cerr << "; skipped " << s.malformed << " malformed lines of " << s.dataLines;
   if (s.outOfOrder > 0) std::cerr << "; " << s.outOfOrder << " lines out of time order";
   if (s.duplicates > 0) std::cerr << "; " << s.duplicates << " repeated times skipped";
   std::cerr << "\nwrote " << s.written.size() << " price files (";
-  for (std::size_t i = 0; i < s.written.size(); ++i) std::cerr << (i ? ", " : "") << s.written[i].toCandleString();
+  for (std::size_t i = 0; i < s.written.size(); ++i) std::cerr << (i ? ", " : "") << toCandleString(s.written[i]);
   std::cerr << ") and " << s.indicatorFiles << " indicator files into " << options.outDir << '\n';
   return status;
 }

@@ -50,7 +50,7 @@ int realism(const std::vector<std::string>& args) {
   const PriceFile file = readWholePriceFile(fileName);
   const Realism r = measureRealism(hourlyBarsOf(file, fileName), from, to);
   if (r.returns < 2) throw ConvertError("\"" + fileName + "\" has fewer than two hourly returns in that range");
-  std::cout << (a.has("json") ? realismAsJson(r) : realismAsText(r, file.header.pair.toString() + " " + fileName));
+  std::cout << (a.has("json") ? realismAsJson(r) : realismAsText(r, toString(file.header.pair) + " " + fileName));
   return kExitSuccess;
 }
 

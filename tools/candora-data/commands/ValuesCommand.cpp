@@ -41,7 +41,7 @@ int values(const std::vector<std::string>& args) {
   RowWriter out;
   out.add("time,value");
   int64_t printed = 0;
-  const int32_t minutes = h.timeStep.minute();
+  const int32_t minutes = minutesOf(h.timeStep);
   for (std::size_t k = 0; k < values.size() && printed < listing.count; ++k) {
     // Between the first and the last time, so it fits even where k × minutes does not.
     const auto t = static_cast<int32_t>(h.firstTime + static_cast<int64_t>(k) * minutes);

@@ -13,7 +13,7 @@ namespace candora::data {
 
 class BarAggregator {
 public:
-  explicit BarAggregator(TimeStep step) : step_(step), minutes_(step.minute()) {}
+  explicit BarAggregator(TimeStep step) : step_(step), minutes_(minutesOf(step)) {}
 
   // Sub-bars must come in increasing time order.
   void add(const HistoricalRecord& bar) {
@@ -37,7 +37,7 @@ public:
   TimeStep step() const { return step_; }
 
 private:
-  TimeStep step_;
+  TimeStep step_{};
   int32_t minutes_;
   bool open_ = false;
   HistoricalRecord current_;

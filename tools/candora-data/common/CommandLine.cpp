@@ -51,15 +51,15 @@ std::string Arguments::required(const std::string& name) const {
 Pair parsePairName(const std::string& text) {
   std::string upper = text;
   std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
-  for (uint8_t p = 0; p < Pair::kCount; ++p)
-    if (Pair(p).toString() == upper) return Pair(p);
+  for (uint8_t p = 0; p < kPairCount; ++p)
+    if (toString(Pair(p)) == upper) return Pair(p);
   throw UsageError("'" + text + "' is not one of the 16 pairs (EURUSD, USDJPY, …)");
 }
 
 std::vector<Pair> parsePairList(const std::string& text) {
   std::vector<Pair> pairs;
   if (text == "all") {
-    for (uint8_t p = 0; p < Pair::kCount; ++p) pairs.push_back(Pair(p));
+    for (uint8_t p = 0; p < kPairCount; ++p) pairs.push_back(Pair(p));
     return pairs;
   }
   for (const std::string& name : splitFields(text, ',')) {
@@ -70,10 +70,10 @@ std::vector<Pair> parsePairList(const std::string& text) {
 }
 
 TimeStep parseStepName(const std::string& text) {
-  for (uint8_t s = 0; s < TimeStep::kCount; ++s) {
-    const TimeStep step(s);
-    const std::string plain = step.timeValueString() + step.timeUnit().spanText();  // "1日", "30分"
-    if (text == step.ordinalString() || text == step.toString() || text == step.toCandleString() || text == plain)
+  for (int s = 0; s < kTimeStepCount; ++s) {
+    const TimeStep step = fromOrdinal<TimeStep>(s);
+    const std::string plain = std::to_string(timeValueOf(step)) + spanText(timeUnitOf(step));  // "1日", "30分"
+    if (text == ordinalText(step) || text == toString(step) || text == toCandleString(step) || text == plain)
       return step;
   }
   throw UsageError("'" + text + "' is not a time step (0 to 13, or a name such as 1時間, 1時間足 or 1日)");
@@ -82,14 +82,14 @@ TimeStep parseStepName(const std::string& text) {
 std::vector<TimeStep> parseStepList(const std::string& text) {
   std::vector<TimeStep> steps;
   if (text == "all") {
-    for (uint8_t s = 0; s < TimeStep::kCount; ++s) steps.push_back(TimeStep(s));
+    for (uint8_t s = 0; s < kTimeStepCount; ++s) steps.push_back(TimeStep(s));
     return steps;
   }
   for (const std::string& name : splitFields(text, ',')) {
     const TimeStep step = parseStepName(name);
     if (std::find(steps.begin(), steps.end(), step) == steps.end()) steps.push_back(step);
   }
-  std::sort(steps.begin(), steps.end(), [](TimeStep a, TimeStep b) { return a.ordinal() < b.ordinal(); });
+  std::sort(steps.begin(), steps.end(), [](TimeStep a, TimeStep b) { return ordinal(a) < ordinal(b); });
   return steps;
 }
 

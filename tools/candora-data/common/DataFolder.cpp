@@ -44,14 +44,14 @@ DataFolder::DataFolder(const std::string& folder, const std::string& pairInfoSou
     if (ec) throw FileError("Cannot copy \"" + source + "\" to \"" + target + "\": " + ec.message());
   }
   pairList_ = std::make_unique<PairList>(target);
-  if (pairList_->count() < Pair::kCount)
+  if (pairList_->count() < kPairCount)
     throw ConvertError("\"" + target + "\" holds " + std::to_string(pairList_->count()) + " pairs, not " +
-                       std::to_string(Pair::kCount));
+                       std::to_string(kPairCount));
   // Every price is divided by its pair's factor; a zero there would turn every rate into garbage.
-  for (int p = 0; p < Pair::kCount; ++p)
+  for (int p = 0; p < kPairCount; ++p)
     if (!(pairList_->at(p).rateFactor > 0))
       throw ConvertError(fileLine(target, static_cast<std::size_t>(p) + 1) + ": the rate factor of " +
-                         Pair(static_cast<uint8_t>(p)).toString() + " is not a positive number");
+                         toString(fromOrdinal<Pair>(p)) + " is not a positive number");
   pairListScope_ = std::make_unique<PairListScope>(pairList_.get());
 }
 
@@ -62,7 +62,7 @@ std::unique_ptr<PairList> pairInfoForPriceFile(const std::string& priceFile) {
   for (const auto& candidate : candidates) {
     if (!std::filesystem::exists(candidate)) continue;
     auto list = std::make_unique<PairList>(candidate.string());
-    if (list->count() >= Pair::kCount) return list;
+    if (list->count() >= kPairCount) return list;
   }
   return nullptr;
 }

@@ -34,7 +34,7 @@ PriceFileContent decodeOnTwoThreads(std::string_view bytes, const std::string& f
   const int64_t slots = priceFileSlotCount(file.header, fileName);
   if (slots < kWorthASecondThread || static_cast<uint64_t>(priceFileSizeFor(slots)) > bytes.size())
     return decodePriceFile(bytes, fileName);
-  const int64_t minutes = file.header.timeStep.minute();
+  const int64_t minutes = minutesOf(file.header.timeStep);
   reserveLarge(file.slots, static_cast<std::size_t>(slots));
   file.slots.resize(static_cast<std::size_t>(slots));
   const auto decode = [&](int64_t from, int64_t to) {
@@ -75,10 +75,10 @@ std::optional<PriceFileName> parsePriceFileName(const std::string& name) {
   if (underscore == std::string::npos) return std::nullopt;
   const std::string pairText = name.substr(0, underscore);
   const std::string spanText = name.substr(underscore + 1, name.size() - suffix.size() - underscore - 1);
-  for (uint8_t p = 0; p < Pair::kCount; ++p) {
-    if (Pair(p).toString() != pairText) continue;
-    for (uint8_t s = 0; s < TimeStep::kCount; ++s)
-      if (TimeStep(s).toString() == spanText) return PriceFileName{Pair(p), TimeStep(s)};
+  for (uint8_t p = 0; p < kPairCount; ++p) {
+    if (toString(Pair(p)) != pairText) continue;
+    for (uint8_t s = 0; s < kTimeStepCount; ++s)
+      if (toString(TimeStep(s)) == spanText) return PriceFileName{Pair(p), TimeStep(s)};
   }
   return std::nullopt;
 }
@@ -90,13 +90,13 @@ std::optional<ValueFileName> parseValueFileName(const std::string& name) {
   const std::vector<std::string> parts = splitFields(name.substr(0, name.size() - suffix.size()), '_');
   if (parts.size() != 3 && parts.size() != 4) return std::nullopt;
   uint8_t pair = 0, step = 0, type = 0, period = 0;
-  if (!parseOrdinal(parts[0], Pair::kCount, pair) || !parseOrdinal(parts[1], TimeStep::kCount, step) ||
-      !parseOrdinal(parts[2], CalcValueType::kCount, type))
+  if (!parseOrdinal(parts[0], kPairCount, pair) || !parseOrdinal(parts[1], kTimeStepCount, step) ||
+      !parseOrdinal(parts[2], kCalcValueTypeCount, type))
     return std::nullopt;
-  const bool takesPeriod = CalcValueType(type).periodGroup() != 0;
+  const bool takesPeriod = periodGroup(CalcValueType(type)) != 0;
   if (takesPeriod != (parts.size() == 4)) return std::nullopt;
   if (takesPeriod) {
-    const int periods = CalcValueType(type).periodGroup() == 1 ? 6 : CalcPeriod::kCount;
+    const int periods = periodGroup(CalcValueType(type)) == 1 ? 6 : kCalcPeriodCount;
     if (!parseOrdinal(parts[3], periods, period)) return std::nullopt;
   }
   return ValueFileName{Pair(pair), TimeStep(step), CalcValueType(type), CalcPeriod(period)};
@@ -106,7 +106,7 @@ PriceSeries seriesFromBars(TimeStep step, const std::vector<HistoricalRecord>& b
   PriceSeries series;
   series.step = step;
   if (bars.empty()) return series;
-  const int32_t minutes = step.minute();
+  const int32_t minutes = minutesOf(step);
   series.firstTime = bars.front().time;
   const auto slotOf = [&](int32_t time) {
     return static_cast<std::size_t>((static_cast<int64_t>(time) - series.firstTime) / minutes);

@@ -13,7 +13,7 @@ namespace candora::data {
 
 // One record per grid slot of `step` from firstTime on; empty slots hold the marker.
 struct PriceSeries {
-  TimeStep step;
+  TimeStep step{};
   int32_t firstTime = 0;
   std::vector<HistoricalRecord> slots;
 };
@@ -32,17 +32,17 @@ PriceFile readWholePriceFile(const std::string& fileName);
 
 // "USDJPY_1時間.hst" → pair and step; nothing for any other name.
 struct PriceFileName {
-  Pair pair;
-  TimeStep step;
+  Pair pair{};
+  TimeStep step{};
 };
 std::optional<PriceFileName> parsePriceFileName(const std::string& name);
 
 // "3_5_4_2.vll" → its ordinals, with the period present exactly when the value type takes one.
 struct ValueFileName {
-  Pair pair;
-  TimeStep step;
-  CalcValueType valueType;
-  CalcPeriod period;
+  Pair pair{};
+  TimeStep step{};
+  CalcValueType valueType{};
+  CalcPeriod period{};
 };
 std::optional<ValueFileName> parseValueFileName(const std::string& name);
 

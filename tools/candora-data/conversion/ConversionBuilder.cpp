@@ -58,8 +58,8 @@ bool dailyRatesOf(Pair pair, DailyRates& rates, std::string& source, std::vector
 // The dollar pair of a yen cross's base currency, and whether the dollar is its quote (EURUSD) or
 // its base (USDCHF).
 struct DollarLeg {
-  uint8_t cross;
-  uint8_t dollarPair;
+  Pair cross;
+  Pair dollarPair;
   bool dollarQuoted;
 };
 constexpr DollarLeg kDollarLegs[] = {{Pair::EURJPY, Pair::EURUSD, true},
@@ -74,14 +74,14 @@ constexpr DollarLeg kDollarLegs[] = {{Pair::EURJPY, Pair::EURUSD, true},
 bool deriveCross(const DollarLeg& leg, const DailyRates& usdJpy, DailyRates& cross, std::string& source,
                  std::vector<std::string>& unreadable, DataReport& report) {
   DailyRates dollar;
-  if (!dailyRatesOf(Pair(leg.dollarPair), dollar, source, unreadable, report)) return false;
-  const Pair crossPair(leg.cross), dollarPair(leg.dollarPair), usdJpyPair(Pair::USDJPY);
+  if (!dailyRatesOf(leg.dollarPair, dollar, source, unreadable, report)) return false;
+  const Pair crossPair = leg.cross, dollarPair = leg.dollarPair, usdJpyPair = Pair::USDJPY;
   for (const auto& [day, rate] : dollar) {
     const auto yen = usdJpy.find(day);
     if (yen == usdJpy.end() || rate <= 0) continue;
-    const double dollarPrice = dollarPair.rateToPrice(rate), yenPrice = usdJpyPair.rateToPrice(yen->second);
+    const double dollarPrice = rateToPrice(dollarPair, rate), yenPrice = rateToPrice(usdJpyPair, yen->second);
     const double price = leg.dollarQuoted ? dollarPrice * yenPrice : yenPrice / dollarPrice;
-    cross[day] = static_cast<int32_t>(roundHalfEven(price / crossPair.rateFactor()));
+    cross[day] = static_cast<int32_t>(roundHalfEven(price / rateFactorOf(crossPair)));
   }
   return !cross.empty();
 }
@@ -94,8 +94,7 @@ ConversionSummary buildConversionTable(DataReport& report) {
   int32_t firstDay = std::numeric_limits<int32_t>::max(), lastDay = std::numeric_limits<int32_t>::min();
   for (std::size_t c = 0; c < kYenPairCount; ++c) {
     std::string source;
-    if (!dailyRatesOf(Pair(kConversionFileColumns[c]), columns[c], source, summary.unreadable, report) ||
-        columns[c].empty())
+    if (!dailyRatesOf(kConversionFileColumns[c], columns[c], source, summary.unreadable, report) || columns[c].empty())
       continue;
     summary.sources.push_back(source);
     firstDay = std::min(firstDay, columns[c].begin()->first);

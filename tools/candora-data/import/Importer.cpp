@@ -48,13 +48,13 @@ std::string megabytes(int64_t bytes) {
 // Refuses the first gap whose empty slots would take more than the options allow.
 void checkGaps(const std::vector<HistoricalRecord>& bars, TimeStep step, const ImportOptions& options) {
   if (options.allowLargeGaps) return;
-  const int64_t minutes = step.minute();
+  const int64_t minutes = minutesOf(step);
   for (std::size_t k = 1; k < bars.size(); ++k) {
     const int64_t emptySlots = (static_cast<int64_t>(bars[k].time) - bars[k - 1].time) / minutes - 1;
     const int64_t bytes = emptySlots * bytesPerSlot();
     if (bytes <= options.largestGapBytes) continue;
     throw ConvertError("\"" + options.inputFile + "\" has no bars from " + formatIsoMinutes(bars[k - 1].time) + " to " +
-                       formatIsoMinutes(bars[k].time) + ": the " + step.toCandleString() + " files would hold " +
+                       formatIsoMinutes(bars[k].time) + ": the " + toCandleString(step) + " files would hold " +
                        megabytes(bytes) + " of empty slots for it, more than the " +
                        megabytes(options.largestGapBytes) +
                        " allowed; import the parts on either side separately, or give --allow-large-gaps");
@@ -65,13 +65,13 @@ void checkGaps(const std::vector<HistoricalRecord>& bars, TimeStep step, const I
 
 int64_t outputBytesFor(const std::vector<HistoricalRecord>& bars, TimeStep step) {
   if (bars.empty()) return 0;
-  const int64_t slots = (static_cast<int64_t>(bars.back().time) - bars.front().time) / step.minute() + 1;
+  const int64_t slots = (static_cast<int64_t>(bars.back().time) - bars.front().time) / minutesOf(step) + 1;
   return priceFileSizeFor(slots) + static_cast<int64_t>(indicatorKinds().size()) * valueFileSizeFor(slots);
 }
 
 ImportSummary importBars(const ImportOptions& options, DataReport& report) {
   const DataFolder folder(options.outDir, options.pairInfoFile);
-  const double unitsPerPrice = std::round(1.0 / options.pair.rateFactor());
+  const double unitsPerPrice = std::round(1.0 / rateFactorOf(options.pair));
   const CsvImport csv = readCsvBars(options.inputFile, unitsPerPrice, report, options.clock);
   if (csv.bars.empty())
     throw ConvertError("\"" + options.inputFile + "\" holds no bar that could be read (" +
@@ -85,15 +85,15 @@ ImportSummary importBars(const ImportOptions& options, DataReport& report) {
   summary.duplicates = csv.duplicates;
   summary.inputMinutes = inputResolution(csv.bars);
   std::vector<TimeStep> steps;
-  for (uint8_t s = 0; s < TimeStep::kCount; ++s) {
-    const TimeStep step(s);
+  for (int s = 0; s < kTimeStepCount; ++s) {
+    const TimeStep step = fromOrdinal<TimeStep>(s);
     const bool requested =
         options.steps.empty() || std::find(options.steps.begin(), options.steps.end(), step) != options.steps.end();
     if (!requested) continue;
-    if (step.minute() % summary.inputMinutes == 0) {
+    if (minutesOf(step) % summary.inputMinutes == 0) {
       steps.push_back(step);
     } else if (!options.steps.empty()) {
-      report.problem("steps finer than the input", step.toCandleString() + " cannot be made: the bars of \"" +
+      report.problem("steps finer than the input", toCandleString(step) + " cannot be made: the bars of \"" +
                                                        options.inputFile + "\" lie " +
                                                        std::to_string(summary.inputMinutes) + " minutes apart");
     }
@@ -113,7 +113,7 @@ ImportSummary importBars(const ImportOptions& options, DataReport& report) {
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const TimeStep step = steps[i];
     const std::vector<HistoricalRecord>& bars = barsOfStep[i];
-    Progress progress("  " + options.pair.toString() + " " + step.toCandleString(),
+    Progress progress("  " + toString(options.pair) + " " + toCandleString(step),
                       1 + static_cast<int64_t>(indicatorKinds().size()));
     summary.indicatorFiles +=
         writePriceAndIndicatorFiles(options.pair, step, bars, [&progress](int n) { progress.step(n); }) - 1;

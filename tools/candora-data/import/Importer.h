@@ -15,7 +15,7 @@
 namespace candora::data {
 
 struct ImportOptions {
-  Pair pair;
+  Pair pair{};
   std::string inputFile;
   std::string outDir;
   std::string pairInfoFile;     // copied into outDir/etc when that has none

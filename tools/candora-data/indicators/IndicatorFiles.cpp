@@ -124,8 +124,8 @@ IndicatorRebuild rebuildIndicatorFiles(const std::string& folder, std::optional<
     const auto name = parsePriceFileName(path.filename().string());
     if (!(file.header.pair == name->pair) || !(file.header.timeStep == name->step)) {
       report.problem("headers not matching the name", "\"" + path.string() + "\": the header says " +
-                                                          file.header.pair.toString() + " " +
-                                                          file.header.timeStep.toCandleString() + "; skipped");
+                                                          toString(file.header.pair) + " " +
+                                                          toCandleString(file.header.timeStep) + "; skipped");
       continue;
     }
     Progress progress("  " + path.filename().string(), static_cast<int64_t>(indicatorKinds().size()));

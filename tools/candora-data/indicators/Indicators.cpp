@@ -264,20 +264,20 @@ void extremes(const Packed& p, int32_t minutes, BlockWindows<Side>& windows, std
   const bool highs = std::is_same_v<Side, Highest>;
   const std::size_t bars = p.slot.size();
   std::vector<std::size_t> widths;
-  for (uint8_t k = 0; k < kBarPeriods; ++k) widths.push_back(static_cast<std::size_t>(CalcPeriod(k).periodValue()));
+  for (uint8_t k = 0; k < kBarPeriods; ++k) widths.push_back(static_cast<std::size_t>(periodValue(CalcPeriod(k))));
   windows.prepare((highs ? p.high : p.low).data(), bars, commonDivisor(widths));
   for (std::size_t k = 0; k < widths.size(); ++k) {
     windows.setWidth(widths[k]);
     closeMinusBest(
         p, windows, widths[k], [](std::size_t j) { return j; }, out);
-    deliver(CalcPeriod(static_cast<uint8_t>(k)), out);
+    deliver(fromOrdinal<CalcPeriod>(k), out);
   }
 
   widths.clear();
-  for (uint8_t k = kBarPeriods; k < CalcPeriod::kCount; ++k)
-    widths.push_back(static_cast<std::size_t>((CalcPeriod(k).periodValue() * kMinutesPerDay + minutes - 1) / minutes));
+  for (uint8_t k = kBarPeriods; k < kCalcPeriodCount; ++k)
+    widths.push_back(static_cast<std::size_t>((periodValue(CalcPeriod(k)) * kMinutesPerDay + minutes - 1) / minutes));
   if (bars == 0) {
-    for (std::size_t k = 0; k < widths.size(); ++k) deliver(CalcPeriod(static_cast<uint8_t>(kBarPeriods + k)), out);
+    for (std::size_t k = 0; k < widths.size(); ++k) deliver(fromOrdinal<CalcPeriod>(kBarPeriods + k), out);
     return;
   }
   const auto firstBar = static_cast<std::size_t>(p.slot.front());
@@ -287,7 +287,7 @@ void extremes(const Packed& p, int32_t minutes, BlockWindows<Side>& windows, std
     windows.setWidth(widths[k]);
     closeMinusBest(
         p, windows, widths[k], [&](std::size_t j) { return static_cast<std::size_t>(p.slot[j]) - firstBar; }, out);
-    deliver(CalcPeriod(static_cast<uint8_t>(kBarPeriods + k)), out);
+    deliver(fromOrdinal<CalcPeriod>(kBarPeriods + k), out);
   }
 }
 
@@ -295,14 +295,14 @@ void extremes(const Packed& p, int32_t minutes, BlockWindows<Side>& windows, std
 
 std::vector<IndicatorKind> indicatorKinds() {
   std::vector<IndicatorKind> kinds;
-  kinds.push_back({CalcValueType(CalcValueType::Close), CalcPeriod(0)});
+  kinds.push_back({CalcValueType::Close, CalcPeriod::Bars5});
   for (uint8_t period = 0; period < kBarPeriods; ++period) {
-    kinds.push_back({CalcValueType(CalcValueType::StdDev), CalcPeriod(period)});
-    kinds.push_back({CalcValueType(CalcValueType::CloseMinusAverage), CalcPeriod(period)});
+    kinds.push_back({CalcValueType::StdDev, CalcPeriod(period)});
+    kinds.push_back({CalcValueType::CloseMinusAverage, CalcPeriod(period)});
   }
-  for (uint8_t period = 0; period < CalcPeriod::kCount; ++period) {
-    kinds.push_back({CalcValueType(CalcValueType::CloseMinusMaximum), CalcPeriod(period)});
-    kinds.push_back({CalcValueType(CalcValueType::CloseMinusMinimum), CalcPeriod(period)});
+  for (uint8_t period = 0; period < kCalcPeriodCount; ++period) {
+    kinds.push_back({CalcValueType::CloseMinusMaximum, CalcPeriod(period)});
+    kinds.push_back({CalcValueType::CloseMinusMinimum, CalcPeriod(period)});
   }
   return kinds;
 }
@@ -325,23 +325,23 @@ constexpr int kPasses = 2 + kBarPeriods + 1;
 
 void runPass(int pass, const PriceSeries& series, const Packed& p, Workspace& w, const IndicatorSink& sink) {
   if (pass == 0) {
-    extremes<Highest>(p, series.step.minute(), w.highs, w.first,
+    extremes<Highest>(p, minutesOf(series.step), w.highs, w.first,
                       [&](CalcPeriod period, const std::vector<float>& values) {
-                        sink({CalcValueType(CalcValueType::CloseMinusMaximum), period}, values);
+                        sink({CalcValueType::CloseMinusMaximum, period}, values);
                       });
   } else if (pass == 1) {
-    extremes<Lowest>(p, series.step.minute(), w.lows, w.first,
+    extremes<Lowest>(p, minutesOf(series.step), w.lows, w.first,
                      [&](CalcPeriod period, const std::vector<float>& values) {
-                       sink({CalcValueType(CalcValueType::CloseMinusMinimum), period}, values);
+                       sink({CalcValueType::CloseMinusMinimum, period}, values);
                      });
   } else if (pass < 2 + kBarPeriods) {
-    const CalcPeriod period(static_cast<uint8_t>(pass - 2));
-    averageAndDeviation(p, period.periodValue(), w.second, w.first);
-    sink({CalcValueType(CalcValueType::StdDev), period}, w.first);
-    sink({CalcValueType(CalcValueType::CloseMinusAverage), period}, w.second);
+    const CalcPeriod period = fromOrdinal<CalcPeriod>(pass - 2);
+    averageAndDeviation(p, periodValue(period), w.second, w.first);
+    sink({CalcValueType::StdDev, period}, w.first);
+    sink({CalcValueType::CloseMinusAverage, period}, w.second);
   } else {
     closes(p, w.first);
-    sink({CalcValueType(CalcValueType::Close), CalcPeriod(0)}, w.first);
+    sink({CalcValueType::Close, CalcPeriod::Bars5}, w.first);
   }
 }
 

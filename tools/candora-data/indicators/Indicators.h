@@ -20,8 +20,8 @@
 namespace candora::data {
 
 struct IndicatorKind {
-  CalcValueType valueType;
-  CalcPeriod period;  // ordinal 0 for the close, which takes none
+  CalcValueType valueType{};
+  CalcPeriod period{};  // ordinal 0 for the close, which takes none
 };
 
 // The 45 kinds written for every price file.

@@ -31,7 +31,7 @@ struct PairLegs {
   int quote;
 };
 
-PairLegs legsOf(Pair pair) { return {legOf(pair.baseCurrency()), legOf(pair.quoteCurrency())}; }
+PairLegs legsOf(Pair pair) { return {legOf(baseCurrency(pair)), legOf(quoteCurrency(pair))}; }
 
 // Streams one pair's minute bars from its legs into one aggregator per requested step.
 std::vector<BarAggregator> aggregatePair(Pair pair, const std::map<int, LegPath>& paths, const SampleOptions& options,
@@ -40,14 +40,14 @@ std::vector<BarAggregator> aggregatePair(Pair pair, const std::map<int, LegPath>
   const LegPath* base = legs.base >= 0 ? &paths.at(legs.base) : nullptr;
   const LegPath* quote = legs.quote >= 0 ? &paths.at(legs.quote) : nullptr;
   const auto logAt = [&](int32_t t) { return (base ? base->at(t) : 0.0) - (quote ? quote->at(t) : 0.0); };
-  const double unitsPerPrice = std::round(1.0 / pair.rateFactor());
+  const double unitsPerPrice = std::round(1.0 / rateFactorOf(pair));
   const auto units = [unitsPerPrice](double logPrice) {
     return static_cast<int32_t>(roundHalfEven(std::exp(logPrice) * unitsPerPrice));
   };
 
   std::vector<BarAggregator> aggregators;
   for (const TimeStep step : options.steps) aggregators.emplace_back(step);
-  Progress progress("  " + pair.toString() + " bars", end - start);
+  Progress progress("  " + toString(pair) + " bars", end - start);
   Random wicks(0);
   int64_t wickDay = -1;
   for (int32_t t = start; t < end; ++t) {
@@ -58,7 +58,7 @@ std::vector<BarAggregator> aggregatePair(Pair pair, const std::map<int, LegPath>
     const int64_t day = floorDiv(t, kMinutesPerDay);
     if (day != wickDay) {
       wickDay = day;
-      wicks = Random::forStream(options.seed, kWickPurpose + pair.ordinal(), day);
+      wicks = Random::forStream(options.seed, kWickPurpose + ordinal(pair), day);
     }
     // The dollar's part of both legs' moves cancels in a cross rate, as far as their sizes agree.
     const double dollar = (base ? base->dollarDeviationAt(t) : 0.0) - (quote ? quote->dollarDeviationAt(t) : 0.0);
@@ -81,8 +81,8 @@ std::vector<BarAggregator> aggregatePair(Pair pair, const std::map<int, LegPath>
 
 SampleOptions defaultSampleOptions() {
   SampleOptions options;
-  options.pairs = {Pair(Pair::USDJPY)};
-  for (uint8_t s = 5; s < TimeStep::kCount; ++s) options.steps.push_back(TimeStep(s));
+  options.pairs = {Pair::USDJPY};
+  for (uint8_t s = 5; s < kTimeStepCount; ++s) options.steps.push_back(TimeStep(s));
   options.fromDay = minutesOf(2005, 1, 1);
   options.toDay = minutesOf(2011, 12, 31);
   return options;
@@ -110,12 +110,12 @@ SampleSummary buildSample(const SampleOptions& options, DataReport& report) {
     for (BarAggregator& aggregator : aggregators) {
       const std::vector<HistoricalRecord> bars = aggregator.finish();
       if (bars.empty()) {
-        report.problem("pairs without rates", pair.toString() + ": no published rates between " +
+        report.problem("pairs without rates", toString(pair) + ": no published rates between " +
                                                   formatIsoMinutes(start).substr(0, 10) + " and " +
                                                   formatIsoMinutes(options.toDay).substr(0, 10));
         break;
       }
-      Progress progress("  " + pair.toString() + " " + aggregator.step().toCandleString(),
+      Progress progress("  " + toString(pair) + " " + toCandleString(aggregator.step()),
                         1 + static_cast<int64_t>(indicatorKinds().size()));
       summary.indicatorFiles +=
           writePriceAndIndicatorFiles(pair, aggregator.step(), bars, [&progress](int n) { progress.step(n); }) - 1;

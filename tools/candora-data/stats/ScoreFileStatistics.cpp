@@ -22,9 +22,9 @@ void requireReadableFile(const std::string& fileName, const std::string& what) {
 }
 
 bool holdsPairsNotInYen(const ScoreHistory& history) {
-  for (const auto& test : history.results())
-    for (const SessionRecord& s : test->sessions)
-      if (s.grossPoints() != 0 && s.pair.quoteCurrency() != "JPY") return true;
+  for (const PracticeTest& test : history.results())
+    for (const SessionRecord& s : test.sessions)
+      if (s.grossPoints() != 0 && quoteCurrency(s.pair) != "JPY") return true;
   return false;
 }
 
@@ -40,9 +40,9 @@ std::string scoreFileStatisticsJson(const std::string& historyFile, const std::o
 
   const MessageHandlerScope messages(onProblem);
   const PairList pairs(pairInfoFileName());
-  if (pairs.count() < Pair::kCount)
+  if (pairs.count() < kPairCount)
     throw ConvertError("\"" + pairInfoFileName() + "\" holds " + std::to_string(pairs.count()) + " pairs, not " +
-                       std::to_string(Pair::kCount));
+                       std::to_string(kPairCount));
   const PairListScope pairListScope(&pairs);
   const ConversionTable table(conversionRateFileName());
 

@@ -196,14 +196,14 @@ std::string isoDateTime(DateTime value) {
 void writeSession(JsonWriter& json, const SessionRecord& s, const ConversionTable& table) {
   json.beginObject(true);
   json.field("sessionNo", s.sessionNo);
-  json.field("pair", static_cast<int32_t>(s.pair.ordinal()));
-  json.field("timeStep", static_cast<int32_t>(s.timeStep.ordinal()));
+  json.field("pair", static_cast<int32_t>(ordinal(s.pair)));
+  json.field("timeStep", static_cast<int32_t>(ordinal(s.timeStep)));
   json.field("chartStartTime", s.chartStartTime.serial());
   json.field("entryTime", s.entryTime.serial());
   json.field("exitTime", s.exitTime.serial());
   json.field("entryRate", s.entryRate);
   json.field("exitRate", s.exitRate);
-  json.field("position", static_cast<int32_t>(s.position.ordinal()));
+  json.field("position", static_cast<int32_t>(ordinal(s.position)));
   json.field("answerMillis", s.answerMillis);
   json.field("grossProfit", s.grossProfit(table));
   json.field("netProfit", s.netProfit(table));
@@ -215,8 +215,8 @@ void writeTest(JsonWriter& json, const PracticeTest& stored, const ConversionTab
   t.calculate(table);
   json.beginObject();
   json.field("testDateTime", std::string_view(isoDateTime(t.testDateTime)));
-  json.field("pair", static_cast<int32_t>(t.pair.ordinal()));
-  json.field("timeStep", static_cast<int32_t>(t.timeStep.ordinal()));
+  json.field("pair", static_cast<int32_t>(ordinal(t.pair)));
+  json.field("timeStep", static_cast<int32_t>(ordinal(t.timeStep)));
   json.field("answeredCount", t.answeredCount());
   json.field("isComplete", t.isComplete());
   json.field("grossTotal", t.gross.total);
@@ -371,7 +371,7 @@ std::string scoreHistoryToJson(const ScoreHistory& h, const ScoreJsonOptions& op
   if (options.includeTests) {
     json.key("tests");
     json.beginArray();
-    for (const auto& test : h.results()) writeTest(json, *test, h.conversionTable());
+    for (const PracticeTest& test : h.results()) writeTest(json, test, h.conversionTable());
     json.endArray();
   }
   json.endObject();
