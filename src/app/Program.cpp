@@ -23,7 +23,6 @@
 #include "LineChartSetupList.h"
 #include "LiveSettings.h"
 #include "Messages.h"
-#include "Numeric.h"
 #include "PairInfo.h"
 #include "PictureStore.h"
 #include "PriceImport.h"

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "EdgeView.h"
-#include "DrawingHelpers.h"
-#include "Numeric.h"
+#include "Bitmap32.h"
+#include "Rounding.h"
 
 namespace candora {
 

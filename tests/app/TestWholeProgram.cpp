@@ -182,7 +182,7 @@ TEST(WholeProgramTest, ADamagedScoreFileIsNamedAtStartUpAndKeptBesideItWhenThePr
   EXPECT_EQ(readAll(folder.user("score.txt")), "");  // the history, empty, replaced the file
   std::vector<std::string> kept;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "user"))
-    if (entry.path().filename().string().rfind("score.txt.bak-", 0) == 0) kept.push_back(entry.path().string());
+    if (entry.path().filename().string().starts_with("score.txt.bak-")) kept.push_back(entry.path().string());
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(readAll(kept[0]), "broken\r\n");
 }
@@ -198,10 +198,8 @@ TEST(WholeProgramTest, AScoreHistoryThatCannotBeSavedAtCloseSaysSoNamingTheFile)
     program.main.close();
   }
   ASSERT_EQ(recorder.boxes.size(), 1u);
-  EXPECT_EQ(
-      recorder.boxes[0].rfind(
-          "Candora: Error: The score history could not be saved. Cannot write \"" + folder.user("score.txt") + "\"", 0),
-      0u)
+  EXPECT_TRUE(recorder.boxes[0].starts_with("Candora: Error: The score history could not be saved. Cannot write \"" +
+                                            folder.user("score.txt") + "\""))
       << recorder.boxes[0];
 }
 

@@ -260,7 +260,7 @@ TEST_F(ScoreFileTest, ManyDamagedLinesMakeOneMessage) {
   EXPECT_EQ(l.history->results().count(), 2);
   EXPECT_EQ(l.skippedLines.size(), 14u);
   const std::string& text = l.message;
-  EXPECT_EQ(text.rfind("The score history \"" + scoreFile() + "\" has 14 lines", 0), 0u) << text;
+  EXPECT_TRUE(text.starts_with("The score history \"" + scoreFile() + "\" has 14 lines")) << text;
   EXPECT_NE(text.find("has 14 lines that could not be read"), std::string::npos);
   EXPECT_NE(text.find("line 11: 1 fields, 184 expected"), std::string::npos);
   EXPECT_NE(text.find("and 4 more, lines 12 to 15"), std::string::npos);
@@ -319,7 +319,7 @@ TEST_F(ScoreFileTest, UnreadableFileIsReportedAndNeverReplaced) {
   ScoreHistory h(*table, store.load());
   EXPECT_EQ(h.results().count(), 0);
   const std::string message = describeLoadProblems(store, AfterLoad::Save);
-  EXPECT_EQ(message.rfind("Cannot read \"" + scoreFile() + "\"", 0), 0u) << message;
+  EXPECT_TRUE(message.starts_with("Cannot read \"" + scoreFile() + "\"")) << message;
   EXPECT_NE(message.find(". The score history starts empty; the file is kept as it is."), std::string::npos);
   h.addTestResult(makeTest({}));
   try {

@@ -1,12 +1,9 @@
-#include "Numeric.h"
+#include "MissingValue.h"
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace candora {
-
-void swapValues(int32_t& a, int32_t& b) { std::swap(a, b); }
 
 bool isValidValue(int32_t value) { return value != MissingValue; }
 
@@ -16,12 +13,8 @@ bool isValidValue(float value) {
   return !(std::fabs(x - static_cast<double>(MissingValue)) <= tolerance);
 }
 
-bool isNonZero(float value) { return std::fabs(value) > 0.0001f; }
-
 float addValues(float a, float b) { return isValidValue(a) && isValidValue(b) ? a + b : MissingFloat; }
 
 float subtractValues(float a, float b) { return isValidValue(a) && isValidValue(b) ? a - b : MissingFloat; }
-
-int64_t roundHalfEven(double value) { return static_cast<int64_t>(std::nearbyint(value)); }
 
 }  // namespace candora
