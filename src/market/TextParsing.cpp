@@ -11,57 +11,22 @@ namespace candora {
 
 namespace {
 
-// from_chars reads a leading "-" but no "+", so a "+" is taken off first; a second sign after it
-// ("+-5") is no number.
-std::optional<std::string_view> withoutPlus(std::string_view text) {
-  if (!text.starts_with('+')) return text;
-  text.remove_prefix(1);
-  if (text.starts_with('-')) return std::nullopt;
-  return text;
-}
-
-// The whole text as a T, or nothing.
-template <class T, class... Format>
-std::optional<T> fromChars(std::string_view text, Format... format) {
-  T value{};
-  const char* last = text.data() + text.size();
-  const auto [end, error] = std::from_chars(text.data(), last, value, format...);
-  if (text.empty() || error != std::errc() || end != last) return std::nullopt;
-  return value;
-}
-
-template <class T>
-std::optional<T> parseSigned(std::string_view text) {
-  const auto number = withoutPlus(text);
-  return number ? fromChars<T>(*number) : std::nullopt;
-}
-
 std::string describeWhat(std::string_view what) { return what.empty() ? std::string() : std::string(what) + ": "; }
 
 }  // namespace
 
 // --- numbers ----------------------------------------------------------------------------------
 
-std::optional<int> parseInt(std::string_view text) { return parseSigned<int>(text); }
-
-std::optional<int64_t> parseInt64(std::string_view text) { return parseSigned<int64_t>(text); }
-
-std::optional<uint64_t> parseDigits(std::string_view text, int base) { return fromChars<uint64_t>(text, base); }
-
 std::optional<double> parseDouble(std::string_view text) {
-  const auto number = withoutPlus(text);
-  return number ? fromChars<double>(*number, std::chars_format::general) : std::nullopt;
+  return parsing::fromChars<double>(text, true, std::chars_format::general);
 }
 
 std::optional<double> parseDecimal(std::string_view text) {
-  const auto number = withoutPlus(text);
-  if (!number) return std::nullopt;
   // Plain decimals only: no exponent, "inf" or "nan" from a damaged file.
-  for (std::size_t i = 0; i < number->size(); ++i) {
-    const char c = (*number)[i];
-    if (!((c >= '0' && c <= '9') || c == '.' || (c == '-' && i == 0))) return std::nullopt;
-  }
-  return fromChars<double>(*number, std::chars_format::fixed);
+  const std::size_t sign = text.starts_with('+') || text.starts_with('-') ? 1 : 0;
+  for (const char c : text.substr(sign))
+    if (!((c >= '0' && c <= '9') || c == '.')) return std::nullopt;
+  return parsing::fromChars<double>(text, true, std::chars_format::fixed);
 }
 
 int toInt(std::string_view text, std::string_view what) {
@@ -80,57 +45,75 @@ double toDouble(std::string_view text, std::string_view what) {
 
 // --- fields -----------------------------------------------------------------------------------
 
-std::optional<std::string_view> CommaTextFields::next() {
-  if (!started_) {
-    started_ = true;
-    skipBlanks();
-    finished_ = at_ == line_.size();
-  }
-  if (finished_) return std::nullopt;
-  if (emptyFieldLeft_) {
-    finished_ = true;
-    return std::string_view();
-  }
-  const std::string_view field = readField();
-  skipBlanks();
-  if (at_ == line_.size()) {
-    finished_ = true;
-  } else if (line_[at_] == ',') {
-    ++at_;
-    skipBlanks();
-    emptyFieldLeft_ = at_ == line_.size();  // a trailing comma closes one empty field
-  }
-  return field;
+namespace {
+
+std::size_t skipBlanks(std::string_view line, std::size_t at) {
+  while (at < line.size() && isBlankOrControl(line[at])) ++at;
+  return at;
 }
 
-void CommaTextFields::skipBlanks() {
-  while (at_ < line_.size() && isBlankOrControl(line_[at_])) ++at_;
+std::size_t fieldEnd(std::string_view line, std::size_t at) {
+  while (at < line.size() && line[at] != ',' && !isBlankOrControl(line[at])) ++at;
+  return at;
 }
 
-std::string_view CommaTextFields::readField() {
-  if (at_ < line_.size() && line_[at_] == '"') return readQuotedField();
-  const std::size_t start = at_;
-  while (at_ < line_.size() && line_[at_] != ',' && !isBlankOrControl(line_[at_])) ++at_;
-  return line_.substr(start, at_ - start);
-}
+}  // namespace
 
-std::string_view CommaTextFields::readQuotedField() {
-  const std::size_t start = at_;
-  std::string field;
-  ++at_;
-  while (at_ < line_.size()) {
-    if (line_[at_] != '"') {
-      field += line_[at_++];
-    } else if (at_ + 1 < line_.size() && line_[at_ + 1] == '"') {
-      field += '"';
-      at_ += 2;
+// The position and the state are worked on in locals and put back once: the score history reads
+// hundreds of thousands of fields through here.
+std::size_t CommaTextFields::read(std::span<std::string_view> fields) {
+  const std::string_view line = line_;
+  std::size_t at = at_, count = 0;
+  State state = state_;
+  if (state == State::Start) {
+    at = skipBlanks(line, at);
+    state = at == line.size() ? State::Finished : State::Field;
+  }
+  while (count < fields.size() && state != State::Finished) {
+    if (state == State::EmptyFieldLeft) {
+      fields[count++] = {};
+      state = State::Finished;
+      break;
+    }
+    if (line[at] == '"') {
+      fields[count++] = readQuotedField(at);
     } else {
-      ++at_;
+      const std::size_t end = fieldEnd(line, at);
+      fields[count++] = line.substr(at, end - at);
+      at = end;
+    }
+    at = skipBlanks(line, at);
+    if (at == line.size()) {
+      state = State::Finished;
+    } else if (line[at] == ',') {
+      at = skipBlanks(line, at + 1);
+      if (at == line.size()) state = State::EmptyFieldLeft;  // a trailing comma closes one empty field
+    }
+  }
+  at_ = at;
+  state_ = state;
+  return count;
+}
+
+std::string_view CommaTextFields::readQuotedField(std::size_t& at) {
+  const std::size_t start = at;
+  std::string field;
+  ++at;
+  while (at < line_.size()) {
+    if (line_[at] != '"') {
+      field += line_[at++];
+    } else if (at + 1 < line_.size() && line_[at + 1] == '"') {
+      field += '"';
+      at += 2;
+    } else {
+      ++at;
       break;
     }
   }
   // Whatever follows the closing quote up to the next separator belongs to the field too.
-  while (at_ < line_.size() && line_[at_] != ',' && !isBlankOrControl(line_[at_])) field += line_[at_++];
+  const std::size_t end = fieldEnd(line_, at);
+  field += line_.substr(at, end - at);
+  at = end;
   // The usual "text" is its own inside, and needs no copy of its own.
   const std::string_view inside = line_.substr(start + 1, field.size());
   if (inside == field) return inside;

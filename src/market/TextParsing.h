@@ -7,10 +7,12 @@
 // to… functions throw ConvertError instead, for readers whose every failure is one message.
 
 #include <bit>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <forward_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +20,35 @@
 namespace candora {
 
 // --- numbers ----------------------------------------------------------------------------------
+namespace parsing {
+
+// The whole text as a T, or nothing. from_chars reads a leading "-" but no "+", so a "+" is taken
+// off first; a second sign after it ("+-5") is no number. Inline: the score history reads
+// hundreds of thousands of numbers, and a call for each made reading it a third slower.
+template <class T, class... Format>
+std::optional<T> fromChars(std::string_view text, bool allowPlus, Format... format) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (allowPlus && first != last && *first == '+') {
+    ++first;
+    if (first != last && *first == '-') return std::nullopt;
+  }
+  T value{};
+  const auto [end, error] = std::from_chars(first, last, value, format...);
+  if (first == last || error != std::errc() || end != last) return std::nullopt;
+  return value;
+}
+
+}  // namespace parsing
+
 // A decimal integer: an optional sign ("+" or "-") and digits, nothing before, after or between.
-std::optional<int> parseInt(std::string_view text);
-std::optional<int64_t> parseInt64(std::string_view text);
+inline std::optional<int> parseInt(std::string_view text) { return parsing::fromChars<int>(text, true); }
+inline std::optional<int64_t> parseInt64(std::string_view text) { return parsing::fromChars<int64_t>(text, true); }
 // Digits alone in the base (10 or 16, either case), no sign.
-std::optional<uint64_t> parseDigits(std::string_view text, int base = 10);
+inline std::optional<uint64_t> parseDigits(std::string_view text, int base = 10) {
+  return parsing::fromChars<uint64_t>(text, false, base);
+}
+
 // A number as the C++ library reads one, with "." as the decimal point: an optional sign, digits
 // with an optional fraction, an optional exponent, or inf and nan.
 std::optional<double> parseDouble(std::string_view text);
@@ -35,6 +61,9 @@ int toInt(std::string_view text, std::string_view what = {});
 double toDouble(std::string_view text, std::string_view what = {});
 
 // --- fields -----------------------------------------------------------------------------------
+// Blanks and control characters separate fields and are what a field is trimmed of.
+constexpr bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; }
+
 // The fields of one line of comma text, as every comma-text file of the program is written: commas
 // and blanks separate fields and are never part of one unless double quotes group it (a doubled
 // quote inside stands for one quote); a trailing comma closes one empty field.
@@ -44,18 +73,24 @@ public:
   CommaTextFields(const CommaTextFields&) = delete;
   CommaTextFields& operator=(const CommaTextFields&) = delete;
 
-  // The next field, nothing after the last. A field is a view into the line, or into this object
-  // when its quotes had to be taken out: it lasts as long as both do.
-  std::optional<std::string_view> next();
+  // The next fields, into `fields` until it is full or the line has no more; returns how many. A
+  // field is a view into the line, or into this object when its quotes had to be taken out: it
+  // lasts as long as both do.
+  std::size_t read(std::span<std::string_view> fields);
+  // The next field, nothing after the last.
+  std::optional<std::string_view> next() {
+    std::string_view field;
+    return read({&field, 1}) == 1 ? std::optional(field) : std::nullopt;
+  }
 
 private:
-  std::string_view readField();
-  std::string_view readQuotedField();
-  void skipBlanks();
+  enum class State : uint8_t { Start, Field, EmptyFieldLeft, Finished };
+
+  std::string_view readQuotedField(std::size_t& at);
 
   std::string_view line_;
   std::size_t at_ = 0;
-  bool started_ = false, finished_ = false, emptyFieldLeft_ = false;
+  State state_ = State::Start;
   std::forward_list<std::string> unquoted_;  // a list, so that no field moves when another is added
 };
 
@@ -66,8 +101,7 @@ std::vector<std::string> splitCommaText(std::string_view line);
 // stay in the parts, and n separators always make n + 1 parts.
 std::vector<std::string_view> splitAt(std::string_view text, char separator);
 
-// Blanks and control characters are what a field is trimmed of.
-constexpr bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; }
+// The text without leading and trailing blanks and control characters.
 std::string_view trimmed(std::string_view text);
 
 // --- encodings --------------------------------------------------------------------------------

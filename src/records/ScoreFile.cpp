@@ -69,16 +69,10 @@ void appendLine(std::string& out, const PracticeTest& test) {
 // --- reading ----------------------------------------------------------------------------------
 // The first kScoreFieldCount fields of a line; the rest are never split off.
 struct Fields {
-  explicit Fields(std::string_view line) : reader(line) {
-    while (count < kScoreFieldCount) {
-      const std::optional<std::string_view> field = reader.next();
-      if (!field) break;
-      items[static_cast<std::size_t>(count++)] = *field;
-    }
-  }
+  explicit Fields(std::string_view line) : reader(line), count(static_cast<int>(reader.read(items))) {}
   CommaTextFields reader;  // what the items view, when a field had quotes taken out
   std::array<std::string_view, kScoreFieldCount> items;
-  int count = 0;
+  int count;
 };
 
 const std::array<const char*, kScoreSessionFieldCount> kSessionFieldNames = {

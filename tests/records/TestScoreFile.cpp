@@ -218,10 +218,12 @@ TEST_F(ScoreFileTest, EachDamagedLineIsLeftOutAndNamed) {
       {"", ""},  // a blank line is no test and no damage
       {with(10, "12a"), "field 10 (session 1 entry rate): '12a' is not a decimal integer"},
       {with(10, "99999999999"), "is not a decimal integer"},
+      {with(10, "+-5"), "field 10 (session 1 entry rate): '+-5' is not a decimal integer"},
       {with(10, ""), "'' is not a decimal integer"},
       {with(1, "2024/13/01"), "field 1 (date): '2024/13/01' is not a date"},
       {with(1, "2024-05-01"), "is not a date"},
       {with(2, "24:00:00"), "field 2 (time): '24:00:00' is not a time"},
+      {with(2, "12:-0:00"), "field 2 (time): '12:-0:00' is not a time"},
       {with(3, "16"), "field 3 (pair): 16 is outside 0 to 15"},
       {with(4, "14"), "field 4 (time step): 14 is outside 0 to 13"},
       {with(5 + 9 * 19, "-1"), "field 176 (session 20 pair): -1 is outside 0 to 15"},
