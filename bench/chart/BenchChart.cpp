@@ -16,7 +16,7 @@
 #include "ChartDataLoader.h"
 #include "DataFolders.h"
 #include "DateTime.h"
-#include "DrawingHelpers.h"
+#include "Bitmap32.h"
 #include "PairInfo.h"
 #include "PictureStore.h"
 

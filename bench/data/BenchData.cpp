@@ -21,7 +21,7 @@
 #include "MarketCalendar.h"
 #include "SampleBuilder.h"
 #include "DateTime.h"
-#include "Numeric.h"
+#include "MissingValue.h"
 
 using namespace candora;
 using namespace candora::data;

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "Indicators.h"
-#include "Numeric.h"
+#include "MissingValue.h"
 #include "PriceFiles.h"
 
 extern char** environ;
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--data" && i + 1 < argc) data = argv[++i];
-    else if (a.rfind("--benchmark", 0) != 0) {
+    else if (!a.starts_with("--benchmark")) {
       std::fprintf(stderr, "usage: bench_indicators_command [--data DIR]\n");
       return 2;
     }

@@ -11,7 +11,6 @@
 #include "DataFolders.h"
 #include "EdgeStatistics.h"
 #include "HistoricalData.h"
-#include "Numeric.h"
 #include "PairInfo.h"
 #include "PracticeData.h"
 #include "PracticeEngine.h"

@@ -5,7 +5,6 @@
 
 #include "DataFolders.h"
 #include "Messages.h"
-#include "Numeric.h"
 #include "QtSoundPlayer.h"
 
 namespace candora {

@@ -17,7 +17,7 @@ UserFilesChoice chooseUserFolders(const std::vector<std::string>& arguments) {
         throw std::invalid_argument("--user-dir needs the folder that keeps the score history and the settings");
       const std::string folder = std::filesystem::absolute(arguments[++i]).lexically_normal().string();
       folders = {folder, folder};
-    } else if (argument.rfind("--user-dir=", 0) == 0) {
+    } else if (argument.starts_with("--user-dir=")) {
       return chooseUserFolders({arguments[0], "--user-dir", argument.substr(11)});
     } else {
       throw std::invalid_argument("Unknown argument \"" + argument + "\". Usage: candora [--user-dir FOLDER]");

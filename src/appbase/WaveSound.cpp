@@ -100,7 +100,7 @@ WaveSound WaveSound::fromBytes(std::string bytes, const std::string& fileName) {
   sound.fileName_ = fileName;
   try {
     const std::string_view all(bytes);
-    if (all.size() < 12 || all.substr(0, 4) != "RIFF" || all.substr(8, 4) != "WAVE")
+    if (all.size() < 12 || !all.starts_with("RIFF") || all.substr(8, 4) != "WAVE")
       throw WaveError("it is not a WAV file");
 
     // Writers disagree on the RIFF size and some leave a truncated last chunk, so chunks are walked

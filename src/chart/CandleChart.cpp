@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "ChartFrame.h"
-#include "DrawingHelpers.h"
-#include "Numeric.h"
+#include "Bitmap32.h"
+#include "MissingValue.h"
+#include "Rounding.h"
 
 namespace candora {
 

@@ -7,7 +7,7 @@
 
 #include "ChartStyle.h"
 #include "DateTime.h"
-#include "Numeric.h"
+#include "Rounding.h"
 
 namespace candora {
 

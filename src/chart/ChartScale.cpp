@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "Numeric.h"
+#include "MissingValue.h"
+#include "Rounding.h"
 
 namespace candora {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "DrawingHelpers.h"
+#include "Bitmap32.h"
 
 namespace candora {
 

@@ -56,8 +56,8 @@ void LineChartSetupList::loadSettingsText(const std::string& text) {
   const std::string where = "The extra line chart list " + quoteField(text);
   for (std::size_t k = 0; k + 1 < items.size(); k += 2) {
     // Only the low byte is kept, as an ordinal is one byte wide.
-    const auto kind = uint8_t(strToInt(items[k], where));
-    const auto period = uint8_t(strToInt(items[k + 1], where));
+    const auto kind = uint8_t(toInt(items[k], where));
+    const auto period = uint8_t(toInt(items[k + 1], where));
     // A setup the charts cannot draw would fail at every question; it is refused here, once.
     // Moving averages and bands are computed over bar periods only; no file holds them for days.
     if (kind >= kChartValueTypeCount || period >= kCalcPeriodCount ||

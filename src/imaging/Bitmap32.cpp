@@ -155,4 +155,19 @@ void Bitmap32::setFont(const std::string& name, int32_t size) {
   fontSize_ = size;
 }
 
+void fillRectBlended(Bitmap32& target, const Rect& rect, Color32 color) {
+  // The same pixels as a solid 10 × 10 bitmap drawn stretched into the rectangle, without the
+  // stretching: every pixel of the clipped rectangle gets the colour blended over it.
+  if (alphaOf(color) == 0) return;
+  const int32_t left = std::max(rect.left, 0), right = std::min(rect.right, target.width());
+  const int32_t top = std::max(rect.top, 0), bottom = std::min(rect.bottom, target.height());
+  for (int32_t y = top; y < bottom; ++y) {
+    Color32* line = target.scanLine(y);
+    for (int32_t x = left; x < right; ++x) {
+      const Color32 below = line[x];
+      line[x] = below == Color32{} ? color : blendSourceOver(color, below);
+    }
+  }
+}
+
 }  // namespace candora

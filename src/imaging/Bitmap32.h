@@ -102,4 +102,13 @@ private:
   double fontScale_ = 1.0;
 };
 
+// Blends a solid colour over the rectangle (right and bottom exclusive) of the target, translucent
+// as the colour's alpha says. An empty rectangle changes nothing.
+void fillRectBlended(Bitmap32& target, const Rect& rect, Color32 color);
+
+// Sets the target's font to the default face at the given size and draws the text centred in the
+// box left, top, width, height.
+void drawTextCentered(Bitmap32& target, const std::string& text, int32_t fontSize, int32_t left, int32_t top,
+                      int32_t width, int32_t height, Color32 color);
+
 }  // namespace candora

@@ -10,6 +10,7 @@
 
 #include "Bitmap32.h"
 #include "FontSupport.h"
+#include "Rounding.h"
 
 namespace candora {
 
@@ -59,6 +60,16 @@ void Bitmap32::renderText(int32_t x, int32_t y, const std::string& text, Color32
       dst[col] = blendSourceOver(Color32(qUnpremultiply(src[col])), dst[col]);
     }
   }
+}
+
+void drawTextCentered(Bitmap32& target, const std::string& text, int32_t fontSize, int32_t left, int32_t top,
+                      int32_t width, int32_t height, Color32 color) {
+  target.setFont(kDefaultFontName, fontSize);
+  const int32_t tw = target.textWidth(text);
+  const int32_t th = target.textHeight(text);
+  const auto x = int32_t(roundHalfEven(left + width / 2.0 - tw / 2.0));
+  const auto y = int32_t(roundHalfEven(top + height / 2.0 - th / 2.0));
+  target.renderText(x, y, text, color);
 }
 
 }  // namespace candora

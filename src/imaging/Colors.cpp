@@ -5,6 +5,15 @@
 
 namespace candora {
 
+std::string colorToHtml(Color color) {
+  // The program keeps no system colours, so only the three colour bytes count.
+  char text[8];
+  const uint32_t bgr = color.bgr();
+  std::snprintf(text, sizeof text, "#%.2x%.2x%.2x", unsigned(bgr & 0xFF), unsigned((bgr >> 8) & 0xFF),
+                unsigned((bgr >> 16) & 0xFF));
+  return text;
+}
+
 Color32 blendSourceOver(Color32 source, Color32 destination) {
   const uint32_t sa = alphaOf(source);
   if (sa == 255) return source;

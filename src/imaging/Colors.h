@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 #include <type_traits>
 
 #include "Rgb.h"
@@ -62,6 +63,10 @@ constexpr Color32 colorToColor32(Color c) {
   return color32(uint8_t(c.bgr()), uint8_t(c.bgr() >> 8), uint8_t(c.bgr() >> 16));
 }
 constexpr Color32 rgbToColor32(Rgb c) { return Color32(0xFF000000u | c.rrggbb()); }
+
+// "#rrggbb" in lowercase hexadecimal, for rich text; the aqua line colour (Color(0xFFFF00)) gives
+// "#00ffff".
+std::string colorToHtml(Color color);
 
 // Porter-Duff source-over of two straight-alpha colours, rounded to the nearest value.
 Color32 blendSourceOver(Color32 source, Color32 destination);

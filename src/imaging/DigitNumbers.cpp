@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "DrawingHelpers.h"
+#include "PngFile.h"
 #include "Errors.h"
 
 namespace candora {

@@ -7,7 +7,7 @@
 #include <QImage>
 
 #include "DataFolders.h"
-#include "DrawingHelpers.h"
+#include "PngFile.h"
 #include "Errors.h"
 
 namespace candora {

@@ -112,7 +112,7 @@ void replace(Pending& pending) {
 
 bool isTemporaryOf(const std::string& name, const std::string& base) {
   const std::string prefix = base + ".tmp-";
-  if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
+  if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) return false;
   for (std::size_t i = prefix.size(); i < name.size(); ++i)
     if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
   return true;

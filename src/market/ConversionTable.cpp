@@ -7,7 +7,7 @@
 #include "DataFolders.h"
 #include "DateTime.h"
 #include "Errors.h"
-#include "Numeric.h"
+#include "MissingValue.h"
 #include "TextParsing.h"
 
 namespace candora {
@@ -79,11 +79,11 @@ void ConversionTable::loadFromFile(const std::string& fileName) {
     const std::vector<std::string> fields = splitCommaText(lines[n]);
     if (fields.size() < 7) throw IndexError(where + ": " + std::to_string(fields.size()) + " fields, 7 expected");
     ConversionTableRecord row;
-    row.time = strToInt(fields[0], where + " field 1");
+    row.time = toInt(fields[0], where + " field 1");
     for (int c = 0; c < kYenPairCount; ++c) {
       const int slot = conversionSlotOf(kConversionFileColumns[static_cast<std::size_t>(c)]);
       row.rates[static_cast<std::size_t>(slot)] =
-          strToInt(fields[static_cast<std::size_t>(c) + 1], where + " field " + std::to_string(c + 2));
+          toInt(fields[static_cast<std::size_t>(c) + 1], where + " field " + std::to_string(c + 2));
     }
     records_.push_back(row);
   }

@@ -84,7 +84,7 @@ DateTime minutesToDateTime(int32_t minutes) {
 
 std::string MinuteTime::serialString() const { return std::to_string(serial_); }
 
-void MinuteTime::setSerialString(const std::string& text) { serial_ = strToInt(text, "MinuteTime"); }
+void MinuteTime::setSerialString(const std::string& text) { serial_ = toInt(text, "MinuteTime"); }
 
 void MinuteTime::setDateTime(DateTime value) { serial_ = dateTimeToMinutes(value); }
 

@@ -2,9 +2,10 @@
 
 #include "DataFolders.h"
 #include "Errors.h"
-#include "Numeric.h"
+#include "MissingValue.h"
 #include "RecordFile.h"
 #include "SlotWindow.h"
+#include "WindowRead.h"
 
 namespace candora {
 
@@ -16,7 +17,15 @@ PriceFileHeader readHeader(const RecordFile& file) {
   return decodePriceFileHeader(header, file.fileName());
 }
 
-HistoricalRecord missingRecord(int32_t time) { return {time, MissingValue, MissingValue, MissingValue, MissingValue}; }
+struct PriceRecords {
+  using Record = HistoricalRecord;
+  static constexpr int kRecordSize = kPriceRecordSize;
+  static int64_t fileSizeFor(int64_t slots) { return priceFileSizeFor(slots); }
+  static HistoricalRecord missing(int32_t time) {
+    return {time, MissingValue, MissingValue, MissingValue, MissingValue};
+  }
+  static HistoricalRecord decode(const unsigned char* record, int32_t time) { return decodePriceRecord(record, time); }
+};
 
 }  // namespace
 
@@ -44,24 +53,7 @@ void HistoricalData::loadFile(const std::string& fileName, int32_t startTime, in
   const PriceFileHeader header = readHeader(file);
   pair = header.pair;
   timeStep = header.timeStep;
-  const SlotRange range{timeStep, header.firstTime, header.lastTime};
-  const WindowSlots window = windowSlots(range, startTime, endTime);
-  records_.reserve(static_cast<std::size_t>(window.count()));
-
-  const int64_t offset = priceFileSizeFor(window.firstStored);
-  std::vector<unsigned char> raw(static_cast<std::size_t>(window.storedCount() * kPriceRecordSize));
-  const std::size_t wholeRecords = file.readUpTo(offset, raw.data(), raw.size()) / kPriceRecordSize;
-  for (int64_t i = window.first; i < window.end; ++i) {
-    const int32_t t = slotTime(range, i);
-    if (!window.isStored(i)) {
-      records_.push_back(missingRecord(t));
-      continue;
-    }
-    const auto k = static_cast<std::size_t>(i - window.firstStored);
-    // The bars before the first one the file lacks stay loaded, as a read bar by bar would leave them.
-    if (k >= wholeRecords) file.throwBeyondEnd(offset + static_cast<int64_t>(k) * kPriceRecordSize);
-    records_.push_back(decodePriceRecord(raw.data() + k * kPriceRecordSize, t));
-  }
+  readWindow<PriceRecords>(file, SlotRange{timeStep, header.firstTime, header.lastTime}, startTime, endTime, records_);
 }
 
 void HistoricalData::minMax(int32_t& low, int32_t& high, int fromIndex, int toIndex) const {

@@ -3,7 +3,7 @@
 #include "AtomicFile.h"
 #include "DateTime.h"
 #include "Errors.h"
-#include "Numeric.h"
+#include "MissingValue.h"
 #include "PriceMask.h"
 #include "RecordFile.h"
 

@@ -19,49 +19,38 @@ namespace candora {
 
 namespace {
 
-bool sameName(const std::string& a, const std::string& b) {
+bool sameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
 }
 
 // The name of a "[name]" line, or nothing for any other line.
-std::optional<std::string> sectionName(const std::string& line) {
-  const std::string t = trimText(line);
-  if (t.size() < 2 || t.front() != '[' || t.back() != ']') return std::nullopt;
-  return trimText(t.substr(1, t.size() - 2));
+std::optional<std::string_view> sectionName(std::string_view line) {
+  const std::string_view t = trimmed(line);
+  if (t.size() < 2 || !t.starts_with('[') || !t.ends_with(']')) return std::nullopt;
+  return trimmed(t.substr(1, t.size() - 2));
 }
 
-bool isComment(const std::string& trimmed) { return !trimmed.empty() && (trimmed[0] == ';' || trimmed[0] == '#'); }
+bool isComment(std::string_view trimmed) { return trimmed.starts_with(';') || trimmed.starts_with('#'); }
 
 }  // namespace
 
-std::optional<int> parseIniInteger(const std::string& text) {
-  std::string t = trimText(text);
-  bool negative = false;
-  if (!t.empty() && (t[0] == '-' || t[0] == '+')) {
-    negative = t[0] == '-';
-    t.erase(0, 1);
-  }
+std::optional<int> parseIniInteger(std::string_view text) {
+  std::string_view t = trimmed(text);
+  const bool negative = t.starts_with('-');
+  if (negative || t.starts_with('+')) t.remove_prefix(1);
   int base = 10;
-  if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+  if (t.size() > 2 && (t.starts_with("0x") || t.starts_with("0X"))) {
     base = 16;
-    t.erase(0, 2);
+    t.remove_prefix(2);
   }
-  if (t.empty() || t.size() > 20) return std::nullopt;
-  std::int64_t value = 0;
-  for (char c : t) {
-    int digit;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else return std::nullopt;
-    value = value * base + digit;
-    if (value > std::int64_t(std::numeric_limits<int>::max()) + 1) return std::nullopt;
-  }
-  if (negative) value = -value;
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
-  return static_cast<int>(value);
+  // Digits only from here: the sign has been taken. More than 20 of them is no value an INI holds.
+  if (t.size() > 20) return std::nullopt;
+  const std::optional<uint64_t> magnitude = parseDigits(t, base);
+  const auto largest = static_cast<uint64_t>(std::numeric_limits<int>::max()) + (negative ? 1 : 0);
+  if (!magnitude || *magnitude > largest) return std::nullopt;
+  return negative ? static_cast<int>(-static_cast<int64_t>(*magnitude)) : static_cast<int>(*magnitude);
 }
 
 IniFile IniFile::fromText(const std::string& text) {
@@ -69,7 +58,7 @@ IniFile IniFile::fromText(const std::string& text) {
   std::string line;
   std::istringstream in(text);
   while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.ends_with('\r')) line.pop_back();
     ini.lines_.push_back(line);
   }
   return ini;
@@ -100,10 +89,10 @@ std::optional<IniFile::KeyLine> IniFile::findKey(const std::string& section, con
   const auto header = findSection(section);
   if (!header) return std::nullopt;
   for (std::size_t i = *header + 1, end = sectionEnd(*header); i < end; ++i) {
-    const std::string t = trimText(lines_[i]);
+    const std::string_view t = trimmed(lines_[i]);
     const auto eq = t.find('=');
-    if (isComment(t) || eq == std::string::npos) continue;
-    if (sameName(trimText(t.substr(0, eq)), key)) return KeyLine{i, trimText(t.substr(eq + 1))};
+    if (isComment(t) || eq == std::string_view::npos) continue;
+    if (sameName(trimmed(t.substr(0, eq)), key)) return KeyLine{i, std::string(trimmed(t.substr(eq + 1)))};
   }
   return std::nullopt;
 }
@@ -143,7 +132,7 @@ void IniFile::writeString(const std::string& section, const std::string& key, co
   // After the section's last non-blank line, so a blank line that separates it from the next
   // section stays where it is.
   std::size_t at = sectionEnd(*header);
-  while (at > *header + 1 && trimText(lines_[at - 1]).empty()) --at;
+  while (at > *header + 1 && trimmed(lines_[at - 1]).empty()) --at;
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), line);
 }
 

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace candora {
@@ -50,6 +51,6 @@ private:
 };
 
 // The INI reading of an integer on its own, for the rules above.
-std::optional<int> parseIniInteger(const std::string& text);
+std::optional<int> parseIniInteger(std::string_view text);
 
 }  // namespace candora

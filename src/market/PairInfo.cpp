@@ -27,7 +27,7 @@ const PairRecord& rowOf(Pair pair) { return pairList().at(ordinal(pair)); }
 constexpr double kLargestRateFactor = 1e6;
 
 double parseRateFactor(const std::string& text, const std::string& where) {
-  const double factor = strToFloat(text, where);
+  const double factor = toDouble(text, where);
   if (!std::isfinite(factor) || factor <= 0 || factor > kLargestRateFactor)
     throw ConvertError(where + ": the rate factor " + quoteField(text) + " is not a positive number up to 1000000");
   return factor;
@@ -43,7 +43,7 @@ std::string toString(Pair pair) {
 }
 
 std::optional<Pair> pairFromName(const std::string& text) {
-  const std::string name = trimText(text);
+  const std::string name(trimmed(text));
   for (std::size_t i = 0; i < kPairNames.size(); ++i)
     if (name == kPairNames[i]) return Pair(i);
   return std::nullopt;
@@ -80,14 +80,14 @@ void PairList::loadFromFile(const std::string& fileName) {
     const std::string where = fileLine(fileName, n + 1);
     std::vector<std::string> fields = splitCommaText(lines[n]);
     if (fields.size() < 6) throw IndexError(where + ": " + std::to_string(fields.size()) + " fields, 6 expected");
-    for (auto& f : fields) f = trimText(f);
+    for (auto& f : fields) f = std::string(trimmed(f));
     auto row = std::make_unique<PairRecord>();
-    row->number = strToInt(fields[0], where + " field 1");
+    row->number = toInt(fields[0], where + " field 1");
     row->name = fields[1];
     row->rateFormat = fields[2];
     row->rateFactor = parseRateFactor(fields[3], where + " field 4");
-    row->digits = strToInt(fields[4], where + " field 5");
-    row->spread = strToInt(fields[5], where + " field 6");
+    row->digits = toInt(fields[4], where + " field 5");
+    row->spread = toInt(fields[5], where + " field 6");
     records_.push_back(std::move(row));
   }
 }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Numeric.h"
+#include "MissingValue.h"
 
 namespace candora {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Errors.h"
-#include "Numeric.h"
+#include "Rounding.h"
 #include "RecordFile.h"
 
 namespace candora {

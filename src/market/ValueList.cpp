@@ -4,9 +4,10 @@
 
 #include "DataFolders.h"
 #include "Errors.h"
-#include "Numeric.h"
+#include "MissingValue.h"
 #include "RecordFile.h"
 #include "SlotWindow.h"
+#include "WindowRead.h"
 
 namespace candora {
 
@@ -17,6 +18,18 @@ ValueListHeader readHeader(const RecordFile& file) {
   file.readAt(0, raw, sizeof raw);
   return decodeValueFileHeader(raw, file.fileName());
 }
+
+struct ValueRecords {
+  using Record = ValueRecord;
+  static constexpr int kRecordSize = kValueSize;
+  static int64_t fileSizeFor(int64_t slots) { return valueFileSizeFor(slots); }
+  static ValueRecord missing(int32_t time) { return {MissingFloat, time}; }
+  static ValueRecord decode(const unsigned char* bytes, int32_t time) {
+    const float value = valueAt(bytes);
+    // A damaged value (NaN, infinity) would poison every sum and scale it meets; show it as a gap.
+    return {std::isfinite(value) ? value : MissingFloat, time};
+  }
+};
 
 // How each drawable line is made from the close and up to two further files: close − A + factor × B.
 struct LineRecipe {
@@ -60,25 +73,7 @@ void ValueList::loadFile(const std::string& fileName, int32_t startTime, int32_t
   const RecordFile file(fileName);
   const ValueListHeader header = readHeader(file);
   timeStep = header.timeStep;
-  const SlotRange range{timeStep, header.firstTime, header.lastTime};
-  const WindowSlots window = windowSlots(range, startTime, endTime);
-  records_.reserve(static_cast<std::size_t>(window.count()));
-
-  const int64_t offset = valueFileSizeFor(window.firstStored);
-  std::vector<unsigned char> raw(static_cast<std::size_t>(window.storedCount() * kValueSize));
-  const std::size_t wholeValues = file.readUpTo(offset, raw.data(), raw.size()) / kValueSize;
-  for (int64_t i = window.first; i < window.end; ++i) {
-    const int32_t t = slotTime(range, i);
-    if (!window.isStored(i)) {
-      records_.push_back({MissingFloat, t});
-      continue;
-    }
-    const auto k = static_cast<std::size_t>(i - window.firstStored);
-    if (k >= wholeValues) file.throwBeyondEnd(offset + static_cast<int64_t>(k) * kValueSize);
-    const float value = valueAt(raw.data() + k * kValueSize);
-    // A damaged value (NaN, infinity) would poison every sum and scale it meets; show it as a gap.
-    records_.push_back({std::isfinite(value) ? value : MissingFloat, t});
-  }
+  readWindow<ValueRecords>(file, SlotRange{timeStep, header.firstTime, header.lastTime}, startTime, endTime, records_);
 }
 
 void ValueList::loadLine(Pair pair, TimeStep step, LineType line, CalcPeriod period, int32_t time, int32_t count) {

@@ -8,7 +8,7 @@
 namespace candora {
 
 uint8_t ordinalFromString(const std::string& text, const char* typeName) {
-  return static_cast<uint8_t>(strToInt(text, typeName) & 0xff);
+  return static_cast<uint8_t>(toInt(text, typeName) & 0xff);
 }
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "Errors.h"
 #include "HistoricalData.h"
-#include "Numeric.h"
+#include "MissingValue.h"
 #include "ScoreStore.h"
 #include "Random.h"
 

@@ -1,6 +1,6 @@
 #include "ResultSound.h"
 
-#include "Numeric.h"
+#include "Rounding.h"
 
 namespace candora {
 

@@ -2,63 +2,25 @@
 // Luck or skill: whether the user's calls beat coin flips and simple rules on the very same
 // questions. Everything is computed from the complete tests of the history by one pure function;
 // the only outside data are the closes of each question's first and last bar, which come through
-// a QuestionClosesReader.
-//
-// A call is a Long or Short answer whose gross outcome was a win or a loss; evens and Stays say
-// nothing about the direction and are left out of every call rate.
+// a QuestionClosesReader. The figures are gathered a test's share at a time (EdgeStatisticsBuilder),
+// so a share can be kept between one working-out and the next.
 
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
+#include "CallRate.h"
 #include "ConversionTable.h"
 #include "PracticeTest.h"
 #include "QuestionCloses.h"
 #include "SessionRecord.h"
+#include "SpeedThirds.h"
 
 namespace candora {
 
-// The 97.5% point of the normal distribution: two-sided 95% intervals.
-constexpr double kEdgeZ = 1.959963984540054;
 // Tests averaged by the progress line.
 constexpr int kEdgeMovingAverageTests = 10;
-
-// --- call rates -------------------------------------------------------------------------------
-struct CallRate {
-  int32_t winCount = 0;
-  int32_t lossCount = 0;
-  int32_t evenCount = 0;  // traded, but gross even
-  int32_t stayCount = 0;  // no trade
-
-  int32_t callCount() const { return winCount + lossCount; }
-  bool hasRate() const { return callCount() > 0; }
-  // wins / (wins + losses); 0 without calls.
-  double rate() const;
-  // The 95% Wilson score interval of the rate; [0, 0] without calls.
-  double wilsonLow() const;
-  double wilsonHigh() const;
-  // The chance of at least winCount wins in callCount() fair coin flips; 1 without calls.
-  double coinFlipProbability() const;
-
-  void addOutcome(const SessionRecord& session, const ConversionTable& table);
-  // The same for the answer `position` whose gross profit the caller has already worked out.
-  void addOutcome(Position position, float grossProfit);
-
-  bool operator==(const CallRate&) const = default;
-};
-
-struct WilsonInterval {
-  double low = 0.0;
-  double high = 0.0;
-};
-WilsonInterval wilsonInterval(int64_t wins, int64_t trials, double z = kEdgeZ);
-// P(X >= wins) for X binomial(trials, 1/2), exact up to rounding.
-double coinFlipProbability(int64_t wins, int64_t trials);
-// How many more calls at `rate` lift the interval's lower end above one half, counted from
-// `trials` calls; nullopt when the rate is at or below one half (no number of calls would).
-std::optional<int64_t> callsNeededAtRate(double rate, int64_t trials, double z = kEdgeZ);
 
 // --- the verdict ------------------------------------------------------------------------------
 enum class EdgeVerdict {
@@ -67,14 +29,9 @@ enum class EdgeVerdict {
   NotYetDistinguishable,  // 50% is still inside (or above) the interval
 };
 
-std::string edgeVerdictKey(EdgeVerdict verdict);  // "noCalls", "skillShown", "notYetDistinguishable"
-
 // --- baselines --------------------------------------------------------------------------------
 enum class EdgeStrategy { User, AlwaysLong, AlwaysShort, Momentum, Contrarian };
 constexpr int kEdgeStrategyCount = 5;
-
-std::string edgeStrategyKey(EdgeStrategy strategy);      // "you", "alwaysLong", ...
-std::string edgeStrategyCaption(EdgeStrategy strategy);  // "You", "Always LONG", ...
 
 struct BaselineRow {
   EdgeStrategy strategy = EdgeStrategy::User;
@@ -87,25 +44,6 @@ struct BaselineRow {
 
   bool operator==(const BaselineRow&) const = default;
 };
-
-// --- speed ------------------------------------------------------------------------------------
-struct SpeedThird {
-  CallRate calls;               // the calls of this third (no evens or Stays)
-  double fastestSeconds = 0.0;  // answer time range of the third; 0 when it is empty
-  double slowestSeconds = 0.0;
-
-  bool operator==(const SpeedThird&) const = default;
-};
-
-// Speed thirds of (answer time, call) pairs. Calls are ordered by answer time and cut as evenly
-// as their number allows (the odd ones to the faster thirds); calls sharing an answer time are
-// never cut apart: a tie across a cut goes wholly to the faster third, so a later third can be
-// short or empty.
-struct TimedCall {
-  int32_t answerMillis = 0;
-  bool isWin = false;
-};
-std::array<SpeedThird, 3> splitIntoSpeedThirds(std::vector<TimedCall> calls);
 
 // --- progress ---------------------------------------------------------------------------------
 struct ProgressPoint {
@@ -132,8 +70,6 @@ struct EdgeStatistics {
   std::vector<ProgressPoint> progress;
 
   const BaselineRow& baseline(EdgeStrategy strategy) const { return baselines[static_cast<std::size_t>(strategy)]; }
-  // The verdict in one line for a trader.
-  std::string verdictText() const;
 
   // Every figure the same, to the bit.
   bool operator==(const EdgeStatistics&) const = default;

@@ -1,6 +1,6 @@
 #include "Money.h"
 
-#include "Numeric.h"
+#include "Rounding.h"
 
 namespace candora {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "Errors.h"
-#include "Numeric.h"
+#include "Rounding.h"
 
 namespace candora {
 

@@ -4,7 +4,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "Numeric.h"
+#include "MissingValue.h"
 #include "PriceFile.h"
 
 namespace candora {

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "HistoricalData.h"
-#include "Numeric.h"
+#include "MissingValue.h"
 
 namespace candora {
 

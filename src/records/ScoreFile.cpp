@@ -1,19 +1,18 @@
 #include "ScoreFile.h"
 
-#include "RecordFile.h"
-#include "TextParsing.h"
-
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "Errors.h"
+#include "RecordFile.h"
+#include "TextParsing.h"
 
 namespace candora {
 
@@ -68,45 +67,13 @@ void appendLine(std::string& out, const PracticeTest& test) {
 }
 
 // --- reading ----------------------------------------------------------------------------------
-bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; }
-
-// Commas separate fields; blanks separate them too and are never part of one, as in every
-// comma-text file of the program.
+// The first kScoreFieldCount fields of a line; the rest are never split off.
 struct Fields {
+  explicit Fields(std::string_view line) : reader(line), count(static_cast<int>(reader.read(items))) {}
+  CommaTextFields reader;  // what the items view, when a field had quotes taken out
   std::array<std::string_view, kScoreFieldCount> items;
-  int count = 0;
+  int count;
 };
-
-Fields splitFields(std::string_view line) {
-  Fields fields;
-  const std::size_t n = line.size();
-  std::size_t i = 0;
-  auto skipBlanks = [&] {
-    while (i < n && isBlank(line[i])) ++i;
-  };
-  auto push = [&](std::string_view field) {
-    if (fields.count < kScoreFieldCount) fields.items[static_cast<std::size_t>(fields.count)] = field;
-    ++fields.count;
-  };
-  skipBlanks();
-  if (i == n) return fields;
-  while (fields.count < kScoreFieldCount) {
-    const std::size_t start = i;
-    while (i < n && line[i] != ',' && !isBlank(line[i])) ++i;
-    push(line.substr(start, i - start));
-    skipBlanks();
-    if (i == n) break;
-    if (line[i] == ',') {
-      ++i;
-      skipBlanks();
-      if (i == n) {  // a trailing comma closes one empty field
-        push({});
-        break;
-      }
-    }
-  }
-  return fields;
-}
 
 const std::array<const char*, kScoreSessionFieldCount> kSessionFieldNames = {
     "pair",       "time step", "chart start time", "entry time", "exit time",
@@ -127,23 +94,15 @@ std::string describeField(int index) {
   return text + " (session " + std::to_string(k) + " " + kSessionFieldNames[static_cast<std::size_t>(offset)] + ")";
 }
 
-bool readInt(std::string_view text, int32_t& value) {
-  const char* first = text.data();
-  const char* last = first + text.size();
-  if (first != last && *first == '+') ++first;
-  const auto result = std::from_chars(first, last, value);
-  return first != last && result.ec == std::errc() && result.ptr == last;
-}
-
 // Reads "a<sep>b<sep>c" of unsigned decimal numbers.
 bool readTriple(std::string_view text, char separator, std::array<int, 3>& parts) {
   for (std::size_t k = 0; k < parts.size(); ++k) {
     const std::size_t end = k + 1 < parts.size() ? text.find(separator) : text.size();
     if (end == std::string_view::npos) return false;
     const std::string_view part = text.substr(0, end);
-    if (part.empty() || part.size() > 4) return false;
-    const auto result = std::from_chars(part.data(), part.data() + part.size(), parts[k]);
-    if (result.ec != std::errc() || result.ptr != part.data() + part.size() || parts[k] < 0) return false;
+    const std::optional<uint64_t> value = parseDigits(part);
+    if (part.size() > 4 || !value) return false;
+    parts[k] = static_cast<int>(*value);
     text.remove_prefix(end == text.size() ? end : end + 1);
   }
   return true;
@@ -151,7 +110,7 @@ bool readTriple(std::string_view text, char separator, std::array<int, 3>& parts
 
 class LineReader {
 public:
-  explicit LineReader(std::string_view line) : fields_(splitFields(line)) {
+  explicit LineReader(std::string_view line) : fields_(line) {
     if (fields_.count < kScoreFieldCount)
       throw ConvertError(std::to_string(fields_.count) + " fields, " + std::to_string(kScoreFieldCount) + " expected");
   }
@@ -168,9 +127,9 @@ public:
 
   int32_t integer() {
     const std::string_view text = next();
-    int32_t value = 0;
-    if (!readInt(text, value)) fail(index_ - 1, quoteField(text) + " is not a decimal integer");
-    return value;
+    const std::optional<int32_t> value = parseInt(text);
+    if (!value) fail(index_ - 1, quoteField(text) + " is not a decimal integer");
+    return *value;
   }
 
   // An ordinal of a vocabulary with `count` values.
@@ -210,21 +169,6 @@ void forEachLine(std::string_view text, Visit visit) {
     text.remove_prefix(end + (crlf ? 2 : 1));
   }
 }
-
-// The file holds ASCII only; any other character of a UTF-16 file becomes one that no field
-// accepts, so its line is reported rather than misread.
-std::string decodeUtf16(std::string_view bytes, bool bigEndian) {
-  std::string text;
-  text.reserve(bytes.size() / 2);
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const auto hi = static_cast<unsigned char>(bytes[bigEndian ? i : i + 1]);
-    const auto lo = static_cast<unsigned char>(bytes[bigEndian ? i + 1 : i]);
-    text += hi == 0 && lo < 0x80 ? static_cast<char>(lo) : '?';
-  }
-  return text;
-}
-
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 }  // namespace
 
@@ -268,15 +212,10 @@ std::unique_ptr<PracticeTest> parseScoreLine(std::string_view line) {
 
 ScoreFileContent parseScoreFile(std::string_view content) {
   std::string decoded;
-  if (startsWith(content, "\xEF\xBB\xBF")) {
-    content.remove_prefix(3);
-  } else if (startsWith(content, "\xFF\xFE") || startsWith(content, "\xFE\xFF")) {
-    decoded = decodeUtf16(content.substr(2), content[0] == '\xFE');
-    content = decoded;
-  }
+  content = decodeText(content, decoded);
   ScoreFileContent result;
   forEachLine(content, [&](std::size_t lineNo, std::string_view line) {
-    if (std::all_of(line.begin(), line.end(), isBlank)) return;
+    if (trimmed(line).empty()) return;
     try {
       result.results.add(parseScoreLine(line));
     } catch (const ConvertError& e) {

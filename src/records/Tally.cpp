@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Money.h"
-#include "Numeric.h"
+#include "Rounding.h"
 
 namespace candora {
 

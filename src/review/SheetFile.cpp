@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "ConversionTable.h"
 #include "DataFolders.h"
@@ -10,6 +11,7 @@
 #include "ReviewNavigator.h"
 #include "ScoreStore.h"
 #include "TestSheet.h"
+#include "TextParsing.h"
 
 namespace candora {
 
@@ -25,14 +27,11 @@ void requireReadableFile(const std::string& fileName, const std::string& what) {
 void findTest(ReviewNavigator& tests, const std::string& wanted) {
   if (tests.isEmpty()) throw ConvertError("The score history holds no answered test");
   if (wanted == "last") return;
-  int number = 0;
-  try {
-    number = std::stoi(wanted);
-  } catch (const std::exception&) {
-    throw ConvertError("\"" + wanted + "\" is neither a test number nor \"last\"");
-  }
+  // The whole text or nothing: "3x" is no more test 3 than "x" is.
+  const std::optional<int> number = parseInt(wanted);
+  if (!number) throw ConvertError("\"" + wanted + "\" is neither a test number nor \"last\"");
   do {
-    if (tests.testNumber() == number) return;
+    if (tests.testNumber() == *number) return;
   } while (tests.nextTest());
   throw ConvertError("The score history holds no test " + wanted);
 }

@@ -5,8 +5,9 @@
 #include <cstdlib>
 
 #include "EdgeLayout.h"
-#include "DrawingHelpers.h"
-#include "Numeric.h"
+#include "EdgeTexts.h"
+#include "Bitmap32.h"
+#include "Rounding.h"
 
 namespace candora {
 
@@ -303,7 +304,7 @@ std::string japaneseVerdict(EdgeVerdict verdict) {
 
 void drawVerdict(Bitmap32& canvas, const EdgeStatistics& edge, EdgeDrawing& drawn, int32_t s) {
   drawn.verdictJapanese = japaneseVerdict(edge.verdict);
-  drawn.verdictText = edge.verdictText();
+  drawn.verdictText = edgeVerdictText(edge);
   const Color32 color = verdictColor(edge.verdict);
   canvas.setFont(kDefaultFontName, kVerdictSize);
   // Unsmoothed at 1× like the chart's gothic; at 2× its glyphs have the pixels to be smoothed.

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "EdgeView.h"
-#include "DrawingHelpers.h"
-#include "Numeric.h"
+#include "Bitmap32.h"
+#include "Rounding.h"
 #include "ScoreLayout.h"
 
 namespace candora {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "ChartDataLoader.h"
-#include "DrawingHelpers.h"
+#include "Bitmap32.h"
 #include "ResultCard.h"
 #include "ScoreWindow.h"
 #include "SessionTexts.h"

@@ -131,7 +131,7 @@ TEST(PairChoiceTest, ListsOfferTheDataAndEnterStaysStartWhileAChoiceSurvivesARes
   }
   // The chosen pair's files are gone: its choice falls back to USDJPY and 1時間足.
   for (const auto& entry : fs::directory_iterator(dir.path() / "ohlc"))
-    if (entry.path().filename().string().rfind("EURUSD_", 0) == 0) fs::remove(entry.path());
+    if (entry.path().filename().string().starts_with("EURUSD_")) fs::remove(entry.path());
   ShownProgram afterwards;
   const std::vector<std::string> items = itemsOf(afterwards.main.pairList());
   EXPECT_EQ(std::count(items.begin(), items.end(), "EURUSD"), 0);

@@ -31,7 +31,7 @@ TEST(PriceImport, ALongReportKeepsItsFirstLinesAndItsSummary) {
   for (int n = 1; n <= 30; ++n) report += "\"f.csv\" line " + std::to_string(n) + ": skipped\n";
   report += "EURUSD: 100 bars read\nwrote 9 price files\n";
   const std::string text = shortReport(report);
-  EXPECT_EQ(text.rfind("\"f.csv\" line 1: skipped\n", 0), 0u) << text;
+  EXPECT_TRUE(text.starts_with("\"f.csv\" line 1: skipped\n")) << text;
   EXPECT_NE(text.find("line 6: skipped\n…\n"), std::string::npos) << text;
   EXPECT_NE(text.find("EURUSD: 100 bars read\nwrote 9 price files\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("line 7: skipped"), std::string::npos) << text;

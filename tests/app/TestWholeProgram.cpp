@@ -187,7 +187,7 @@ TEST(WholeProgramTest, ADamagedScoreFileIsNamedAtStartUpAndKeptBesideItWhenThePr
   EXPECT_EQ(readAll(folder.user("score.txt")), "");  // the history, empty, replaced the file
   std::vector<std::string> kept;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "user"))
-    if (entry.path().filename().string().rfind("score.txt.bak-", 0) == 0) kept.push_back(entry.path().string());
+    if (entry.path().filename().string().starts_with("score.txt.bak-")) kept.push_back(entry.path().string());
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(readAll(kept[0]), "broken\r\n");
 }
@@ -204,9 +204,8 @@ TEST(WholeProgramTest, AScoreHistoryThatCannotBeSavedAtCloseSaysSoNamingTheFile)
   }
   ASSERT_EQ(recorder.messages.size(), 1u);
   EXPECT_EQ(recorder.messages[0].severity, Severity::Error);
-  EXPECT_EQ(recorder.messages[0].text.rfind(
-                "The score history could not be saved. Cannot write \"" + folder.user("score.txt") + "\"", 0),
-            0u)
+  EXPECT_TRUE(recorder.messages[0].text.starts_with("The score history could not be saved. Cannot write \"" +
+                                                    folder.user("score.txt") + "\""))
       << recorder.messages[0].text;
 }
 

@@ -163,7 +163,7 @@ TEST(ConfigTest, ASaveKeepsCommentsAndKeysItDoesNotOwn) {
   FakeHost host;
   Settings(host, file).save();
   const std::string text = readAll(file);
-  EXPECT_EQ(text.rfind("; written by hand\r\n[form]\r\nmainXPos=40\r\ntheme=dark\r\n", 0), 0u) << text;
+  EXPECT_TRUE(text.starts_with("; written by hand\r\n[form]\r\nmainXPos=40\r\ntheme=dark\r\n")) << text;
   EXPECT_NE(text.find("\r\n\r\n[plugins]\r\nx=1\r\n"), std::string::npos) << text;
   EXPECT_NE(text.find("[setting]\r\nisSoundEnabled=1\r\n"), std::string::npos) << text;
 }

@@ -4,7 +4,8 @@
 #include <filesystem>
 
 #include "ChartFixture.h"
-#include "Numeric.h"
+#include "MissingValue.h"
+#include "Rounding.h"
 
 namespace candora::testing {
 namespace {

@@ -1,6 +1,6 @@
 // One line of a CSV bar file as `candora-data import` reads it: every layout is tried on it.
 
-#include "CsvBars.h"
+#include "CsvBarLine.h"
 #include "FuzzSupport.h"
 
 using namespace candora;

@@ -2,7 +2,7 @@
 
 #include "FuzzSupport.h"
 #include "Bitmap32.h"
-#include "DrawingHelpers.h"
+#include "PngFile.h"
 
 using namespace candora;
 

@@ -38,5 +38,12 @@ TEST(Colors, PrintInTheFormTheyAreWritten) {
   EXPECT_EQ(out.str(), "10 0x80FF0000 0x00FFFF00 10");
 }
 
+TEST(ColorToHtml, RedGreenBlueInThatOrder) {
+  EXPECT_EQ(colorToHtml(Color(0xFFFF00)), "#00ffff");  // aqua of the line colours
+  EXPECT_EQ(colorToHtml(Color(0x0000FF)), "#ff0000");  // red
+  EXPECT_EQ(colorToHtml(Color(0x123456)), "#563412");
+  EXPECT_EQ(colorToHtml(Color(0x000000)), "#000000");
+}
+
 }  // namespace
 }  // namespace candora

@@ -6,7 +6,7 @@
 
 #include "PictureStore.h"
 #include "DigitNumbers.h"
-#include "DrawingHelpers.h"
+#include "PngFile.h"
 
 namespace candora {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "DrawingHelpers.h"
+#include "PngFile.h"
 #include "Errors.h"
 #include "PngFixtures.h"
 #include "TestSupport.h"

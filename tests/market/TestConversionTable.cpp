@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 #include "ConversionTable.h"
 #include "DateTime.h"
-#include "Numeric.h"
+#include "MissingValue.h"
 
 using namespace candora;
 using candora::testing::TempDir;

@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 #include "HistoricalData.h"
 #include "HistoricalDataWriter.h"
-#include "Numeric.h"
+#include "MissingValue.h"
 #include "PriceMask.h"
 #include "RecordFile.h"
 

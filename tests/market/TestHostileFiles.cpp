@@ -12,7 +12,7 @@
 #include "HistoricalData.h"
 #include "HistoricalDataWriter.h"
 #include "DateTime.h"
-#include "Numeric.h"
+#include "MissingValue.h"
 #include "PriceMask.h"
 #include "RecordFile.h"
 #include "ValueList.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Numeric.h"
+#include "MissingValue.h"
+#include "Rounding.h"
 #include "Random.h"
 
 using namespace candora;

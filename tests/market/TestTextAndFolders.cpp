@@ -7,45 +7,9 @@
 #include "Messages.h"
 #include "NumberFormat.h"
 #include "TestSupport.h"
-#include "TextParsing.h"
 
 using namespace candora;
 using candora::testing::MessageRecorder;
-
-TEST(CommaText, SplitsOnCommasAndBlanksWithQuotes) {
-  using V = std::vector<std::string>;
-  struct Row {
-    const char* line;
-    V fields;
-  };
-  const Row rows[] = {{"1,2,3", V{"1", "2", "3"}},
-                      {" 1 , 2 ,3 ", V{"1", "2", "3"}},
-                      {"a b", V{"a", "b"}},
-                      {"1,,3", V{"1", "", "3"}},
-                      {"1,2,", V{"1", "2", ""}},
-                      {",1", V{"", "1"}},
-                      {"\"a, b\",c", V{"a, b", "c"}},
-                      {"\"say \"\"hi\"\"\"", V{"say \"hi\""}},
-                      {"", V{}},
-                      {"  ", V{}}};
-  for (const Row& r : rows) EXPECT_EQ(splitCommaText(r.line), r.fields) << r.line;
-}
-
-TEST(Conversions, StrictIntegersAndNumbers) {
-  EXPECT_EQ(strToInt("-999999"), -999999);
-  EXPECT_EQ(strToInt("+7"), 7);
-  EXPECT_THROW(strToInt("1.5"), ConvertError);
-  EXPECT_THROW(strToInt(" 1"), ConvertError);
-  EXPECT_THROW(strToInt("99999999999"), ConvertError);
-  EXPECT_DOUBLE_EQ(strToFloat("0.001"), 0.001);
-  EXPECT_THROW(strToFloat("0,001"), ConvertError);
-  try {
-    strToInt("x", "pairinfo.txt line 3 field 1");
-    FAIL();
-  } catch (const ConvertError& e) {
-    EXPECT_STREQ(e.what(), "pairinfo.txt line 3 field 1: 'x' is not a valid integer");
-  }
-}
 
 TEST(NumberFormat, PatternsRoundHalfToEven) {
   struct Row {
@@ -128,11 +92,4 @@ TEST(Messages, WithoutAnIconTheWordsSayTheSeverity) {
   EXPECT_EQ(messageText(Severity::Information, "Files copied"), "Files copied");
   EXPECT_EQ(describeException(std::make_exception_ptr(FileError("Cannot read \"x\""))), "Cannot read \"x\"");
   EXPECT_EQ(describeException(std::make_exception_ptr(42)), "An unknown error occurred.");
-}
-
-TEST(TextFiles, ReadsLinesWithEitherLineEnd) {
-  candora::testing::TempDir dir;
-  const std::string file = dir.write("a.txt", "one\r\ntwo\nthree");
-  EXPECT_EQ(readTextLines(file), (std::vector<std::string>{"one", "two", "three"}));
-  EXPECT_THROW(readTextLines(dir.file("missing.txt")), FileError);
 }

@@ -8,7 +8,7 @@
 #include "DataFolders.h"
 #include "DateTime.h"
 #include "Errors.h"
-#include "Numeric.h"
+#include "MissingValue.h"
 #include "RecordFile.h"
 #include "TestSupport.h"
 #include "ValueList.h"

@@ -6,7 +6,6 @@
 #include "ConversionTable.h"
 #include "HistoricalData.h"
 #include "HistoricalDataWriter.h"
-#include "Numeric.h"
 #include "PairInfo.h"
 #include "StopWatch.h"
 #include "PracticeEngine.h"
@@ -288,7 +287,7 @@ TEST_F(EngineTest, FailedSaveIsReportedOnceAndTheTestGoesOn) {
   engine->selectPosition(Position::Short);
   std::vector<std::string> failures;
   for (const std::string& call : view.take())
-    if (call.rfind("save failed: ", 0) == 0) failures.push_back(call);
+    if (call.starts_with("save failed: ")) failures.push_back(call);
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_NE(failures[0].find("score.txt"), std::string::npos) << failures[0];
   EXPECT_TRUE(box.messages.empty());
@@ -347,7 +346,7 @@ TEST_F(EngineTest, ASessionThatCannotBeShownStopsTheTestAtStartAndANewOneBegins)
     view.take();
     view.failOn = c.failOn;
     try {
-      if (c.failOn.rfind("question", 0) == 0 || c.failOn.rfind("prompt", 0) == 0) {
+      if (c.failOn.starts_with("question") || c.failOn.starts_with("prompt")) {
         // The failure met at the next start, as the program resumes the test.
         engine.reset();
         history.reset();

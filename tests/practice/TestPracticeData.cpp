@@ -7,7 +7,7 @@
 #include "TestSupport.h"
 #include "HistoricalData.h"
 #include "HistoricalDataWriter.h"
-#include "Numeric.h"
+#include "MissingValue.h"
 #include "PracticeData.h"
 #include "PracticeEngine.h"
 #include "ValueListWriter.h"

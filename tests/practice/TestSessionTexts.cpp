@@ -28,8 +28,8 @@ TEST_F(SessionTextsTest, TheAnswerLinesShowProfitsRatesTimesAndTheTestSoFar) {
   const SessionRecord& win = test->session(1);
   EXPECT_EQ(sessionResultLine(win, *table), "   [収支]  1250円 (1242円)  [約定]  98.750  " + win.entryTime.toString() +
                                                 "    [決済]  100.000  " + win.exitTime.toString() + "    ");
-  EXPECT_EQ(sessionResultLine(test->session(2), *table).rfind("   [収支]  -500円 (-508円)  [約定]  ", 0), 0u);
-  EXPECT_EQ(sessionResultLine(test->session(3), *table).rfind("   [収支]  0円 (0円)  [約定]  ", 0), 0u);
+  EXPECT_TRUE(sessionResultLine(test->session(2), *table).starts_with("   [収支]  -500円 (-508円)  [約定]  "));
+  EXPECT_TRUE(sessionResultLine(test->session(3), *table).starts_with("   [収支]  0円 (0円)  [約定]  "));
   // The win rate counts the even Stay among the answers: one win in three.
   EXPECT_EQ(testResultLine(*test), "   [総収支]  750円 (734円)   [勝率]  33％  1勝 1敗 1引分    [評価]  " +
                                        std::to_string(ratioToDisplay(test->evaluation)));

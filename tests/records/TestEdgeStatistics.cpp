@@ -6,9 +6,11 @@
 #include <filesystem>
 
 #include "DataFolders.h"
+#include "BinomialMath.h"
 #include "EdgeStatistics.h"
+#include "EdgeTexts.h"
 #include "HistoricalDataWriter.h"
-#include "Numeric.h"
+#include "MissingValue.h"
 #include "RecordsFixture.h"
 #include "ScoreHistory.h"
 
@@ -82,7 +84,7 @@ TEST_F(EdgeTest, SixtyOfHundredShowsSkill) {
   EXPECT_NEAR(edge.calls.coinFlipProbability(), 0.0284, 0.00005);
   EXPECT_EQ(edge.verdict, EdgeVerdict::SkillShown);
   EXPECT_EQ(edge.callsNeeded, std::nullopt);
-  EXPECT_EQ(edge.verdictText(), "Skill shown: even the low end of the 95% interval, 50.2%, is above 50%.");
+  EXPECT_EQ(edgeVerdictText(edge), "Skill shown: even the low end of the 95% interval, 50.2%, is above 50%.");
 }
 
 TEST_F(EdgeTest, SevenOfTenIsNotYetDistinguishableAndNamesTheCallsNeeded) {
@@ -93,7 +95,7 @@ TEST_F(EdgeTest, SevenOfTenIsNotYetDistinguishableAndNamesTheCallsNeeded) {
   EXPECT_EQ(edge.calls.callCount(), 10);
   EXPECT_EQ(edge.verdict, EdgeVerdict::NotYetDistinguishable);
   EXPECT_EQ(edge.callsNeeded, 15);
-  EXPECT_EQ(edge.verdictText(), "Not yet distinguishable from chance: about 15 more calls at 70% would show it.");
+  EXPECT_EQ(edgeVerdictText(edge), "Not yet distinguishable from chance: about 15 more calls at 70% would show it.");
 }
 
 TEST_F(EdgeTest, AtOrBelowHalfNoNumberOfCallsWouldShowSkill) {
@@ -102,7 +104,7 @@ TEST_F(EdgeTest, AtOrBelowHalfNoNumberOfCallsWouldShowSkill) {
   const EdgeStatistics edge = edgeOf(tests);
   EXPECT_EQ(edge.verdict, EdgeVerdict::NotYetDistinguishable);
   EXPECT_EQ(edge.callsNeeded, std::nullopt);
-  EXPECT_EQ(edge.verdictText(),
+  EXPECT_EQ(edgeVerdictText(edge),
             "Not yet distinguishable from chance: at 40% no number of further calls would show skill.");
 }
 
@@ -116,7 +118,7 @@ TEST_F(EdgeTest, OnlyStayAnswersHaveNoCallRateAndSaySo) {
   EXPECT_FALSE(edge.calls.hasRate());
   EXPECT_EQ(edge.calls.stayCount, 20);
   EXPECT_EQ(edge.verdict, EdgeVerdict::NoCalls);
-  EXPECT_EQ(edge.verdictText(), "No call rate yet: no LONG or SHORT answer of a complete test was won or lost.");
+  EXPECT_EQ(edgeVerdictText(edge), "No call rate yet: no LONG or SHORT answer of a complete test was won or lost.");
   EXPECT_DOUBLE_EQ(edge.calls.coinFlipProbability(), 1.0);
   for (const SpeedThird& third : edge.speedThirds) EXPECT_FALSE(third.calls.hasRate());
   // The questions were still asked, so always-LONG has twenty winning calls on them.

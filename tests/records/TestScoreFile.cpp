@@ -218,10 +218,12 @@ TEST_F(ScoreFileTest, EachDamagedLineIsLeftOutAndNamed) {
       {"", ""},  // a blank line is no test and no damage
       {with(10, "12a"), "field 10 (session 1 entry rate): '12a' is not a decimal integer"},
       {with(10, "99999999999"), "is not a decimal integer"},
+      {with(10, "+-5"), "field 10 (session 1 entry rate): '+-5' is not a decimal integer"},
       {with(10, ""), "'' is not a decimal integer"},
       {with(1, "2024/13/01"), "field 1 (date): '2024/13/01' is not a date"},
       {with(1, "2024-05-01"), "is not a date"},
       {with(2, "24:00:00"), "field 2 (time): '24:00:00' is not a time"},
+      {with(2, "12:-0:00"), "field 2 (time): '12:-0:00' is not a time"},
       {with(3, "16"), "field 3 (pair): 16 is outside 0 to 15"},
       {with(4, "14"), "field 4 (time step): 14 is outside 0 to 13"},
       {with(5 + 9 * 19, "-1"), "field 176 (session 20 pair): -1 is outside 0 to 15"},
@@ -260,7 +262,7 @@ TEST_F(ScoreFileTest, ManyDamagedLinesMakeOneMessage) {
   EXPECT_EQ(l.history->results().count(), 2);
   EXPECT_EQ(l.skippedLines.size(), 14u);
   const std::string& text = l.message;
-  EXPECT_EQ(text.rfind("The score history \"" + scoreFile() + "\" has 14 lines", 0), 0u) << text;
+  EXPECT_TRUE(text.starts_with("The score history \"" + scoreFile() + "\" has 14 lines")) << text;
   EXPECT_NE(text.find("has 14 lines that could not be read"), std::string::npos);
   EXPECT_NE(text.find("line 11: 1 fields, 184 expected"), std::string::npos);
   EXPECT_NE(text.find("and 4 more, lines 12 to 15"), std::string::npos);
@@ -319,7 +321,7 @@ TEST_F(ScoreFileTest, UnreadableFileIsReportedAndNeverReplaced) {
   ScoreHistory h(*table, store.load());
   EXPECT_EQ(h.results().count(), 0);
   const std::string message = describeLoadProblems(store, AfterLoad::Save);
-  EXPECT_EQ(message.rfind("Cannot read \"" + scoreFile() + "\"", 0), 0u) << message;
+  EXPECT_TRUE(message.starts_with("Cannot read \"" + scoreFile() + "\"")) << message;
   EXPECT_NE(message.find(". The score history starts empty; the file is kept as it is."), std::string::npos);
   h.addTestResult(makeTest({}));
   try {

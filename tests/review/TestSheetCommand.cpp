@@ -60,7 +60,7 @@ TEST_F(SheetCommandTest, RefusesWhatIsNotThere) {
   const struct {
     std::string test;
     const char* says;
-  } cases[] = {{"9", "no test 9"}, {"first", "neither a test number"}};
+  } cases[] = {{"9", "no test 9"}, {"first", "neither a test number"}, {"3x", "neither a test number"}};
   for (const auto& c : cases) {
     const ToolRun run = sheet(c.test, dir.file("x.png"));
     EXPECT_EQ(run.status, 2) << c.test;

@@ -41,7 +41,7 @@ TEST_F(EdgeViewTest, WithoutACompleteTestOnlyTheVerdictSaysWhy) {
   for (const EdgeDrawing* drawn : {&empty, &unfinished}) {
     EXPECT_TRUE(drawn->figures.empty());
     EXPECT_TRUE(drawn->bars.empty());
-    EXPECT_EQ(drawn->verdictText.rfind("No call rate yet", 0), 0u) << drawn->verdictText;
+    EXPECT_TRUE(drawn->verdictText.starts_with("No call rate yet")) << drawn->verdictText;
     EXPECT_EQ(drawn->verdictJapanese, "的中率はまだありません");
   }
   const Bitmap32& sheet = images().edgeImage;
@@ -74,8 +74,8 @@ TEST_F(EdgeViewTest, OnlyStaysGiveNoRateAndMissingBarsLeaveTheRulesOut) {
     EXPECT_EQ(texts.at(std::string("speedThirds.") + third + ".calls.callCount"), "0");
     EXPECT_EQ(texts.count(std::string("speedThirds.") + third + ".calls.rate"), 0u);
   }
-  for (const EdgeBar& bar : drawn.bars) EXPECT_EQ(bar.key.rfind("baselines.always", 0), 0u) << bar.key;
-  EXPECT_EQ(drawn.verdictText.rfind("No call rate yet", 0), 0u);
+  for (const EdgeBar& bar : drawn.bars) EXPECT_TRUE(bar.key.starts_with("baselines.always")) << bar.key;
+  EXPECT_TRUE(drawn.verdictText.starts_with("No call rate yet"));
 }
 
 class KnownCallsTest : public EdgeViewTest {

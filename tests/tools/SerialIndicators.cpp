@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "DateTime.h"
-#include "Numeric.h"
+#include "MissingValue.h"
 
 namespace candora::testing {
 

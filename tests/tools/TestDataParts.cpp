@@ -7,12 +7,12 @@
 
 #include "BarAggregator.h"
 #include "CommandLine.h"
-#include "CsvBars.h"
+#include "CsvBarLine.h"
 #include "DataRandom.h"
+#include "DateFields.h"
 #include "Importer.h"
 #include "MarketCalendar.h"
 #include "PriceFiles.h"
-#include "TextFields.h"
 #include "DateTime.h"
 
 using namespace candora;

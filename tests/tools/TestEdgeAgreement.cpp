@@ -52,18 +52,14 @@ QJsonValue valueAt(const QJsonObject& edge, const std::string& key) {
   return v;
 }
 
-bool endsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // The view's writing of a JSON figure, chosen by what the figure is.
 std::string asTheViewWrites(const std::string& key, const QJsonValue& v) {
-  if (endsWith(key, "coinFlipProbability")) return formatEdgeChance(v.toDouble());
-  if (endsWith(key, "rate") || endsWith(key, "wilsonLow") || endsWith(key, "wilsonHigh"))
+  if (key.ends_with("coinFlipProbability")) return formatEdgeChance(v.toDouble());
+  if (key.ends_with("rate") || key.ends_with("wilsonLow") || key.ends_with("wilsonHigh"))
     return formatEdgeRate(v.toDouble());
-  if (endsWith(key, "netTotal")) return formatEdgeMoney(static_cast<float>(v.toDouble()));
-  if (endsWith(key, "Seconds")) return formatEdgeSeconds(v.toDouble());
-  if (endsWith(key, "evaluation") || endsWith(key, "movingAverage")) return formatEdgeEvaluation(v.toDouble());
+  if (key.ends_with("netTotal")) return formatEdgeMoney(static_cast<float>(v.toDouble()));
+  if (key.ends_with("Seconds")) return formatEdgeSeconds(v.toDouble());
+  if (key.ends_with("evaluation") || key.ends_with("movingAverage")) return formatEdgeEvaluation(v.toDouble());
   return formatEdgeCount(v.toInteger());
 }
 
@@ -118,7 +114,7 @@ TEST_F(EdgeAgreementTest, EveryFigureTheViewDrawsIsTheJsonFigure) {
     const QJsonValue v = valueAt(edge, f.key);
     ASSERT_TRUE(v.isDouble()) << "no such figure in the JSON";
     // Singles (money, evaluations) are compared as singles, the rest to the last bit.
-    if (endsWith(f.key, "netTotal") || endsWith(f.key, "evaluation"))
+    if (f.key.ends_with("netTotal") || f.key.ends_with("evaluation"))
       EXPECT_EQ(static_cast<float>(v.toDouble()), static_cast<float>(f.value));
     else EXPECT_EQ(v.toDouble(), f.value);
     EXPECT_EQ(f.text, asTheViewWrites(f.key, v));

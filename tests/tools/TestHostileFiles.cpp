@@ -12,7 +12,7 @@
 
 #include "ToolRunner.h"
 #include "DateTime.h"
-#include "Numeric.h"
+#include "MissingValue.h"
 #include "PairInfo.h"
 #include "PriceMask.h"
 #include "RecordFile.h"

@@ -9,7 +9,7 @@
 
 #include "DataFolders.h"
 #include "DateTime.h"
-#include "Numeric.h"
+#include "MissingValue.h"
 #include "ToolRunner.h"
 #include "ValueList.h"
 

@@ -18,7 +18,7 @@
 #include "HistoricalDataWriter.h"
 #include "Indicators.h"
 #include "MarketCalendar.h"
-#include "Numeric.h"
+#include "MissingValue.h"
 #include "PriceFiles.h"
 #include "SerialIndicators.h"
 #include "TestSupport.h"

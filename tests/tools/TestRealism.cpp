@@ -108,7 +108,7 @@ TEST(RealismCommand, PrintsTheStatisticsOfAnHourlyFileAndRefusesLongerBars) {
     EXPECT_NE(text.out.find(says), std::string::npos) << says << "\n" << text.out;
   const ToolRun json = runTool({"realism", data + "/ohlc/USDJPY_1時間.hst", "--from", "2017-05-03T11:00", "--json"});
   ASSERT_EQ(json.status, 0) << json.err;
-  EXPECT_EQ(json.out.rfind("{\"bars\": 7, \"returns\": 6,", 0), 0u) << json.out;
+  EXPECT_TRUE(json.out.starts_with("{\"bars\": 7, \"returns\": 6,")) << json.out;
 
   struct Case {
     std::vector<std::string> args;

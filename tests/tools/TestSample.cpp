@@ -34,13 +34,10 @@ std::map<std::string, double> publishedRates(const std::string& column) {
   const auto index = static_cast<std::size_t>(std::find(names.begin(), names.end(), column) - names.begin());
   std::map<std::string, double> rates;
   for (std::string line; std::getline(in, line);) {
-    // Keep empty cells apart: split by hand.
-    std::vector<std::string> cells(1);
-    for (const char c : line) {
-      if (c == ',') cells.emplace_back();
-      else cells.back().push_back(c);
-    }
-    if (index < cells.size() && !cells[index].empty()) rates[cells[0]] = std::stod(cells[index]);
+    // Empty cells kept apart: no rate that day.
+    const std::vector<std::string_view> cells = splitAt(line, ',');
+    if (index < cells.size() && !cells[index].empty())
+      rates[std::string(cells[0])] = std::stod(std::string(cells[index]));
   }
   return rates;
 }

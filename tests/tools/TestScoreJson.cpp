@@ -8,6 +8,7 @@
 
 #include "RecordsFixture.h"
 #include "EdgeStatistics.h"
+#include "EdgeTexts.h"
 #include "ScoreJson.h"
 #include "ScoreHistory.h"
 
@@ -167,7 +168,7 @@ TEST_F(JsonTest, EdgeFiguresAgreeWithTheStatistics) {
   EXPECT_EQ(e["questionCount"].toInt(), 240);
   expectCallRate(e["calls"].toObject(), edge.calls, "calls");
   EXPECT_EQ(e["verdict"].toString().toStdString(), edgeVerdictKey(edge.verdict));
-  EXPECT_EQ(e["verdictText"].toString().toStdString(), edge.verdictText());
+  EXPECT_EQ(e["verdictText"].toString().toStdString(), edgeVerdictText(edge));
   if (edge.callsNeeded) EXPECT_EQ(e["callsNeeded"].toInteger(), *edge.callsNeeded);
   else EXPECT_TRUE(e["callsNeeded"].isNull());
 

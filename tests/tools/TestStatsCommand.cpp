@@ -13,6 +13,7 @@
 
 #include "DataFolders.h"
 #include "EdgeStatistics.h"
+#include "EdgeTexts.h"
 #include "HistoricalDataWriter.h"
 #include "RecordsFixture.h"
 #include "ScoreFile.h"
@@ -114,7 +115,7 @@ TEST_F(StatsCommandTest, EdgeBaselinesReadTheQuestionBarsFromTheDataFolder) {
   EXPECT_EQ(momentum["calls"].toObject()["lossCount"].toInt(), 20);
   EXPECT_EQ(static_cast<float>(momentum["netTotal"].toDouble()), expected.baseline(EdgeStrategy::Momentum).netTotal);
   EXPECT_EQ(edge["calls"].toObject()["winCount"].toInt(), expected.calls.winCount);
-  EXPECT_EQ(edge["verdictText"].toString().toStdString(), expected.verdictText());
+  EXPECT_EQ(edge["verdictText"].toString().toStdString(), edgeVerdictText(expected));
 }
 
 TEST_F(StatsCommandTest, UsageAndHelp) {
@@ -126,7 +127,7 @@ TEST_F(StatsCommandTest, UsageAndHelp) {
 
   const ToolRun help = run("--help");
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("usage: candora-data stats FILE [--data DIR]", 0), 0u);
+  EXPECT_TRUE(help.out.starts_with("usage: candora-data stats FILE [--data DIR]"));
 
   EXPECT_EQ(run(writeHistory() + " --color").status, 2);
 }

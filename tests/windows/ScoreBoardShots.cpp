@@ -16,7 +16,6 @@
 
 #include "PictureStore.h"
 #include "ConversionTable.h"
-#include "Numeric.h"
 #include "DigitNumbers.h"
 #include "PairInfo.h"
 #include "ScoreWindow.h"

@@ -13,7 +13,7 @@
 #include "DateTime.h"
 #include "Errors.h"
 #include "Indicators.h"
-#include "Numeric.h"
+#include "MissingValue.h"
 #include "PairInfo.h"
 #include "PriceFile.h"
 #include "PriceFiles.h"

@@ -7,7 +7,7 @@
 #include "BarAggregator.h"
 #include "Errors.h"
 #include "MarketCalendar.h"
-#include "Numeric.h"
+#include "MissingValue.h"
 
 namespace candora::data {
 

@@ -8,7 +8,7 @@
 #include "Listing.h"
 #include "PriceFiles.h"
 #include "DateTime.h"
-#include "Numeric.h"
+#include "MissingValue.h"
 #include "PairInfo.h"
 
 namespace candora::data {

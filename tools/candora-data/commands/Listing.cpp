@@ -1,6 +1,7 @@
 #include "Listing.h"
 
-#include "TextFields.h"
+#include "DateFields.h"
+#include "TextParsing.h"
 
 namespace candora::data {
 
@@ -11,9 +12,9 @@ Listing Listing::fromArguments(const Arguments& a) {
       throw UsageError("--from '" + *from + "' is not a time YYYY-MM-DDTHH:MM (or a date YYYY-MM-DD)");
   }
   if (const auto count = a.value("count")) {
-    int64_t n = 0;
-    if (!parseWholeNumber(*count, n) || n < 0) throw UsageError("--count '" + *count + "' is not a count of 0 or more");
-    listing.count = n;
+    const std::optional<int64_t> n = parseInt64(*count);
+    if (!n || *n < 0) throw UsageError("--count '" + *count + "' is not a count of 0 or more");
+    listing.count = *n;
   }
   listing.all = a.has("all");
   return listing;

@@ -10,7 +10,7 @@
 #include "PriceFiles.h"
 #include "Realism.h"
 #include "RealismReport.h"
-#include "TextFields.h"
+#include "DateFields.h"
 
 namespace candora::data {
 

@@ -7,7 +7,8 @@
 #include "Commands.h"
 #include "DataReport.h"
 #include "SampleBuilder.h"
-#include "TextFields.h"
+#include "DateFields.h"
+#include "TextParsing.h"
 
 namespace candora::data {
 
@@ -59,10 +60,9 @@ int sample(const std::vector<std::string>& args) {
   options.toDay = dayArgument(a, "to", options.toDay);
   if (options.toDay < options.fromDay) throw UsageError("--to lies before --from");
   if (a.value("seed")) {
-    int64_t seed = 0;
-    if (!parseWholeNumber(*a.value("seed"), seed) || seed < 0)
-      throw UsageError("--seed '" + *a.value("seed") + "' is not a whole number of 0 or more");
-    options.seed = static_cast<uint64_t>(seed);
+    const std::optional<int64_t> seed = parseInt64(*a.value("seed"));
+    if (!seed || *seed < 0) throw UsageError("--seed '" + *a.value("seed") + "' is not a whole number of 0 or more");
+    options.seed = static_cast<uint64_t>(*seed);
   }
 
   const auto started = std::chrono::steady_clock::now();

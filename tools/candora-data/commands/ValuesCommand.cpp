@@ -6,7 +6,7 @@
 #include "CommandSupport.h"
 #include "DateTime.h"
 #include "Listing.h"
-#include "Numeric.h"
+#include "MissingValue.h"
 #include "ValueFile.h"
 
 namespace candora::data {

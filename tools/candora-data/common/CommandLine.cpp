@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "TextFields.h"
+#include "TextParsing.h"
 
 namespace candora::data {
 
@@ -11,7 +11,7 @@ Arguments::Arguments(const std::vector<std::string>& args, const std::set<std::s
                      const std::set<std::string>& switches) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg.size() < 2 || arg.rfind("--", 0) != 0) {
+    if (arg.size() < 2 || !arg.starts_with("--")) {
       positional_.push_back(arg);
       continue;
     }
@@ -62,8 +62,8 @@ std::vector<Pair> parsePairList(const std::string& text) {
     for (uint8_t p = 0; p < kPairCount; ++p) pairs.push_back(Pair(p));
     return pairs;
   }
-  for (const std::string& name : splitFields(text, ',')) {
-    const Pair pair = parsePairName(name);
+  for (const std::string_view name : splitAt(text, ',')) {
+    const Pair pair = parsePairName(std::string(name));
     if (std::find(pairs.begin(), pairs.end(), pair) == pairs.end()) pairs.push_back(pair);
   }
   return pairs;
@@ -85,8 +85,8 @@ std::vector<TimeStep> parseStepList(const std::string& text) {
     for (uint8_t s = 0; s < kTimeStepCount; ++s) steps.push_back(TimeStep(s));
     return steps;
   }
-  for (const std::string& name : splitFields(text, ',')) {
-    const TimeStep step = parseStepName(name);
+  for (const std::string_view name : splitAt(text, ',')) {
+    const TimeStep step = parseStepName(std::string(name));
     if (std::find(steps.begin(), steps.end(), step) == steps.end()) steps.push_back(step);
   }
   std::sort(steps.begin(), steps.end(), [](TimeStep a, TimeStep b) { return ordinal(a) < ordinal(b); });

@@ -1,25 +1,25 @@
 #include "PriceFiles.h"
 
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <utility>
 
 #include "LargeBuffers.h"
-#include "Numeric.h"
+#include "MissingValue.h"
 #include "PriceFile.h"
 #include "RecordFile.h"
-#include "TextFields.h"
+#include "TextParsing.h"
 
 namespace candora::data {
 
 namespace {
 
-bool parseOrdinal(const std::string& text, int count, uint8_t& ordinal) {
-  int64_t value = 0;
-  if (text.empty() || text[0] == '+' || text[0] == '-' || !parseWholeNumber(text, value) || value >= count ||
-      std::to_string(value) != text)
-    return false;
-  ordinal = static_cast<uint8_t>(value);
+// Digits alone, without a sign or a leading zero, as the file names are written.
+bool parseOrdinal(std::string_view text, int count, uint8_t& ordinal) {
+  const std::optional<uint64_t> value = parseDigits(text);
+  if (!value || *value >= static_cast<uint64_t>(count) || std::to_string(*value) != text) return false;
+  ordinal = static_cast<uint8_t>(*value);
   return true;
 }
 
@@ -69,8 +69,7 @@ PriceFile readWholePriceFile(const std::string& fileName) {
 
 std::optional<PriceFileName> parsePriceFileName(const std::string& name) {
   const std::string suffix = ".hst";
-  if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-    return std::nullopt;
+  if (name.size() <= suffix.size() || !name.ends_with(suffix)) return std::nullopt;
   const std::size_t underscore = name.find('_');
   if (underscore == std::string::npos) return std::nullopt;
   const std::string pairText = name.substr(0, underscore);
@@ -85,9 +84,9 @@ std::optional<PriceFileName> parsePriceFileName(const std::string& name) {
 
 std::optional<ValueFileName> parseValueFileName(const std::string& name) {
   const std::string suffix = ".vll";
-  if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-    return std::nullopt;
-  const std::vector<std::string> parts = splitFields(name.substr(0, name.size() - suffix.size()), '_');
+  if (name.size() <= suffix.size() || !name.ends_with(suffix)) return std::nullopt;
+  const std::vector<std::string_view> parts =
+      splitAt(std::string_view(name).substr(0, name.size() - suffix.size()), '_');
   if (parts.size() != 3 && parts.size() != 4) return std::nullopt;
   uint8_t pair = 0, step = 0, type = 0, period = 0;
   if (!parseOrdinal(parts[0], kPairCount, pair) || !parseOrdinal(parts[1], kTimeStepCount, step) ||

@@ -12,7 +12,8 @@
 #include "DateTime.h"
 #include "Errors.h"
 #include "MarketCalendar.h"
-#include "Numeric.h"
+#include "MissingValue.h"
+#include "Rounding.h"
 #include "PriceFiles.h"
 
 namespace candora::data {

@@ -7,6 +7,7 @@
 
 #include "CommandLine.h"
 #include "DateTime.h"
+#include "TextParsing.h"
 
 namespace candora::data {
 
@@ -19,15 +20,12 @@ int64_t unixEpochMinute() {
   return minute;
 }
 
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-bool allDigits(const std::string& text) {
+bool allDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
+
+// Two digits or fewer, known to be digits.
+int smallNumber(std::string_view digits) { return static_cast<int>(parseDigits(digits).value_or(0)); }
 
 // ±HH, ±HHMM or ±HH:MM, in seconds east of UTC.
 std::optional<int32_t> fixedOffset(const std::string& text) {
@@ -35,8 +33,8 @@ std::optional<int32_t> fixedOffset(const std::string& text) {
   std::string digits = text.substr(1);
   if (digits.size() == 5 && digits[2] == ':') digits.erase(2, 1);
   if ((digits.size() != 2 && digits.size() != 4) || !allDigits(digits)) return std::nullopt;
-  const int hours = std::stoi(digits.substr(0, 2));
-  const int minutes = digits.size() == 4 ? std::stoi(digits.substr(2)) : 0;
+  const int hours = smallNumber(digits.substr(0, 2));
+  const int minutes = digits.size() == 4 ? smallNumber(digits.substr(2)) : 0;
   if (hours > 14 || minutes > 59) return std::nullopt;
   return (text[0] == '-' ? -1 : 1) * (hours * 3600 + minutes * 60);
 }
@@ -67,7 +65,7 @@ SourceClock::SourceClock(ZoneRules rules, int32_t shiftSeconds, std::string name
     : rules_(std::move(rules)), shiftSeconds_(shiftSeconds), name_(std::move(name)) {}
 
 SourceClock SourceClock::parse(const std::string& raw, const std::string& zoneFolder) {
-  const std::string text = trimmed(raw);
+  const std::string text(trimmed(raw));
   if (text.empty()) refuse(raw, "no zone given");
   if (text[0] == '+' || text[0] == '-') {
     const auto offset = fixedOffset(text);
@@ -80,7 +78,7 @@ SourceClock SourceClock::parse(const std::string& raw, const std::string& zoneFo
   const std::size_t sign = text.find_last_of("+-");
   if (sign != std::string::npos && sign > 0 && allDigits(text.substr(sign + 1))) {
     const std::string hoursText = text.substr(sign + 1);
-    const int hours = hoursText.size() <= 2 ? std::stoi(hoursText) : 99;
+    const int hours = hoursText.size() <= 2 ? smallNumber(hoursText) : 99;
     if (hours > 23) refuse(text, "a zone is shifted by 0 to 23 whole hours");
     const int32_t shift = (text[sign] == '-' ? -1 : 1) * hours * 3600;
     return SourceClock(loadZone(text, text.substr(0, sign), zoneFolder), shift, text);

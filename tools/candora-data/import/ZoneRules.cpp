@@ -197,7 +197,7 @@ ZoneRules ZoneRules::fromTzif(const std::string& bytes, const std::string& name)
   };
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   constexpr std::size_t kHeader = 44;
-  if (bytes.size() < kHeader || bytes.compare(0, 4, "TZif") != 0) return fail("is not a TZif file");
+  if (bytes.size() < kHeader || !bytes.starts_with("TZif")) return fail("is not a TZif file");
   struct Counts {
     uint32_t isUt, isStd, leaps, changes, types, chars;
   };

@@ -14,7 +14,7 @@
 
 #include "DateTime.h"
 #include "LargeBuffers.h"
-#include "Numeric.h"
+#include "MissingValue.h"
 
 namespace candora::data {
 

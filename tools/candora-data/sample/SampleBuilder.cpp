@@ -13,7 +13,7 @@
 #include "IndicatorFiles.h"
 #include "Indicators.h"
 #include "MarketCalendar.h"
-#include "Numeric.h"
+#include "Rounding.h"
 #include "Progress.h"
 #include "RatesTable.h"
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "EdgeTexts.h"
+
 namespace candora {
 
 namespace {
@@ -280,7 +282,7 @@ void writeEdge(JsonWriter& json, const EdgeStatistics& edge) {
   json.key("calls");
   writeCallRate(json, edge.calls);
   json.field("verdict", std::string_view(edgeVerdictKey(edge.verdict)));
-  json.field("verdictText", std::string_view(edge.verdictText()));
+  json.field("verdictText", std::string_view(edgeVerdictText(edge)));
   json.key("callsNeeded");
   if (edge.callsNeeded) json.value(*edge.callsNeeded);
   else json.null();

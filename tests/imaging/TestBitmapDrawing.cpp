@@ -3,17 +3,10 @@
 #include <algorithm>
 
 #include "GuiApplication.h"
-#include "DrawingHelpers.h"
+#include "Bitmap32.h"
 
 namespace candora {
 namespace {
-
-TEST(ColorToHtml, RedGreenBlueInThatOrder) {
-  EXPECT_EQ(colorToHtml(Color(0xFFFF00)), "#00ffff");  // aqua of the line colours
-  EXPECT_EQ(colorToHtml(Color(0x0000FF)), "#ff0000");  // red
-  EXPECT_EQ(colorToHtml(Color(0x123456)), "#563412");
-  EXPECT_EQ(colorToHtml(Color(0x000000)), "#000000");
-}
 
 TEST(FillRectBlended, EmptyRectanglesChangeNothing) {
   Bitmap32 b(6, 6);

@@ -1,8 +1,9 @@
-#include "TextFields.h"
+#include "DateFields.h"
 
-#include <charconv>
+#include <optional>
 
 #include "DateTime.h"
+#include "TextParsing.h"
 
 namespace candora::data {
 
@@ -10,51 +11,12 @@ namespace {
 
 bool digitsAt(std::string_view text, std::size_t from, std::size_t count, int& value) {
   if (from + count > text.size()) return false;
-  value = 0;
-  for (std::size_t i = from; i < from + count; ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-    value = value * 10 + (text[i] - '0');
-  }
-  return true;
+  const std::optional<uint64_t> digits = parseDigits(text.substr(from, count));
+  if (digits) value = static_cast<int>(*digits);
+  return digits.has_value();
 }
 
 }  // namespace
-
-std::string stripByteOrderMark(const std::string& line) {
-  return line.rfind("\xEF\xBB\xBF", 0) == 0 ? line.substr(3) : line;
-}
-
-std::vector<std::string> splitFields(std::string_view line, char separator) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = line.find(separator, start);
-    fields.emplace_back(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
-  return fields;
-}
-
-bool parseDecimal(std::string_view text, double& value) {
-  if (text.empty()) return false;
-  const char* first = text.data();
-  const char* last = text.data() + text.size();
-  if (*first == '+') ++first;
-  // Plain decimals only: no exponents, "inf" or "nan" from a damaged file.
-  for (const char* p = first; p != last; ++p)
-    if (!((*p >= '0' && *p <= '9') || *p == '.' || (*p == '-' && p == first))) return false;
-  const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
-  return ec == std::errc() && ptr == last;
-}
-
-bool parseWholeNumber(std::string_view text, int64_t& value) {
-  if (text.empty()) return false;
-  const char* first = text.data();
-  if (*first == '+') ++first;
-  const auto [ptr, ec] = std::from_chars(first, text.data() + text.size(), value);
-  return ec == std::errc() && ptr == text.data() + text.size();
-}
 
 bool parseIsoDate(std::string_view text, int& year, int& month, int& day) {
   return text.size() == 10 && text[4] == '-' && text[7] == '-' && digitsAt(text, 0, 4, year) &&

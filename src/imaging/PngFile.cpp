@@ -1,8 +1,7 @@
-#include "DrawingHelpers.h"
+#include "PngFile.h"
 
 #include <png.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
@@ -11,7 +10,6 @@
 #include <vector>
 
 #include "Errors.h"
-#include "Numeric.h"
 
 namespace candora {
 
@@ -145,40 +143,6 @@ bool loadPngWithAlpha(Bitmap32& bitmap, const std::string& fileName) {
 void loadPngImage(Bitmap32& bitmap, const std::string& fileName) {
   const bool transparent = loadPngWithAlpha(bitmap, fileName);
   bitmap.setDrawMode(transparent ? DrawMode::Blend : DrawMode::Opaque);
-}
-
-std::string colorToHtml(Color color) {
-  // The program keeps no system colours, so only the three colour bytes count.
-  char text[8];
-  const uint32_t bgr = color.bgr();
-  std::snprintf(text, sizeof text, "#%.2x%.2x%.2x", unsigned(bgr & 0xFF), unsigned((bgr >> 8) & 0xFF),
-                unsigned((bgr >> 16) & 0xFF));
-  return text;
-}
-
-void fillRectBlended(Bitmap32& target, const Rect& rect, Color32 color) {
-  // The same pixels as a solid 10 × 10 bitmap drawn stretched into the rectangle, without the
-  // stretching: every pixel of the clipped rectangle gets the colour blended over it.
-  if (alphaOf(color) == 0) return;
-  const int32_t left = std::max(rect.left, 0), right = std::min(rect.right, target.width());
-  const int32_t top = std::max(rect.top, 0), bottom = std::min(rect.bottom, target.height());
-  for (int32_t y = top; y < bottom; ++y) {
-    Color32* line = target.scanLine(y);
-    for (int32_t x = left; x < right; ++x) {
-      const Color32 below = line[x];
-      line[x] = below == Color32{} ? color : blendSourceOver(color, below);
-    }
-  }
-}
-
-void drawTextCentered(Bitmap32& target, const std::string& text, int32_t fontSize, int32_t left, int32_t top,
-                      int32_t width, int32_t height, Color32 color) {
-  target.setFont(kDefaultFontName, fontSize);
-  const int32_t tw = target.textWidth(text);
-  const int32_t th = target.textHeight(text);
-  const auto x = int32_t(roundHalfEven(left + width / 2.0 - tw / 2.0));
-  const auto y = int32_t(roundHalfEven(top + height / 2.0 - th / 2.0));
-  target.renderText(x, y, text, color);
 }
 
 }  // namespace candora

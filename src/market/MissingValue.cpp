@@ -1,4 +1,4 @@
-#include "Numeric.h"
+#include "MissingValue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,12 +13,8 @@ bool isValidValue(float value) {
   return !(std::fabs(x - static_cast<double>(MissingValue)) <= tolerance);
 }
 
-bool isNonZero(float value) { return std::fabs(value) > 0.0001f; }
-
 float addValues(float a, float b) { return isValidValue(a) && isValidValue(b) ? a + b : MissingFloat; }
 
 float subtractValues(float a, float b) { return isValidValue(a) && isValidValue(b) ? a - b : MissingFloat; }
-
-int64_t roundHalfEven(double value) { return static_cast<int64_t>(std::nearbyint(value)); }
 
 }  // namespace candora
