@@ -43,7 +43,7 @@ const PriceSeries& sevenYearsOfMinutes() {
       HistoricalRecord& r = s.slots[static_cast<std::size_t>(t - s.firstTime)];
       r.time = t;
       if (!isMarketOpen(t)) {
-        r.open = r.high = r.low = r.close = MissingValue;
+        r.open = r.high = r.low = r.close = kMissingValue;
         continue;
       }
       const double open = price;
@@ -88,7 +88,7 @@ std::string writeBarsForPandas(const std::string& folder) {
   std::vector<int32_t> slot, time, close, high, low;
   for (std::size_t s = 0; s < series.slots.size(); ++s) {
     const HistoricalRecord& r = series.slots[s];
-    if (r.close == MissingValue) continue;
+    if (r.close == kMissingValue) continue;
     slot.push_back(static_cast<int32_t>(s));
     time.push_back(r.time);
     close.push_back(r.close);

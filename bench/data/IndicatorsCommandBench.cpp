@@ -56,7 +56,7 @@ void writeBarsForPandas(const PriceSeries& series, const std::string& file) {
   std::vector<int32_t> slot, time, close, high, low;
   for (std::size_t s = 0; s < series.slots.size(); ++s) {
     const HistoricalRecord& r = series.slots[s];
-    if (r.close == MissingValue || r.high == MissingValue || r.low == MissingValue) continue;
+    if (r.close == kMissingValue || r.high == kMissingValue || r.low == kMissingValue) continue;
     slot.push_back(static_cast<int32_t>(s));
     time.push_back(r.time);
     close.push_back(r.close);

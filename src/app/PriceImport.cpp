@@ -208,8 +208,7 @@ void runPriceImport(const PriceReaders& readers) {
   if (outcome.cancelled) return;
   if (!outcome.imported)
     throw FileError("Nothing was imported from \"" + file.toStdString() + "\".\n" + outcome.report);
-  if (!outcome.report.empty())
-    report(Severity::Information, shortReport(outcome.report));
+  if (!outcome.report.empty()) report(Severity::Information, shortReport(outcome.report));
 
   // The new prices and yen rates count from now on: the table, the history's figures, the offer,
   // and the bars the review and the Edge view read (a file that was missing or replaced is read again).

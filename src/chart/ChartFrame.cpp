@@ -86,7 +86,8 @@ void drawPriceLabels(LayerCanvas& canvas, const ChartScale& scale, const Histori
 
 void drawChartFrame(LayerCanvas& canvas, const ChartScale& scale, const HistoricalData& history) {
   const PlotRect p = scale.plotRect();
-  const int32_t L = p.left, T = p.top, R = p.right, B = p.bottom;
+  // The plot's edges by their initials, so the table of lines below reads as a drawing.
+  const int32_t L = p.left, T = p.top, R = p.right, B = p.bottom;  // NOLINT(readability-identifier-naming)
   // Offsets from the plot in device pixels; at ratio 1 they are the numbers themselves.
   const auto d = [&scale](int32_t logical) { return scale.toDevice(logical); };
   const int32_t lines[][4] = {

@@ -14,12 +14,12 @@ int32_t roundToInt(double value) { return int32_t(roundHalfEven(value)); }
 }  // namespace
 
 PriceRange priceRangeOf(const ChartData& data) {
-  int32_t low = MissingValue, high = MissingValue;
+  int32_t low = kMissingValue, high = kMissingValue;
   if (data.history.count() > 0) data.history.minMax(low, high, 0, data.history.count() - 1);
   PriceRange range{float(low), float(high)};
   for (const ChartLine& line : data.lines) {
     if (line.values.count() == 0) continue;
-    float lineLow = MissingFloat, lineHigh = MissingFloat;
+    float lineLow = kMissingFloat, lineHigh = kMissingFloat;
     line.values.minMax(lineLow, lineHigh, 0, line.values.count() - 1);
     // A bound the bars could not give is taken from the lines; a missing low would otherwise pin
     // the scale's bottom at the marker and squash everything into the top pixel.
@@ -57,7 +57,7 @@ int32_t ChartScale::halfBodyWidth() const {
 }
 
 int32_t ChartScale::priceY(int32_t price) const {
-  if (!(double(range_.maxPrice) - double(range_.minPrice) > 0)) return MissingValue;
+  if (!(double(range_.maxPrice) - double(range_.minPrice) > 0)) return kMissingValue;
   const PlotRect r = plotRect();
   const float scale = float(double(r.bottom - r.top) / (double(range_.maxPrice) - double(range_.minPrice)));
   return r.bottom + roundToInt((double(price) - double(range_.minPrice)) * -1.0 * double(scale));

@@ -22,7 +22,7 @@ struct PriceRecords {
   static constexpr int kRecordSize = kPriceRecordSize;
   static int64_t fileSizeFor(int64_t slots) { return priceFileSizeFor(slots); }
   static HistoricalRecord missing(int32_t time) {
-    return {time, MissingValue, MissingValue, MissingValue, MissingValue};
+    return {time, kMissingValue, kMissingValue, kMissingValue, kMissingValue};
   }
   static HistoricalRecord decode(const unsigned char* record, int32_t time) { return decodePriceRecord(record, time); }
 };
@@ -42,9 +42,9 @@ const HistoricalRecord& HistoricalData::at(int index) const {
   return records_[static_cast<std::size_t>(index)];
 }
 
-void HistoricalData::load(Pair pair_, TimeStep step, int32_t time, int32_t count) {
+void HistoricalData::load(Pair pair, TimeStep step, int32_t time, int32_t count) {
   const int32_t startTime = floorToTimeStep(time, step);
-  loadFile(historicalDataFileName(pair_, step), startTime, windowEndTime(startTime, step, count));
+  loadFile(historicalDataFileName(pair, step), startTime, windowEndTime(startTime, step, count));
 }
 
 void HistoricalData::loadFile(const std::string& fileName, int32_t startTime, int32_t endTime) {
@@ -64,8 +64,8 @@ void HistoricalData::minMax(int32_t& low, int32_t& high, int fromIndex, int toIn
     if (isValidValue(r.high) && r.high > runningMax) runningMax = r.high;
     if (isValidValue(r.low) && r.low < runningMin) runningMin = r.low;
   }
-  high = runningMax == kNoMax ? MissingValue : runningMax;
-  low = runningMin == kNoMin ? MissingValue : runningMin;
+  high = runningMax == kNoMax ? kMissingValue : runningMax;
+  low = runningMin == kNoMin ? kMissingValue : runningMin;
 }
 
 }  // namespace candora

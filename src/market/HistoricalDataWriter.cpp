@@ -39,7 +39,7 @@ void writeHistoricalDataFile(const std::string& fileName, Pair pair, TimeStep st
   encodePriceFileHeader(out, header);
   for (int64_t s = 0; s < slots; ++s) {
     unsigned char* rec = out + priceFileSizeFor(s);
-    for (int f = 0; f < 4; ++f) writeInt32LE(rec + 4 * f, MissingValue);
+    for (int f = 0; f < 4; ++f) writeInt32LE(rec + 4 * f, kMissingValue);
   }
   int64_t previous = static_cast<int64_t>(header.firstTime) - minutes;
   for (const HistoricalRecord& bar : bars) {

@@ -5,16 +5,16 @@
 
 namespace candora {
 
-bool isValidValue(int32_t value) { return value != MissingValue; }
+bool isValidValue(int32_t value) { return value != kMissingValue; }
 
 bool isValidValue(float value) {
   const double x = value;
   const double tolerance = std::max(std::min(std::fabs(x), 999999.0) * 0.0001, 0.0001);
-  return !(std::fabs(x - static_cast<double>(MissingValue)) <= tolerance);
+  return !(std::fabs(x - static_cast<double>(kMissingValue)) <= tolerance);
 }
 
-float addValues(float a, float b) { return isValidValue(a) && isValidValue(b) ? a + b : MissingFloat; }
+float addValues(float a, float b) { return isValidValue(a) && isValidValue(b) ? a + b : kMissingFloat; }
 
-float subtractValues(float a, float b) { return isValidValue(a) && isValidValue(b) ? a - b : MissingFloat; }
+float subtractValues(float a, float b) { return isValidValue(a) && isValidValue(b) ? a - b : kMissingFloat; }
 
 }  // namespace candora

@@ -6,8 +6,8 @@
 
 namespace candora {
 
-constexpr int32_t MissingValue = -999999;
-constexpr float MissingFloat = -999999.0f;
+constexpr int32_t kMissingValue = -999999;
+constexpr float kMissingFloat = -999999.0f;
 
 bool isValidValue(int32_t value);
 bool isValidValue(float value);  // a float within about ±100 of the marker counts as missing

@@ -30,14 +30,14 @@ bool canMaskPrice(int32_t price) {
 }
 
 int32_t maskPrice(int32_t price, PriceField field, int32_t barTime) {
-  if (!isValidValue(price)) return MissingValue;
+  if (!isValidValue(price)) return kMissingValue;
   return price + priceTimeOffset(barTime) + priceFieldOffset(field);
 }
 
 int32_t unmaskPrice(int32_t stored, PriceField field, int32_t barTime) {
-  if (!isValidValue(stored)) return MissingValue;
+  if (!isValidValue(stored)) return kMissingValue;
   const int64_t price = static_cast<int64_t>(stored) - priceTimeOffset(barTime) - priceFieldOffset(field);
-  return fitsInt32(price) ? static_cast<int32_t>(price) : MissingValue;
+  return fitsInt32(price) ? static_cast<int32_t>(price) : kMissingValue;
 }
 
 }  // namespace candora

@@ -23,11 +23,11 @@ struct ValueRecords {
   using Record = ValueRecord;
   static constexpr int kRecordSize = kValueSize;
   static int64_t fileSizeFor(int64_t slots) { return valueFileSizeFor(slots); }
-  static ValueRecord missing(int32_t time) { return {MissingFloat, time}; }
+  static ValueRecord missing(int32_t time) { return {kMissingFloat, time}; }
   static ValueRecord decode(const unsigned char* bytes, int32_t time) {
     const float value = valueAt(bytes);
     // A damaged value (NaN, infinity) would poison every sum and scale it meets; show it as a gap.
-    return {std::isfinite(value) ? value : MissingFloat, time};
+    return {std::isfinite(value) ? value : kMissingFloat, time};
   }
 };
 
@@ -105,7 +105,7 @@ void ValueList::loadLine(Pair pair, TimeStep step, LineType line, CalcPeriod per
       // A missing deviation must blank the band even where the factor would scale it away.
       const float deviation = b.records_[i].value;
       value = isValidValue(deviation) ? addValues(value, static_cast<float>(recipe.deviationFactor) * deviation)
-                                      : MissingFloat;
+                                      : kMissingFloat;
     }
     records_[i].value = value;
   }
@@ -120,8 +120,8 @@ void ValueList::minMax(float& low, float& high, int fromIndex, int toIndex) cons
     if (value > runningMax) runningMax = value;
     if (value < runningMin) runningMin = value;
   }
-  high = runningMax == kNoMax ? MissingFloat : runningMax;
-  low = runningMin == kNoMin ? MissingFloat : runningMin;
+  high = runningMax == kNoMax ? kMissingFloat : runningMax;
+  low = runningMin == kNoMin ? kMissingFloat : runningMin;
 }
 
 }  // namespace candora

@@ -14,7 +14,7 @@
 namespace candora {
 
 struct ValueRecord {
-  float value = 0.0f;  // MissingFloat when missing
+  float value = 0.0f;  // kMissingFloat when missing
   int32_t time = 0;    // MinuteTime of the bar the value belongs to
 };
 

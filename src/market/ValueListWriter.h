@@ -11,7 +11,7 @@
 
 namespace candora {
 
-// `values` holds one entry per slot from header.firstTime to header.lastTime (MissingFloat where
+// `values` holds one entry per slot from header.firstTime to header.lastTime (kMissingFloat where
 // there is none). Throws ConvertError when the times are not on one grid of the step, do not fit
 // a float exactly, or the count does not match, and FileError when the file cannot be written.
 // The file is written to a temporary name and renamed, so readers never see half a file.

@@ -5,9 +5,7 @@
 
 namespace candora {
 
-bool isTrade(Position position) {
-  return position == Position::Long || position == Position::Short;
-}
+bool isTrade(Position position) { return position == Position::Long || position == Position::Short; }
 
 double CallRate::rate() const { return hasRate() ? static_cast<double>(winCount) / callCount() : 0.0; }
 

@@ -75,7 +75,7 @@ TEST_F(CandleChartTest, AnEvenBarIsAnUpBarWhoseWicksMeetWithoutABody) {
 
 TEST_F(CandleChartTest, ABarWithoutOpenDrawsNothingAndKeepsItsSlot) {
   std::vector<Bar> bars = risingBars(5);
-  bars[2].open = MissingValue;  // high, low and close are there
+  bars[2].open = kMissingValue;  // high, low and close are there
   writeBars(bars);
   show(5);
   const Bitmap32& candles = layer(ChartLayer::Candle);
@@ -94,7 +94,7 @@ TEST_F(CandleChartTest, AFlatChartDrawsNoCandleLineOrPriceLabel) {
   closeLine.loadSettingsText("0,0");
   show(10, &closeLine);
   EXPECT_EQ(chart->maxPrice(), chart->minPrice());
-  EXPECT_EQ(chart->priceY(100000), MissingValue);
+  EXPECT_EQ(chart->priceY(100000), kMissingValue);
   EXPECT_EQ(countOpaque(layer(ChartLayer::Candle)), 0);
   EXPECT_EQ(countOpaque(layer(ChartLayer::Line)), 0);
   const Bitmap32& axes = layer(ChartLayer::Axis);
@@ -107,7 +107,7 @@ TEST_F(CandleChartTest, AFlatChartDrawsNoCandleLineOrPriceLabel) {
 
 TEST_F(CandleChartTest, LinesAreJoinedBarToBarAndBrokenByAMissingValue) {
   writeBars(risingBars(6));
-  const float m = MissingFloat;
+  const float m = kMissingFloat;
   writeValueFile(CalcValueType::Close, CalcPeriod::Bars5, {100000, 100010, 100020, m, 100040, 100050});
   LineChartSetupList closeLine;
   closeLine.loadSettingsText("0,0");
@@ -295,9 +295,9 @@ TEST_F(CandleChartTest, ANewPictureLeavesNothingOfThePictureBefore) {
 
 TEST_F(CandleChartTest, APartWithoutItsPriceIsLeftOutNotStretchedToTheMarker) {
   std::vector<Bar> bars = risingBars(5);
-  bars[1].low = MissingValue;
-  bars[2].high = MissingValue;
-  bars[3].close = MissingValue;
+  bars[1].low = kMissingValue;
+  bars[2].high = kMissingValue;
+  bars[3].close = kMissingValue;
   writeBars(bars);
   show(5);
   const Bitmap32& candles = layer(ChartLayer::Candle);
@@ -314,7 +314,7 @@ TEST_F(CandleChartTest, APartWithoutItsPriceIsLeftOutNotStretchedToTheMarker) {
 TEST_F(CandleChartTest, BarsWithoutPricesTakeTheirScaleFromTheLines) {
   // The price file starts 10 bars after the chart: the first bars are all missing, and with them
   // a chart of only those bars has no low and no high. The line alone sets the scale then.
-  std::vector<Bar> bars(10, Bar{MissingValue, MissingValue, MissingValue, MissingValue});
+  std::vector<Bar> bars(10, Bar{kMissingValue, kMissingValue, kMissingValue, kMissingValue});
   bars.push_back({100000, 100010, 99990, 100005});
   writeBars(bars);
   writeValueFile(CalcValueType::Close, CalcPeriod::Bars5, {100100, 100200, 100150, 100120, 100180, 100110});

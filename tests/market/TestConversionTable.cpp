@@ -62,7 +62,7 @@ TEST_F(ConversionTest, OtherPairsConvertThroughTheirBaseCurrency) {
   EXPECT_DOUBLE_EQ(table.yenRate(Pair::EURGBP, day0, 80000), 200.0);
   // CAD has no yen column of its own and still converts through the pair's own price.
   EXPECT_DOUBLE_EQ(table.yenRate(Pair::USDCAD, day0, 125000), 88.0);
-  EXPECT_EQ(table.yenRate(Pair::EURUSD, day0, MissingValue), 0.0);
+  EXPECT_EQ(table.yenRate(Pair::EURUSD, day0, kMissingValue), 0.0);
 }
 
 TEST_F(ConversionTest, DaysOutsideOrMissingUseTheColumnsValidEnds) {

@@ -77,15 +77,15 @@ TEST_F(PriceFileTest, WindowsReachingPastTheFileAreFilledWithTheMarker) {
   ASSERT_EQ(data.count(), 8);
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(data.at(i).time, first - (5 - i) * 60);
-    EXPECT_EQ(data.at(i).close, MissingValue);
-    EXPECT_EQ(data.at(i).low, MissingValue);
+    EXPECT_EQ(data.at(i).close, kMissingValue);
+    EXPECT_EQ(data.at(i).low, kMissingValue);
   }
   EXPECT_EQ(data.at(5).open, 100000);
 
   data.loadFile(historicalDataFileName(kUsdJpy, kHour), first + 8 * 60, first + 12 * 60);
   ASSERT_EQ(data.count(), 4);
   EXPECT_EQ(data.at(1).close, 100000 + 90 + 3);
-  EXPECT_EQ(data.at(2).close, MissingValue);
+  EXPECT_EQ(data.at(2).close, kMissingValue);
 }
 
 TEST_F(PriceFileTest, BarsOutsideTheRangeAreNeverRead) {
@@ -97,7 +97,7 @@ TEST_F(PriceFileTest, BarsOutsideTheRangeAreNeverRead) {
   HistoricalData data;
   data.loadFile(file, first + 10 * 60, first + 50 * 60);
   EXPECT_EQ(data.count(), 40);
-  for (const auto& r : data.records()) EXPECT_EQ(r.high, MissingValue);
+  for (const auto& r : data.records()) EXPECT_EQ(r.high, kMissingValue);
   data.loadFile(file, first - 30 * 60, first);
   EXPECT_EQ(data.count(), 30);
 
@@ -119,13 +119,13 @@ TEST_F(PriceFileTest, EmptySlotsStayMissingAndPricesAreUnmaskedPerField) {
   EXPECT_EQ(readInt32LE(record), 100010 + priceTimeOffset(t1) + priceFieldOffset(PriceField::Open));
   EXPECT_EQ(readInt32LE(record + 12), 100013 + priceTimeOffset(t1) + priceFieldOffset(PriceField::Close));
   raw.readAt(16 * 22, record, sizeof record);
-  for (int f = 0; f < 4; ++f) EXPECT_EQ(readInt32LE(record + 4 * f), MissingValue);
+  for (int f = 0; f < 4; ++f) EXPECT_EQ(readInt32LE(record + 4 * f), kMissingValue);
 
   HistoricalData data;
   data.load(kUsdJpy, kHour, minutesOf(2008, 3, 3), 6);
   EXPECT_EQ(data.at(1).open, 100010);
-  EXPECT_EQ(data.at(2).open, MissingValue);
-  EXPECT_EQ(data.at(2).close, MissingValue);
+  EXPECT_EQ(data.at(2).open, kMissingValue);
+  EXPECT_EQ(data.at(2).close, kMissingValue);
   EXPECT_EQ(data.at(3).close, 100033);
 }
 
@@ -133,8 +133,8 @@ TEST_F(PriceFileTest, MaskOffsetsDifferByTimeAndField) {
   for (PriceField f : {PriceField::Open, PriceField::High, PriceField::Low, PriceField::Close})
     for (int32_t t = 0; t < 17; ++t) {
       EXPECT_EQ(unmaskPrice(maskPrice(1234, f, t), f, t), 1234);
-      EXPECT_EQ(maskPrice(MissingValue, f, t), MissingValue);
-      EXPECT_EQ(unmaskPrice(MissingValue, f, t), MissingValue);
+      EXPECT_EQ(maskPrice(kMissingValue, f, t), kMissingValue);
+      EXPECT_EQ(unmaskPrice(kMissingValue, f, t), kMissingValue);
     }
   EXPECT_NE(priceTimeOffset(0), priceTimeOffset(1));
   EXPECT_NE(priceFieldOffset(PriceField::Open), priceFieldOffset(PriceField::Close));
@@ -189,13 +189,13 @@ TEST_F(PriceFileTest, MinMaxSkipsMissingBars) {
   EXPECT_EQ(low, 100000 - 5);
   EXPECT_EQ(high, 100030 + 7);
   data.minMax(low, high, 0, 1);
-  EXPECT_EQ(low, MissingValue);
-  EXPECT_EQ(high, MissingValue);
+  EXPECT_EQ(low, kMissingValue);
+  EXPECT_EQ(high, kMissingValue);
   data.minMax(low, high, 2, 2);
   EXPECT_EQ(low, 99995);
   EXPECT_EQ(high, 100007);
   data.minMax(low, high, 5, 4);
-  EXPECT_EQ(high, MissingValue);
+  EXPECT_EQ(high, kMissingValue);
 }
 
 TEST_F(PriceFileTest, WriterRejectsBarsOffTheGridAndLeavesOldFile) {

@@ -74,14 +74,14 @@ TEST(HostileFiles, ReadAsErrorsNamingTheFileOrAsMissingValuesNeverAsWrappedNumbe
   const HostileFile files[] = {
       {"price header with an unknown time step", priceFile(200, t0, t0, 1, 100000), true, close, "time step 200", {}},
       {"price file at the first serials", priceFile(5, early, early + hour, 2, 100000), true, close, nullptr,
-       MissingFloat},
+       kMissingFloat},
       {"stored price near INT32_MIN, unmasked below it", priceFile(5, t0, t0 + 2 * hour, 3, INT32_MIN + 1), true, open,
-       nullptr, MissingFloat},
+       nullptr, kMissingFloat},
       {"stored price at INT32_MAX, unmasked above it", priceFile(5, t0, t0 + 2 * hour, 3, INT32_MAX), true, close,
-       nullptr, MissingFloat},
+       nullptr, kMissingFloat},
       // The earliest time the header can give that lies on the window's grid.
       {"value file at the first serials", valueFile(5, -2147483520.0f, -2147483520.0f, 1), false, close, nullptr,
-       MissingFloat},
+       kMissingFloat},
   };
   for (const HostileFile& f : files) {
     SCOPED_TRACE(f.what);

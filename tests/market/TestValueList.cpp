@@ -76,7 +76,7 @@ TEST_F(ValueListTest, FileNamesCarryThePeriodOnlyForKindsThatTakeOne) {
 }
 
 TEST_F(ValueListTest, WriterLayoutIsWhatTheReaderExpects) {
-  const std::string file = write(4, {1.5f, MissingFloat, -2.25f});
+  const std::string file = write(4, {1.5f, kMissingFloat, -2.25f});
   std::ifstream in(file, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_EQ(bytes.size(), static_cast<std::size_t>(4 * (20 + 3)));
@@ -92,7 +92,7 @@ TEST_F(ValueListTest, WriterLayoutIsWhatTheReaderExpects) {
   EXPECT_EQ(floatAt(5), static_cast<float>(kFirst + 120));
   for (int n = 6; n < 20; ++n) EXPECT_EQ(floatAt(n), 0.0f);
   EXPECT_EQ(floatAt(20), 1.5f);
-  EXPECT_EQ(floatAt(21), MissingFloat);
+  EXPECT_EQ(floatAt(21), kMissingFloat);
   EXPECT_EQ(floatAt(22), -2.25f);
 
   const ValueListHeader h = readValueListHeader(file);
@@ -110,7 +110,7 @@ TEST_F(ValueListTest, WindowsReachingPastTheFileAreFilledWithTheMarker) {
   list.loadFile(file, kFirst - 2 * 60, kFirst + 5 * 60);
   ASSERT_EQ(list.count(), 7);
   EXPECT_EQ(ordinal(list.timeStep), 5);
-  const float expected[] = {MissingFloat, MissingFloat, 100.0f, 101.0f, 102.0f, MissingFloat, MissingFloat};
+  const float expected[] = {kMissingFloat, kMissingFloat, 100.0f, 101.0f, 102.0f, kMissingFloat, kMissingFloat};
   for (int i = 0; i < 7; ++i) {
     EXPECT_EQ(list.at(i).time, kFirst + (i - 2) * 60);
     EXPECT_EQ(list.at(i).value, expected[i]) << i;
@@ -159,19 +159,19 @@ TEST_F(ValueListTest, EachLineReadsOnlyTheFilesItNeeds) {
 TEST_F(ValueListTest, AnyMissingPartBlanksTheComposedValue) {
   // Bar 0: deviation missing beside a present average. Bar 1: average missing. Bar 2: all present.
   write(0, {101.0f, 102.0f, 103.0f});
-  write(4, {1.0f, MissingFloat, 1.0f});
-  write(3, {MissingFloat, 0.5f, 0.5f});
+  write(4, {1.0f, kMissingFloat, 1.0f});
+  write(3, {kMissingFloat, 0.5f, 0.5f});
   for (uint8_t line = 4; line < kLineTypeCount; ++line) {
     const std::vector<float> values = lineValues(line, kFirst, 3);
-    EXPECT_EQ(values[0], MissingFloat) << "line type " << int(line);
-    EXPECT_EQ(values[1], MissingFloat) << "line type " << int(line);
+    EXPECT_EQ(values[0], kMissingFloat) << "line type " << int(line);
+    EXPECT_EQ(values[1], kMissingFloat) << "line type " << int(line);
     EXPECT_TRUE(isValidValue(values[2])) << "line type " << int(line);
   }
   // A window that starts before the file: the leading slots are missing in every composed line.
   for (uint8_t line : {uint8_t(1), uint8_t(5), uint8_t(9)}) {
     const std::vector<float> values = lineValues(line, kFirst - 2 * 60, 5);
-    EXPECT_EQ(values[0], MissingFloat);
-    EXPECT_EQ(values[1], MissingFloat);
+    EXPECT_EQ(values[0], kMissingFloat);
+    EXPECT_EQ(values[1], kMissingFloat);
     EXPECT_TRUE(isValidValue(values[4]));
   }
 }
@@ -182,7 +182,7 @@ TEST_F(ValueListTest, AnEmptyWindowYieldsAnEmptyList) {
 }
 
 TEST_F(ValueListTest, MinMaxSkipsMissingValuesAndValuesNearTheMarker) {
-  write(0, {MissingFloat, -999950.0f, 5.0f, -3.0f, 7.5f, MissingFloat});
+  write(0, {kMissingFloat, -999950.0f, 5.0f, -3.0f, 7.5f, kMissingFloat});
   ValueList list;
   list.loadFile(valueListFileName(kUsdJpy, kHour, CalcValueType::Close, kTwentyBars), kFirst, kFirst + 6 * 60);
   float low = 0, high = 0;
@@ -193,11 +193,11 @@ TEST_F(ValueListTest, MinMaxSkipsMissingValuesAndValuesNearTheMarker) {
   EXPECT_EQ(low, 5.0f);
   EXPECT_EQ(high, 5.0f);
   list.minMax(low, high, 0, 1);
-  EXPECT_EQ(low, MissingFloat);
-  EXPECT_EQ(high, MissingFloat);
+  EXPECT_EQ(low, kMissingFloat);
+  EXPECT_EQ(high, kMissingFloat);
   list.minMax(low, high, 3, 2);
-  EXPECT_EQ(low, MissingFloat);
-  EXPECT_EQ(high, MissingFloat);
+  EXPECT_EQ(low, kMissingFloat);
+  EXPECT_EQ(high, kMissingFloat);
 }
 
 TEST_F(ValueListTest, DamagedFilesAreReportedWithTheirName) {
@@ -219,7 +219,7 @@ TEST_F(ValueListTest, DamagedFilesAreReportedWithTheirName) {
   patch(21, std::numeric_limits<float>::quiet_NaN());
   list.loadFile(file, kFirst, kFirst + 2 * 60);
   EXPECT_EQ(list.at(0).value, 101.0f);
-  EXPECT_EQ(list.at(1).value, MissingFloat);
+  EXPECT_EQ(list.at(1).value, kMissingFloat);
 
   // A header the grid cannot follow is refused, naming the file.
   for (const auto& [field, value] : {std::pair{1, 14.0f}, {4, std::numeric_limits<float>::infinity()}}) {

@@ -42,7 +42,7 @@ protected:
         ValueListHeader header{
             pair, step, CalcValueType(type), fromOrdinal<CalcPeriod>(p), bars.front().time, bars.back().time};
         writeValueListFile(valueListFileName(pair, step, header.valueType, header.period), header,
-                           std::vector<float>(bars.size(), MissingFloat));
+                           std::vector<float>(bars.size(), kMissingFloat));
       }
     }
   }

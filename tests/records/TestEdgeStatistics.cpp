@@ -159,7 +159,7 @@ TEST_F(EdgeTest, BaselinesAnswerTheSameQuestionsWithTheSameSpreadAndConversion) 
     if (s.sessionNo <= 10) return QuestionCloses{100, 200};
     if (s.sessionNo <= 15) return QuestionCloses{200, 100};
     if (s.sessionNo == 17) return std::nullopt;
-    if (s.sessionNo == 18) return QuestionCloses{MissingValue, 100};
+    if (s.sessionNo == 18) return QuestionCloses{kMissingValue, 100};
     return QuestionCloses{150, 150};
   };
   const EdgeStatistics edge = edgeOf(tests, reader);

@@ -87,7 +87,7 @@ void averageAndDeviation(const Packed& p, int32_t n, std::vector<float>& minusAv
     }
     const auto s = static_cast<std::size_t>(p.slot[j]);
     if (j + 1 < static_cast<std::size_t>(n)) {
-      minusAverage[s] = deviation[s] = MissingFloat;
+      minusAverage[s] = deviation[s] = kMissingFloat;
       continue;
     }
     // Sums of whole rate units are exact, so the variance never drifts over millions of bars.
@@ -112,7 +112,7 @@ void extremes(const Packed& p, FirstOf firstOf, MonotonicQueue& highs, Monotonic
     const int32_t first = firstOf(index);
     const auto s = static_cast<std::size_t>(p.slot[j]);
     if (first < 0) {
-      minusMaximum[s] = minusMinimum[s] = MissingFloat;
+      minusMaximum[s] = minusMinimum[s] = kMissingFloat;
       continue;
     }
     highs.dropBefore(first);
@@ -127,7 +127,7 @@ void extremes(const Packed& p, FirstOf firstOf, MonotonicQueue& highs, Monotonic
 
 void serialIndicators(const PriceSeries& series, const IndicatorSink& sink) {
   const Packed p = pack(series);
-  std::vector<float> first(series.slots.size(), MissingFloat), second(series.slots.size(), MissingFloat);
+  std::vector<float> first(series.slots.size(), kMissingFloat), second(series.slots.size(), kMissingFloat);
 
   closes(p, first);
   sink({CalcValueType::Close, CalcPeriod::Bars5}, first);

@@ -46,7 +46,7 @@ std::string priceFile(int32_t step, int32_t first, int32_t last, int64_t slots, 
     unsigned char* rec = p + 16 * (20 + s);
     const int64_t k = s - firstBarSlot;
     if (k < 0 || k >= static_cast<int64_t>(bars.size())) {
-      for (int f = 0; f < 4; ++f) writeInt32LE(rec + 4 * f, MissingValue);
+      for (int f = 0; f < 4; ++f) writeInt32LE(rec + 4 * f, kMissingValue);
       continue;
     }
     const StoredBar& b = bars[static_cast<std::size_t>(k)];

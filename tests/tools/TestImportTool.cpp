@@ -81,7 +81,7 @@ protected:
   TempDir dir;
 };
 
-constexpr float M = MissingFloat;
+constexpr float M = kMissingFloat;
 
 }  // namespace
 

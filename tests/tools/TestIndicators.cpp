@@ -80,7 +80,7 @@ std::map<std::pair<int, int>, std::vector<float>> allSeries(const PriceSeries& s
 
 void expectValue(float actual, std::optional<double> expected, const std::string& where) {
   if (!expected) {
-    EXPECT_EQ(actual, MissingFloat) << where;
+    EXPECT_EQ(actual, kMissingFloat) << where;
     return;
   }
   EXPECT_NEAR(actual, *expected, 2e-3 + 1e-6 * std::fabs(*expected)) << where;
@@ -128,7 +128,7 @@ void compareWithDefinitions(TimeStep step, const std::vector<HistoricalRecord>& 
   for (const auto& [key, values] : computed)
     for (std::size_t s = 0; s < values.size(); ++s)
       if (!hasBar[s]) {
-        ASSERT_EQ(values[s], MissingFloat) << "slot " << s << " of " << key.first << "_" << key.second;
+        ASSERT_EQ(values[s], kMissingFloat) << "slot " << s << " of " << key.first << "_" << key.second;
       }
 }
 
@@ -230,7 +230,7 @@ TEST(Indicators, GiveTheSameBitsWithLeadingEmptySlotsAndPricesAtTheEndsOfTheirRa
   // windows laid over slots must still start at the first bar and the largest values still win.
   PriceSeries series = seriesFromBars(TimeStep::M2, randomBars(TimeStep::M2, minutesOf(2008, 3, 3), 3000, 17));
   for (std::size_t s = 0; s < 40; ++s)
-    series.slots[s].close = series.slots[s].high = series.slots[s].low = MissingValue;
+    series.slots[s].close = series.slots[s].high = series.slots[s].low = kMissingValue;
   const int32_t lowest = std::numeric_limits<int32_t>::min(), highest = std::numeric_limits<int32_t>::max();
   for (const std::size_t s : {100u, 101u, 900u})
     series.slots[s] = {series.slots[s].time, lowest, lowest, lowest, lowest};

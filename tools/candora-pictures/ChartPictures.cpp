@@ -49,7 +49,7 @@ QImage makeChartMask(int scale) {
   p.setPen(Qt::NoPen);
   p.setBrush(g);
   p.drawPath(tab);
-  p.setPen(QPen(color::gridStrong, 1));
+  p.setPen(QPen(color::kGridStrong, 1));
   p.drawLine(QPointF(0, 26.5), QPointF(212, 26.5));
   p.drawLine(QPointF(212, 26.5), QPointF(236, 0.5));
 
@@ -62,14 +62,14 @@ QImage makeChartMask(int scale) {
                             {20, 4, 7, 15, 20, QColor(0xE8, 0x32, 0x32)},
                             {28, 3, 6, 13, 17, QColor(0x2F, 0x6B, 0xFF)}};
   for (const Candle& c : candles) {
-    p.setPen(QPen(color::silver, 1));
+    p.setPen(QPen(color::kSilver, 1));
     p.drawLine(QPointF(c.x + 0.5, c.wickTop), QPointF(c.x + 0.5, c.wickBottom));
     p.setPen(Qt::NoPen);
     p.setBrush(c.color);
     p.drawRect(QRectF(c.x - 2, c.bodyTop, 5, c.bodyBottom - c.bodyTop));
   }
-  const qreal w = drawTextAt(p, 40, 4, QStringLiteral("Candora"), headingFont(15), color::silver);
-  drawTextAt(p, 40 + w + 8, 9, QString::fromUtf8("FXチャート練習"), japaneseFont(11), color::dim);
+  const qreal w = drawTextAt(p, 40, 4, QStringLiteral("Candora"), headingFont(15), color::kSilver);
+  drawTextAt(p, 40 + w + 8, 9, QString::fromUtf8("FXチャート練習"), japaneseFont(11), color::kDim);
   return image;
 }
 
@@ -98,7 +98,7 @@ QImage makePrompt(int scale) {
     QColor color;
   };
   const Chip chips[] = {
-      {"LONG", "買い", color::blue}, {"SHORT", "売り", color::red}, {"STAY", "見送り", QColor(0x6A, 0x74, 0x84)}};
+      {"LONG", "買い", color::kBlue}, {"SHORT", "売り", color::kRed}, {"STAY", "見送り", QColor(0x6A, 0x74, 0x84)}};
   qreal x = 24;
   for (const Chip& c : chips) {
     const QFont en = headingFont(10);
@@ -111,8 +111,8 @@ QImage makePrompt(int scale) {
     p.drawRoundedRect(chip, 8, 8);
     p.setBrush(c.color);
     p.drawEllipse(QPointF(chip.left() + 8, chip.center().y()), 3, 3);
-    const qreal ew = drawTextAt(p, chip.left() + 14, chip.top() + 2.5, QString::fromUtf8(c.english), en, color::text);
-    drawTextAt(p, chip.left() + 18 + ew, chip.top() + 2, QString::fromUtf8(c.japanese), jp, color::silver);
+    const qreal ew = drawTextAt(p, chip.left() + 14, chip.top() + 2.5, QString::fromUtf8(c.english), en, color::kText);
+    drawTextAt(p, chip.left() + 18 + ew, chip.top() + 2, QString::fromUtf8(c.japanese), jp, color::kSilver);
     x += w + 8;
   }
   return image;
@@ -209,11 +209,11 @@ QImage makeResultCard(Outcome outcome, int scale) {
   const Caption captions[] = {{92, "損益"}, {128, "売買"}, {152, "約定"}, {176, "決済"}, {214, "勝率"}, {238, "累計"}};
   for (const Caption& c : captions) {
     drawText(p, QRectF(10, c.y, 74, 14), Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf8(c.text), captionFont,
-             color::dim);
+             color::kDim);
   }
   drawVLine(p, 88, 82, 254, QColor(style.accent.red(), style.accent.green(), style.accent.blue(), 120));
-  drawHLine(p, 18, width - 18, 121, color::grid);
-  drawHLine(p, 18, width - 18, 202, color::grid);
+  drawHLine(p, 18, width - 18, 121, color::kGrid);
+  drawHLine(p, 18, width - 18, 202, color::kGrid);
 
   p.setPen(QPen(style.accent, 1.5));
   p.setBrush(Qt::NoBrush);

@@ -29,20 +29,20 @@ QImage makeIcon(int size, int scale) {
   QPainterPath ground;
   ground.addRoundedRect(QRectF(8, 8, 240, 240), 44, 44);
   QLinearGradient fill(0, 8, 0, 248);
-  fill.setColorAt(0, color::backgroundTop.lighter(130));
-  fill.setColorAt(1, color::backgroundBottom);
+  fill.setColorAt(0, color::kBackgroundTop.lighter(130));
+  fill.setColorAt(1, color::kBackgroundBottom);
   p.fillPath(ground, fill);
-  p.setPen(QPen(color::panelBorder, 4));
+  p.setPen(QPen(color::kPanelBorder, 4));
   p.drawPath(ground);
 
   const Candle candles[] = {
-      {0.27, 0.50, 0.58, 0.80, 0.88, color::blue},
-      {0.50, 0.18, 0.26, 0.62, 0.72, color::red},
-      {0.73, 0.22, 0.32, 0.56, 0.66, color::blue},
+      {0.27, 0.50, 0.58, 0.80, 0.88, color::kBlue},
+      {0.50, 0.18, 0.26, 0.62, 0.72, color::kRed},
+      {0.73, 0.22, 0.32, 0.56, 0.66, color::kBlue},
   };
   for (const Candle& c : candles) {
     const qreal x = 256 * c.x;
-    p.setPen(QPen(color::silver, 7, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(color::kSilver, 7, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(x, 256 * c.wickTop), QPointF(x, 256 * c.wickBottom));
     p.setPen(Qt::NoPen);
     p.setBrush(c.color);

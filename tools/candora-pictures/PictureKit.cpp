@@ -33,7 +33,7 @@ QImage transparentImage(int width, int height, int scale) {
 QImage opaqueImage(int width, int height, int scale) {
   QImage image(width * scale, height * scale, QImage::Format_RGB32);
   image.setDevicePixelRatio(scale);
-  image.fill(color::backgroundBottom);
+  image.fill(color::kBackgroundBottom);
   return image;
 }
 
@@ -47,8 +47,8 @@ void preparePainter(QPainter& p) {
 
 void fillBackground(QPainter& p, const QRectF& rect) {
   QLinearGradient g(rect.topLeft(), rect.bottomLeft());
-  g.setColorAt(0.0, color::backgroundTop);
-  g.setColorAt(1.0, color::backgroundBottom);
+  g.setColorAt(0.0, color::kBackgroundTop);
+  g.setColorAt(1.0, color::kBackgroundBottom);
   p.fillRect(rect, g);
 }
 
@@ -98,10 +98,10 @@ void drawHeading(QPainter& p, qreal x, qreal y, const QString& english, const QS
                  int japanesePixels) {
   const QFont en = headingFont(englishPixels);
   const QFont jp = japaneseFont(japanesePixels);
-  const qreal w = drawTextAt(p, x, y, english, en, color::text);
+  const qreal w = drawTextAt(p, x, y, english, en, color::kText);
   // Both sit on one baseline.
   const qreal baseline = y + QFontMetricsF(en).ascent();
-  drawTextAt(p, x + w + 8, baseline - QFontMetricsF(jp).ascent(), japanese, jp, color::dim);
+  drawTextAt(p, x + w + 8, baseline - QFontMetricsF(jp).ascent(), japanese, jp, color::kDim);
 }
 
 }  // namespace pictures

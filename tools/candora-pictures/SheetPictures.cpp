@@ -115,7 +115,7 @@ void paintLabel(QPainter& p, const QRectF& rect, const QString& text, const QFon
   p.setPen(QPen(QColor(0x4A, 0x68, 0x92), 1));
   p.setBrush(g);
   p.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-  drawText(p, rect, Qt::AlignCenter, text, font, color::text);
+  drawText(p, rect, Qt::AlignCenter, text, font, color::kText);
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ PriceSeries seriesFromBars(TimeStep step, const std::vector<HistoricalRecord>& b
   series.slots.resize(slots);
   for (std::size_t s = 0; s < slots; ++s) {
     const auto t = static_cast<int32_t>(series.firstTime + static_cast<int64_t>(s) * minutes);
-    series.slots[s] = {t, MissingValue, MissingValue, MissingValue, MissingValue};
+    series.slots[s] = {t, kMissingValue, kMissingValue, kMissingValue, kMissingValue};
   }
   for (const HistoricalRecord& bar : bars) series.slots[slotOf(bar.time)] = bar;
   return series;

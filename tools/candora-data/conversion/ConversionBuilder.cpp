@@ -121,7 +121,7 @@ ConversionSummary buildConversionTable(DataReport& report) {
     for (const DailyRates& column : columns) {
       const auto it = column.find(day);
       text += ',';
-      text += std::to_string(it == column.end() ? MissingValue : it->second);
+      text += std::to_string(it == column.end() ? kMissingValue : it->second);
     }
     text += '\n';
   }

@@ -11,7 +11,7 @@ namespace {
 
 // The header names this reader knows.
 struct ColumnName {
-  enum Kind { Date, Time, DateTime, Open, High, Low, Close, kCount };
+  enum Kind { Date, Time, DateTime, Open, High, Low, Close, KindCount };
 };
 
 std::optional<ColumnName::Kind> columnKind(std::string_view header) {
@@ -54,7 +54,7 @@ std::optional<CsvColumns> columnsFromHeader(std::string_view line) {
   columns.separator = csvSeparatorOf(line);
   const std::vector<std::string_view> names = splitAt(line, columns.separator);
   columns.count = names.size();
-  std::optional<std::size_t> found[ColumnName::kCount];
+  std::optional<std::size_t> found[ColumnName::KindCount];
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::optional<ColumnName::Kind> kind = columnKind(names[i]);
     if (kind && !found[*kind]) found[*kind] = i;

@@ -218,7 +218,7 @@ void averageAndDeviation(const Packed& p, int32_t n, std::vector<float>& minusAv
     }
     const auto s = static_cast<std::size_t>(p.slot[j]);
     if (j + 1 < static_cast<std::size_t>(n)) {
-      minusAverage[s] = deviation[s] = MissingFloat;
+      minusAverage[s] = deviation[s] = kMissingFloat;
       continue;
     }
     // Sums of whole rate units are exact, so the variance never drifts over millions of bars.
@@ -250,7 +250,8 @@ void closeMinusBest(const Packed& p, const BlockWindows<Side>& windows, std::siz
       ++b;
       blockEnd += block;
     }
-    out[static_cast<std::size_t>(p.slot[j])] = i + 1 >= width ? closeMinus(p.close[j], windows.at(i, b)) : MissingFloat;
+    out[static_cast<std::size_t>(p.slot[j])] =
+        i + 1 >= width ? closeMinus(p.close[j], windows.at(i, b)) : kMissingFloat;
   }
 }
 
@@ -313,7 +314,7 @@ namespace {
 // written once, when the buffers are made; every pass writes every bar's slot.
 struct Workspace {
   explicit Workspace(std::size_t slots)
-      : first(largeVector(slots, MissingFloat)), second(largeVector(slots, MissingFloat)) {}
+      : first(largeVector(slots, kMissingFloat)), second(largeVector(slots, kMissingFloat)) {}
   std::vector<float> first, second;
   BlockWindows<Highest> highs;
   BlockWindows<Lowest> lows;

@@ -11,7 +11,7 @@ namespace candora::data {
 
 namespace {
 
-enum Centre { Wellington, Sydney, Tokyo, London, Frankfurt, NewYork, kCentreCount };
+enum Centre { Wellington, Sydney, Tokyo, London, Frankfurt, NewYork, CentreCount };
 
 // How busy a centre's market is by local hour, its busiest hour 1: the morning rush after the
 // open, the lunch lull (shallow in Tokyo: dealing goes on while its stock exchange breaks for lunch),
@@ -41,8 +41,8 @@ struct Release {
 };
 
 struct CurrencyHabits {
-  double floor;                               // round-the-clock trading
-  std::array<double, kCentreCount> sessions;  // how much each centre's hours move the currency
+  double floor;                              // round-the-clock trading
+  std::array<double, CentreCount> sessions;  // how much each centre's hours move the currency
   std::vector<Release> releases;
   // The share of each move that the next hour or so takes back (negative: carries on). The deepest
   // markets barely lean against their last hour (the yen's moves, driven by yields and carry, even
@@ -140,10 +140,10 @@ const HourShape& shapeOf(Centre centre) {
 }
 
 // A centre's hours at minute resolution, linear between the middles of the hours.
-const std::array<std::array<float, kMinutesPerDay>, kCentreCount>& minuteShapes() {
+const std::array<std::array<float, kMinutesPerDay>, CentreCount>& minuteShapes() {
   static const auto shapes = [] {
-    std::array<std::array<float, kMinutesPerDay>, kCentreCount> s{};
-    for (int c = 0; c < kCentreCount; ++c) {
+    std::array<std::array<float, kMinutesPerDay>, CentreCount> s{};
+    for (int c = 0; c < CentreCount; ++c) {
       const HourShape& hours = shapeOf(static_cast<Centre>(c));
       for (int m = 0; m < kMinutesPerDay; ++m) {
         const double hour = (m + 0.5) / 60.0 - 0.5;
@@ -174,7 +174,7 @@ int offsetOf(Centre centre, const ZoneOffsets& z) {
 // only shift around the clock.
 double mixPerDay(const CurrencyHabits& habits) {
   double sum = habits.floor * kMinutesPerDay;
-  for (int c = 0; c < kCentreCount; ++c)
+  for (int c = 0; c < CentreCount; ++c)
     for (const float v : minuteShapes()[static_cast<std::size_t>(c)])
       sum += habits.sessions[static_cast<std::size_t>(c)] * v;
   return sum;
@@ -249,7 +249,7 @@ DayActivity dayActivity(int profile, int64_t day) {
       continue;
     }
     double mix = habits.floor;
-    for (int c = 0; c < kCentreCount; ++c) {
+    for (int c = 0; c < CentreCount; ++c) {
       const double w = habits.sessions[static_cast<std::size_t>(c)];
       if (w == 0) continue;
       const int local = static_cast<int>(floorMod(m + offsetOf(static_cast<Centre>(c), zones), kMinutesPerDay));
