@@ -2,6 +2,9 @@
 # `run` only what the program needs, `test` the test framework too, `bench` the benchmark tools too,
 # `fuzz` clang with libFuzzer.
 PRESET ?= default
+# Extra cache settings for the configure step, e.g. CMAKE_ARGS=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# as continuous integration builds.
+CMAKE_ARGS ?=
 # Compiler cache entries name files relative to the checkout, so every clone of the project shares them.
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= true
@@ -12,26 +15,26 @@ BUILD  := build
 all: build
 
 configure:
-	@cmake --preset $(PRESET) >/dev/null
+	@cmake --preset $(PRESET) $(CMAKE_ARGS) >/dev/null
 
 build: configure
 	@cmake --build --preset $(PRESET)
 
 run:
 	@bash tools/install-deps.sh run
-	@cmake --preset $(PRESET) >/dev/null
+	@cmake --preset $(PRESET) $(CMAKE_ARGS) >/dev/null
 	@cmake --build --preset $(PRESET) --target candora_program
 	@cd $(BUILD)/bin && ./candora
 
 test:
 	@bash tools/install-deps.sh test
-	@cmake --preset $(PRESET) >/dev/null
+	@cmake --preset $(PRESET) $(CMAKE_ARGS) >/dev/null
 	@cmake --build --preset $(PRESET)
 	@ctest --preset $(PRESET)
 
 bench:
 	@bash tools/install-deps.sh bench
-	@cmake --preset $(PRESET) >/dev/null
+	@cmake --preset $(PRESET) $(CMAKE_ARGS) >/dev/null
 	@cmake --build --preset $(PRESET)
 	@bash bench/run.sh $(BUILD)
 
@@ -40,13 +43,13 @@ bench:
 PREFIX ?= /usr/local
 install:
 	@bash tools/install-deps.sh run
-	@cmake --preset $(PRESET) >/dev/null
+	@cmake --preset $(PRESET) $(CMAKE_ARGS) >/dev/null
 	@cmake --build --preset $(PRESET) --target candora_program
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
 package:
 	@bash tools/install-deps.sh run
-	@cmake --preset $(PRESET) >/dev/null
+	@cmake --preset $(PRESET) $(CMAKE_ARGS) >/dev/null
 	@cmake --build --preset $(PRESET) --target candora_program
 	@cd $(BUILD) && cpack -G DEB
 
