@@ -33,8 +33,8 @@ struct SampleChart {
     images = std::make_unique<PictureStore>();
     setups.loadSettingsText("4,2,5,2,6,2");  // ±1, ±2 and ±3 SD bands over 20 bars: six lines
     chart = std::make_unique<CandleChart>(stack, 845, 465);
-    chart->setBackgroundImage(&images->questionImage);
-    chart->setMaskImage(&images->bgMaskImage);
+    chart->setBackgroundImage(&images->picture(Picture::Question));
+    chart->setMaskImage(&images->picture(Picture::BgMask));
     // Weekday mornings spread over the sample's years.
     std::mt19937 random(5);
     for (int i = 0; i < 16; ++i) {
@@ -99,7 +99,7 @@ void BM_CompositeFullHdChart(benchmark::State& state) {
   SampleChart& s = sample();
   s.chart->setSize(1920, 1080);
   s.answer(s.starts[0]);
-  s.chart->showOverlay(s.images->correctImage);
+  s.chart->showOverlay(s.images->picture(Picture::Correct));
   Bitmap32 view(1920, 1080);
   for (auto _ : state) {
     view.clear(Color32(0xFF000000u));
@@ -149,7 +149,7 @@ void BM_CompositeAnswerChartAt2(benchmark::State& state) {
   SampleChart& s = sample();
   const AtRatio2 ratio(s);
   s.answer(s.starts[0]);
-  s.chart->showOverlay(s.images->correctImage);
+  s.chart->showOverlay(s.images->picture(Picture::Correct));
   Bitmap32 view(1690, 930);
   for (auto _ : state) {
     view.clear(Color32(0xFF000000u));

@@ -95,7 +95,7 @@ void BM_DrawEdgePictureOnly(benchmark::State& state) {
       calculateEdgeStatistics(b.data.history->results(), b.data.history->conversionTable(), fakeCloses);
   Bitmap32 canvas;
   for (auto _ : state) {
-    const EdgeDrawing drawn = drawEdgeStatistics(canvas, edge, b.images.edgeImage);
+    const EdgeDrawing drawn = drawEdgeStatistics(canvas, edge, b.images.picture(Picture::Edge));
     benchmark::DoNotOptimize(drawn.figures.data());
   }
   state.SetLabel(std::to_string(edge.testCount) + " tests, picture only");
@@ -144,7 +144,7 @@ void BM_DrawEdgePictureOnlyAt2(benchmark::State& state) {
       calculateEdgeStatistics(b.data.history->results(), b.data.history->conversionTable(), fakeCloses);
   Bitmap32 canvas;
   for (auto _ : state) {
-    const EdgeDrawing drawn = drawEdgeStatistics(canvas, edge, b.images.forRatio(2).edgeImage, 2);
+    const EdgeDrawing drawn = drawEdgeStatistics(canvas, edge, b.images.forRatio(2).picture(Picture::Edge), 2);
     benchmark::DoNotOptimize(drawn.figures.data());
   }
   state.SetLabel(std::to_string(edge.testCount) + " tests, picture only, 1536x820");
@@ -194,7 +194,7 @@ void BM_DrawEdgeAfterOneMoreTest(benchmark::State& state) {
   const int32_t scale = static_cast<int32_t>(state.range(0));
   static GrowingHistory at1(b), at2(b);
   GrowingHistory& growing = scale == 1 ? at1 : at2;
-  const Bitmap32& edgeImage = b.images.forRatio(scale).edgeImage;
+  const Bitmap32& edgeImage = b.images.forRatio(scale).picture(Picture::Edge);
   Bitmap32 canvas;
   for (auto _ : state) {
     state.PauseTiming();

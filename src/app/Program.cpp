@@ -15,6 +15,7 @@
 #include "ErrorDisplay.h"
 #include "KeyCommands.h"
 #include "KeyFilter.h"
+#include "LazyPicture.h"
 #include "LineChartSetupList.h"
 #include "LiveSettings.h"
 #include "Messages.h"
@@ -24,6 +25,7 @@
 #include "PracticeEngine.h"
 #include "ScoreHistory.h"
 #include "ScoreStore.h"
+#include "ScoreViews.h"
 #include "SessionDisplay.h"
 #include "Settings.h"
 #include "SoundEffect.h"
@@ -185,11 +187,26 @@ void Program::load() {
   score_.showView(ScoreView::TestResult);
   // The Edge figures once the windows are up, so that opening that view later takes one frame.
   QTimer::singleShot(0, &score_, [this] { runShowingErrors([this] { score_.prepareEdgeFigures(); }); });
+  QTimer::singleShot(0, &main_, [this] { readPicturesAhead(); });
+}
+
+// Only the set of the screen's ratio: the chart's pictures first, as START needs them, then the
+// score board's, which opens at the end of a test.
+void Program::readPicturesAhead() {
+  if (!loaded_ || readAhead_) return;
+  std::vector<std::function<void()>> jobs =
+      images_->readingJobs(chart_->chartRatio(), {std::begin(kChartPictures), std::end(kChartPictures)});
+  const int32_t scoreScale = scoreScaleFor(score_.devicePixelRatioF(), *images_, loaded_->digits);
+  jobs.push_back(loaded_->digits.readingJob(scoreScale));
+  for (auto& job : images_->readingJobs(scoreScale, {std::begin(kScorePictures), std::end(kScorePictures)}))
+    jobs.push_back(std::move(job));
+  readAhead_ = std::make_unique<ReadAhead>(std::move(jobs));
 }
 
 // The score history is written before the settings, while every window still exists: the
 // settings read the windows' places from them.
 void Program::close() {
+  readAhead_.reset();
   if (!loaded_) return;
   try {
     loaded_->scoreStore.save(loaded_->history.results());

@@ -19,6 +19,7 @@ namespace candora {
 class KeyFilter;
 class PictureStore;
 class PracticeEngine;
+class ReadAhead;
 class ScoreHistory;
 class SoundEffect;
 
@@ -70,6 +71,7 @@ private:
 
   void connectActions();
   void load();
+  void readPicturesAhead();
   void close();
   bool isOurWindow(const QWidget* window) const;
 
@@ -85,6 +87,9 @@ private:
   std::unique_ptr<KeyFilter> keys_;
 
   std::unique_ptr<Loaded> loaded_;
+  // Decodes the pictures the chart and the score board will want while the user is on the START
+  // page; reads what images_ and loaded_ hold, so it goes first.
+  std::unique_ptr<ReadAhead> readAhead_;
   // Why loading failed, for START to say again.
   QString startupError_;
   bool started_ = false;

@@ -14,9 +14,9 @@ constexpr int32_t kTextLeft = 94;
 ResultCard::ResultCard(const PracticeTest& test, int sessionNo, const PictureStore& images,
                        const ConversionTable& table, double ratio) {
   const SessionRecord& s = test.session(sessionNo);
-  Bitmap32 PictureSet::*background = s.isGrossWin(table)    ? &PictureSet::correctImage
-                                     : s.isGrossLoss(table) ? &PictureSet::wrongImage
-                                                            : &PictureSet::evenImage;
+  const Picture background = s.isGrossWin(table)    ? Picture::Correct
+                             : s.isGrossLoss(table) ? Picture::Wrong
+                                                    : Picture::Even;
   assign(images.pictureAt(background, ratio));
   setFontScale(ratio);
   // Unsmoothed at 1× so that the figures stay crisp; above it a glyph has the pixels to be smoothed.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "PngFile.h"
-#include "Errors.h"
 
 namespace candora {
 
@@ -17,21 +17,35 @@ std::string paddedNumberText(int32_t value, int32_t digits) {
   return "-" + std::string(std::size_t(missing), '0') + s.substr(1);
 }
 
-DigitNumbers::DigitNumbers(const std::string& fileName) {
-  digitImage.setDrawMode(DrawMode::Blend);
-  loadPngImage(digitImage, fileName);
+DigitNumbers::DigitNumbers(const std::string& fileName) : file_(fileName), size_(readPngSize(fileName)) {
   const std::filesystem::path single(fileName);
   const std::filesystem::path doubled = single.parent_path() / "2x" / single.filename();
   std::error_code ignored;
-  if (!std::filesystem::exists(doubled, ignored)) return;
-  Bitmap32 sheet;
-  sheet.setDrawMode(DrawMode::Blend);
-  loadPngImage(sheet, doubled.string());
-  // Cut at twice the cell geometry, a sheet of another size would give wrong glyphs.
-  if (sheet.width() != 2 * digitImage.width() || sheet.height() != 2 * digitImage.height()) {
-    throw FileError("The picture file " + doubled.string() + " is not twice the size of its 1x picture");
-  }
-  doubleDigitImage = std::move(sheet);
+  if (std::filesystem::exists(doubled, ignored)) doubleFile_ = doubled.string();
+}
+
+const Bitmap32& DigitNumbers::digitImage() const {
+  return single_.get([&] {
+    Bitmap32 sheet;
+    loadPngImage(sheet, file_);
+    return sheet;
+  });
+}
+
+const Bitmap32& DigitNumbers::doubleDigitImage() const {
+  return double_.get([&] {
+    std::string problem;
+    // Cut at twice the cell geometry, a sheet of another size would give wrong glyphs.
+    if (std::optional<Bitmap32> sheet = readDoublePicture(doubleFile_, size_, problem)) return std::move(*sheet);
+    if (!problem.empty()) notice_.tell(problem);
+    const Bitmap32& one = digitImage();
+    return resampled(one, 2 * one.width(), 2 * one.height());
+  });
+}
+
+std::function<void()> DigitNumbers::readingJob(int32_t scale) const {
+  if (scale == 2 && hasDoubleSheet()) return [this] { doubleDigitImage(); };
+  return [this] { digitImage(); };
 }
 
 void DigitNumbers::makeNumberBitmap(Bitmap32& target, int32_t value, DigitColor color, DigitSize size,
@@ -47,7 +61,7 @@ void DigitNumbers::makePaddedNumberBitmap(Bitmap32& target, int32_t value, int32
 void DigitNumbers::makeTextBitmap(Bitmap32& target, const std::string& text, DigitColor color, DigitSize size,
                                   int32_t scale) const {
   const bool doubled = scale == 2 && hasDoubleSheet();
-  const Bitmap32& sheet = doubled ? doubleDigitImage : digitImage;
+  const Bitmap32& sheet = doubled ? doubleDigitImage() : digitImage();
   const int32_t s = doubled ? 2 : 1;
   const DigitCellSize cell = kDigitCellSizes[std::size_t(size)];
   const int32_t y0 = s * (kDigitRowOffsets[std::size_t(color)] + cell.offset);

@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include <functional>
+
 #include "Bitmap32.h"
+#include "LazyPicture.h"
 
 namespace candora {
 
@@ -32,10 +35,12 @@ std::string paddedNumberText(int32_t value, int32_t digits);
 
 class DigitNumbers {
 public:
-  // Loads the digit sheet; the program passes image folder + "numbering.png". The 2× sheet of the
-  // same name in the folder's 2x/ is loaded too when it is there; without it there is only the 1×
-  // sheet, and a damaged one, or one not twice the size of the 1× sheet, is a FileError naming the
-  // file, as for the 1× sheet.
+  // The digit sheet in the file (the program passes image folder + "numbering.png"), with the 2×
+  // sheet of the same name in the folder's 2x/ when it is there. Only the 1× sheet's header is
+  // read here: a missing file or one that is not a PNG picture is a FileError naming it. The
+  // sheets are decoded when first used (a damaged 1× sheet is then a FileError naming it); a 2×
+  // sheet that is damaged or not twice the size of the 1× one is the 1× sheet enlarged, told of
+  // once.
   explicit DigitNumbers(const std::string& fileName);
 
   DigitNumbers(const DigitNumbers&) = delete;
@@ -48,13 +53,23 @@ public:
   void makePaddedNumberBitmap(Bitmap32& target, int32_t value, int32_t digits, DigitColor color, DigitSize size,
                               int32_t scale = 1) const;
 
-  bool hasDoubleSheet() const { return !doubleDigitImage.isEmpty(); }
+  bool hasDoubleSheet() const { return !doubleFile_.empty(); }
+  const Bitmap32& digitImage() const;
+  // Only with a 2× sheet.
+  const Bitmap32& doubleDigitImage() const;
 
-  Bitmap32 digitImage;
-  Bitmap32 doubleDigitImage;  // empty without a 2× sheet
+  // A job that reads the sheet of the scale, for a ReadAhead.
+  std::function<void()> readingJob(int32_t scale) const;
 
 private:
   void makeTextBitmap(Bitmap32& target, const std::string& text, DigitColor color, DigitSize size, int32_t scale) const;
+
+  std::string file_;
+  std::string doubleFile_;  // empty without a 2× sheet
+  PngSize size_;
+  LazyPicture single_;
+  LazyPicture double_;
+  mutable PictureNotice notice_;
 };
 
 }  // namespace candora

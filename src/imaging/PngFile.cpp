@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <bit>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
@@ -18,13 +19,8 @@ namespace {
 // Pictures larger than this are refused before any memory is set aside for them.
 constexpr png_uint_32 kMaxPictureSide = 16384;
 
-struct DecodedPng {
-  png_uint_32 width = 0;
-  png_uint_32 height = 0;
-  int colorType = 0;
-  bool hasTransparencyTable = false;
-  std::vector<png_byte> rgba;  // 4 bytes a pixel, after libpng's expansion of every format to RGBA
-};
+// A PNG file begins with its signature and then the header chunk: length, "IHDR", width, height.
+constexpr std::size_t kHeaderBytes = 24;
 
 struct DecodeErrors {
   char message[256] = {};
@@ -40,9 +36,20 @@ void onPngWarning(png_structp, png_const_charp) {
   // Warnings (an unknown chunk, a bad checksum in an ancillary chunk) do not stop the picture.
 }
 
+// What the file's transparency amounts to. A palette's transparency table is not applied: such a
+// picture loads opaque.
+struct Transparency {
+  bool alphaChannel = false;
+  bool colorKey = false;
+  bool ignoredTable = false;  // a palette's, which libpng may still have turned into alpha
+  bool applied() const { return alphaChannel || colorKey; }
+};
+
 // libpng reports errors by longjmp, so everything with a destructor lives in the caller and this
-// function holds only plain values across setjmp.
-bool decodePng(std::FILE* file, DecodedPng& out, std::vector<png_bytep>& rows, DecodeErrors& errors) {
+// function holds only plain values across setjmp. The rows are decoded straight into the bitmap:
+// libpng writes each pixel as the bytes of a 0xAARRGGBB word in memory order.
+bool decodePng(std::FILE* file, Bitmap32& out, Transparency& transparency, std::vector<png_bytep>& rows,
+               DecodeErrors& errors) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, onPngError, onPngWarning);
   if (!png) {
     std::snprintf(errors.message, sizeof errors.message, "out of memory");
@@ -62,24 +69,36 @@ bool decodePng(std::FILE* file, DecodedPng& out, std::vector<png_bytep>& rows, D
   png_init_io(png, file);
   png_read_info(png, info);
 
-  out.width = png_get_image_width(png, info);
-  out.height = png_get_image_height(png, info);
-  out.colorType = png_get_color_type(png, info);
-  out.hasTransparencyTable = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+  const png_uint_32 width = png_get_image_width(png, info);
+  const png_uint_32 height = png_get_image_height(png, info);
+  const int colorType = png_get_color_type(png, info);
+  const bool hasTransparencyTable = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+  transparency.alphaChannel = colorType == PNG_COLOR_TYPE_GRAY_ALPHA || colorType == PNG_COLOR_TYPE_RGB_ALPHA;
+  transparency.colorKey = hasTransparencyTable && (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_RGB);
+  transparency.ignoredTable = hasTransparencyTable && colorType == PNG_COLOR_TYPE_PALETTE;
 
-  // Every format becomes 8-bit RGBA. A colour key becomes alpha 0 on exactly the pixels of that
-  // colour, compared at the file's own bit depth; formats without any transparency get alpha 255.
+  // Every format becomes 8-bit colour with alpha. A colour key becomes alpha 0 on exactly the
+  // pixels of that colour, compared at the file's own bit depth; formats without any transparency,
+  // and palettes whatever their table says, get alpha 255.
   if (png_get_bit_depth(png, info) == 16) png_set_scale_16(png);
-  png_set_expand(png);
+  png_set_palette_to_rgb(png);
+  png_set_expand_gray_1_2_4_to_8(png);
+  if (transparency.colorKey) png_set_tRNS_to_alpha(png);
   png_set_gray_to_rgb(png);
-  png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  if constexpr (std::endian::native == std::endian::little) {
+    png_set_bgr(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  } else {
+    png_set_filler(png, 0xFF, PNG_FILLER_BEFORE);
+    png_set_swap_alpha(png);
+  }
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
-  if (png_get_rowbytes(png, info) != std::size_t(out.width) * 4) png_error(png, "unexpected pixel layout");
+  if (png_get_rowbytes(png, info) != std::size_t(width) * 4) png_error(png, "unexpected pixel layout");
 
-  out.rgba.resize(std::size_t(out.width) * out.height * 4);
-  rows.resize(out.height);
-  for (png_uint_32 y = 0; y < out.height; ++y) rows[y] = out.rgba.data() + std::size_t(y) * out.width * 4;
+  out.setSize(int32_t(width), int32_t(height));
+  rows.resize(height);
+  for (png_uint_32 y = 0; y < height; ++y) rows[y] = reinterpret_cast<png_bytep>(out.scanLine(int32_t(y)));
   png_read_image(png, rows.data());
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
@@ -90,44 +109,54 @@ struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-DecodedPng readPngFile(const std::string& fileName) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName.c_str(), "rb"));
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+File openPng(const std::string& fileName, png_byte (&header)[kHeaderBytes], std::size_t& got) {
+  File file(std::fopen(fileName.c_str(), "rb"));
   if (!file) {
     throw FileError("Cannot open the picture file " + fileName + ": " + std::strerror(errno));
   }
-  png_byte signature[8] = {};
-  if (std::fread(signature, 1, sizeof signature, file.get()) != sizeof signature ||
-      png_sig_cmp(signature, 0, sizeof signature) != 0) {
+  got = std::fread(header, 1, sizeof header, file.get());
+  if (got < 8 || png_sig_cmp(header, 0, 8) != 0) {
     throw FileError("The picture file " + fileName + " is not a PNG picture");
   }
-  std::rewind(file.get());
-  DecodedPng decoded;
-  std::vector<png_bytep> rows;
-  DecodeErrors errors;
-  if (!decodePng(file.get(), decoded, rows, errors)) {
-    throw FileError("The picture file " + fileName + " cannot be read: " + errors.message);
-  }
-  return decoded;
+  return file;
+}
+
+uint32_t bigEndian(const png_byte* p) {
+  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
 
 }  // namespace
 
+PngSize readPngSize(const std::string& fileName) {
+  png_byte header[kHeaderBytes] = {};
+  std::size_t got = 0;
+  openPng(fileName, header, got);
+  const uint32_t width = bigEndian(header + 16), height = bigEndian(header + 20);
+  if (got < kHeaderBytes || std::memcmp(header + 12, "IHDR", 4) != 0 || width == 0 || height == 0 ||
+      width > kMaxPictureSide || height > kMaxPictureSide) {
+    throw FileError("The picture file " + fileName + " cannot be read: its header is damaged");
+  }
+  return {int32_t(width), int32_t(height)};
+}
+
 bool loadPngWithAlpha(Bitmap32& bitmap, const std::string& fileName) {
-  const DecodedPng png = readPngFile(fileName);
-
-  // What the file's transparency amounts to. A palette's transparency table is not applied: such a
-  // picture loads opaque.
-  const bool alphaChannel = png.colorType == PNG_COLOR_TYPE_GRAY_ALPHA || png.colorType == PNG_COLOR_TYPE_RGB_ALPHA;
-  const bool colorKey =
-      png.hasTransparencyTable && (png.colorType == PNG_COLOR_TYPE_GRAY || png.colorType == PNG_COLOR_TYPE_RGB);
-  const bool applied = alphaChannel || colorKey;
-
-  Bitmap32 result(int32_t(png.width), int32_t(png.height));
-  for (png_uint_32 y = 0; y < png.height; ++y) {
-    const png_byte* src = png.rgba.data() + std::size_t(y) * png.width * 4;
-    Color32* dst = result.scanLine(int32_t(y));
-    for (png_uint_32 x = 0; x < png.width; ++x, src += 4) {
-      dst[x] = color32(src[0], src[1], src[2], applied ? src[3] : 255);
+  png_byte header[kHeaderBytes] = {};
+  std::size_t got = 0;
+  const File file = openPng(fileName, header, got);
+  std::rewind(file.get());
+  Bitmap32 result;
+  Transparency transparency;
+  std::vector<png_bytep> rows;
+  DecodeErrors errors;
+  if (!decodePng(file.get(), result, transparency, rows, errors)) {
+    throw FileError("The picture file " + fileName + " cannot be read: " + errors.message);
+  }
+  if (transparency.ignoredTable) {
+    for (int32_t y = 0; y < result.height(); ++y) {
+      Color32* row = result.scanLine(y);
+      for (int32_t x = 0; x < result.width(); ++x) row[x] = Color32(row[x].argb() | 0xFF000000u);
     }
   }
   // Only the pixels change hands: the caller's draw mode and font stay.
@@ -137,7 +166,7 @@ bool loadPngWithAlpha(Bitmap32& bitmap, const std::string& fileName) {
   bitmap = std::move(result);
   bitmap.setDrawMode(mode);
   bitmap.setFont(fontName, fontSize);
-  return applied;
+  return transparency.applied();
 }
 
 void loadPngImage(Bitmap32& bitmap, const std::string& fileName) {

@@ -8,6 +8,16 @@
 
 namespace candora {
 
+struct PngSize {
+  int32_t width = 0;
+  int32_t height = 0;
+  friend bool operator==(const PngSize&, const PngSize&) = default;
+};
+
+// The size a PNG file's header gives, read without decoding the picture. A missing or unreadable
+// file, one that is not a PNG or whose header is damaged throws FileError naming the file.
+PngSize readPngSize(const std::string& fileName);
+
 // Decodes a PNG file into the bitmap (which takes the picture's size) with every alpha at 255, then
 // applies the file's own transparency: a colour key makes exactly the pixels of that colour
 // transparent, an alpha channel (grey or RGB with alpha) is copied as it is; a palette picture keeps

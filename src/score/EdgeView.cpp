@@ -358,7 +358,7 @@ EdgeDrawing drawEdgeStatistics(Bitmap32& canvas, const EdgeStatistics& edge, con
 EdgeDrawing drawEdge(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets,
                      const QuestionClosesReader& readCloses) {
   const EdgeStatistics edge = calculateEdgeStatistics(history.results(), history.conversionTable(), readCloses);
-  return drawEdgeStatistics(canvas, edge, sheets.pictures().edgeImage, sheets.scale);
+  return drawEdgeStatistics(canvas, edge, sheets.pictures().picture(Picture::Edge), sheets.scale);
 }
 
 }  // namespace candora

@@ -25,7 +25,7 @@ bool ScoreBoard::showView(ScoreView view) {
   const ScoreSheets sheets{*images_, *numbering_, scale};
   if (view == ScoreView::Edge) {
     drawEdgeStatistics(picture_, edge_.statisticsOf(*history_, bars.asClosesReader(), bars.stamp()),
-                       sheets.pictures().edgeImage, scale);
+                       sheets.pictures().picture(Picture::Edge), scale);
   } else {
     drawScoreView(view, picture_, *history_, sheets, kScoreBarColor, bars.asClosesReader());
   }

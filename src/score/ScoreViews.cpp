@@ -153,14 +153,14 @@ int32_t barTopOf(float evaluation, int32_t scale) {
 
 const Bitmap32* sheetOf(ScoreView view, const PictureSet& images) {
   switch (view) {
-    case ScoreView::TestResult: return &images.todayImage;
-    case ScoreView::TotalResult: return &images.totalImage;
-    case ScoreView::Rating: return &images.tableImage;
-    case ScoreView::MaxProfit: return &images.maxProfitImage;
-    case ScoreView::Pair: return &images.pairImage;
-    case ScoreView::TimeScale: return &images.timeStepImage;
-    case ScoreView::Bar: return &images.barAfterImage;
-    case ScoreView::Edge: return &images.edgeImage;
+    case ScoreView::TestResult: return &images.picture(Picture::Today);
+    case ScoreView::TotalResult: return &images.picture(Picture::Total);
+    case ScoreView::Rating: return &images.picture(Picture::Table);
+    case ScoreView::MaxProfit: return &images.picture(Picture::MaxProfit);
+    case ScoreView::Pair: return &images.picture(Picture::Pair);
+    case ScoreView::TimeScale: return &images.picture(Picture::TimeStep);
+    case ScoreView::Bar: return &images.picture(Picture::BarAfter);
+    case ScoreView::Edge: return &images.picture(Picture::Edge);
   }
   return nullptr;
 }
@@ -168,7 +168,7 @@ const Bitmap32* sheetOf(ScoreView view, const PictureSet& images) {
 void drawTestResult(Bitmap32& canvas, ScoreHistory& history, const ScoreSheets& sheets) {
   PracticeTest& t = *history.currentTestResult();
   t.calculate(history.conversionTable());
-  startFrom(canvas, sheets.pictures().todayImage);
+  startFrom(canvas, sheets.pictures().picture(Picture::Today));
   NumberWriter w(canvas, sheets);
   drawTestHeader(w, t, history, sheets.pictures());
   drawTestFigures(w, t);
@@ -176,7 +176,7 @@ void drawTestResult(Bitmap32& canvas, ScoreHistory& history, const ScoreSheets& 
 }
 
 void drawTotalResult(Bitmap32& canvas, const ScoreHistory& h, const ScoreSheets& sheets) {
-  startFrom(canvas, sheets.pictures().totalImage);
+  startFrom(canvas, sheets.pictures().picture(Picture::Total));
   NumberWriter w(canvas, sheets);
   // Every figure neutral, money too whatever its sign; gross on the left, net on the right.
   constexpr DigitColor row = DigitColor::Neutral;
@@ -202,7 +202,7 @@ void drawTotalResult(Bitmap32& canvas, const ScoreHistory& h, const ScoreSheets&
 }
 
 void drawRating(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets) {
-  startFrom(canvas, sheets.pictures().tableImage);
+  startFrom(canvas, sheets.pictures().picture(Picture::Table));
   NumberWriter w(canvas, sheets);
   forEachCell(history, [&](int s, int p, const ScoreCell& cell) {
     const float a = cell.averageEvaluation();
@@ -212,7 +212,7 @@ void drawRating(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets
 }
 
 void drawMaxProfit(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets) {
-  startFrom(canvas, sheets.pictures().maxProfitImage);
+  startFrom(canvas, sheets.pictures().picture(Picture::MaxProfit));
   NumberWriter w(canvas, sheets);
   forEachCell(history, [&](int s, int p, const ScoreCell& cell) {
     if (!isNonZero(cell.maxGrossTotal)) return;
@@ -222,7 +222,7 @@ void drawMaxProfit(Bitmap32& canvas, const ScoreHistory& history, const ScoreShe
 }
 
 void drawPair(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor) {
-  startFrom(canvas, sheets.pictures().pairImage);
+  startFrom(canvas, sheets.pictures().picture(Picture::Pair));
   for (int i = 0; i < kPairCount; ++i) {
     drawBarAt(canvas, sl::kPairLanes, i, history.pairRows[std::size_t(i)].total.averageEvaluation(), barColor,
               sheets.scale);
@@ -230,7 +230,7 @@ void drawPair(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& 
 }
 
 void drawTimeScale(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor) {
-  startFrom(canvas, sheets.pictures().timeStepImage);
+  startFrom(canvas, sheets.pictures().picture(Picture::TimeStep));
   for (int i = 0; i < kScoreTimeScaleCount; ++i) {
     drawBarAt(canvas, sl::kTimeScaleLanes, i, history.allPairsRow.timeScaleCells[std::size_t(i)].averageEvaluation(),
               barColor, sheets.scale);
@@ -238,7 +238,7 @@ void drawTimeScale(Bitmap32& canvas, const ScoreHistory& history, const ScoreShe
 }
 
 void drawBar(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets, Color32 barColor) {
-  startFrom(canvas, sheets.pictures().barAfterImage);
+  startFrom(canvas, sheets.pictures().picture(Picture::BarAfter));
   for (int i = 0; i < kBarsAfterGroupCount; ++i) {
     drawBarAt(canvas, sl::kBarsAfterLanes, i, history.barsAfterEvaluation[std::size_t(i)], barColor, sheets.scale);
   }

@@ -115,8 +115,11 @@ void ReviewWindow::open(const PracticeTestList& tests, const ConversionTable& ta
   store().clear();
   navigator_ = std::make_unique<ReviewNavigator>(tests, table);
   images_ = images;
-  question_ = std::make_unique<QuestionPicture>(store(), setups, images ? &images->questionImage : nullptr,
-                                                images ? &images->bgMaskImage : nullptr);
+  // The set of the window's screen, the one showPlace draws from: the other is never decoded.
+  const PictureSet* pictures = images ? &images->forRatio(devicePixelRatioF()) : nullptr;
+  question_ =
+      std::make_unique<QuestionPicture>(store(), setups, pictures ? &pictures->picture(Picture::Question) : nullptr,
+                                        pictures ? &pictures->picture(Picture::BgMask) : nullptr);
   notice_->clear();
   showPlace();
 }
@@ -190,8 +193,9 @@ void ReviewWindow::showPlace() {
     // Drawn for the window's screen: at its ratio, on the pictures of the set for it.
     drawnRatio_ = devicePixelRatioF();
     const PictureSet* pictures = images_ ? &images_->forRatio(drawnRatio_) : nullptr;
-    question_->setDevicePixelRatio(drawnRatio_, pictures ? &pictures->questionImage : nullptr,
-                                   pictures ? &pictures->bgMaskImage : nullptr, pictures ? pictures->scale : 1);
+    question_->setDevicePixelRatio(drawnRatio_, pictures ? &pictures->picture(Picture::Question) : nullptr,
+                                   pictures ? &pictures->picture(Picture::BgMask) : nullptr,
+                                   pictures ? pictures->scale() : 1);
     picture_->setBitmap(question_->draw(session, kChartWidth, kChartHeight), drawnRatio_);
   } catch (const std::exception&) {
     // The recorded figures above still stand; only the chart is missing.

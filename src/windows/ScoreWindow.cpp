@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <utility>
 
 #include "ScoreMenu.h"
 #include "ScreenRatioEvent.h"
@@ -40,10 +41,28 @@ void ScoreWindow::setScoreSources(ScoreHistory* history, const PictureStore* ima
 }
 
 void ScoreWindow::showView(ScoreView view) {
+  if (isVisible()) {
+    pendingView_.reset();
+    draw(view);
+  } else {
+    pendingView_ = view;
+  }
+}
+
+const Bitmap32& ScoreWindow::picture() {
+  drawPendingView();
+  return board_.picture();
+}
+
+void ScoreWindow::draw(ScoreView view) {
   board_.setDevicePixelRatio(devicePixelRatioF());
   if (!board_.showView(view)) return;
   menuBar_->setSelectedItem(menuIndexOf(board_.selectedView()));
   picture_->setBitmap(board_.picture(), board_.pictureScale());
+}
+
+void ScoreWindow::drawPendingView() {
+  if (const std::optional<ScoreView> view = std::exchange(pendingView_, std::nullopt)) draw(*view);
 }
 
 bool ScoreWindow::event(QEvent* event) {
@@ -63,6 +82,8 @@ void ScoreWindow::onMenuItemClicked(int item) {
 
 void ScoreWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // Drawn before the first paint, so the board never shows the picture of an older view.
+  drawPendingView();
   Q_EMIT visibilityChanged(true);
 }
 

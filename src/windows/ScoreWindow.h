@@ -6,8 +6,9 @@
 //   - Create it hidden at start-up; call setScoreSources once the score history, the pictures and the
 //     digit pictures exist (until then, and while the history is empty, showView does nothing).
 //   - showView(ScoreView::TestResult) at start-up, after every answer and when the answer page is drawn again; the menu
-//     calls showView itself. The picture changes only through showView: showing the window does not
-//     redraw it.
+//     calls showView itself. The picture changes only through showView; while the window is hidden
+//     the view asked for last is drawn when it is next shown (or its picture is asked for), so a
+//     board the user does not look at costs nothing, at start-up least of all.
 //   - Show, hide and toggle it with QWidget::show/hide/setVisible; visibilityChanged tells a toggle
 //     action when the user hid it. Closing it (its own button, close()) only hides it; it is never
 //     deleted on close and never ends the program.
@@ -15,6 +16,7 @@
 //     program places the window through its FramePlacer and stores the frame's place at close.
 
 #include <QPoint>
+#include <optional>
 #include <QWidget>
 
 class QAction;
@@ -41,12 +43,14 @@ public:
   void setQuestionBars(QuestionBarsStore* store) { board_.setQuestionBars(store); }
   void prepareEdgeFigures() { board_.prepareEdgeFigures(); }
 
-  // Selects a view in the menu and draws it; nothing happens for an empty history.
+  // Selects a view in the menu and draws it, at once when the window is visible and else when it
+  // is next shown; nothing happens for an empty history.
   void showView(ScoreView view);
 
-  ScoreView selectedView() const { return board_.selectedView(); }
-  // The picture drawn last (empty before the first).
-  const Bitmap32& picture() const { return board_.picture(); }
+  ScoreView selectedView() const { return pendingView_.value_or(board_.selectedView()); }
+  // The picture of the view asked for last, drawn now when the window was hidden when it was asked
+  // for (empty before the first and for an empty history).
+  const Bitmap32& picture();
   Color32 barColor() const { return board_.barColor(); }
 
   // "Review the tests… (R)" in the board's right-click menu; the program opens the review on it.
@@ -67,7 +71,12 @@ private Q_SLOTS:
   void onMenuItemClicked(int item);
 
 private:
+  void draw(ScoreView view);
+  void drawPendingView();
+
   ScoreBoard board_;
+  // The view asked for while the window was hidden, to be drawn when it shows.
+  std::optional<ScoreView> pendingView_;
   ScoreMenuBar* menuBar_;
   ScorePicture* picture_;
   QAction* reviewAction_;

@@ -34,7 +34,7 @@ CandleChart& SessionDisplay::prepareChart() {
   CandleChart& chart = chartWindow_.chart();
   // The background is stretched over the chart whatever its size; the set of the screen's ratio
   // keeps its gradient smooth there.
-  chart.setBackgroundImage(&images_.forRatio(chartWindow_.chartRatio()).questionImage);
+  chart.setBackgroundImage(&images_.forRatio(chartWindow_.chartRatio()).picture(Picture::Question));
   return chart;
 }
 
@@ -43,7 +43,7 @@ void SessionDisplay::showQuestion(const PracticeTest& test, int sessionNo) {
   ChartData data = loadSessionChart(session, kQuestionBars);
   CandleChart& chart = prepareChart();
   const PictureSet& pictures = images_.forRatio(chartWindow_.chartRatio());
-  chart.setMaskImage(&pictures.bgMaskImage, pictures.scale);
+  chart.setMaskImage(&pictures.picture(Picture::BgMask), pictures.scale());
   chart.clearLayers();
   chart.setData(std::move(data));
   chart.redraw();
@@ -55,7 +55,7 @@ void SessionDisplay::showPrompt(const PracticeTest& test, int sessionNo) {
   // Drawn for the chart's screen: the picture of its ratio, the question at the same place in
   // logical pixels and in a font scaled by the ratio.
   const double ratio = chartWindow_.chartRatio();
-  Bitmap32 prompt = images_.pictureAt(&PictureSet::promptImage, ratio);
+  Bitmap32 prompt = images_.pictureAt(Picture::Prompt, ratio);
   prompt.setFontScale(ratio);
   auto at = [ratio](int32_t logical) { return int32_t(std::lround(logical * ratio)); };
   drawTextCentered(prompt, questionText(test.session(sessionNo)), kPromptFontSize, at(kPromptLeft), at(kPromptTop),

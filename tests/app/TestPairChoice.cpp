@@ -177,7 +177,7 @@ TEST(PairChoiceTest, AnImportedPairIsPractisedAndRatedInItsOwnCell) {
   program.score.showView(ScoreView::Rating);
   const Bitmap32& picture = program.score.picture();
   const PictureStore images(imagePath());
-  const Bitmap32& sheet = images.tableImage;
+  const Bitmap32& sheet = images.picture(Picture::Table);
   ASSERT_EQ(picture.width(), sheet.width());
   ASSERT_EQ(picture.height(), sheet.height());
   const int scale = ordinal(scoreTimeScaleOf(test.timeStep).value());

@@ -44,15 +44,15 @@ TEST_F(ResultBitmap, ShowsTheOutcomeTheTradeAndTheTestSoFar) {
   const Case cases[] = {
       {"winning Long",
        {kLong, 607},
-       &images.correctImage,
+       &images.picture(Picture::Correct),
        {"607円", "Long", "99.393  09/06/02 05:00", "100.000  09/06/01 12:00", "100%   (1勝 0敗 0引分)", "607円 "}},
       {"losing Long",
        {kLong, -250},
-       &images.wrongImage,
+       &images.picture(Picture::Wrong),
        {"-250円", "Long", "100.250  09/06/02 05:00", "100.000  09/06/01 12:00", "0%   (0勝 1敗 0引分)", "-250円 "}},
       {"Stay",
        {kStay, 480},
-       &images.evenImage,
+       &images.picture(Picture::Even),
        {"0円", "Stay", "99.520  09/06/02 05:00", "100.000  09/06/01 12:00", "0%   (0勝 0敗 1引分)", "0円 "}},
   };
   for (const Case& c : cases) {
@@ -73,7 +73,7 @@ TEST_F(ResultBitmap, ALaterSessionShowsItsOwnTradeAndTheRunningTotals) {
   test->calculate(*table);
   const ResultCard card(*test, 3, images, *table);
   const Bitmap32 expected = expectedCard(
-      images.correctImage,
+      images.picture(Picture::Correct),
       {"50円", "Short", "100.050  09/06/02 05:00", "100.000  09/06/01 12:00", "67%   (2勝 1敗 0引分)", "-150円 "});
   EXPECT_TRUE(card.bits() == expected.bits());
   EXPECT_THROW(ResultCard(*test, 21, images, *table), IndexError);

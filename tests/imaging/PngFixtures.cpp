@@ -1,5 +1,8 @@
 #include "PngFixtures.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include <png.h>
 
 #include <csetjmp>
@@ -74,6 +77,15 @@ void writeRgbaPng(const std::string& fileName, const Bitmap32& bitmap) {
     spec.pixels.insert(spec.pixels.end(), {redOf(c), greenOf(c), blueOf(c), alphaOf(c)});
   }
   writePng(fileName, spec);
+}
+
+void damagePng(const std::string& fileName, Damage damage) {
+  if (damage == Damage::NotAPicture) {
+    std::ofstream(fileName, std::ios::binary | std::ios::trunc) << "not a picture";
+    return;
+  }
+  // The signature and the header chunk are 33 bytes; the pixels are lost.
+  std::filesystem::resize_file(fileName, 40);
 }
 
 }  // namespace candora::testing

@@ -28,4 +28,9 @@ void writePng(const std::string& fileName, const PngSpec& spec);
 // An 8-bit RGBA file holding the bitmap's pixels as they are.
 void writeRgbaPng(const std::string& fileName, const Bitmap32& bitmap);
 
+// Ways a picture file comes to be damaged: replaced by something else, or cut short after its
+// header (which then still gives the picture's size).
+enum class Damage { NotAPicture, CutShort };
+void damagePng(const std::string& fileName, Damage damage);
+
 }  // namespace candora::testing

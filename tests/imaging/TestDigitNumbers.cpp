@@ -3,6 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QCoreApplication>
+#include <functional>
+#include <vector>
+
+#include "GuiApplication.h"
+#include "Messages.h"
 #include "PngFixtures.h"
 #include "TestSupport.h"
 #include "DigitNumbers.h"
@@ -93,7 +99,7 @@ TEST_F(Numbering, PaddedNumbersCountTheSignAndNeverCut) {
 
 TEST_F(Numbering, PlainNumbersInEveryRowAndSize) {
   DigitNumbers numbering(file_);
-  EXPECT_EQ(numbering.digitImage.drawMode(), DrawMode::Blend);
+  EXPECT_EQ(numbering.digitImage().drawMode(), DrawMode::Blend);
   const int32_t values[] = {0, 42, -986};
   for (int row = 0; row < 3; ++row) {
     for (int size = 0; size < 3; ++size) {
@@ -133,22 +139,52 @@ TEST_F(Numbering, WithoutADoubleSheetScale2DrawsFromTheSingleOne) {
   expectCells(b, "305", int(DigitColor::Gain), int(DigitSize::Medium), 1);
 }
 
-TEST_F(Numbering, ADamagedOrMisfitDoubleSheetNamesItsFile) {
+// At scale 1 the 2× sheet is never read; at 2 the 1× sheet enlarged stands in, told of once.
+TEST_F(Numbering, ADamagedOrMisfitDoubleSheetStandsInEnlargedWithOneNotice) {
   std::filesystem::create_directory(dir_.path() / "2x");
   const std::string file = dir_.file("2x/numbering.png");
-  for (const bool damaged : {true, false}) {
-    SCOPED_TRACE(damaged ? "damaged" : "the 1x size");
-    if (damaged) {
-      std::ofstream(file) << "not a picture";
-    } else {
-      testing::writeRgbaPng(file, fixtureSheet(1));
-    }
-    try {
-      DigitNumbers numbering(file_);
-      ADD_FAILURE() << "loaded a bad 2x sheet";
-    } catch (const std::exception& e) {
-      EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
-    }
+  const std::pair<const char*, std::function<void()>> damages[] = {
+      {"not a picture", [&] { testing::damagePng(file, testing::Damage::NotAPicture); }},
+      {"cut short",
+       [&] {
+         testing::writeRgbaPng(file, fixtureSheet(2));
+         testing::damagePng(file, testing::Damage::CutShort);
+       }},
+      {"the 1x size", [&] { testing::writeRgbaPng(file, fixtureSheet(1)); }},
+  };
+  testing::ensureGuiApplication();
+  for (const auto& [what, damage] : damages) {
+    SCOPED_TRACE(what);
+    damage();
+    std::vector<Message> told;
+    const MessageHandlerScope recording([&](const Message& m) { told.push_back(m); });
+    const DigitNumbers numbering(file_);
+    ASSERT_TRUE(numbering.hasDoubleSheet());
+    Bitmap32 b;
+    numbering.makeNumberBitmap(b, 42, DigitColor::Gain, DigitSize::Small, 1);
+    expectCells(b, "42", int(DigitColor::Gain), int(DigitSize::Small), 1);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(told.empty());
+
+    for (int k = 0; k < 2; ++k) numbering.makeNumberBitmap(b, 5, DigitColor::Loss, DigitSize::Large, 2);
+    ASSERT_EQ(b.width(), 2 * 30);
+    ASSERT_EQ(b.height(), 2 * 45);
+    EXPECT_EQ(b.pixel(30, 44), cellCode(int(DigitColor::Loss), int(DigitSize::Large), 5, 1));
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].text.find(file), std::string::npos) << told[0].text;
+  }
+}
+
+TEST_F(Numbering, ADamagedSheetNamesItsFileWhenFirstUsed) {
+  testing::damagePng(file_, testing::Damage::CutShort);
+  const DigitNumbers numbering(file_);
+  Bitmap32 b;
+  try {
+    numbering.makeNumberBitmap(b, 7, DigitColor::Neutral, DigitSize::Small);
+    FAIL() << "drew from a damaged sheet";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find(file_), std::string::npos) << e.what();
   }
 }
 

@@ -62,13 +62,16 @@ DigitNumbers* GeneratedPictures::numbering_ = nullptr;
 
 TEST_F(GeneratedPictures, ScoreSheetsFillThePictureAreaAndTheChartBackgroundIsOpaque) {
   const PictureStore& m = *manager_;
-  for (const Bitmap32* sheet : {&m.todayImage, &m.totalImage, &m.tableImage, &m.maxProfitImage, &m.pairImage,
-                                &m.timeStepImage, &m.barAfterImage}) {
+  for (const Bitmap32* sheet : {&m.picture(Picture::Today), &m.picture(Picture::Total), &m.picture(Picture::Table),
+                                &m.picture(Picture::MaxProfit), &m.picture(Picture::Pair),
+                                &m.picture(Picture::TimeStep), &m.picture(Picture::BarAfter)}) {
     EXPECT_EQ(sheet->width(), 768);
     EXPECT_EQ(sheet->height(), 410);
   }
-  EXPECT_EQ(m.questionImage.drawMode(), DrawMode::Opaque);
-  for (const Bitmap32* overlay : {&m.bgMaskImage, &m.promptImage, &m.correctImage, &m.wrongImage, &m.evenImage}) {
+  EXPECT_EQ(m.picture(Picture::Question).drawMode(), DrawMode::Opaque);
+  for (const Bitmap32* overlay :
+       {&m.picture(Picture::BgMask), &m.picture(Picture::Prompt), &m.picture(Picture::Correct),
+        &m.picture(Picture::Wrong), &m.picture(Picture::Even)}) {
     EXPECT_EQ(overlay->drawMode(), DrawMode::Blend);
   }
 }
@@ -92,7 +95,7 @@ TEST(GeneratedPictureSets, EveryPictureIsDrawnAgainAtTwiceTheSizeUnder2x) {
 TEST_F(GeneratedPictures, DigitCellsKeepTheirGlyphsInsideTheUsedPart) {
   ASSERT_TRUE(numbering_->hasDoubleSheet());
   for (const int s : {1, 2}) {
-    const Bitmap32& sheet = s == 1 ? numbering_->digitImage : numbering_->doubleDigitImage;
+    const Bitmap32& sheet = s == 1 ? numbering_->digitImage() : numbering_->doubleDigitImage();
     ASSERT_GE(sheet.width(), s * kDigitCellCount * kDigitCellSizes[2].width);
     ASSERT_GE(sheet.height(), s * (kDigitRowOffsets[2] + kDigitCellSizes[2].offset + kDigitCellSizes[2].height));
     for (int row = 0; row < 3; ++row) {
@@ -112,7 +115,7 @@ TEST_F(GeneratedPictures, DigitCellsKeepTheirGlyphsInsideTheUsedPart) {
 }
 
 TEST_F(GeneratedPictures, LabelsFillTheirRowsAndLeaveTheGapRowEmpty) {
-  const Bitmap32& parts = manager_->partsImage;
+  const Bitmap32& parts = manager_->picture(Picture::Parts);
   ASSERT_GE(parts.width(), kTimeStepLabelLeft + kTimeStepLabelWidth - 1);
   ASSERT_GE(parts.height(), kLabelRowHeight * kPairCount);
   for (int k = 0; k < kPairCount; ++k) {
@@ -130,14 +133,14 @@ TEST_F(GeneratedPictures, LabelsFillTheirRowsAndLeaveTheGapRowEmpty) {
 
 TEST_F(GeneratedPictures, ResultCardsAndPromptLeaveTheirTextAreasDark) {
   const PictureStore& m = *manager_;
-  for (const Bitmap32* card : {&m.correctImage, &m.wrongImage, &m.evenImage}) {
+  for (const Bitmap32* card : {&m.picture(Picture::Correct), &m.picture(Picture::Wrong), &m.picture(Picture::Even)}) {
     ASSERT_GE(card->width(), 320);
     ASSERT_GE(card->height(), 260);
     // White rows from x 94, y 80 to about 256: nothing bright may stand behind them.
     EXPECT_LT(brightestIn(*card, Rect{94, 80, card->width() - 12, 256}), 70);
     for (int y = 80; y < 256; y += 7) EXPECT_GE(alphaOf(card->pixel(200, y)), 230) << y;
   }
-  const Bitmap32& prompt = m.promptImage;
+  const Bitmap32& prompt = m.picture(Picture::Prompt);
   EXPECT_LT(brightestIn(prompt, Rect{24, 28, 474, 49}), 40);
   EXPECT_GE(alphaOf(prompt.pixel(249, 38)), 220);
 }
@@ -149,26 +152,26 @@ TEST_F(GeneratedPictures, ScoreBoardNumbersLandOnQuietPlaces) {
     Rect rect;
   };
   std::vector<Place> places = {
-      {&m.todayImage, {204, 22, 282, 42}},   {&m.todayImage, {52, 153, 143, 173}},
-      {&m.todayImage, {179, 153, 270, 173}}, {&m.todayImage, {43, 213, 82, 233}},
-      {&m.todayImage, {140, 238, 166, 258}}, {&m.todayImage, {187, 238, 213, 258}},
-      {&m.todayImage, {235, 238, 261, 258}}, {&m.todayImage, {43, 307, 95, 327}},
-      {&m.todayImage, {163, 307, 202, 327}}, {&m.todayImage, {43, 365, 82, 385}},
-      {&m.todayImage, {30, 86, 129, 103}},   {&m.todayImage, {166, 86, 285, 103}},
+      {&m.picture(Picture::Today), {204, 22, 282, 42}},   {&m.picture(Picture::Today), {52, 153, 143, 173}},
+      {&m.picture(Picture::Today), {179, 153, 270, 173}}, {&m.picture(Picture::Today), {43, 213, 82, 233}},
+      {&m.picture(Picture::Today), {140, 238, 166, 258}}, {&m.picture(Picture::Today), {187, 238, 213, 258}},
+      {&m.picture(Picture::Today), {235, 238, 261, 258}}, {&m.picture(Picture::Today), {43, 307, 95, 327}},
+      {&m.picture(Picture::Today), {163, 307, 202, 327}}, {&m.picture(Picture::Today), {43, 365, 82, 385}},
+      {&m.picture(Picture::Today), {30, 86, 129, 103}},   {&m.picture(Picture::Today), {166, 86, 285, 103}},
   };
   for (int k = 0; k < 20; ++k) {
     const int right = 388 + 88 * (k % 5), top = 64 + 96 * (k / 5);
-    places.push_back({&m.todayImage, {right - 65, top, right, top + 20}});
+    places.push_back({&m.picture(Picture::Today), {right - 65, top, right, top + 20}});
   }
   for (int k = 0; k < 9; ++k) {
     const int top = 29 + 40 * k;
-    places.push_back({&m.totalImage, {387 - 7 * 19, top, 387, top + 28}});
-    if (k > 0 && k < 8) places.push_back({&m.totalImage, {627 - 6 * 19, top, 627, top + 28}});
+    places.push_back({&m.picture(Picture::Total), {387 - 7 * 19, top, 387, top + 28}});
+    if (k > 0 && k < 8) places.push_back({&m.picture(Picture::Total), {627 - 6 * 19, top, 627, top + 28}});
   }
   for (int s = 0; s < 6; ++s) {
     for (int p = 0; p < 16; ++p) {
-      places.push_back({&m.tableImage, {159 + 102 * s, 44 + 22 * p, 159 + 102 * s + 39, 64 + 22 * p}});
-      places.push_back({&m.maxProfitImage, {219 + 102 * s - 65, 44 + 22 * p, 219 + 102 * s, 64 + 22 * p}});
+      places.push_back({&m.picture(Picture::Table), {159 + 102 * s, 44 + 22 * p, 159 + 102 * s + 39, 64 + 22 * p}});
+      places.push_back({&m.picture(Picture::MaxProfit), {219 + 102 * s - 65, 44 + 22 * p, 219 + 102 * s, 64 + 22 * p}});
     }
   }
   for (const Place& place : places) {

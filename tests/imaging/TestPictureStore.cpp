@@ -4,7 +4,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <functional>
+#include <vector>
+
 #include "Errors.h"
+#include "GuiApplication.h"
+#include "Messages.h"
 #include "PictureStore.h"
 #include "PngFixtures.h"
 #include "TestSupport.h"
@@ -13,6 +18,21 @@ namespace candora {
 namespace {
 
 using testing::TempDir;
+
+// The notices the store gives, as the user gets them: through the event loop of a running
+// application.
+class Notices {
+public:
+  Notices() : scope_([this](const Message& m) { messages_.push_back(m); }) { testing::ensureGuiApplication(); }
+  std::vector<Message> delivered() const {
+    QCoreApplication::sendPostedEvents();
+    return messages_;
+  }
+
+private:
+  std::vector<Message> messages_;
+  MessageHandlerScope scope_;
+};
 
 const char* const kSheetNames[] = {
     "plane_parts.png",     "plane_qu.png",    "plane_today.png",    "plane_total.png",    "plane_table.png",
@@ -73,13 +93,14 @@ protected:
 
 TEST_F(BitmapManager, LoadsEverySheetWithItsDrawMode) {
   const PictureStore m(dir_.path().string());
-  EXPECT_EQ(m.questionImage.width(), 2);
-  EXPECT_EQ(m.questionImage.pixel(1, 0), Color32(0xFF040506));
-  EXPECT_EQ(m.questionImage.drawMode(), DrawMode::Opaque);
-  const std::pair<const Bitmap32*, int> sheets[] = {{&m.todayImage, 2},     {&m.totalImage, 3},  {&m.tableImage, 4},
-                                                    {&m.maxProfitImage, 5}, {&m.pairImage, 6},   {&m.barAfterImage, 7},
-                                                    {&m.timeStepImage, 8},  {&m.bgMaskImage, 9}, {&m.correctImage, 10},
-                                                    {&m.wrongImage, 11},    {&m.evenImage, 12},  {&m.promptImage, 13}};
+  EXPECT_EQ(m.picture(Picture::Question).width(), 2);
+  EXPECT_EQ(m.picture(Picture::Question).pixel(1, 0), Color32(0xFF040506));
+  EXPECT_EQ(m.picture(Picture::Question).drawMode(), DrawMode::Opaque);
+  const std::pair<const Bitmap32*, int> sheets[] = {
+      {&m.picture(Picture::Today), 2},     {&m.picture(Picture::Total), 3},  {&m.picture(Picture::Table), 4},
+      {&m.picture(Picture::MaxProfit), 5}, {&m.picture(Picture::Pair), 6},   {&m.picture(Picture::BarAfter), 7},
+      {&m.picture(Picture::TimeStep), 8},  {&m.picture(Picture::BgMask), 9}, {&m.picture(Picture::Correct), 10},
+      {&m.picture(Picture::Wrong), 11},    {&m.picture(Picture::Even), 12},  {&m.picture(Picture::Prompt), 13}};
   for (const auto& [bitmap, i] : sheets) {
     EXPECT_EQ(bitmap->width(), 3 + i) << kSheetNames[i];
     EXPECT_EQ(bitmap->pixel(0, 0), color32(uint8_t(i), 0, 0, 255)) << kSheetNames[i];
@@ -118,10 +139,10 @@ TEST_F(BitmapManager, EveryRatioAboveOneDrawsFromTheDoubleSet) {
   for (const auto& [ratio, scale] : ratios) {
     SCOPED_TRACE(ratio);
     const PictureSet& set = m.forRatio(ratio);
-    EXPECT_EQ(set.scale, scale);
-    EXPECT_EQ(set.todayImage.width(), scale * 5);
-    EXPECT_EQ(set.todayImage.pixel(0, 0), color32(2, 0, scale == 1 ? 0 : 200, 255));
-    EXPECT_EQ(set.todayImage.drawMode(), DrawMode::Blend);
+    EXPECT_EQ(set.scale(), scale);
+    EXPECT_EQ(set.picture(Picture::Today).width(), scale * 5);
+    EXPECT_EQ(set.picture(Picture::Today).pixel(0, 0), color32(2, 0, scale == 1 ? 0 : 200, 255));
+    EXPECT_EQ(set.picture(Picture::Today).drawMode(), DrawMode::Blend);
   }
   // Labels of the 2× set come from its rows of twice the height, the last two columns and rows clear.
   Bitmap32 label;
@@ -146,7 +167,7 @@ TEST_F(BitmapManager, PicturesAtARatioKeepOneSetsPixelsOrAreResampledFromTheDoub
                         {3.0, 39, 6, color32(10, 0, 200, 255)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ratio);
-    const Bitmap32 card = m.pictureAt(&PictureSet::correctImage, c.ratio);
+    const Bitmap32 card = m.pictureAt(Picture::Correct, c.ratio);
     EXPECT_EQ(card.width(), c.width);
     EXPECT_EQ(card.height(), c.height);
     EXPECT_EQ(card.drawMode(), DrawMode::Blend);
@@ -155,36 +176,91 @@ TEST_F(BitmapManager, PicturesAtARatioKeepOneSetsPixelsOrAreResampledFromTheDoub
   }
 }
 
-TEST_F(BitmapManager, AnOldInstallWithoutTheDoubleSetOrPartOfItHasOnlyTheSingleOne) {
-  for (const bool partly : {false, true}) {
-    SCOPED_TRACE(partly ? "one 2x file missing" : "no 2x folder");
-    if (partly) {
-      writeDoubleSet();
-      std::filesystem::remove(dir_.file("2x/plane_edge.png"));
-    }
+TEST_F(BitmapManager, AnOldInstallWithoutTheDoubleSetHasOnlyTheSingleOne) {
+  const PictureStore m(dir_.path().string());
+  EXPECT_FALSE(m.hasDoubleSet());
+  EXPECT_EQ(&m.forRatio(2.0), static_cast<const PictureSet*>(&m));
+  EXPECT_EQ(m.pictureAt(Picture::Today, 2.0).width(), 10);
+}
+
+TEST_F(BitmapManager, AMissing2xPictureIsItsSingleOneEnlargedWithoutANotice) {
+  writeDoubleSet();
+  std::filesystem::remove(dir_.file("2x/plane_edge.png"));
+  const Notices notices;
+  const PictureStore m(dir_.path().string());
+  ASSERT_TRUE(m.hasDoubleSet());
+  const PictureSet& doubled = m.forRatio(2.0);
+  EXPECT_EQ(doubled.picture(Picture::Edge).width(), 2 * 17);
+  EXPECT_EQ(doubled.picture(Picture::Edge).pixel(3, 1), color32(14, 0, 0, 255));
+  EXPECT_EQ(doubled.picture(Picture::Today).pixel(3, 1), color32(2, 0, 200, 255));
+  EXPECT_TRUE(notices.delivered().empty());
+}
+
+// A 2× picture that cannot be used must not cost a screen at ratio 1 anything, and at 2 it is the
+// 1× picture enlarged, told of once however many there are.
+TEST_F(BitmapManager, ADamagedOrMisfit2xPictureStandsInEnlargedWithOneNotice) {
+  const std::pair<const char*, std::function<void(const std::string&)>> damages[] = {
+      {"not a picture", [](const std::string& f) { testing::damagePng(f, testing::Damage::NotAPicture); }},
+      {"cut short", [](const std::string& f) { testing::damagePng(f, testing::Damage::CutShort); }},
+      {"the 1x size", [](const std::string& f) { testing::writeRgbaPng(f, Bitmap32(14, 2)); }},
+  };
+  for (const auto& [what, damage] : damages) {
+    SCOPED_TRACE(what);
+    writeDoubleSet();
+    const std::string wrong = dir_.file("2x/plane_wrong.png");
+    damage(wrong);
+    damage(dir_.file("2x/plane_even.png"));
+    const Notices notices;
     const PictureStore m(dir_.path().string());
-    EXPECT_FALSE(m.hasDoubleSet());
-    EXPECT_EQ(&m.forRatio(2.0), static_cast<const PictureSet*>(&m));
-    EXPECT_EQ(m.pictureAt(&PictureSet::todayImage, 2.0).width(), 10);
+
+    for (int i = 0; i < kPictureCount; ++i) m.forRatio(1.0).picture(Picture(i));
+    for (int i = 0; i < kPictureCount; ++i) EXPECT_FALSE(m.forRatio(2.0).isRead(Picture(i))) << kSheetNames[i];
+    EXPECT_TRUE(notices.delivered().empty());
+
+    const Bitmap32& card = m.forRatio(2.0).picture(Picture::Wrong);
+    EXPECT_EQ(card.width(), 28);
+    EXPECT_EQ(card.height(), 4);
+    EXPECT_EQ(card.pixel(14, 2), color32(11, 0, 0, 255));
+    EXPECT_EQ(m.pictureAt(Picture::Even, 2.0).pixel(15, 2), color32(12, 0, 0, 255));
+    EXPECT_EQ(m.forRatio(2.0).picture(Picture::Correct).pixel(13, 2), color32(10, 0, 200, 255));
+    const std::vector<Message> told = notices.delivered();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].severity, Severity::Warning);
+    EXPECT_NE(told[0].text.find(wrong), std::string::npos) << told[0].text;
   }
 }
 
-TEST_F(BitmapManager, ADamagedOrMisfitDoublePictureNamesItsFile) {
-  for (const bool damaged : {true, false}) {
-    SCOPED_TRACE(damaged ? "damaged" : "wrong size");
-    writeDoubleSet();
-    const std::string file = dir_.file("2x/plane_wrong.png");
-    if (damaged) {
-      std::ofstream(file) << "not a picture";
-    } else {
-      testing::writeRgbaPng(file, Bitmap32(5, 5));
-    }
+TEST_F(BitmapManager, ADamaged1xPictureNamesItsFileWhereverItIsDrawn) {
+  const std::string even = dir_.file("plane_even.png");
+  testing::damagePng(even, testing::Damage::CutShort);
+  const PictureStore m(dir_.path().string());
+  EXPECT_EQ(m.picture(Picture::Correct).width(), 13);
+  for (int attempt = 0; attempt < 2; ++attempt) {
     try {
-      PictureStore m(dir_.path().string());
-      FAIL() << "loaded a bad 2x picture";
+      m.picture(Picture::Even);
+      ADD_FAILURE() << "drew a damaged picture";
     } catch (const FileError& e) {
-      EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(even), std::string::npos) << e.what();
     }
+  }
+}
+
+// The read-ahead thread and the window that draws meet on the same pictures: each is decoded once
+// and both get it whole.
+TEST_F(BitmapManager, AReadAheadAndADrawingShareEachPicture) {
+  writeDoubleSet();
+  const PictureStore m(dir_.path().string());
+  const PictureStore reference(dir_.path().string());
+  std::vector<Picture> all;
+  for (int i = 0; i < kPictureCount; ++i) all.push_back(Picture(i));
+  ReadAhead ahead(m.readingJobs(2.0, all));
+  std::vector<const Bitmap32*> drawn;
+  for (int i = kPictureCount - 1; i >= 0; --i) drawn.push_back(&m.forRatio(2.0).picture(Picture(i)));
+  ahead.wait();
+  for (int i = 0; i < kPictureCount; ++i) {
+    const Bitmap32& picture = m.forRatio(2.0).picture(Picture(i));
+    EXPECT_EQ(&picture, drawn[std::size_t(kPictureCount - 1 - i)]);
+    EXPECT_EQ(picture.bits(), reference.forRatio(2.0).picture(Picture(i)).bits()) << kSheetNames[i];
   }
 }
 
@@ -196,6 +272,8 @@ TEST_F(BitmapManager, AMissingSheetNamesItsFile) {
   } catch (const FileError& e) {
     EXPECT_NE(std::string(e.what()).find(dir_.file("plane_even.png")), std::string::npos) << e.what();
   }
+  testing::damagePng(dir_.file("plane_prompt.png"), testing::Damage::NotAPicture);
+  EXPECT_THROW(PictureStore m(dir_.path().string()), FileError);
 }
 
 }  // namespace

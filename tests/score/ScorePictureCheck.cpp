@@ -20,7 +20,7 @@ ExpectedPicture::ExpectedPicture(const Bitmap32& sheet, const DigitNumbers& numb
 
 ExpectedPicture& ExpectedPicture::text(int32_t x, int32_t y, const std::string& text, int32_t row, int32_t size) {
   const int32_t s = scale_;
-  const Bitmap32& digits = s == 1 ? numbering_.digitImage : numbering_.doubleDigitImage;
+  const Bitmap32& digits = s == 1 ? numbering_.digitImage() : numbering_.doubleDigitImage();
   const int32_t w = s * kDigitCellSizes[std::size_t(size)].width, h = s * kDigitCellSizes[std::size_t(size)].height;
   const int32_t top = s * (kDigitRowOffsets[std::size_t(row)] + kDigitCellSizes[std::size_t(size)].offset);
   for (std::size_t k = 0; k < text.size(); ++k) {

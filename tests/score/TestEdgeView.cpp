@@ -44,7 +44,7 @@ TEST_F(EdgeViewTest, WithoutACompleteTestOnlyTheVerdictSaysWhy) {
     EXPECT_TRUE(drawn->verdictText.starts_with("No call rate yet")) << drawn->verdictText;
     EXPECT_EQ(drawn->verdictJapanese, "的中率はまだありません");
   }
-  const Bitmap32& sheet = images().edgeImage;
+  const Bitmap32& sheet = images().picture(Picture::Edge);
   ASSERT_EQ(canvas.width(), sheet.width());
   // Everything but the verdict band is the sheet as it is.
   EXPECT_TRUE(samePixels(canvas, sheet, {0, 0, 768, edge_layout::kVerdictBand.top}));
@@ -141,8 +141,8 @@ TEST_F(KnownCallsTest, BarsEndAtTheirRatesAndWhiskersAtTheInterval) {
   EXPECT_EQ(bars.at("baselines.alwaysShort.calls.rate").right, edge_layout::kBaselineScale.xOf(0.4));
   // The bar is on the canvas: the lane left of 60% is tinted, right of the whisker it is the sheet.
   const int32_t y = edge_layout::kCallRateBarTop + 2;
-  EXPECT_NE(canvas.pixel(scale.xOf(0.3), y), images().edgeImage.pixel(scale.xOf(0.3), y));
-  EXPECT_EQ(canvas.pixel(scale.xOf(0.8), y), images().edgeImage.pixel(scale.xOf(0.8), y));
+  EXPECT_NE(canvas.pixel(scale.xOf(0.3), y), images().picture(Picture::Edge).pixel(scale.xOf(0.3), y));
+  EXPECT_EQ(canvas.pixel(scale.xOf(0.8), y), images().picture(Picture::Edge).pixel(scale.xOf(0.8), y));
 }
 
 TEST_F(KnownCallsTest, AtScale2EveryFigureAndBarLandsAtTwiceItsPlaceOnTheDoubleSheet) {

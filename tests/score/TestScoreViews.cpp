@@ -17,7 +17,7 @@ TEST_F(ViewsTest, JustStartedTestShowsNumberOneZerosAndUndividedFactors) {
   Bitmap32 pairLabel, stepLabel;
   images().drawPairLabel(pairLabel, Pair::USDJPY);
   images().drawTimeStepLabel(stepLabel, TimeStep::H1);
-  ExpectedPicture today = expect(images().todayImage);
+  ExpectedPicture today = expect(images().picture(Picture::Today));
   today.picture(30, 86, pairLabel).picture(166, 86, stepLabel).text(204, 22, "000001", kNeutral, kSmall);
   today.textEndingAt(143, 153, "0", kGain, kSmall).textEndingAt(270, 153, "0", kGain, kSmall);
   for (int top : {213, 238}) {
@@ -29,7 +29,7 @@ TEST_F(ViewsTest, JustStartedTestShowsNumberOneZerosAndUndividedFactors) {
   EXPECT_TRUE(samePixels(canvas, today.get()));
 
   drawTotalResult(canvas, *history, sheets());
-  ExpectedPicture total = expect(images().totalImage);
+  ExpectedPicture total = expect(images().picture(Picture::Total));
   total.textEndingAt(387, 29, "0", kNeutral, kMedium);
   total.textEndingAt(387, 69, "0", kNeutral, kMedium).textEndingAt(627, 69, "0", kNeutral, kMedium);
   total.text(330, 109, "000", kNeutral, kMedium).text(570, 109, "000", kNeutral, kMedium);
@@ -67,7 +67,7 @@ TEST_F(ViewsTest, SessionProfitsLineUpInFourRowsOfFiveWithTheSignsColour) {
     int32_t row;
   };
   const Shown shown[5] = {{"250", kGain}, {"-250", kLoss}, {"0", kGain}, {"0", kLoss}, {"-120", kLoss}};
-  ExpectedPicture today = expect(images().todayImage);
+  ExpectedPicture today = expect(images().picture(Picture::Today));
   today.text(204, 22, "000001", kNeutral, kSmall);  // the finished first test keeps its number
   std::vector<Rect> slots;
   for (int k = 1; k <= kSessionCount; ++k) {
@@ -85,7 +85,7 @@ TEST_F(ViewsTest, UnansweredSessionsStayBlank) {
       makeTest({{kLong, 250}, {kShort, 250}, {kLong, 250}, {kShort, -500}, {kLong, 250}, {kLong, 250}}));
   Bitmap32 canvas;
   drawTestResult(canvas, *history, sheets());
-  ExpectedPicture today = expect(images().todayImage);
+  ExpectedPicture today = expect(images().picture(Picture::Today));
   today.text(204, 22, "000001", kNeutral, kSmall);
   today.textEndingAt(388, 64, "250", kGain, kSmall).textEndingAt(476, 64, "-250", kLoss, kSmall);
   today.textEndingAt(564, 64, "250", kGain, kSmall).textEndingAt(652, 64, "500", kGain, kSmall);
@@ -106,7 +106,7 @@ TEST_F(ViewsTest, RatingCellsTakeTheirColourFromTheSinglePrecisionAverage) {
       {3, 1, 1, 0.65f, "65", kNeutral}, {4, 3, 1, 0.35f, "35", kLoss},  {5, 4, 3, 0.0f, nullptr, 0},
       {15, 5, 1, 1.0f, "100", kGain},   {9, 3, 4, 0.0002f, nullptr, 0},
   };
-  ExpectedPicture table = expect(images().tableImage);
+  ExpectedPicture table = expect(images().picture(Picture::Table));
   for (const Cell& c : cells) {
     ScoreCell& cell = history->pairRows[std::size_t(c.pair)].timeScaleCells[std::size_t(c.scale)];
     cell.testCount = c.tests;
@@ -127,7 +127,7 @@ TEST_F(ViewsTest, BestTestTableLeavesCellsOfLosingTestsBlank) {
   Bitmap32 canvas;
   drawMaxProfit(canvas, *history, sheets());
   const ExpectedPicture table =
-      expect(images().maxProfitImage)
+      expect(images().picture(Picture::MaxProfit))
           .textEndingAt(219 + 102 * 5, 44 + 22 * ordinal(Pair::GBPJPY), "5000", kNeutral, kSmall);
   EXPECT_TRUE(samePixels(canvas, table.get()));
 }
@@ -139,7 +139,7 @@ TEST_F(ViewsTest, NumbersLongerThanTheirPaddingAreNotCut) {
   history->gross.total = -1.5f;  // money of the totals view is neutral whatever its sign
   Bitmap32 canvas;
   drawTotalResult(canvas, *history, sheets());
-  const ExpectedPicture total = expect(images().totalImage)
+  const ExpectedPicture total = expect(images().picture(Picture::Total))
                                     .text(330, 269, "1250", kNeutral, kMedium)
                                     .text(570, 309, "005", kNeutral, kMedium)
                                     .textEndingAt(387, 69, "-1500", kNeutral, kMedium);
@@ -170,9 +170,9 @@ TEST_F(ViewsTest, BarsStandOnTheBaseLineAsHighAsTheirEvaluation) {
     std::vector<Rect> bars;
   };
   const View views[] = {
-      {drawPair, &images().pairImage, {{90, 191, 119, 340}, {129, 42, 158, 340}, {675, 131, 704, 340}}},
-      {drawTimeScale, &images().timeStepImage, {{100, 191, 186, 340}, {630, 42, 716, 340}}},
-      {drawBar, &images().barAfterImage, {{92, 191, 220, 340}, {260, 42, 388, 340}, {596, 131, 724, 340}}},
+      {drawPair, &images().picture(Picture::Pair), {{90, 191, 119, 340}, {129, 42, 158, 340}, {675, 131, 704, 340}}},
+      {drawTimeScale, &images().picture(Picture::TimeStep), {{100, 191, 186, 340}, {630, 42, 716, 340}}},
+      {drawBar, &images().picture(Picture::BarAfter), {{92, 191, 220, 340}, {260, 42, 388, 340}, {596, 131, 724, 340}}},
   };
   for (const View& v : views) {
     SCOPED_TRACE(&v - views);

@@ -26,7 +26,7 @@ TEST_F(ViewsAt2Test, TheLatestTestIsTheDoubleSheetWithEveryFigureAtTwiceItsPlace
   Bitmap32 pairLabel, stepLabel;
   doubled.drawPairLabel(pairLabel, Pair::USDJPY);
   doubled.drawTimeStepLabel(stepLabel, TimeStep::H1);
-  ExpectedPicture today = expect(doubled.todayImage, 2);
+  ExpectedPicture today = expect(doubled.picture(Picture::Today), 2);
   today.picture(30, 86, pairLabel).picture(166, 86, stepLabel).text(204, 22, "000001", kNeutral, kSmall);
   today.textEndingAt(143, 153, "0", kGain, kSmall).textEndingAt(270, 153, "-16", kLoss, kSmall);
   for (int top : {213, 238}) {
@@ -51,7 +51,7 @@ TEST_F(ViewsAt2Test, BarTopsAreRoundedOnceInDevicePixels) {
   history->pairRows[15].total = {4, 0, 0, 0, 2.8f};  // 0.7
   Bitmap32 canvas;
   drawPair(canvas, *history, sheets(2), kScoreBarColor);
-  ExpectedPicture expected = expect(images().forRatio(2).pairImage, 2);
+  ExpectedPicture expected = expect(images().forRatio(2).picture(Picture::Pair), 2);
   expected.bar({180, 382, 238, 680}, kScoreBarColor).bar({1350, 263, 1408, 680}, kScoreBarColor);
   EXPECT_TRUE(samePixels(canvas, expected.get()));
 }

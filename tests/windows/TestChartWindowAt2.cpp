@@ -122,11 +122,11 @@ TEST_F(SessionAt2, QuestionPromptAndResultCardAreDrawnAtTwiceThePixelsNotEnlarge
   display->showQuestion(*test, 1);
   EXPECT_GE(leastNonUniformShare(window.view().compose(), plot), 0.02);
   // The corner tab comes from the 2× set, shown pixel for pixel.
-  EXPECT_TRUE(chart.layer(ChartLayer::Mask).bitmap().bits() == images.forRatio(2).bgMaskImage.bits());
+  EXPECT_TRUE(chart.layer(ChartLayer::Mask).bitmap().bits() == images.forRatio(2).picture(Picture::BgMask).bits());
 
   display->showPrompt(*test, 1);
   const Bitmap32& prompt = chart.layer(ChartLayer::Overlay).bitmap();
-  EXPECT_EQ(prompt.width(), 2 * images.promptImage.width());
+  EXPECT_EQ(prompt.width(), 2 * images.picture(Picture::Prompt).width());
   Rect at = overlayArea();
   EXPECT_EQ(at.width(), prompt.width());
   EXPECT_GE(leastNonUniformShare(window.view().compose(), at), 0.1);
@@ -134,8 +134,8 @@ TEST_F(SessionAt2, QuestionPromptAndResultCardAreDrawnAtTwiceThePixelsNotEnlarge
   display->showAnswer(*test, 1);
   display->showResult(*test, 1);
   const Bitmap32& card = chart.layer(ChartLayer::Overlay).bitmap();
-  EXPECT_EQ(card.width(), 2 * images.correctImage.width());
-  EXPECT_EQ(card.height(), 2 * images.correctImage.height());
+  EXPECT_EQ(card.width(), 2 * images.picture(Picture::Correct).width());
+  EXPECT_EQ(card.height(), 2 * images.picture(Picture::Correct).height());
   at = overlayArea();
   EXPECT_EQ(at.width(), card.width());
   const Bitmap32 shown = window.view().compose();

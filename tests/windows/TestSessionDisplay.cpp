@@ -90,7 +90,7 @@ TEST_F(SessionDisplayTest, AQuestionShowsTwentyBarsAndItsAnswerTwentyAndNWithThe
                             chart.layer(ChartLayer::Mark).bitmap().bits().end(),
                             [](Color32 c) { return c == Color32{}; }));
     const std::vector<Color32> mask = chart.layer(ChartLayer::Mask).bitmap().bits();
-    EXPECT_TRUE(mask == images.bgMaskImage.bits());
+    EXPECT_TRUE(mask == images.picture(Picture::BgMask).bits());
 
     display->showAnswer(*test, session);
     ASSERT_EQ(chart.history().count(), 20 + n);
@@ -113,7 +113,7 @@ TEST_F(SessionDisplayTest, ThePromptShowsForASecondAndTheResultCardForThree) {
   display->showPrompt(*test, 1);
   const CandleChart& chart = window.chart();
   EXPECT_TRUE(chart.isOverlayVisible());
-  EXPECT_EQ(chart.layer(ChartLayer::Overlay).bitmap().width(), images.promptImage.width());
+  EXPECT_EQ(chart.layer(ChartLayer::Overlay).bitmap().width(), images.picture(Picture::Prompt).width());
   EXPECT_TRUE(window.isOverlayTimerActive());
   EXPECT_EQ(window.overlayTimerInterval(), SessionDisplay::kPromptMillis);
   EXPECT_EQ(SessionDisplay::kPromptMillis, 1000);
@@ -121,7 +121,7 @@ TEST_F(SessionDisplayTest, ThePromptShowsForASecondAndTheResultCardForThree) {
   display->showAnswer(*test, 1);
   display->showResult(*test, 1);
   EXPECT_TRUE(chart.isOverlayVisible());
-  EXPECT_NE(chart.layer(ChartLayer::Overlay).bitmap().bits(), images.promptImage.bits());
+  EXPECT_NE(chart.layer(ChartLayer::Overlay).bitmap().bits(), images.picture(Picture::Prompt).bits());
   EXPECT_TRUE(window.isOverlayTimerActive());
   EXPECT_EQ(window.overlayTimerInterval(), SessionDisplay::kResultMillis);
   EXPECT_EQ(SessionDisplay::kResultMillis, 3000);
