@@ -1,8 +1,13 @@
 // What the user waits for in the whole program: the windows at start-up, the first question after
-// START, and the result card after an answer. Run under a display (Xvfb) for figures that include
-// painting; headless runs fall back to the offscreen platform.
+// START, and the result card after an answer; and the same two right after start-up, when the
+// pictures they show may still be being decoded (the read-ahead has just begun), so that the
+// figure includes any first-time decoding. Run under a display (Xvfb) for figures that include
+// painting; headless runs fall back to the offscreen platform. QT_SCALE_FACTOR=2 times the 2x
+// pictures.
 
 #include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
 
 #include "ProgramHarness.h"
 #include "ChartWindow.h"
@@ -64,11 +69,57 @@ void BM_AnswerToResultCardShown(benchmark::State& state) {
   }
 }
 
+// The user's first reaction to the window: at once (range 0, a worst case no user meets), or after
+// the given milliseconds of the event loop running, as the quickest user sees the window and presses
+// a key.
+void reactAfter(benchmark::State& state) {
+  QElapsedTimer shown;
+  shown.start();
+  while (shown.elapsed() < state.range(0)) QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// The first START of a program just shown.
+void BM_FirstStartAfterStartUp(benchmark::State& state) {
+  ProgramFolder folder;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto program = std::make_unique<ShownProgram>();
+    reactAfter(state);
+    state.ResumeTiming();
+    pressKey(&program->main, Qt::Key_Return);
+    paintNow(*program);
+    state.PauseTiming();
+    if (program->main.page() != MainPage::Question) state.SkipWithError("START did not show a question");
+    program.reset();
+    state.ResumeTiming();
+  }
+}
+
+// The first answer of a program just shown and started.
+void BM_FirstAnswerAfterStartUp(benchmark::State& state) {
+  ProgramFolder folder;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto program = std::make_unique<ShownProgram>();
+    reactAfter(state);
+    pressKey(&program->main, Qt::Key_Return);
+    state.ResumeTiming();
+    pressKey(&program->main, Qt::Key_L);
+    paintNow(*program);
+    state.PauseTiming();
+    if (!program->chart()->chart().isOverlayVisible()) state.SkipWithError("no result card");
+    program.reset();
+    state.ResumeTiming();
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_StartUpToMainWindowShown)->Unit(benchmark::kMillisecond)->Iterations(12)->Repetitions(3);
 BENCHMARK(BM_StartToFirstQuestionDrawn)->Unit(benchmark::kMillisecond)->Iterations(12)->Repetitions(3);
 BENCHMARK(BM_AnswerToResultCardShown)->Unit(benchmark::kMillisecond)->Iterations(40)->Repetitions(3);
+BENCHMARK(BM_FirstStartAfterStartUp)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(12)->Repetitions(3);
+BENCHMARK(BM_FirstAnswerAfterStartUp)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(12)->Repetitions(3);
 
 int main(int argc, char** argv) {
   auto app = makeApplication();
