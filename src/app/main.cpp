@@ -11,6 +11,7 @@
 #include "Program.h"
 #include "SingleInstance.h"
 #include "StartupCheck.h"
+#include "Translations.h"
 #include "UserFiles.h"
 
 using namespace candora;
@@ -37,6 +38,10 @@ int main(int argc, char* argv[]) {
   }
   const std::string olderFiles = applicationPath() + "user/";
   setUserFolders(folders.dataFolder, folders.configFolder);
+
+  // The language first: every window and message after this speaks it.
+  const Translations translations(chooseUiLanguage(readLanguageSetting(configFileName()), systemUiLanguages()));
+  if (!translations.problem().empty()) report(Severity::Warning, translations.problem());
 
   SingleInstance instance;
   if (!instance.tryAcquire()) {

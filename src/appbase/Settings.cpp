@@ -39,6 +39,7 @@ const Key kKeys[] = {
     {kSettingSection, "lineChartSetupListString", &StoredSettings::lineChartSetups, std::string()},
     {kSettingSection, "pair", &StoredSettings::pair, int(ordinal(kDefaultPracticeChoice.pair))},
     {kSettingSection, "timeScale", &StoredSettings::timeScale, int(ordinal(kDefaultPracticeChoice.scale))},
+    {kSettingSection, "language", &StoredSettings::language, std::string("auto")},
     {kWindowSection, "mainXPos", &StoredSettings::mainX, 0},
     {kWindowSection, "mainYPos", &StoredSettings::mainY, Settings::kDefaultChartHeight + 10},
     {kWindowSection, "scoreXPos", &StoredSettings::scoreX, 0},
@@ -158,6 +159,7 @@ void Settings::apply(const StoredSettings& values) {
   // Ordinals, read as integers: a value out of range or not a number falls back like one without data.
   storedPair_ = values.pair;
   storedTimeScale_ = values.timeScale;
+  language_ = languageSettingFrom(values.language);
   host_.setPracticeChoice(host_.practiceOffer().resolve(values.pair, values.timeScale));
   shownChoice_ = host_.practiceChoice();
   applyPlace(WindowKind::Main, values.mainX, values.mainY);
@@ -195,6 +197,7 @@ StoredSettings Settings::capture() const {
   const bool userChose = !(choice == shownChoice_);
   values.pair = userChose ? ordinal(choice.pair) : storedPair_;
   values.timeScale = userChose ? ordinal(choice.scale) : storedTimeScale_;
+  values.language = toSettingText(language_);
   for (WindowKind kind : {WindowKind::Main, WindowKind::Score, WindowKind::Chart, WindowKind::ExtraCharts}) {
     const ScreenRect frame = host_.frame(kind);
     const PlaceFields place = placeOf(kind);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "IniFile.h"
+#include "Language.h"
 #include "PracticeData.h"
 #include "Vocabulary.h"
 
@@ -32,6 +33,7 @@ struct StoredSettings {
   std::string lineChartSetups;
   int pair = 0;
   int timeScale = 0;
+  std::string language = "auto";
   int mainX = 0, mainY = 0;
   int scoreX = 0, scoreY = 0;
   int chartX = 0, chartY = 0;
@@ -100,6 +102,10 @@ public:
   ScoreTimeScale scoreTimeScale() const { return host_.practiceChoice().scale; }
   const std::string& fileName() const { return fileName_; }
 
+  // The language setting as read, or as the user changed it; it takes effect at the next start.
+  LanguageSetting language() const { return language_; }
+  void setLanguage(LanguageSetting setting) { language_ = setting; }
+
 private:
   void load();
   void apply(const StoredSettings& values);
@@ -114,6 +120,7 @@ private:
   int storedPair_ = 0;
   int storedTimeScale_ = 0;
   PracticeChoice shownChoice_ = kDefaultPracticeChoice;
+  LanguageSetting language_ = LanguageSetting::Auto;
 };
 
 }  // namespace candora
