@@ -134,6 +134,9 @@ QWidget* MainWindow::createToolBar() {
   action(Action::WebSite)->setIcon(s->standardIcon(QStyle::SP_ComputerIcon));
   action(Action::Import)->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
   action(Action::Import)->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
+  // F1 brings the help from whichever of the program's windows is in front.
+  action(Action::Help)->setShortcut(QKeySequence::HelpContents);
+  action(Action::Help)->setShortcutContext(Qt::ApplicationShortcut);
   // Words, not just pictures, so a newcomer reads what each button does.
   action(Action::Quit)->setIconText(QStringLiteral("終了"));
   action(Action::ScoreBoard)->setIconText(QStringLiteral("スコア"));

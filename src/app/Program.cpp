@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -27,6 +26,7 @@
 #include "SessionDisplay.h"
 #include "Settings.h"
 #include "SoundEffect.h"
+#include "Translations.h"
 #include "Random.h"
 
 namespace candora {
@@ -248,13 +248,18 @@ void Program::openReview() {
 }
 
 void Program::openHelp() {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(helpPath() + "index.html")));
+  help_.showPage(QUrl::fromLocalFile(QString::fromStdString(helpPageFile(uiLanguageInUse()))));
 }
 
 void Program::openWebSite() {
-  QUrl url(QString::fromLatin1(kWebSiteAddress));
-  if (url.isRelative()) url = QUrl::fromLocalFile(QString::fromStdString(applicationPath())).resolved(url);
-  QDesktopServices::openUrl(url);
+  const QUrl address(QString::fromLatin1(kWebSiteAddress));
+  if (isOutsideAddress(address)) {
+    help_.openOutside(address);
+    return;
+  }
+  QUrl section = QUrl::fromLocalFile(QString::fromStdString(helpPageFile(uiLanguageInUse())));
+  section.setFragment(address.fragment());
+  help_.showPage(section);
 }
 
 void Program::switchSound(bool enabled) {

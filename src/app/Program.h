@@ -10,6 +10,7 @@
 
 #include "ChartWindow.h"
 #include "ExtraChartsDialog.h"
+#include "HelpWindow.h"
 #include "MainWindow.h"
 #include "ReviewWindow.h"
 #include "ScoreWindow.h"
@@ -22,9 +23,9 @@ class PracticeEngine;
 class ScoreHistory;
 class SoundEffect;
 
-// The product's web site. While the project has none it is the help page's About section; a
-// relative address is taken from the program's folder.
-inline constexpr const char* kWebSiteAddress = "help/index.html#about";
+// The product's web site. While the project has none it is the help page's About section: an
+// address that is only a fragment names a section of the help.
+inline constexpr const char* kWebSiteAddress = "#about";
 
 class Program {
 public:
@@ -60,6 +61,7 @@ public:
   ExtraChartsDialog& extraChartsDialog() { return extraCharts_; }
   ScoreWindow& scoreWindow() { return score_; }
   ReviewWindow& reviewWindow() { return review_; }
+  HelpWindow& helpWindow() { return help_; }
   // Null until the program has loaded, and when loading failed.
   PracticeEngine* engine() const;
   ScoreHistory* history() const;
@@ -80,6 +82,7 @@ private:
   QuestionBarsStore questionBars_;
   ScoreWindow score_;
   ReviewWindow review_;
+  HelpWindow help_;
   std::unique_ptr<PictureStore> images_;
   std::unique_ptr<SoundEffect> sounds_;
   std::unique_ptr<KeyFilter> keys_;
