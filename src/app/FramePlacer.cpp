@@ -69,11 +69,7 @@ void FramePlacer::checkFrame() {
 }
 
 bool FramePlacer::eventFilter(QObject* watched, QEvent* event) {
-  if (waitingForFrame_ && watched == &window_) {
-    if (event->type() == QEvent::Show) watchForFrame();
-    // Framing usually moves the inside of the window; the frame is looked at again at once.
-    else if (event->type() == QEvent::Move && timer_.isActive()) checkFrame();
-  }
+  if (waitingForFrame_ && watched == &window_ && event->type() == QEvent::Show) watchForFrame();
   return QObject::eventFilter(watched, event);
 }
 
