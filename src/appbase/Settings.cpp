@@ -217,7 +217,7 @@ void Settings::save() const {
     // Unreadable now: the values below are written into a fresh file.
   }
   writeSettings(capture(), ini);
-  ini.save(fileName_);
+  ini.save(linkedFileToReplace(fileName_), FileAccess::Private);
 }
 
 }  // namespace candora

@@ -2,6 +2,7 @@
 // a save leaves in it.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <fstream>
@@ -204,6 +205,18 @@ TEST(ConfigTest, WhatTheSetupListLeftOutIsSaidOnceNamingTheFile) {
   ASSERT_EQ(config.problems().size(), 1u);
   EXPECT_NE(config.problems()[0].find("\"" + file + "\""), std::string::npos) << config.problems()[0];
   EXPECT_NE(config.problems()[0].find(host.leftOut), std::string::npos) << config.problems()[0];
+}
+
+TEST(ConfigTest, TheSettingsFileIsTheUsersAlone) {
+  TempDir dir;
+  const std::string file = dir.file("user/config.txt");
+  FakeHost host;
+  const mode_t previous = ::umask(022);
+  Settings(host, file).save();
+  ::umask(previous);
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST(ConfigTest, AFileThatCannotBeWrittenThrowsNamingIt) {
