@@ -151,7 +151,8 @@ void Settings::load() {
 void Settings::apply(const StoredSettings& values) {
   host_.setSoundEnabled(values.soundEnabled);
   try {
-    host_.setLineChartSetupListString(values.lineChartSetups);
+    if (const std::string leftOut = host_.setLineChartSetupListString(values.lineChartSetups); !leftOut.empty())
+      problems_.push_back("\"" + fileName_ + "\", setting lineChartSetupListString: " + leftOut + ".");
   } catch (const ConvertError& e) {
     problems_.push_back("\"" + fileName_ + "\", setting lineChartSetupListString: " + e.what() +
                         ". The extra line charts read before it are kept.");
@@ -219,7 +220,7 @@ void Settings::save() const {
     // Unreadable now: the values below are written into a fresh file.
   }
   writeSettings(capture(), ini);
-  ini.save(fileName_);
+  ini.save(linkedFileToReplace(fileName_), FileAccess::Private);
 }
 
 }  // namespace candora

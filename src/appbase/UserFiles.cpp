@@ -1,6 +1,7 @@
 #include "UserFiles.h"
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -8,22 +9,45 @@
 
 namespace candora {
 
+namespace {
+
+// A folder given on the command line is checked before anything starts: one that is a file, or lies
+// below one, could never hold the history, and a test taken there would be lost at close.
+void checkUserFolder(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  for (fs::path p = folder; !p.empty(); p = p.parent_path()) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(p, ec);
+    if (fs::exists(status) && !fs::is_directory(status)) {
+      throw std::invalid_argument("--user-dir \"" + folder.string() +
+                                  "\" cannot hold the score history and the settings: \"" + p.string() +
+                                  "\" is a file, not a folder. Name a folder, or one that does not exist yet.");
+    }
+    if (fs::exists(status) || p == p.parent_path()) return;
+  }
+}
+
+}  // namespace
+
 UserFilesChoice chooseUserFolders(const std::vector<std::string>& arguments) {
-  UserFilesChoice folders{xdgDataFolder(), xdgConfigFolder()};
+  std::optional<std::string> chosen;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (argument == "--user-dir") {
       if (i + 1 >= arguments.size() || arguments[i + 1].empty())
         throw std::invalid_argument("--user-dir needs the folder that keeps the score history and the settings");
-      const std::string folder = std::filesystem::absolute(arguments[++i]).lexically_normal().string();
-      folders = {folder, folder};
+      chosen = std::filesystem::absolute(arguments[++i]).lexically_normal().string();
+      checkUserFolder(*chosen);
     } else if (argument.starts_with("--user-dir=")) {
       return chooseUserFolders({arguments[0], "--user-dir", argument.substr(11)});
     } else {
       throw std::invalid_argument("Unknown argument \"" + argument + "\". Usage: candora [--user-dir FOLDER]");
     }
   }
-  return folders;
+  // The desktop's folders only when no folder was given: they need a home folder, which a portable
+  // use on the command line may not have.
+  if (chosen) return {*chosen, *chosen};
+  return {xdgDataFolder(), xdgConfigFolder()};
 }
 
 namespace {

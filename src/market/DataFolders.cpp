@@ -1,9 +1,14 @@
 #include "DataFolders.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace candora {
 
@@ -48,12 +53,29 @@ UserFolders& userFolders() {
   return folders;
 }
 
-// $NAME when it is an absolute path (as the XDG rules ask), else $HOME/fallback.
+// $HOME, or the home folder the user database gives when the environment lost it (a service, a
+// cron job, `env -i`). Never a shared folder such as /tmp: another user could make the folder
+// there first and then read or replace the history.
+std::string homeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return home;
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+      found->pw_dir[0] == '/')
+    return found->pw_dir;
+  throw std::runtime_error(
+      "Candora cannot tell where your home folder is: HOME is not set and the user database names none, "
+      "so there is no private place for your score history and settings. Set HOME, or start Candora "
+      "with --user-dir FOLDER.");
+}
+
+// $NAME when it is an absolute path (as the XDG rules ask), else the home folder's fallback.
 std::string xdgFolder(const char* name, const char* fallback) {
   const char* value = std::getenv(name);
   if (value && value[0] == '/') return withSeparator(value) + "Candora/";
-  const char* home = std::getenv("HOME");
-  return withSeparator(home && home[0] ? home : "/tmp") + fallback + "/Candora/";
+  return withSeparator(homeFolder()) + fallback + "/Candora/";
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ std::string userDataPath();
 std::string userConfigPath();
 
 // Where the desktop keeps a user's data and settings: $XDG_DATA_HOME/Candora/ (by default
-// ~/.local/share/Candora/) and $XDG_CONFIG_HOME/Candora/ (~/.config/Candora/).
+// ~/.local/share/Candora/) and $XDG_CONFIG_HOME/Candora/ (~/.config/Candora/). Without HOME the
+// user database's home folder stands for ~; when it names none either, std::runtime_error says so.
 std::string xdgDataFolder();
 std::string xdgConfigFolder();
 

@@ -65,6 +65,26 @@ std::string tooShortMessage(Pair pair, TimeStep step, const PriceFileHeader& hea
          " bars in a row: the 20 of a question and the 40 after it.";
 }
 
+// The bars of a session are checked as those of a new test were when it was made: a price file
+// damaged or replaced since (records overwritten, cut short) is never shown as if it were the
+// market. Throws FileError naming the file.
+void checkSessionBars(const SessionRecord& session, int sessionNo) {
+  const int entry = PracticeEngine::kQuestionBars - 1;
+  const int exit = entry + session.barsAfter();
+  HistoricalData bars;
+  bars.load(session.pair, session.timeStep, session.chartStartTime.serial(), exit + 1);
+  const bool endPoints = hasEndPoints(bars, entry, exit);
+  if (endPoints && allCandles(bars)) return;
+  throw FileError("The price file \"" + historicalDataFileName(session.pair, session.timeStep) +
+                  "\" no longer holds the bars of question " + std::to_string(sessionNo) + " (" +
+                  toString(session.pair) + " " + toCandleString(session.timeStep) + " from " +
+                  formatIsoMinutes(session.chartStartTime.serial()) + "): " +
+                  (endPoints ? "its prices are zero or negative, or a high lies below its low, or an open or close "
+                               "outside them"
+                             : "the question's entry or exit bar has no price") +
+                  ". The file was damaged or replaced since the test began; \"candora-data check\" lists its faults.");
+}
+
 // The draw range of a new test, from the price file's header; throws before anything changes.
 ChartStartRange drawRangeOf(Pair pair, TimeStep step) {
   const PriceFileHeader header = readPriceFileHeader(historicalDataFileName(pair, step));
@@ -160,6 +180,7 @@ void PracticeEngine::setState(PracticeState state) {
     case PracticeState::Start: view_.showPage(MainPage::Start); break;
     case PracticeState::Question:
       showOrInterrupt([this] {
+        checkSessionBars(currentTest().session(sessionNo_), sessionNo_);
         view_.showQuestion(currentTest(), sessionNo_);
         view_.showPrompt(currentTest(), sessionNo_);
       });

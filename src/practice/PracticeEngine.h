@@ -104,6 +104,7 @@ public:
   // Continues the current test at its first unanswered session.
   // Showing a question or an answer that fails (here, in selectPosition or in nextSession) throws
   // TestInterruptedError naming the cause, with the engine back at START and the windows with it.
+  // A question's bars are checked before it shows, as a new test's were when it was made.
   void resumeTest();
   void selectPosition(Position position);
   void nextSession();

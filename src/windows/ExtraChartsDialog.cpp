@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
+#include "Messages.h"
+
 namespace candora {
 
 namespace {
@@ -219,10 +221,15 @@ void ExtraChartsDialog::refreshList() {
   const int selected = selectedListIndex();
   setupList_->clear();
   const int count = list_ ? list_->count() : 0;
+  // Every row in one insertion: one by one, each insertion costs the view a pass over the rows
+  // already there, and the fill grows with the square of their number.
+  QStringList texts;
+  texts.reserve(count);
+  for (int i = 0; i < count; ++i) texts.append(QString::fromStdString(list_->at(i).toString()));
+  setupList_->addItems(texts);
   for (int i = 0; i < count; ++i) {
-    const QString text = QString::fromStdString(list_->at(i).toString());
-    auto* item = new QListWidgetItem(text, setupList_);
-    item->setToolTip(text);
+    QListWidgetItem* item = setupList_->item(i);
+    item->setToolTip(texts[i]);
     item->setData(kColorRole, QVariant::fromValue<uint>(lineChartColor(i).argb()));
   }
   if (selected >= 0 && selected < count) setupList_->setCurrentRow(selected);
@@ -234,7 +241,13 @@ void ExtraChartsDialog::redraw() {
 
 void ExtraChartsDialog::onAddClicked() {
   if (!list_) return;
-  list_->add(fromOrdinal<ChartValueType>(selectedChartValueType()), fromOrdinal<CalcPeriod>(selectedCalcPeriod()));
+  if (!list_->add(fromOrdinal<ChartValueType>(selectedChartValueType()),
+                  fromOrdinal<CalcPeriod>(selectedCalcPeriod()))) {
+    report(Severity::Information, tr("A chart shows at most %1 extra line charts. Delete one to add another.")
+                                      .arg(LineChartSetupList::kMaxCount)
+                                      .toStdString());
+    return;
+  }
   refreshList();
   redraw();
 }

@@ -61,8 +61,10 @@ int import(const std::vector<std::string>& args) {
   ImportOptions options;
   options.pair = parsePairName(a.required("pair"));
   options.inputFile = a.required("input");
-  // By default into the user's own data folder, where the program looks first.
-  options.outDir = a.value("out").value_or(xdgDataFolder());
+  // By default into the user's own data folder, where the program looks first; only then is a home
+  // folder needed.
+  const auto out = a.value("out");
+  options.outDir = out ? *out : xdgDataFolder();
   options.pairInfoFile = a.value("pairinfo").value_or("");
   options.allowLargeGaps = a.has("allow-large-gaps");
   if (a.value("time-zone")) options.clock = SourceClock::parse(*a.value("time-zone"));
