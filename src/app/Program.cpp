@@ -20,7 +20,7 @@
 #include "Messages.h"
 #include "PairInfo.h"
 #include "PictureStore.h"
-#include "PriceImport.h"
+#include "ImportFlow.h"
 #include "PracticeEngine.h"
 #include "ScoreHistory.h"
 #include "ScoreStore.h"

@@ -5,6 +5,7 @@
 #include "Errors.h"
 #include "HistoricalData.h"
 #include "MissingValue.h"
+#include "PriceSeries.h"
 #include "ScoreStore.h"
 #include "Random.h"
 
@@ -65,12 +66,10 @@ std::string tooShortMessage(Pair pair, TimeStep step, const PriceFileHeader& hea
          " bars in a row: the 20 of a question and the 40 after it.";
 }
 
-// The draw range of a new test, from the price file's header; throws before anything changes.
+// The draw range of a new test, from the price files' headers; throws before anything changes.
 ChartStartRange drawRangeOf(Pair pair, TimeStep step) {
-  const PriceFileHeader header = readPriceFileHeader(historicalDataFileName(pair, step));
-  const auto range = PracticeEngine::chartStartRange(step, header.firstTime, header.lastTime);
-  if (!range) throw NoChartDataError(tooShortMessage(pair, step, header));
-  return *range;
+  if (const auto range = PracticeEngine::drawRange(pair, step)) return *range;
+  throw NoChartDataError(tooShortMessage(pair, step, readPriceFileHeader(historicalDataFileName(pair, step))));
 }
 
 }  // namespace
@@ -87,6 +86,16 @@ std::optional<ChartStartRange> PracticeEngine::chartStartRange(TimeStep step, in
   const int64_t latest = int64_t(lastTime) - tail;
   if (latest < firstTime) return std::nullopt;
   return ChartStartRange{firstTime, static_cast<int32_t>(latest)};
+}
+
+std::optional<ChartStartRange> PracticeEngine::drawRange(Pair pair, TimeStep step) {
+  const std::vector<std::string> layers = priceLayerFiles(pair, step);
+  if (layers.empty()) readPriceFileHeader(historicalDataFileName(pair, step));  // throws, naming the file
+  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+    const PriceFileHeader header = readPriceFileHeader(*layer);
+    if (const auto range = chartStartRange(step, header.firstTime, header.lastTime)) return range;
+  }
+  return std::nullopt;
 }
 
 SessionRecord PracticeEngine::makeSession(Pair pair, TimeStep step, int sessionNo, const ChartStartRange& range) {

@@ -71,8 +71,9 @@ protected:
   std::vector<float> values(uint8_t type, uint8_t period, int32_t from, int count) {
     const ApplicationPathScope root(data());
     ValueList list;
-    list.loadFile(valueListFileName(Pair::USDJPY, TimeStep::D1, CalcValueType(type), CalcPeriod(period)), from,
-                  from + count * 1440);
+    list.loadFile(
+        indicatorFileName(valueListPath(), Pair::USDJPY, TimeStep::D1, CalcValueType(type), CalcPeriod(period)), from,
+        from + count * 1440);
     std::vector<float> result;
     for (const ValueRecord& r : list.records()) result.push_back(r.value);
     return result;
