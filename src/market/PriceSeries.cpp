@@ -71,11 +71,9 @@ std::vector<HistoricalRecord> barsOf(const PriceSeries& series) {
 
 int64_t slotsBetween(const PriceSeries& lower, const PriceSeries& upper) {
   if (lower.slots.empty() || upper.slots.empty()) return 0;
-  const int64_t minutes = minutesOf(lower.step);
-  const int64_t first = std::min(lower.firstTime, upper.firstTime);
-  const int64_t last = std::max(lower.lastTime(), upper.lastTime());
-  const int64_t all = (last - first) / minutes + 1;
-  return std::max<int64_t>(0, all - static_cast<int64_t>(lower.slots.size() + upper.slots.size()));
+  const bool lowerFirst = lower.firstTime <= upper.firstTime;
+  const int64_t end = (lowerFirst ? lower : upper).lastTime(), next = (lowerFirst ? upper : lower).firstTime;
+  return std::max<int64_t>(0, (next - end) / minutesOf(lower.step) - 1);
 }
 
 PriceSeries overlaySeries(const PriceSeries& lower, const PriceSeries& upper) {

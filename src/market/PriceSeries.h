@@ -36,8 +36,8 @@ std::vector<HistoricalRecord> barsOf(const PriceSeries& series);
 // `upper` over `lower`: slots from the first to the last of either, each upper's where it holds a
 // bar, else lower's. Both must be of one step and lie on one grid (ConvertError otherwise).
 PriceSeries overlaySeries(const PriceSeries& lower, const PriceSeries& upper);
-// The empty slots a series from the first to the last slot of either would hold beyond those of
-// the two series themselves: what laying them over each other adds to the files' size.
+// The empty slots between the end of the earlier series and the start of the later one, 0 when
+// they meet or overlap: what laying them over each other adds to the size of the files.
 int64_t slotsBetween(const PriceSeries& lower, const PriceSeries& upper);
 
 // A price file read whole, checked against its header.

@@ -55,7 +55,9 @@ private:
   const Series& seriesOf(Pair pair, TimeStep step);
   static std::optional<int32_t> closeIn(const PriceSeries& bars, int32_t time);
 
-  using Key = std::tuple<uint8_t, uint8_t, int32_t, int32_t>;  // pair, step, chart start, bars after
+  // Pair, step, chart start, bars after, and the entry and exit rates: two questions at one time may
+  // have been asked on different bars (one before an import, one after).
+  using Key = std::tuple<uint8_t, uint8_t, int32_t, int32_t, int32_t, int32_t>;
   std::map<Key, HistoricalData> known_;
   std::map<std::pair<uint8_t, uint8_t>, Series> series_;
   uint64_t stamp_ = newChangeStamp();
