@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <filesystem>
@@ -25,7 +26,8 @@ namespace {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
-// Asks what becomes of the pair's earlier bars; nothing for Cancel.
+}  // namespace
+
 std::optional<ImportMode> askImportMode(Pair pair, QWidget* parent) {
   QMessageBox box(QMessageBox::Question, QCoreApplication::translate("ImportFlow", "Import price data — Candora"),
                   QCoreApplication::translate(
@@ -48,6 +50,8 @@ std::optional<ImportMode> askImportMode(Pair pair, QWidget* parent) {
   return std::nullopt;
 }
 
+namespace {
+
 void showImportReport(Pair pair, const std::string& csvFile, const ImportOutcome& outcome, QWidget* parent) {
   QMessageBox box(QMessageBox::Information, QCoreApplication::translate("ImportFlow", "Import finished — Candora"),
                   importReportText(pair, csvFile, outcome), QMessageBox::Ok, parent);
@@ -60,24 +64,21 @@ void showImportReport(Pair pair, const std::string& csvFile, const ImportOutcome
 QString importReportText(Pair pair, const std::string& csvFile, const ImportOutcome& outcome) {
   QStringList steps;
   for (const TimeStep step : outcome.steps) steps << text(toCandleString(step));
-  const QString finest = outcome.steps.empty() ? QString() : steps.front();
+  const QLocale locale;
   QStringList lines;
   lines << QCoreApplication::translate("ImportFlow", "%1 imported from %2.")
                .arg(text(toString(pair)), text(std::filesystem::path(csvFile).filename().string()));
-  lines << QCoreApplication::translate("ImportFlow", "Time steps: %1").arg(steps.join(QStringLiteral(", ")));
-  lines << QCoreApplication::translate("ImportFlow", "Bars from %1 to %2 (%3).")
-               .arg(text(formatIsoMinutes(outcome.firstBar)), text(formatIsoMinutes(outcome.lastBar)), finest);
-  if (outcome.barsReplaced == 0)
-    lines << QCoreApplication::translate("ImportFlow", "%n bar(s) added.", nullptr,
-                                         static_cast<int>(outcome.barsAdded));
-  else
-    lines << QCoreApplication::translate("ImportFlow", "%1 bars added, %2 earlier bars replaced by the new file's.")
-                 .arg(outcome.barsAdded)
-                 .arg(outcome.barsReplaced);
+  lines << QCoreApplication::translate("ImportFlow", "Time steps: %1.").arg(steps.join(QStringLiteral(", ")));
+  lines << QCoreApplication::translate("ImportFlow", "First bar: %1, last bar: %2 (%3).")
+               .arg(text(formatIsoMinutes(outcome.firstBar)), text(formatIsoMinutes(outcome.lastBar)), steps.value(0));
+  QString added = QCoreApplication::translate("ImportFlow", "Bars added: %1.").arg(locale.toString(outcome.barsAdded));
+  if (outcome.barsReplaced > 0)
+    added += QLatin1Char(' ') + QCoreApplication::translate("ImportFlow", "Earlier bars replaced by the new ones: %1.")
+                                    .arg(locale.toString(outcome.barsReplaced));
+  lines << added;
   if (outcome.linesSkipped > 0)
-    lines << QCoreApplication::translate("ImportFlow",
-                                         "%n line(s) of the file gave no bar and were skipped (see Details).", nullptr,
-                                         static_cast<int>(outcome.linesSkipped));
+    lines << QCoreApplication::translate("ImportFlow", "Lines of the file skipped: %1 (see Details).")
+                 .arg(locale.toString(outcome.linesSkipped));
   lines << QString()
         << QCoreApplication::translate("ImportFlow", "%1 is chosen on the START page: press START to practise on it.")
                .arg(text(toString(pair)));

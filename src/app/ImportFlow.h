@@ -5,6 +5,7 @@
 // date with the imported pair chosen, so it is offered at once.
 
 #include <QString>
+#include <optional>
 #include <string>
 
 #include "PriceImport.h"
@@ -31,6 +32,10 @@ struct PriceReaders {
 // The new bars and yen rates count from now on: the table, the history's figures, the offer, the
 // bars the review and the Edge view read (read again where a file changed), and the pair chosen.
 void applyImport(const PriceReaders& readers, Pair pair);
+
+// Asks what becomes of the pair's bars imported before: Add (the default), Replace, or nothing for
+// Cancel.
+std::optional<ImportMode> askImportMode(Pair pair, QWidget* parent);
 
 // The report box's text: what was imported, from when to when, what was skipped, what to do next.
 QString importReportText(Pair pair, const std::string& csvFile, const ImportOutcome& outcome);
