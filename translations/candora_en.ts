@@ -2,6 +2,87 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>ImportFlow</name>
+    <message>
+        <source>Import price data — Candora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You imported %1 bars before. Add the new file&apos;s bars to them, or replace them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add keeps both: where both have a bar, the new file&apos;s wins. Replace keeps only the new file&apos;s bars of %1, at every time step.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import finished — Candora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 imported from %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time steps: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First bar: %1, last bar: %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bars added: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earlier bars replaced by the new ones: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines of the file skipped: %1 (see Details).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is chosen on the START page: press START to practise on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bars as CSV (*.csv *.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PriceImport</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Making the yen values of your pairs again …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing %1 from %2 …</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>candora::ExtraChartsDialog</name>
+    <message>
+        <source>A chart shows at most %1 extra line charts. Delete one to add another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>candora::HelpWindow</name>
     <message>
         <source>Help</source>
@@ -74,6 +155,17 @@
     </message>
     <message>
         <source>Not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>candora::ImportDialog</name>
+    <message>
+        <source>Choose the pair the file&apos;s bars belong to: its name did not say.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

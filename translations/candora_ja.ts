@@ -2,6 +2,87 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en_US">
 <context>
+    <name>ImportFlow</name>
+    <message>
+        <source>Import price data — Candora</source>
+        <translation>価格データの取込 — Candora</translation>
+    </message>
+    <message>
+        <source>You imported %1 bars before. Add the new file&apos;s bars to them, or replace them?</source>
+        <translation>%1 のバーは以前にも取り込んでいます。新しいファイルのバーを追加しますか、それとも置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Add keeps both: where both have a bar, the new file&apos;s wins. Replace keeps only the new file&apos;s bars of %1, at every time step.</source>
+        <translation>追加は両方を残します(同じ時刻のバーは新しいファイルのものを使います)。置換は %1 のバーを、どのタイムスケールも新しいファイルのものだけにします。</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置換</translation>
+    </message>
+    <message>
+        <source>Import finished — Candora</source>
+        <translation>取込完了 — Candora</translation>
+    </message>
+    <message>
+        <source>%1 imported from %2.</source>
+        <translation>%2 から %1 を取り込みました。</translation>
+    </message>
+    <message>
+        <source>Time steps: %1.</source>
+        <translation>タイムスケール: %1。</translation>
+    </message>
+    <message>
+        <source>First bar: %1, last bar: %2 (%3).</source>
+        <translation>最初のバー: %1、最後のバー: %2(%3)。</translation>
+    </message>
+    <message>
+        <source>Bars added: %1.</source>
+        <translation>追加したバー: %1 本。</translation>
+    </message>
+    <message>
+        <source>Earlier bars replaced by the new ones: %1.</source>
+        <translation>新しいバーで置き換えた以前のバー: %1 本。</translation>
+    </message>
+    <message>
+        <source>Lines of the file skipped: %1 (see Details).</source>
+        <translation>読み飛ばした行: %1 行(詳細を参照)。</translation>
+    </message>
+    <message>
+        <source>%1 is chosen on the START page: press START to practise on it.</source>
+        <translation>START ページで %1 を選びました。START を押すと練習を始められます。</translation>
+    </message>
+    <message>
+        <source>Bars as CSV (*.csv *.txt);;All files (*)</source>
+        <translation>CSV のバー (*.csv *.txt);;すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>PriceImport</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Making the yen values of your pairs again …</source>
+        <translation>通貨ペアの円換算値を作り直しています …</translation>
+    </message>
+    <message>
+        <source>Importing %1 from %2 …</source>
+        <translation>%2 から %1 を取り込んでいます …</translation>
+    </message>
+</context>
+<context>
+    <name>candora::ExtraChartsDialog</name>
+    <message>
+        <source>A chart shows at most %1 extra line charts. Delete one to add another.</source>
+        <translation>追加チャートは %1 本までです。別のチャートを追加するには、どれかを削除してください。</translation>
+    </message>
+</context>
+<context>
     <name>candora::HelpWindow</name>
     <message>
         <source>Help</source>
@@ -76,6 +157,17 @@
     <message>
         <source>Not found</source>
         <translation>見つかりません</translation>
+    </message>
+</context>
+<context>
+    <name>candora::ImportDialog</name>
+    <message>
+        <source>Choose the pair the file&apos;s bars belong to: its name did not say.</source>
+        <translation>ファイル名から通貨ペアがわかりませんでした。バーの通貨ペアを選んでください。</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>取込</translation>
     </message>
 </context>
 </TS>

@@ -19,7 +19,7 @@
 #include "Messages.h"
 #include "PairInfo.h"
 #include "PictureStore.h"
-#include "PriceImport.h"
+#include "ImportFlow.h"
 #include "PracticeEngine.h"
 #include "ScoreHistory.h"
 #include "ScoreStore.h"
@@ -272,7 +272,12 @@ void Program::importPriceFile() {
     report(Severity::Information, "Price data can be imported on the START page, between tests.");
     return;
   }
-  runPriceImport({main_, loaded_->conversionTable, questionBars_, loaded_->history, loaded_->settings, score_});
+  runPriceImport(*priceReaders());
+}
+
+std::optional<PriceReaders> Program::priceReaders() {
+  if (!loaded_) return std::nullopt;
+  return PriceReaders{main_, loaded_->conversionTable, questionBars_, loaded_->history, loaded_->settings, score_};
 }
 
 // --- keys ----------------------------------------------------------------------------------------

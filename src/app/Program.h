@@ -7,10 +7,12 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "ChartWindow.h"
 #include "ExtraChartsDialog.h"
 #include "HelpWindow.h"
+#include "ImportFlow.h"
 #include "MainWindow.h"
 #include "ReviewWindow.h"
 #include "ScoreWindow.h"
@@ -65,6 +67,9 @@ public:
   // Null until the program has loaded, and when loading failed.
   PracticeEngine* engine() const;
   ScoreHistory* history() const;
+  // What reads the price files, for an import to bring up to date; nothing until loaded.
+  std::optional<PriceReaders> priceReaders();
+  QuestionBarsStore& questionBars() { return questionBars_; }
 
 private:
   // What exists only once the program has loaded, made in one step (see Program.cpp).

@@ -6,7 +6,8 @@ namespace candora {
 
 std::string findMissingData(const std::string& applicationPath) {
   namespace fs = std::filesystem;
-  const char* needed[] = {"etc/pairinfo.txt", "etc/conversionrate.txt", "ohlc", "valueList", "image/numbering.png"};
+  // No valueList/: the indicator files are made in the cache folder when a chart needs them.
+  const char* needed[] = {"etc/pairinfo.txt", "etc/conversionrate.txt", "ohlc", "image/numbering.png"};
   std::string missing;
   std::error_code ec;
   for (const char* item : needed) {

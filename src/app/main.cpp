@@ -2,6 +2,7 @@
 // objects, built in one place (Program).
 
 #include <QIcon>
+#include <QStandardPaths>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ int main(int argc, char* argv[]) {
   }
   const std::string olderFiles = applicationPath() + "user/";
   setUserFolders(folders.dataFolder, folders.configFolder);
+  // What can always be made again (the indicator files) goes where the desktop keeps such things,
+  // or, for a folder given on the command line, into it, so that a portable copy stays in one place.
+  setCacheFolder(chosenOnCommandLine ? folders.dataFolder + "/cache"
+                                     : QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString());
 
   // The language first: every window and message after this speaks it.
   const Translations translations(chooseUiLanguage(readLanguageSetting(configFileName()), systemUiLanguages()));

@@ -46,6 +46,7 @@ std::string defaultDataRoot() {
 struct UserFolders {
   std::string data;
   std::string config;
+  std::string cache;
 };
 
 UserFolders& userFolders() {
@@ -97,12 +98,21 @@ std::string valueListPath() { return applicationPath() + "valueList/"; }
 std::string imagePath() { return applicationPath() + "image/"; }
 std::string soundPath() { return applicationPath() + "sound/"; }
 std::string helpPath() { return applicationPath() + "help/"; }
-std::string conversionRateFileName() { return findDataFile("etc/conversionrate.txt"); }
+std::string conversionRateFileName() { return etcPath() + "conversionrate.txt"; }
+std::string userConversionRateFileName() { return userDataFile("etc/conversionrate.txt"); }
 std::string scoreFileName() { return userDataPath() + "score.txt"; }
 std::string configFileName() { return userConfigPath() + "config.txt"; }
 
 void setUserFolders(const std::string& dataFolder, const std::string& configFolder) {
-  userFolders() = {withSeparator(dataFolder), withSeparator(configFolder)};
+  userFolders().data = withSeparator(dataFolder);
+  userFolders().config = withSeparator(configFolder);
+}
+
+void setCacheFolder(const std::string& folder) { userFolders().cache = withSeparator(folder); }
+
+std::string cachePath() {
+  const std::string& set = userFolders().cache;
+  return set.empty() ? userDataPath() + "cache/" : set;
 }
 
 std::string userDataPath() {
@@ -118,12 +128,16 @@ std::string userConfigPath() {
 std::string xdgDataFolder() { return xdgFolder("XDG_DATA_HOME", ".local/share"); }
 std::string xdgConfigFolder() { return xdgFolder("XDG_CONFIG_HOME", ".config"); }
 
+std::string userDataFile(const std::string& relativePath) {
+  const std::string& folder = userFolders().data;
+  if (folder.empty() || folder == applicationPath()) return {};
+  return folder + relativePath;
+}
+
 std::string findDataFile(const std::string& relativePath) {
   std::error_code ec;
-  if (!userFolders().data.empty()) {
-    const std::string own = userFolders().data + relativePath;
-    if (std::filesystem::is_regular_file(own, ec)) return own;
-  }
+  if (const std::string own = userDataFile(relativePath); !own.empty() && std::filesystem::is_regular_file(own, ec))
+    return own;
   return applicationPath() + relativePath;
 }
 std::string pairInfoFileName() { return etcPath() + "pairinfo.txt"; }

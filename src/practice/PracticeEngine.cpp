@@ -5,6 +5,7 @@
 #include "Errors.h"
 #include "HistoricalData.h"
 #include "MissingValue.h"
+#include "PriceSeries.h"
 #include "ScoreStore.h"
 #include "Random.h"
 
@@ -85,12 +86,10 @@ void checkSessionBars(const SessionRecord& session, int sessionNo) {
                   ". The file was damaged or replaced since the test began; \"candora-data check\" lists its faults.");
 }
 
-// The draw range of a new test, from the price file's header; throws before anything changes.
+// The draw range of a new test, from the price files' headers; throws before anything changes.
 ChartStartRange drawRangeOf(Pair pair, TimeStep step) {
-  const PriceFileHeader header = readPriceFileHeader(historicalDataFileName(pair, step));
-  const auto range = PracticeEngine::chartStartRange(step, header.firstTime, header.lastTime);
-  if (!range) throw NoChartDataError(tooShortMessage(pair, step, header));
-  return *range;
+  if (const auto range = PracticeEngine::drawRange(pair, step)) return *range;
+  throw NoChartDataError(tooShortMessage(pair, step, readPriceFileHeader(historicalDataFileName(pair, step))));
 }
 
 }  // namespace
@@ -107,6 +106,16 @@ std::optional<ChartStartRange> PracticeEngine::chartStartRange(TimeStep step, in
   const int64_t latest = int64_t(lastTime) - tail;
   if (latest < firstTime) return std::nullopt;
   return ChartStartRange{firstTime, static_cast<int32_t>(latest)};
+}
+
+std::optional<ChartStartRange> PracticeEngine::drawRange(Pair pair, TimeStep step) {
+  const std::vector<std::string> layers = priceLayerFiles(pair, step);
+  if (layers.empty()) readPriceFileHeader(historicalDataFileName(pair, step));  // throws, naming the file
+  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+    const PriceFileHeader header = readPriceFileHeader(*layer);
+    if (const auto range = chartStartRange(step, header.firstTime, header.lastTime)) return range;
+  }
+  return std::nullopt;
 }
 
 SessionRecord PracticeEngine::makeSession(Pair pair, TimeStep step, int sessionNo, const ChartStartRange& range) {

@@ -48,14 +48,28 @@ ImportDialog::ImportDialog(const QString& fileName, std::optional<Pair> proposed
   form->addRow(QString(), hint);
   connect(zoneList_, &QComboBox::currentIndexChanged, hint,
           [this, hint](int i) { hint->setText(zoneList_->itemData(i).toString()); });
+  // The pair cannot be told from the file alone: the Import button waits for the user's choice.
+  auto* pairHint = new QLabel(tr("Choose the pair the file's bars belong to: its name did not say."), this);
+  pairHint->setWordWrap(true);
+  form->addRow(QString(), pairHint);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Import"));
+  QPushButton* import = buttons->button(QDialogButtonBox::Ok);
+  import->setText(tr("Import"));
   form->addRow(buttons);
+  const auto showChoice = [this, import, pairHint] {
+    const bool chosen = pairList_->currentIndex() >= 0;
+    import->setEnabled(chosen);
+    pairHint->setVisible(!chosen);
+  };
+  showChoice();
+  connect(pairList_, &QComboBox::currentIndexChanged, this, showChoice);
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
     if (pairList_->currentIndex() >= 0) accept();
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
+
+QPushButton* ImportDialog::importButton() const { return findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok); }
 
 Pair ImportDialog::pair() const { return fromOrdinal<Pair>(pairList_->currentData().toInt()); }
 

@@ -71,8 +71,9 @@ protected:
   std::vector<float> values(uint8_t type, uint8_t period, int32_t from, int count) {
     const ApplicationPathScope root(data());
     ValueList list;
-    list.loadFile(valueListFileName(Pair::USDJPY, TimeStep::D1, CalcValueType(type), CalcPeriod(period)), from,
-                  from + count * 1440);
+    list.loadFile(
+        indicatorFileName(valueListPath(), Pair::USDJPY, TimeStep::D1, CalcValueType(type), CalcPeriod(period)), from,
+        from + count * 1440);
     std::vector<float> result;
     for (const ValueRecord& r : list.records()) result.push_back(r.value);
     return result;
@@ -381,6 +382,32 @@ TEST_F(ImportToolTest, ConversionMakesAMissingYenCrossFromUsdJpyAndItsDollarPair
                                      std::to_string(day) + ",105500,158250,-999999,-999999,-999999,-999999",
                                      std::to_string(day + 1440) + ",105250,159980,-999999,100238,-999999,-999999",
                                  }));
+}
+
+TEST_F(ImportToolTest, ConversionKeepsEveryDayTheTableHadAndTakesTheNewRatesWhereThereAreSome) {
+  ASSERT_EQ(import("2008.03.03,00:00,105,106,104,105.5\n2008.03.04,00:00,105,106,104,105.25\n"
+                   "2008.03.05,00:00,105,106,104,105\n",
+                   "1日")
+                .status,
+            0);
+  ASSERT_EQ(runTool({"conversion", "--data", data()}).status, 0);
+  // The file imported again holds other days: the table keeps the days it had.
+  ASSERT_EQ(import("2008.03.05,00:00,105,107,104,106\n2008.03.06,00:00,105,107,104,106.5\n"
+                   "2008.03.07,00:00,105,107,104,107\n",
+                   "1日")
+                .status,
+            0);
+  const ToolRun run = runTool({"conversion", "--data", data()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::ifstream in(data() + "/etc/conversionrate.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  const int32_t day = minutesOf(2008, 3, 3);
+  std::vector<std::string> expected;
+  for (const auto& [k, rate] : std::vector<std::pair<int, int>>{{0, 105500}, {1, 105250}, {2, 106000}, {3, 106500}, {4, 107000}})
+    expected.push_back(std::to_string(day + k * 1440) + "," + std::to_string(rate) +
+                       ",-999999,-999999,-999999,-999999,-999999");
+  EXPECT_EQ(linesOf(text.str()), expected);
 }
 
 TEST_F(ImportToolTest, CheckFindsDamagedMismatchedAndMissingFiles) {

@@ -112,14 +112,46 @@ TEST_F(SampleTest, CrossRatesPassThroughTheProductOfTheirLegs) {
     ++checked;
   }
   EXPECT_GT(checked, 55);
-  // Only yen pairs go into the conversion table.
-  std::ifstream table(dir.file("cross/etc/conversionrate.txt"));
-  std::string firstRow;
-  std::getline(table, firstRow);
-  const std::vector<std::string> fields = splitCommaText(firstRow);
-  ASSERT_EQ(fields.size(), 7u);
-  EXPECT_EQ(fields[1], "-999999");  // no USDJPY in this folder
-  EXPECT_NE(fields[2], "-999999");
+}
+
+TEST_F(SampleTest, TheConversionTableGivesEveryYenPairOnEveryDayTheRatesCover) {
+  // A sample of one pair and a few weeks still values every pair on every day of the rates.
+  const ToolRun run =
+      sample(dir.file("short"), {"--pairs", "EURUSD", "--steps", "1日", "--from", "2008-01-01", "--to", "2008-01-31"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::ifstream in(dir.file("short/etc/conversionrate.txt"));
+  std::map<int32_t, std::vector<std::string>> rows;
+  for (std::string line; std::getline(in, line);) {
+    std::vector<std::string> fields = splitCommaText(line);
+    ASSERT_EQ(fields.size(), 7u) << line;
+    rows[std::stoi(fields[0])] = fields;
+  }
+  const int32_t first = minutesOf(1999, 1, 4), last = minutesOf(2024, 11, 29);
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>((last - first) / 1440 + 1));
+  EXPECT_EQ(rows.begin()->first, first);
+  EXPECT_EQ(rows.rbegin()->first, last);
+  for (const auto& [day, fields] : rows)
+    for (std::size_t c = 1; c < 7; ++c) ASSERT_NE(fields[c], "-999999") << formatIsoMinutes(day);
+
+  // Columns USDJPY, EURJPY, GBPJPY, CHFJPY, AUDJPY, NZDJPY from the legs published that day.
+  const auto yen = publishedRates("DEXJPUS"), euro = publishedRates("DEXUSEU"), pound = publishedRates("DEXUSUK"),
+             franc = publishedRates("DEXSZUS"), aussie = publishedRates("DEXUSAL"), kiwi = publishedRates("DEXUSNZ");
+  const auto at = [&](const std::string& date, std::size_t column) {
+    return std::stoi(rows.at(
+        minutesOf(std::stoi(date.substr(0, 4)), std::stoi(date.substr(5, 2)), std::stoi(date.substr(8, 2))))[column]);
+  };
+  for (const std::string date : {"1999-01-04", "2008-09-15", "2016-06-24", "2024-11-29"}) {
+    const double usdjpy = yen.at(date);
+    EXPECT_NEAR(at(date, 1), usdjpy * 1000, 0.5) << date;
+    EXPECT_NEAR(at(date, 2), euro.at(date) * usdjpy * 1000, 0.5) << date;
+    EXPECT_NEAR(at(date, 3), pound.at(date) * usdjpy * 1000, 0.5) << date;
+    EXPECT_NEAR(at(date, 4), usdjpy / franc.at(date) * 1000, 0.5) << date;
+    EXPECT_NEAR(at(date, 5), aussie.at(date) * usdjpy * 1000, 0.5) << date;
+    EXPECT_NEAR(at(date, 6), kiwi.at(date) * usdjpy * 1000, 0.5) << date;
+  }
+  // A Saturday takes Friday's fixing, the nearer one; a Sunday Monday's.
+  EXPECT_EQ(at("2008-09-13", 1), at("2008-09-12", 1));
+  EXPECT_EQ(at("2008-09-14", 2), at("2008-09-15", 2));
 }
 
 TEST_F(SampleTest, ASeedAlwaysGivesTheSameFilesAndARangeTheSameMovement) {

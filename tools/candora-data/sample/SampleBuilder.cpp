@@ -122,7 +122,8 @@ SampleSummary buildSample(const SampleOptions& options, DataReport& report) {
       ++summary.priceFiles;
     }
   }
-  if (summary.priceFiles > 0) summary.conversionRows = buildConversionTable(report).rows;
+  // The yen values of every day the rates cover, whatever years the bars were made for.
+  summary.conversionRows = buildConversionTableFromRates(rates).rows;
   return summary;
 }
 

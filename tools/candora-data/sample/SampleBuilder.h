@@ -2,7 +2,8 @@
 // The bundled sample: a whole data folder built from real daily reference rates. Each needed dollar
 // leg gets a synthesized minute path through its published rates (BridgePath); each pair's minute
 // bars come from its legs and go straight into the requested time steps, without storing the minute
-// path; then the indicator files, the conversion table and the pair information follow.
+// path; then the indicator files and the pair information follow, and the conversion table of
+// every day the rates cover.
 
 #include <cstdint>
 #include <string>
