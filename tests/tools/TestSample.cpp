@@ -64,23 +64,34 @@ protected:
 
 }  // namespace
 
-TEST_F(SampleTest, DefaultSampleOpensEveryFixingHourAtThePublishedRate) {
-  const ToolRun run = sample(dir.file("default"));
+TEST_F(SampleTest, DefaultSampleCoversEveryDayOfTheRatesAndOpensEveryFixingHourAtThePublishedRate) {
+  // Price files alone, so that 26 years stay quick to build.
+  const ToolRun run = sample(dir.file("default"), {"--steps", "1時間,1日", "--no-indicators"});
   ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(dir.file("default/valueList")));
   const PriceFile hours = readWholePriceFile(dir.file("default/ohlc/USDJPY_1時間.hst"));
-  EXPECT_EQ(hours.header.firstTime, minutesOf(2005, 1, 2, 22));   // the first Sunday evening
-  EXPECT_EQ(hours.header.lastTime, minutesOf(2011, 12, 30, 21));  // the last Friday's last hour
+  const auto rates = publishedRates("DEXJPUS");
+  // From the first published rate to the last: noon in New York is 17:00 UTC in both winters, so
+  // the first hour opens at 17:00 on the first day and the last closes then on the last.
+  ASSERT_EQ(rates.begin()->first, "1999-01-04");
+  ASSERT_EQ(rates.rbegin()->first, "2024-11-29");
+  EXPECT_EQ(hours.header.firstTime, minutesOf(1999, 1, 4, 17));
+  EXPECT_EQ(hours.header.lastTime, minutesOf(2024, 11, 29, 16));
+  EXPECT_NEAR(hours.series.slots.back().close, rates.rbegin()->second * 1000, 1.0);
+  const PriceFile days = readWholePriceFile(dir.file("default/ohlc/USDJPY_1日間.hst"));
+  EXPECT_EQ(days.header.firstTime, minutesOf(1999, 1, 4));
+  EXPECT_EQ(days.header.lastTime, minutesOf(2024, 11, 29));
 
   int checked = 0;
-  for (const auto& [date, rate] : publishedRates("DEXJPUS")) {
-    if (date < "2005-01-01" || date > "2011-12-31") continue;
+  for (const auto& [date, rate] : rates) {
     const int32_t t = fixingOf(date);
+    if (t > hours.header.lastTime) continue;
     const HistoricalRecord& bar = hours.series.slots.at(static_cast<std::size_t>((t - hours.header.firstTime) / 60));
     ASSERT_EQ(bar.time, t);
     EXPECT_NEAR(bar.open, rate * 1000, 1.0) << date;
     ++checked;
   }
-  EXPECT_GT(checked, 1700);
+  EXPECT_GT(checked, 6400);
 
   // No bar in the weekend closure; every bar a candle.
   for (const HistoricalRecord& bar : hours.series.slots) {
@@ -90,8 +101,13 @@ TEST_F(SampleTest, DefaultSampleOpensEveryFixingHourAtThePublishedRate) {
     ASSERT_GE(bar.high, std::max(bar.open, bar.close));
   }
   EXPECT_TRUE(std::filesystem::exists(dir.file("default/etc/pairinfo.txt")));
-  const ToolRun check = runTool({"check", dir.file("default")});
-  EXPECT_EQ(check.status, 0) << check.out;
+  // The conversion table spans the same days.
+  std::ifstream table(dir.file("default/etc/conversionrate.txt"));
+  std::string first, last;
+  std::getline(table, first);
+  for (std::string line; std::getline(table, line);) last = line;
+  EXPECT_EQ(splitCommaText(first).at(0), std::to_string(minutesOf(1999, 1, 4)));
+  EXPECT_EQ(splitCommaText(last).at(0), std::to_string(minutesOf(2024, 11, 29)));
 }
 
 TEST_F(SampleTest, CrossRatesPassThroughTheProductOfTheirLegs) {
@@ -126,15 +142,23 @@ TEST_F(SampleTest, ASeedAlwaysGivesTheSameFilesAndARangeTheSameMovement) {
   const std::vector<std::string> range = {"--steps", "1時間", "--from", "2007-01-01", "--to", "2007-02-28"};
   ASSERT_EQ(sample(dir.file("a"), range).status, 0);
   ASSERT_EQ(sample(dir.file("b"), range).status, 0);
-  std::vector<std::string> otherSeed = range;
+  std::vector<std::string> otherSeed = range, pricesAlone = range;
   otherSeed.insert(otherSeed.end(), {"--seed", "7"});
   ASSERT_EQ(sample(dir.file("c"), otherSeed).status, 0);
+  pricesAlone.push_back("--no-indicators");
+  ASSERT_EQ(sample(dir.file("e"), pricesAlone).status, 0);
   ASSERT_EQ(sample(dir.file("d"), {"--steps", "1時間", "--from", "2007-02-01", "--to", "2007-03-31"}).status, 0);
 
   const std::string hours = "/ohlc/USDJPY_1時間.hst";
   EXPECT_EQ(fileBytes(dir.file("a") + hours), fileBytes(dir.file("b") + hours));
   EXPECT_EQ(fileBytes(dir.file("a") + "/valueList/3_5_3_2.vll"), fileBytes(dir.file("b") + "/valueList/3_5_3_2.vll"));
   EXPECT_NE(fileBytes(dir.file("a") + hours), fileBytes(dir.file("c") + hours));
+  // Leaving out the indicator files changes no price.
+  EXPECT_EQ(fileBytes(dir.file("a") + hours), fileBytes(dir.file("e") + hours));
+  EXPECT_TRUE(std::filesystem::exists(dir.file("a") + "/valueList/3_5_3_2.vll"));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("e") + "/valueList"));
+  const ToolRun check = runTool({"check", dir.file("a")});
+  EXPECT_EQ(check.status, 0) << check.out;
 
   // February is the same minute for minute whichever range it was built in.
   const PriceFile a = readWholePriceFile(dir.file("a") + hours), d = readWholePriceFile(dir.file("d") + hours);

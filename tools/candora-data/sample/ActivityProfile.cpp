@@ -172,12 +172,20 @@ int offsetOf(Centre centre, const ZoneOffsets& z) {
 
 // Sum over a day of a profile's session mix: the same on every day, as each centre's hours
 // only shift around the clock.
-double mixPerDay(const CurrencyHabits& habits) {
-  double sum = habits.floor * kMinutesPerDay;
-  for (int c = 0; c < CentreCount; ++c)
-    for (const float v : minuteShapes()[static_cast<std::size_t>(c)])
-      sum += habits.sessions[static_cast<std::size_t>(c)] * v;
-  return sum;
+double mixPerDay(int profile) {
+  static const std::array<double, kProfileCount> sums = [] {
+    std::array<double, kProfileCount> result{};
+    for (std::size_t p = 0; p < result.size(); ++p) {
+      const CurrencyHabits& habits = currencyHabits()[p];
+      double sum = habits.floor * kMinutesPerDay;
+      for (int c = 0; c < CentreCount; ++c)
+        for (const float v : minuteShapes()[static_cast<std::size_t>(c)])
+          sum += habits.sessions[static_cast<std::size_t>(c)] * v;
+      result[p] = sum;
+    }
+    return result;
+  }();
+  return sums[static_cast<std::size_t>(profile)];
 }
 
 // The eight meeting days a year of a central bank: the given weekday nearest each date of a
@@ -236,11 +244,20 @@ DayActivity dayActivity(int profile, int64_t day) {
   DayActivity a;
   a.reversal = habits.reversal;
   a.reversalMinutes = habits.reversalMinutes;
-  const double perMix = kMinutesPerDay / mixPerDay(habits);
+  const double perMix = kMinutesPerDay / mixPerDay(profile);
   const double steady = (1.0 - kUnscheduledShare) * perMix;
-  const double ratePerMix = kUnscheduledPerDay / mixPerDay(habits);
+  const double ratePerMix = kUnscheduledPerDay / mixPerDay(profile);
   a.jumpVariance = kUnscheduledShare * kMinutesPerDay / kUnscheduledPerDay;
   const int32_t dayStart = static_cast<int32_t>(day * kMinutesPerDay);
+  std::array<double, kMinutesPerDay> mix;
+  mix.fill(habits.floor);
+  for (int c = 0; c < CentreCount; ++c) {
+    const double w = habits.sessions[static_cast<std::size_t>(c)];
+    if (w == 0) continue;
+    const auto& shape = minuteShapes()[static_cast<std::size_t>(c)];
+    const auto offset = static_cast<std::size_t>(floorMod(offsetOf(static_cast<Centre>(c), zones), kMinutesPerDay));
+    for (std::size_t m = 0; m < mix.size(); ++m) mix[m] += w * shape[(m + offset) % kMinutesPerDay];
+  }
   for (int m = 0; m < kMinutesPerDay; ++m) {
     const auto i = static_cast<std::size_t>(m);
     if (!isMarketOpen(dayStart + m)) {
@@ -248,16 +265,9 @@ DayActivity dayActivity(int profile, int64_t day) {
       a.expected[i] = static_cast<float>(kClosedWeight);
       continue;
     }
-    double mix = habits.floor;
-    for (int c = 0; c < CentreCount; ++c) {
-      const double w = habits.sessions[static_cast<std::size_t>(c)];
-      if (w == 0) continue;
-      const int local = static_cast<int>(floorMod(m + offsetOf(static_cast<Centre>(c), zones), kMinutesPerDay));
-      mix += w * minuteShapes()[static_cast<std::size_t>(c)][static_cast<std::size_t>(local)];
-    }
-    a.diffusion[i] = static_cast<float>(steady * mix);
-    a.jumpRate[i] = static_cast<float>(ratePerMix * mix);
-    a.expected[i] = static_cast<float>(perMix * mix);
+    a.diffusion[i] = static_cast<float>(steady * mix[i]);
+    a.jumpRate[i] = static_cast<float>(ratePerMix * mix[i]);
+    a.expected[i] = static_cast<float>(perMix * mix[i]);
   }
 
   // Releases of the local dates around this UTC day whose minute or aftermath falls in it.

@@ -1,7 +1,9 @@
 #include "BridgePath.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <memory>
 
@@ -55,33 +57,44 @@ void addBurst(std::vector<double>& walk, const std::vector<double>& clock, doubl
     walk[j] += burst + overshoot;
 }
 
-// One profile's activity and movement, a day at a time; the stretches between fixings ask for
-// their days in time order, so holding the last day serves them all.
+// One profile's activity and movement, a day at a time. The stretches between fixings ask for
+// their days in time order, each first for its weight and then for its walk, and a stretch spans
+// two days: holding the last two serves them all, each day drawn once.
 class ProfileDays {
 public:
   ProfileDays(uint64_t seed, int profile) : seed_(seed), profile_(profile) {}
 
-  const DayActivity& activity(int64_t day) {
-    if (day != activityDay_) {
-      activity_ = dayActivity(profile_, day);
-      activityDay_ = day;
-    }
-    return activity_;
-  }
+  const DayActivity& activity(int64_t day) { return slotOf(day).activity; }
   const DayShocks& shocks(int64_t day) {
-    if (day != shocksDay_) {
-      shocks_ = dayShocks(seed_, profile_, day, activity(day));
-      shocksDay_ = day;
+    Slot& slot = slotOf(day);
+    if (!slot.hasShocks) {
+      slot.shocks = dayShocks(seed_, profile_, day, slot.activity);
+      slot.hasShocks = true;
     }
-    return shocks_;
+    return slot.shocks;
   }
 
 private:
+  struct Slot {
+    int64_t day = std::numeric_limits<int64_t>::min();
+    DayActivity activity;
+    DayShocks shocks;
+    bool hasShocks = false;
+  };
+  Slot& slotOf(int64_t day) {
+    for (Slot& slot : slots_)
+      if (slot.day == day) return slot;
+    // The older day gives way.
+    Slot& slot = slots_[0].day < slots_[1].day ? slots_[0] : slots_[1];
+    slot.day = day;
+    slot.activity = dayActivity(profile_, day);
+    slot.hasShocks = false;
+    return slot;
+  }
+
   uint64_t seed_;
   int profile_;
-  int64_t activityDay_ = std::numeric_limits<int64_t>::min(), shocksDay_ = std::numeric_limits<int64_t>::min();
-  DayActivity activity_;
-  DayShocks shocks_;
+  std::array<Slot, 2> slots_;
 };
 
 struct LegDays {
@@ -95,30 +108,35 @@ double weightOf(LegDays& days, int32_t minute, double shared) {
   return shared * days.dollar.activity(day).expected[m] + (1.0 - shared) * days.own.activity(day).expected[m];
 }
 
-// Daily variance for each stretch between fixings from `first` on: the mean of the squared moves,
-// each scaled to one day of expected activity, over the stretch and those just before it.
-std::vector<double> dailyVariances(const std::vector<Fixing>& fixings, std::size_t first, std::size_t last,
-                                   LegDays& days, const BridgeSettings& settings) {
-  const auto window = static_cast<std::size_t>(settings.varianceWindow);
-  const std::size_t from = first >= window - 1 ? first - (window - 1) : 0;
-  std::vector<double> scaled;
-  for (std::size_t i = from; i <= last; ++i) {
-    double weight = 0;
-    for (int32_t t = fixings[i].minute; t < fixings[i + 1].minute; ++t)
-      weight += weightOf(days, t, settings.sharedShare);
-    const double move = fixings[i + 1].logValue - fixings[i].logValue;
-    scaled.push_back(move * move / (weight / kMinutesPerDay));
+// The daily variance of each stretch between fixings: the mean of the squared moves, each scaled to
+// one day of expected activity, over the stretch and those just before it. Stretches are added in
+// time order.
+class RecentVariance {
+public:
+  explicit RecentVariance(int window) : window_(static_cast<std::size_t>(window)) {}
+
+  // Adds a stretch's move and its expected activity (in minute weights); returns the variance for it.
+  double add(double move, double weight) {
+    const double scaled = move * move / (weight / kMinutesPerDay);
+    recent_.push_back(scaled);
+    sum_ += scaled;
+    if (recent_.size() > window_) {
+      sum_ -= recent_.front();
+      recent_.pop_front();
+    }
+    return std::max(sum_ / static_cast<double>(recent_.size()), kLeastDailyVariance);
   }
-  std::vector<double> result;
-  double sum = 0;
-  for (std::size_t k = 0; k < scaled.size(); ++k) {
-    sum += scaled[k];
-    if (k >= window) sum -= scaled[k - window];
-    if (from + k < first) continue;
-    const auto count = static_cast<double>(std::min(k + 1, window));
-    result.push_back(std::max(sum / count, kLeastDailyVariance));
-  }
-  return result;
+
+private:
+  std::size_t window_;
+  std::deque<double> recent_;
+  double sum_ = 0;
+};
+
+double stretchWeight(LegDays& days, int32_t from, int32_t to, double shared) {
+  double weight = 0;
+  for (int32_t t = from; t < to; ++t) weight += weightOf(days, t, shared);
+  return weight;
 }
 
 }  // namespace
@@ -152,16 +170,20 @@ LegPath buildLegPath(const std::vector<Fixing>& fixings, int leg, int32_t start,
   if (first > last) return path;
 
   LegDays days(settings.seed, leg);
-  const std::vector<double> variances = dailyVariances(fixings, first, last, days, settings);
+  RecentVariance recent(settings.varianceWindow);
   const double dollarShare = std::sqrt(settings.sharedShare), ownShare = std::sqrt(1.0 - settings.sharedShare);
   std::vector<double> walk, clock;
 
-  for (std::size_t i = first; i <= last; ++i) {
+  const auto window = static_cast<std::size_t>(settings.varianceWindow);
+  for (std::size_t i = first >= window - 1 ? first - (window - 1) : 0; i <= last; ++i) {
     const int32_t a = fixings[i].minute, b = fixings[i + 1].minute;
+    const double variance =
+        recent.add(fixings[i + 1].logValue - fixings[i].logValue, stretchWeight(days, a, b, settings.sharedShare));
+    if (i < first) continue;
     const auto n = static_cast<std::size_t>(b - a);
     walk.assign(n + 1, 0.0);
     clock.assign(n + 1, 0.0);
-    const double perWeight = variances[i - first] / kMinutesPerDay, scale = std::sqrt(perWeight);
+    const double perWeight = variance / kMinutesPerDay, scale = std::sqrt(perWeight);
     // A free walk of the leg's days…
     for (std::size_t k = 0; k < n; ++k) {
       const int32_t t = a + static_cast<int32_t>(k);
