@@ -288,3 +288,32 @@ TEST(BridgePath, ADayFarBeyondTheRecentOnesComesInOneBurst) {
   const int32_t calm = largestMoveAt(30);  // an ordinary day has no burst
   EXPECT_LT(std::fabs(path.at(calm + 1) - path.at(calm)), 0.003);
 }
+
+TEST(BridgePath, ACalmSpellAfterATurbulentOneIsSizedByTheDaysAroundIt) {
+  // Thirty days of ±2 %, then thirty of ±0.1 %. From the tenth calm day on, the days around each
+  // one are all calm, so its minutes move about as much as its day does; sized by the twenty days
+  // before it instead, the walk would swing some fifty times further within the day and be pulled
+  // back at the fixing, and each hour would lean against the one before.
+  std::vector<Fixing> fixings;
+  double value = std::log(0.01);
+  for (int32_t day = minutesOf(2010, 3, 1) / 1440, k = 0; k < 61; ++day) {
+    const int32_t minute = day * 1440 + 17 * 60;
+    const int weekday = weekdayOf(minute);
+    if (weekday == 0 || weekday == 6) continue;
+    fixings.push_back({minute, value});
+    value += (k % 2 ? 1 : -1) * (k < 30 ? 0.02 : 0.001);
+    ++k;
+  }
+  BridgeSettings settings;
+  settings.seed = 5;
+  const LegPath path = buildLegPath(fixings, legOf("EUR"), fixings[35].minute, fixings[60].minute, settings);
+  double within = 0, days = 0;
+  for (std::size_t i = 40; i < 60; ++i) {
+    const double move = fixings[i + 1].logValue - fixings[i].logValue;
+    days += move * move;
+    for (int32_t t = fixings[i].minute; t < fixings[i + 1].minute; ++t)
+      within += (path.at(t + 1) - path.at(t)) * (path.at(t + 1) - path.at(t));
+  }
+  EXPECT_GT(within / days, 0.5);
+  EXPECT_LT(within / days, 2.5);
+}

@@ -109,35 +109,49 @@ double weightOf(LegDays& days, int32_t minute, double shared) {
 }
 
 // The daily variance of each stretch between fixings: the mean of the squared moves, each scaled to
-// one day of expected activity, over the stretch and those just before it. Stretches are added in
-// time order.
-class RecentVariance {
+// one day of expected activity, over the stretches around it (`before` and `after` it where there
+// are). Around, not before: measured over the days before, the variance lags behind the market, so
+// after a turbulent spell the walk runs larger than the calmer real moves, the pinning pulls it
+// back within each day, and hours lean against the hour before more than the market's do. Asked
+// for the stretches in time order; it reads ahead with days of its own.
+class DailyVariance {
 public:
-  explicit RecentVariance(int window) : window_(static_cast<std::size_t>(window)) {}
+  DailyVariance(const std::vector<Fixing>& fixings, uint64_t seed, int leg, double shared, std::size_t before,
+                std::size_t after)
+      : fixings_(fixings), days_(seed, leg), shared_(shared), before_(before), after_(after) {}
 
-  // Adds a stretch's move and its expected activity (in minute weights); returns the variance for it.
-  double add(double move, double weight) {
-    const double scaled = move * move / (weight / kMinutesPerDay);
-    recent_.push_back(scaled);
-    sum_ += scaled;
-    if (recent_.size() > window_) {
-      sum_ -= recent_.front();
-      recent_.pop_front();
+  double of(std::size_t i) {
+    const std::size_t from = i >= before_ ? i - before_ : 0;
+    const std::size_t to = std::min(i + after_, fixings_.size() - 2);
+    if (next_ < from) next_ = from;
+    for (; next_ <= to; ++next_) {
+      const double weight = stretchWeight(fixings_[next_].minute, fixings_[next_ + 1].minute);
+      const double move = fixings_[next_ + 1].logValue - fixings_[next_].logValue;
+      window_.push_back({next_, move * move / (weight / kMinutesPerDay)});
+      sum_ += window_.back().second;
     }
-    return std::max(sum_ / static_cast<double>(recent_.size()), kLeastDailyVariance);
+    while (!window_.empty() && window_.front().first < from) {
+      sum_ -= window_.front().second;
+      window_.pop_front();
+    }
+    return std::max(sum_ / static_cast<double>(window_.size()), kLeastDailyVariance);
   }
 
 private:
-  std::size_t window_;
-  std::deque<double> recent_;
+  double stretchWeight(int32_t from, int32_t to) {
+    double weight = 0;
+    for (int32_t t = from; t < to; ++t) weight += weightOf(days_, t, shared_);
+    return weight;
+  }
+
+  const std::vector<Fixing>& fixings_;
+  LegDays days_;
+  double shared_;
+  std::size_t before_, after_;
+  std::size_t next_ = 0;
+  std::deque<std::pair<std::size_t, double>> window_;
   double sum_ = 0;
 };
-
-double stretchWeight(LegDays& days, int32_t from, int32_t to, double shared) {
-  double weight = 0;
-  for (int32_t t = from; t < to; ++t) weight += weightOf(days, t, shared);
-  return weight;
-}
 
 }  // namespace
 
@@ -170,16 +184,14 @@ LegPath buildLegPath(const std::vector<Fixing>& fixings, int leg, int32_t start,
   if (first > last) return path;
 
   LegDays days(settings.seed, leg);
-  RecentVariance recent(settings.varianceWindow);
+  const auto window = static_cast<std::size_t>(std::max(settings.varianceWindow, 1));
+  DailyVariance variances(fixings, settings.seed, leg, settings.sharedShare, (window - 1) / 2, window / 2);
   const double dollarShare = std::sqrt(settings.sharedShare), ownShare = std::sqrt(1.0 - settings.sharedShare);
   std::vector<double> walk, clock;
 
-  const auto window = static_cast<std::size_t>(settings.varianceWindow);
-  for (std::size_t i = first >= window - 1 ? first - (window - 1) : 0; i <= last; ++i) {
+  for (std::size_t i = first; i <= last; ++i) {
     const int32_t a = fixings[i].minute, b = fixings[i + 1].minute;
-    const double variance =
-        recent.add(fixings[i + 1].logValue - fixings[i].logValue, stretchWeight(days, a, b, settings.sharedShare));
-    if (i < first) continue;
+    const double variance = variances.of(i);
     const auto n = static_cast<std::size_t>(b - a);
     walk.assign(n + 1, 0.0);
     clock.assign(n + 1, 0.0);
