@@ -247,6 +247,7 @@ TEST_F(ImportToolTest, UsageAndInputErrorsEndWithStatusTwoAndNeverCrash) {
     const char* says;
   };
   const std::string missing = dir.file("nothing.csv");
+  const std::string noRates = dir.write("header.csv", "date,DEXJPUS,DEXUSEU,DEXUSUK,DEXSZUS,DEXUSAL,DEXUSNZ,DEXCAUS\n");
   const Case cases[] = {
       {{"import", "--pair", "USDJPY", "--input", missing, "--out", data(), "--pairinfo", CANDORA_PAIRINFO},
        "nothing.csv"},
@@ -261,6 +262,9 @@ TEST_F(ImportToolTest, UsageAndInputErrorsEndWithStatusTwoAndNeverCrash) {
       {{"indicators", "--data", dir.path().string()}, "no price files"},
       {{"sample", "--rates", missing, "--out", data()}, "nothing.csv"},
       {{"sample", "--rates", missing, "--out", data(), "--from", "2008-02-30"}, "--from"},
+      {{"sample", "--rates", noRates, "--out", data()}, "header.csv\" holds no rates"},
+      // Past the last published rate, with no --to to say where to end.
+      {{"sample", "--rates", CANDORA_RATES_CSV, "--out", data(), "--from", "2025-01-06"}, "last day lies before"},
       {{"frobnicate"}, "unknown command"},
       {{}, "usage"},
   };
