@@ -32,6 +32,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The import's words in the user's language.
+struct PriceImport {
+  Q_DECLARE_TR_FUNCTIONS(PriceImport)
+};
+
 std::string lettersOnly(const std::string& text) {
   std::string letters;
   for (const char c : text)
@@ -61,7 +66,7 @@ struct ToolRun {
 ToolRun runTool(const QStringList& arguments, const QString& label, QWidget* parent) {
   QProcess process;
   process.setProcessChannelMode(QProcess::MergedChannels);
-  QProgressDialog progress(label, QStringLiteral("Cancel"), 0, 0, parent);
+  QProgressDialog progress(label, PriceImport::tr("Cancel"), 0, 0, parent);
   progress.setWindowTitle(QStringLiteral("Candora"));
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(0);
@@ -81,7 +86,8 @@ ToolRun runTool(const QStringList& arguments, const QString& label, QWidget* par
   process.waitForFinished(5000);
   run.output = process.readAll().toStdString();
   if (process.error() == QProcess::FailedToStart)
-    run.output = "\"" + dataTool().toStdString() + "\" could not be started: " + process.errorString().toStdString();
+    run.output =
+        PriceImport::tr("\"%1\" could not be started: %2").arg(dataTool(), process.errorString()).toStdString();
   run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
   return run;
 }
@@ -91,11 +97,17 @@ void moveFiles(const fs::path& from, const fs::path& to) {
   std::error_code ec;
   if (!fs::is_directory(from, ec)) return;
   fs::create_directories(to, ec);
-  if (ec) throw FileError("Cannot create \"" + to.string() + "\": " + ec.message());
+  if (ec)
+    throw FileError(PriceImport::tr("Cannot create \"%1\": %2")
+                        .arg(QString::fromStdString(to.string()), QString::fromStdString(ec.message()))
+                        .toStdString());
   for (const auto& entry : fs::directory_iterator(from)) {
     fs::rename(entry.path(), to / entry.path().filename(), ec);
     if (ec)
-      throw FileError("Cannot move \"" + entry.path().string() + "\" to \"" + to.string() + "\": " + ec.message());
+      throw FileError(PriceImport::tr("Cannot move \"%1\" to \"%2\": %3")
+                          .arg(QString::fromStdString(entry.path().string()), QString::fromStdString(to.string()),
+                               QString::fromStdString(ec.message()))
+                          .toStdString());
   }
 }
 
@@ -148,8 +160,9 @@ ImportOutcome importPrices(const ImportRequest& request, QWidget* parent) {
   // Inside the user's folder, so the finished files are renamed into place, never copied.
   QTemporaryDir staging(userData + QStringLiteral(".import-XXXXXX"));
   if (!staging.isValid())
-    throw FileError("Cannot make a staging folder in \"" + userDataPath() +
-                    "\": " + staging.errorString().toStdString());
+    throw FileError(PriceImport::tr("Cannot make a staging folder in \"%1\": %2")
+                        .arg(QString::fromStdString(userDataPath()), staging.errorString())
+                        .toStdString());
   QStringList arguments = {QStringLiteral("import"),
                            QStringLiteral("--pair"),
                            QString::fromStdString(toString(request.pair)),
@@ -161,7 +174,7 @@ ImportOutcome importPrices(const ImportRequest& request, QWidget* parent) {
                            QString::fromStdString(pairInfoFileName())};
   if (!request.timeZone.empty()) arguments << QStringLiteral("--time-zone") << QString::fromStdString(request.timeZone);
   const ToolRun run = runTool(arguments,
-                              QStringLiteral("Importing %1 from %2 …")
+                              PriceImport::tr("Importing %1 from %2 …")
                                   .arg(QString::fromStdString(toString(request.pair)),
                                        QString::fromStdString(fs::path(request.csvFile).filename().string())),
                               parent);
@@ -180,7 +193,7 @@ ImportOutcome importPrices(const ImportRequest& request, QWidget* parent) {
   QTemporaryDir merged(userData + QStringLiteral(".conversion-XXXXXX"));
   layOutMergedFolder(merged.path().toStdString());
   const ToolRun conversion = runTool({QStringLiteral("conversion"), QStringLiteral("--data"), merged.path()},
-                                     QStringLiteral("Making the yen conversion table again …"), parent);
+                                     PriceImport::tr("Making the yen conversion table again …"), parent);
   if (conversion.exitCode != 0 || conversion.cancelled) {
     outcome.report += conversion.output;
   } else {
@@ -195,8 +208,8 @@ ImportOutcome importPrices(const ImportRequest& request, QWidget* parent) {
 void runPriceImport(const PriceReaders& readers) {
   QWidget* parent = &readers.main;
   const QString file =
-      QFileDialog::getOpenFileName(parent, QStringLiteral("Import price data — Candora"), QDir::homePath(),
-                                   QStringLiteral("Bars as CSV (*.csv *.txt);;All files (*)"));
+      QFileDialog::getOpenFileName(parent, PriceImport::tr("Import price data — Candora"), QDir::homePath(),
+                                   PriceImport::tr("Bars as CSV (*.csv *.txt);;All files (*)"));
   if (file.isEmpty()) return;
   QFile head(file);
   const std::string firstLines = head.open(QIODevice::ReadOnly) ? head.read(4096).toStdString() : std::string();
@@ -207,7 +220,9 @@ void runPriceImport(const PriceReaders& readers) {
   const ImportOutcome outcome = importPrices({file.toStdString(), pair, dialog.timeZone()}, parent);
   if (outcome.cancelled) return;
   if (!outcome.imported)
-    throw FileError("Nothing was imported from \"" + file.toStdString() + "\".\n" + outcome.report);
+    throw FileError(PriceImport::tr("Nothing was imported from \"%1\".\n%2")
+                        .arg(file, QString::fromStdString(outcome.report))
+                        .toStdString());
   if (!outcome.report.empty()) report(Severity::Information, shortReport(outcome.report));
 
   // The new prices and yen rates count from now on: the table, the history's figures, the offer,

@@ -13,6 +13,7 @@ class QComboBox;
 namespace candora {
 
 class ImportDialog : public QDialog {
+  Q_OBJECT
 public:
   ImportDialog(const QString& fileName, std::optional<Pair> proposed, QWidget* parent = nullptr);
 

@@ -51,7 +51,7 @@ TEST_F(ReviewWindowTest, TheKeysMoveTheTitle) {
 TEST_F(ReviewWindowTest, WrongOnlySaysWhenThereIsNone) {
   QTest::keyClick(&window, Qt::Key_Down);  // test 2: all correct
   QTest::keyClick(&window, Qt::Key_M);
-  EXPECT_TRUE(window.noticeText().contains(QStringLiteral("No wrong answers"))) << window.noticeText().toStdString();
+  EXPECT_TRUE(window.noticeText().contains(QStringLiteral("No losses"))) << window.noticeText().toStdString();
   EXPECT_EQ(title(), QStringLiteral("Review — Test 2 · 1/20"));
 }
 

@@ -29,7 +29,7 @@ protected:
   }
 
   void clickItem(int item) {
-    const Rect r = ScoreMenuLayout::itemRect(item);
+    const Rect r = window->menuBar()->layout().itemRect(item);
     QTest::mouseClick(window->menuBar(), Qt::LeftButton, {}, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
   }
 
@@ -81,7 +81,7 @@ TEST_F(ScoreWindowTest, MenuClickSelectsAndShowsTheView) {
   EXPECT_TRUE(samePixels(shown(), rating));
 
   // A click is a press and a release on the same item.
-  const Rect first = ScoreMenuLayout::itemRect(4), second = ScoreMenuLayout::itemRect(5);
+  const Rect first = window->menuBar()->layout().itemRect(4), second = window->menuBar()->layout().itemRect(5);
   QTest::mousePress(window->menuBar(), Qt::LeftButton, {}, QPoint(first.left + 5, 10));
   QTest::mouseRelease(window->menuBar(), Qt::LeftButton, {}, QPoint(second.left + 5, 10));
   EXPECT_EQ(window->selectedView(), ScoreView::Rating);
@@ -110,7 +110,9 @@ TEST_F(ScoreWindowTest, EightCaptionsFitTheirItemsAndEdgeIsTheLast) {
   for (int i = 0; i < kScoreViewCount; ++i) {
     const QString caption = QString::fromUtf8(kScoreMenuItems[std::size_t(i)].caption);
     // Room on both sides of the caption inside the item's border.
-    EXPECT_LE(metrics.horizontalAdvance(caption) + 16, ScoreMenuLayout::itemRect(i).width()) << caption.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(caption) + ScoreMenuLayout::kLeastRoom,
+              window->menuBar()->layout().itemRect(i).width())
+        << caption.toStdString();
   }
 
   history->addTestResult(makeTest(all({kLong, 250})));
