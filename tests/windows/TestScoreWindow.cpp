@@ -11,6 +11,7 @@
 #include "WidgetApplication.h"
 #include "ScoreMenuBar.h"
 #include "ScorePicture.h"
+#include "SessionTexts.h"
 
 namespace candora::testing {
 namespace {
@@ -125,6 +126,52 @@ TEST_F(ScoreWindowTest, EightCaptionsFitTheirItemsAndEdgeIsTheLast) {
   drawEdge(edge, *history, sheets());
   EXPECT_TRUE(samePixels(window->picture(), edge));
   EXPECT_TRUE(samePixels(shown(), edge));
+}
+
+// Without a mouse: Tab reaches the menu bar, the arrows and Home / End choose the view, Ctrl+1 …
+// Ctrl+8 choose one by its place; the bar and the picture tell a screen reader what is shown.
+TEST_F(ScoreWindowTest, TheViewsAreChosenByKeysAndDescribedAsTheyChange) {
+  history->addTestResult(makeTest(all({kLong, 250})));
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  window->showView(ScoreView::TestResult);
+  ScoreMenuBar* bar = window->menuBar();
+  EXPECT_EQ(bar->focusPolicy(), Qt::StrongFocus);
+  EXPECT_FALSE(bar->accessibleName().isEmpty());
+  EXPECT_FALSE(window->pictureArea()->accessibleName().isEmpty());
+  bar->setFocus();
+  const std::pair<int, ScoreView> keys[] = {{Qt::Key_Right, ScoreView::TotalResult}, {Qt::Key_Right, ScoreView::Rating},
+                                            {Qt::Key_Left, ScoreView::TotalResult},  {Qt::Key_End, ScoreView::Edge},
+                                            {Qt::Key_Right, ScoreView::TestResult},  {Qt::Key_Left, ScoreView::Edge},
+                                            {Qt::Key_Home, ScoreView::TestResult}};
+  for (const auto& [key, view] : keys) {
+    QTest::keyClick(bar, Qt::Key(key));
+    EXPECT_EQ(window->selectedView(), view) << key;
+    const int item = menuIndexOf(view);
+    EXPECT_EQ(bar->selectedItem(), item);
+    // What is shown, in words: the view's caption and what its note says it shows.
+    EXPECT_TRUE(bar->accessibleDescription().contains(ScoreMenuBar::caption(item)));
+    EXPECT_TRUE(window->pictureArea()->accessibleName().contains(ScoreMenuBar::caption(item)));
+    EXPECT_TRUE(window->pictureArea()->accessibleDescription().contains(ScoreMenuBar::note(item)));
+  }
+  for (int i = kScoreViewCount - 1; i >= 0; --i) {
+    QTest::keyClick(window.get(), Qt::Key(Qt::Key_1 + i), Qt::ControlModifier);
+    EXPECT_EQ(menuIndexOf(window->selectedView()), i);
+  }
+  // The latest test's figures are told on its view.
+  EXPECT_TRUE(window->pictureArea()->accessibleDescription().contains(
+      QString::fromStdString(testResultLine(*history->currentTestResult())).trimmed()));
+}
+
+TEST_F(ScoreWindowTest, KeysOnAnEmptyHistoryChangeNothing) {
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QTest::keyClick(window->menuBar(), Qt::Key_Right);
+  QTest::keyClick(window.get(), Qt::Key_3, Qt::ControlModifier);
+  EXPECT_EQ(window->selectedView(), ScoreView::TestResult);
+  EXPECT_EQ(window->menuBar()->selectedItem(), 0);
 }
 
 }  // namespace
