@@ -33,6 +33,10 @@ constexpr int64_t kLargestGapBytes = int64_t{256} << 20;
 // What a slot costs: its price record, and a value in each of the 45 indicator files the program
 // makes from the series.
 constexpr int64_t kBytesPerSlot = 16 + 45 * 4;
+// The import's words in the user's language.
+struct PriceImport {
+  Q_DECLARE_TR_FUNCTIONS(PriceImport)
+};
 
 std::string lettersOnly(const std::string& text) {
   std::string letters;
@@ -93,7 +97,8 @@ ToolRun runTool(const QStringList& arguments, const QString& label, QWidget* par
   process.waitForFinished(run.cancelled ? 5000 : -1);
   run.output = process.readAll().toStdString();
   if (process.error() == QProcess::FailedToStart)
-    run.output = "\"" + dataTool().toStdString() + "\" could not be started: " + process.errorString().toStdString();
+    run.output =
+        PriceImport::tr("\"%1\" could not be started: %2").arg(dataTool(), process.errorString()).toStdString();
   run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
   return run;
 }

@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -26,8 +29,8 @@
 #include "SessionDisplay.h"
 #include "Settings.h"
 #include "SoundEffect.h"
-#include "Translations.h"
 #include "Random.h"
+#include "Translations.h"
 
 namespace candora {
 
@@ -147,6 +150,8 @@ void Program::connectActions() {
   QToolButton* sound = main_.soundButton();
   QObject::connect(sound, &QToolButton::clicked, &main_,
                    [this, sound] { runShowingErrors([this, sound] { switchSound(sound->isChecked()); }); });
+  QObject::connect(&main_, &MainWindow::languageChosen, &main_,
+                   [this](LanguageSetting setting) { runShowingErrors([this, setting] { chooseLanguage(setting); }); });
   QObject::connect(&main_, &MainWindow::closing, &main_, [this] {
     close();
     QApplication::quit();
@@ -173,6 +178,8 @@ void Program::show() {
 void Program::load() {
   loaded_ = std::make_unique<Loaded>(*this);
   for (const std::string& problem : loaded_->settings.problems()) report(Severity::Warning, problem);
+  main_.setLanguageSetting(loaded_->settings.language());
+  main_.languageButton()->setEnabled(true);
   if (loaded_->history.hasUnfinishedTest()) {
     main_.action(MainWindow::Action::ExtraCharts)->setEnabled(true);
     chart_->show();
@@ -198,8 +205,9 @@ void Program::close() {
   }
   try {
     loaded_->settings.save();
+    settingsSaved_ = true;
   } catch (const std::exception& e) {
-    report(Severity::Error, std::string("The settings were not saved. ") + e.what());
+    report(Severity::Error, tr("The settings were not saved. %1").arg(QString::fromUtf8(e.what())).toStdString());
   }
   loaded_.reset();
 }
@@ -208,7 +216,7 @@ void Program::close() {
 
 void Program::startTest() {
   if (!loaded_ && !startupError_.isEmpty()) {
-    report(Severity::Error, "No test can start: " + startupError_.toStdString());
+    report(Severity::Error, tr("No test can start: %1").arg(startupError_).toStdString());
     return;
   }
   if (!loaded_ || loaded_->engine.state() != PracticeState::Start) return;
@@ -267,9 +275,31 @@ void Program::switchSound(bool enabled) {
   else sounds_->setSoundEnabled(enabled);
 }
 
+void Program::chooseLanguage(LanguageSetting setting) {
+  if (!loaded_) return;
+  Settings& settings = loaded_->settings;
+  main_.setLanguageSetting(setting);
+  if (settings.language() == setting) return;
+  settings.setLanguage(setting);
+  // The translations are chosen once, at start; the default locale follows the language spoken.
+  const UiLanguage speaking = QLocale().language() == QLocale::Japanese ? UiLanguage::Japanese : UiLanguage::English;
+  if (chooseUiLanguage(setting, systemUiLanguages()) == speaking) return;
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Candora"),
+                  tr("The new language takes effect when Candora starts again.\n\nRestart Candora now? A test "
+                     "in progress is kept and goes on after the restart."),
+                  QMessageBox::NoButton, &main_);
+  QPushButton* now = box.addButton(tr("Restart now"), QMessageBox::AcceptRole);
+  box.addButton(tr("Later"), QMessageBox::RejectRole);
+  box.setDefaultButton(now);
+  box.exec();
+  if (box.clickedButton() != now) return;
+  restartRequested_ = true;
+  main_.close();
+}
+
 void Program::importPriceFile() {
   if (!loaded_ || loaded_->engine.state() != PracticeState::Start) {
-    report(Severity::Information, "Price data can be imported on the START page, between tests.");
+    report(Severity::Information, tr("Price data can be imported on the START page, between tests.").toStdString());
     return;
   }
   runPriceImport(*priceReaders());

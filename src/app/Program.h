@@ -5,6 +5,7 @@
 // engine, and at close the score history is written before the settings, while every window still
 // exists.
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -30,6 +31,8 @@ class SoundEffect;
 inline constexpr const char* kWebSiteAddress = "#about";
 
 class Program {
+  Q_DECLARE_TR_FUNCTIONS(Program)
+
 public:
   // Makes the windows, the pictures and the sounds; a damaged picture or sound throws naming it.
   Program();
@@ -55,6 +58,13 @@ public:
   // Imports a CSV of bars into the user's data folder and offers its pair at once.
   void importPriceFile();
   void switchSound(bool enabled);
+  // Keeps the language the user chose in the settings. When it changes the language the program
+  // speaks, the user is told that it takes effect at the next start and may restart at once:
+  // the program then closes as at the window's close button and restartRequested() says so.
+  void chooseLanguage(LanguageSetting setting);
+  // True once the user asked to restart in another language and the settings holding it were
+  // saved; the program's entry starts the new copy after this one has let go of everything.
+  bool restartRequested() const { return restartRequested_ && settingsSaved_; }
   // Runs a key's command on the main window's page; true when the key was one of ours.
   bool runKey(int key);
 
@@ -97,6 +107,8 @@ private:
   QString startupError_;
   bool started_ = false;
   bool closed_ = false;
+  bool restartRequested_ = false;
+  bool settingsSaved_ = false;
 };
 
 }  // namespace candora

@@ -43,8 +43,8 @@ private:
   std::unique_ptr<QLocalServer> server_;
 };
 
-// The message and title a second copy shows before it ends.
-inline const char* const kAlreadyRunningText = "すでに起動されています。";
-inline const char* const kAlreadyRunningTitle = "二重起動のテスト";
+// The message and title a second copy shows before it ends, translated where they are shown.
+inline const char* const kAlreadyRunningText = QT_TRANSLATE_NOOP("SingleInstance", "Candora is already running.");
+inline const char* const kAlreadyRunningTitle = QT_TRANSLATE_NOOP("SingleInstance", "Already running");
 
 }  // namespace candora

@@ -67,7 +67,7 @@ const char* kBoxStyle =
 
 ExtraChartsDialog::ExtraChartsDialog(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setWindowTitle(QStringLiteral("チャートの追加と削除"));
+  setWindowTitle(tr("Extra charts"));
   setAutoFillBackground(true);
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::black);
@@ -88,7 +88,7 @@ ExtraChartsDialog::ExtraChartsDialog(QWidget* parent)
 }
 
 void ExtraChartsDialog::buildControls() {
-  addButton_ = new QPushButton(QStringLiteral("Add"), this);
+  addButton_ = new QPushButton(tr("Add"), this);
   chartKindList_ = new QComboBox(this);
   periodListBarOnly_ = new QComboBox(this);
   periodListAll_ = new QComboBox(this);
@@ -100,16 +100,19 @@ void ExtraChartsDialog::buildControls() {
   listFont.setPixelSize(10);
   setupList_->setFont(listFont);
   setupList_->setStyleSheet("QListWidget { background: black; color: silver; border: 1px solid rgb(66,66,66); }");
-  deleteAllButton_ = new QPushButton(QStringLiteral("Clear"), this);
-  deleteButton_ = new QPushButton(QStringLiteral("Delete"), this);
+  deleteAllButton_ = new QPushButton(tr("Clear"), this);
+  deleteButton_ = new QPushButton(tr("Delete"), this);
   for (QPushButton* b : {addButton_, deleteAllButton_, deleteButton_}) {
     b->setStyleSheet(kButtonStyle);
     b->setFocusPolicy(Qt::NoFocus);
   }
   for (QComboBox* c : {chartKindList_, periodListBarOnly_, periodListAll_}) c->setStyleSheet(kBoxStyle);
-  addButton_->setToolTip(QStringLiteral("選んだ線をチャートに追加します"));
-  deleteButton_->setToolTip(QStringLiteral("選択中の線を削除します"));
-  deleteAllButton_->setToolTip(QStringLiteral("すべての線を削除します"));
+  addButton_->setToolTip(tr("Adds the chosen line to the chart"));
+  deleteButton_->setToolTip(tr("Deletes the selected line"));
+  deleteAllButton_->setToolTip(tr("Deletes every line"));
+  chartKindList_->setAccessibleName(tr("Kind of line"));
+  for (QComboBox* c : {periodListBarOnly_, periodListAll_}) c->setAccessibleName(tr("Period"));
+  setupList_->setAccessibleName(tr("Lines on the chart"));
   layOutControls();
 
   connect(addButton_, &QPushButton::clicked, this, [this] { onAddClicked(); });
