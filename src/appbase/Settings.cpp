@@ -6,6 +6,7 @@
 #include "AtomicFile.h"
 #include "DataFolders.h"
 #include "Errors.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -39,6 +40,7 @@ const Key kKeys[] = {
     {kSettingSection, "lineChartSetupListString", &StoredSettings::lineChartSetups, std::string()},
     {kSettingSection, "pair", &StoredSettings::pair, int(ordinal(kDefaultPracticeChoice.pair))},
     {kSettingSection, "timeScale", &StoredSettings::timeScale, int(ordinal(kDefaultPracticeChoice.scale))},
+    {kSettingSection, "language", &StoredSettings::language, std::string("auto")},
     {kWindowSection, "mainXPos", &StoredSettings::mainX, 0},
     {kWindowSection, "mainYPos", &StoredSettings::mainY, Settings::kDefaultChartHeight + 10},
     {kWindowSection, "scoreXPos", &StoredSettings::scoreX, 0},
@@ -142,7 +144,7 @@ void Settings::load() {
   try {
     ini = IniFile::load(fileName_);
   } catch (const FileError& e) {
-    problems_.push_back(std::string(e.what()) + ". The default settings are used.");
+    problems_.push_back(withArguments(trText("Settings", "%1. The default settings are used."), {e.what()}));
   }
   apply(readSettings(ini));
 }
@@ -150,14 +152,18 @@ void Settings::load() {
 void Settings::apply(const StoredSettings& values) {
   host_.setSoundEnabled(values.soundEnabled);
   try {
-    host_.setLineChartSetupListString(values.lineChartSetups);
+    if (const std::string leftOut = host_.setLineChartSetupListString(values.lineChartSetups); !leftOut.empty())
+      problems_.push_back("\"" + fileName_ + "\", setting lineChartSetupListString: " + leftOut + ".");
   } catch (const ConvertError& e) {
-    problems_.push_back("\"" + fileName_ + "\", setting lineChartSetupListString: " + e.what() +
-                        ". The extra line charts read before it are kept.");
+    problems_.push_back(withArguments(trText("Settings",
+                                             "\"%1\", setting lineChartSetupListString: %2. The extra "
+                                             "line charts read before it are kept."),
+                                      {fileName_, e.what()}));
   }
   // Ordinals, read as integers: a value out of range or not a number falls back like one without data.
   storedPair_ = values.pair;
   storedTimeScale_ = values.timeScale;
+  language_ = languageSettingFrom(values.language);
   host_.setPracticeChoice(host_.practiceOffer().resolve(values.pair, values.timeScale));
   shownChoice_ = host_.practiceChoice();
   applyPlace(WindowKind::Main, values.mainX, values.mainY);
@@ -195,6 +201,7 @@ StoredSettings Settings::capture() const {
   const bool userChose = !(choice == shownChoice_);
   values.pair = userChose ? ordinal(choice.pair) : storedPair_;
   values.timeScale = userChose ? ordinal(choice.scale) : storedTimeScale_;
+  values.language = toSettingText(language_);
   for (WindowKind kind : {WindowKind::Main, WindowKind::Score, WindowKind::Chart, WindowKind::ExtraCharts}) {
     const ScreenRect frame = host_.frame(kind);
     const PlaceFields place = placeOf(kind);
@@ -216,7 +223,7 @@ void Settings::save() const {
     // Unreadable now: the values below are written into a fresh file.
   }
   writeSettings(capture(), ini);
-  ini.save(fileName_);
+  ini.save(linkedFileToReplace(fileName_), FileAccess::Private);
 }
 
 }  // namespace candora

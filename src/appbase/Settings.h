@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "IniFile.h"
+#include "Language.h"
 #include "PracticeData.h"
 #include "Vocabulary.h"
 
@@ -32,6 +33,7 @@ struct StoredSettings {
   std::string lineChartSetups;
   int pair = 0;
   int timeScale = 0;
+  std::string language = "auto";
   int mainX = 0, mainY = 0;
   int scoreX = 0, scoreY = 0;
   int chartX = 0, chartY = 0;
@@ -55,7 +57,8 @@ public:
   virtual void setSoundEnabled(bool enabled) = 0;
   virtual std::string lineChartSetupListString() const = 0;
   // Replaces the extra line charts; throws ConvertError for a text that is not a setup list.
-  virtual void setLineChartSetupListString(const std::string& text) = 0;
+  // Returns what was left out of the text, in words for the user; empty when nothing was.
+  virtual std::string setLineChartSetupListString(const std::string& text) = 0;
   // A window's outer rectangle in screen coordinates; its top-left corner is what is stored.
   virtual ScreenRect frame(WindowKind window) const = 0;
   virtual void setPlace(WindowKind window, int x, int y) = 0;
@@ -100,6 +103,10 @@ public:
   ScoreTimeScale scoreTimeScale() const { return host_.practiceChoice().scale; }
   const std::string& fileName() const { return fileName_; }
 
+  // The language setting as read, or as the user changed it; it takes effect at the next start.
+  LanguageSetting language() const { return language_; }
+  void setLanguage(LanguageSetting setting) { language_ = setting; }
+
 private:
   void load();
   void apply(const StoredSettings& values);
@@ -114,6 +121,7 @@ private:
   int storedPair_ = 0;
   int storedTimeScale_ = 0;
   PracticeChoice shownChoice_ = kDefaultPracticeChoice;
+  LanguageSetting language_ = LanguageSetting::Auto;
 };
 
 }  // namespace candora

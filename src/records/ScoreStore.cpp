@@ -42,16 +42,20 @@ void ScoreStore::keepOriginalFile() {
   const std::string stem = backup;
   for (int n = 2; std::filesystem::exists(backup, ec); ++n) backup = stem + "-" + std::to_string(n);
   // A file that could not be read at all (no permission, a pipe) cannot be copied; it is moved
-  // aside whole, which the folder allows, and the new history takes its place.
-  if (problems_.unreadable.empty() || std::filesystem::is_directory(fileName_, ec))
-    std::filesystem::copy_file(fileName_, backup, ec);
-  else std::filesystem::rename(fileName_, backup, ec);
-  if (ec) {
-    // A copy cut short (a full disk, a file-size limit) is no copy: it would only mislead later.
-    std::error_code ignored;
-    if (problems_.unreadable.empty()) std::filesystem::remove(backup, ignored);
-    throw FileError("Cannot keep a copy of \"" + fileName_ + "\" as \"" + backup +
-                    "\" before replacing it: " + ec.message());
+  // aside whole, which the folder allows, and the new history takes its place. A copy is whole or
+  // not there: one cut short (a kill, a full disk) would only mislead later.
+  if (problems_.unreadable.empty() || std::filesystem::is_directory(fileName_, ec)) {
+    try {
+      copyFileAtomically(fileName_, backup, FileAccess::Private);
+    } catch (const FileError& e) {
+      throw FileError("Cannot keep a copy of \"" + fileName_ + "\" as \"" + backup + "\" before replacing it. " +
+                      e.what());
+    }
+  } else {
+    std::filesystem::rename(fileName_, backup, ec);
+    if (ec)
+      throw FileError("Cannot keep a copy of \"" + fileName_ + "\" as \"" + backup +
+                      "\" before replacing it: " + ec.message());
   }
   backupFileName_ = backup;
 }
@@ -62,7 +66,7 @@ void ScoreStore::save(const PracticeTestList& tests) {
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
   if (ec) throw FileError("Cannot write \"" + fileName_ + "\": cannot create its folder: " + ec.message());
   if (keepOriginalBeforeSave_) keepOriginalFile();
-  writeFileAtomically(fileName_, formatScoreFile(tests));
+  writeFileAtomically(linkedFileToReplace(fileName_), formatScoreFile(tests), FileAccess::Private);
   keepOriginalBeforeSave_ = false;
 }
 

@@ -18,6 +18,7 @@
 #include <QPoint>
 #include <optional>
 #include <QWidget>
+#include <array>
 
 class QAction;
 
@@ -54,6 +55,7 @@ public:
   Color32 barColor() const { return board_.barColor(); }
 
   // "Review the tests… (R)" in the board's right-click menu; the program opens the review on it.
+  // The menu lists the views too, each with its key Ctrl+1 … Ctrl+8.
   QAction* reviewAction() const { return reviewAction_; }
 
   ScoreMenuBar* menuBar() const { return menuBar_; }
@@ -73,8 +75,13 @@ private Q_SLOTS:
 private:
   void draw(ScoreView view);
   void drawPendingView();
+  // The picture's accessible name and description, and the view checked in the right-click menu,
+  // for the view on show.
+  void describeView();
 
   ScoreBoard board_;
+  ScoreHistory* history_ = nullptr;
+  std::array<QAction*, kScoreViewCount> viewActions_{};
   // The view asked for while the window was hidden, to be drawn when it shows.
   std::optional<ScoreView> pendingView_;
   ScoreMenuBar* menuBar_;
