@@ -90,7 +90,7 @@ std::string writeRisingMinuteBars(const TempDir& dir) {
 TEST(PairChoiceTest, ListsOfferTheDataAndEnterStaysStartWhileAChoiceSurvivesARestart) {
   auto app = makeApplication();
   TempDir dir;
-  for (const char* folder : {"ohlc", "valueList"}) linkFilesOf(dir.path(), folder);
+  for (const char* folder : {"ohlc"}) linkFilesOf(dir.path(), folder);
   ProgramFolder folder(dir.path().string());
   {
     ShownProgram program;
@@ -143,7 +143,7 @@ TEST(PairChoiceTest, ListsOfferTheDataAndEnterStaysStartWhileAChoiceSurvivesARes
 TEST(PairChoiceTest, AnImportedPairIsPractisedAndRatedInItsOwnCell) {
   // The three commands of the help over a copy of the sample: import, conversion, start.
   TempDir dir;
-  for (const char* folder : {"etc", "ohlc", "valueList"}) linkFilesOf(dir.path(), folder);
+  for (const char* folder : {"etc", "ohlc"}) linkFilesOf(dir.path(), folder);
   const ToolRun import = runTool({"import", "--pair", "EURUSD", "--input", writeRisingMinuteBars(dir), "--out",
                                   dir.path().string(), "--steps", "30分足,1時間足,1日足"});
   ASSERT_EQ(import.status, 0) << import.err;
