@@ -20,7 +20,7 @@ run_packages=(
   tzdata
   fonts-ipafont-gothic fonts-dejavu-core
 )
-test_packages=(libgtest-dev libgmock-dev xvfb openbox xdotool x11-utils desktop-file-utils appstream)
+test_packages=(libgtest-dev libgmock-dev xvfb openbox xdotool x11-utils desktop-file-utils appstream man-db lintian)
 bench_packages=(libbenchmark-dev python3 python3-pandas)
 fuzz_packages=(clang libclang-rt-dev)
 

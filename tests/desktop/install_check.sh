@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installed like a desktop program: `cmake --install` into a temporary prefix puts the programs in
-# bin, the data in share/candora, and a desktop entry, icons and metainfo that validate.
+# bin, the data in share/candora, manual pages, the copyright and changelog, and a desktop entry,
+# icons and metainfo that validate.
 #
 #   install_check.sh BUILD_DIR
 set -euo pipefail
@@ -19,10 +20,14 @@ for f in bin/candora bin/candora-data share/candora/etc/pairinfo.txt share/cando
          share/candora/sound/correct.wav share/candora/help/index.html share/candora/help/ja/index.html \
          share/candora/help/en/index.html \
          share/applications/candora.desktop share/metainfo/io.github.candora.Candora.metainfo.xml \
-         share/icons/hicolor/48x48/apps/candora.png share/icons/hicolor/256x256/apps/candora.png; do
+         share/icons/hicolor/48x48/apps/candora.png share/icons/hicolor/256x256/apps/candora.png \
+         share/man/man1/candora.1.gz share/man/man1/candora-data.1.gz share/doc/candora/copyright \
+         share/doc/candora/changelog.gz share/doc/candora-data/copyright; do
   need "$f"
 done
 [ -n "$(ls "$prefix/share/candora/ohlc")" ] || { echo "FAIL: no bundled price files"; failures=$((failures + 1)); }
+# The program makes the indicator files in the user's cache folder; none are shipped.
+[ ! -e "$prefix/share/candora/valueList" ] || { echo "FAIL: indicator files were installed"; failures=$((failures + 1)); }
 [ ! -e "$prefix/share/candora/user" ] || { echo "FAIL: a user folder was installed"; failures=$((failures + 1)); }
 desktop-file-validate "$prefix/share/applications/candora.desktop" || failures=$((failures + 1))
 appstreamcli validate --no-net "$prefix/share/metainfo/io.github.candora.Candora.metainfo.xml" || failures=$((failures + 1))
