@@ -61,6 +61,13 @@
     </message>
 </context>
 <context>
+    <name>PictureNotice</name>
+    <message>
+        <source>Pictures for high-resolution screens that cannot be read are shown enlarged from the ordinary ones. Installing Candora again brings them back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PriceImport</name>
     <message>
         <source>Cancel</source>

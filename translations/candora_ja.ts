@@ -61,6 +61,13 @@
     </message>
 </context>
 <context>
+    <name>PictureNotice</name>
+    <message>
+        <source>Pictures for high-resolution screens that cannot be read are shown enlarged from the ordinary ones. Installing Candora again brings them back.</source>
+        <translation>読み込めない高解像度画面用の画像は、通常の画像を拡大して表示します。Candora をインストールし直すと元に戻ります。</translation>
+    </message>
+</context>
+<context>
     <name>PriceImport</name>
     <message>
         <source>Cancel</source>

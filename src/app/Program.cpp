@@ -4,11 +4,15 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 #include <chrono>
+#include <functional>
+#include <utility>
 
 #include "ConversionTable.h"
 #include "DataFolders.h"
@@ -50,6 +54,42 @@ PracticeTestList readScores(ScoreStore& store) {
   if (const std::string problems = describeLoadProblems(store, AfterLoad::Save); !problems.empty())
     report(Severity::Warning, problems);
   return tests;
+}
+
+// Runs a job once a window is first exposed (mapped by the window manager and about to be
+// painted), or after a second at the latest for a window that is never exposed (started minimised).
+class OnceOnScreen : public QObject {
+public:
+  OnceOnScreen(QWindow* window, QObject* context, std::function<void()> job)
+      : QObject(context), window_(window), job_(std::move(job)) {
+    window->installEventFilter(this);
+    QTimer::singleShot(1000, this, [this] { run(); });
+  }
+  ~OnceOnScreen() override {
+    if (window_) window_->removeEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && window_ && window_->isExposed())
+      QTimer::singleShot(0, this, [this] { run(); });
+    return false;
+  }
+
+private:
+  void run() {
+    if (std::function<void()> job = std::exchange(job_, nullptr)) {
+      deleteLater();
+      job();
+    }
+  }
+
+  QPointer<QWindow> window_;
+  std::function<void()> job_;
+};
+
+void runOnceOnScreen(QWindow* window, QObject* context, std::function<void()> job) {
+  if (window) new OnceOnScreen(window, context, std::move(job));
+  else QTimer::singleShot(0, context, std::move(job));
 }
 
 }  // namespace
@@ -192,9 +232,11 @@ void Program::load() {
     main_.showPage(MainPage::Start);
   }
   score_.showView(ScoreView::TestResult);
-  // The Edge figures once the windows are up, so that opening that view later takes one frame.
-  QTimer::singleShot(0, &score_, [this] { runShowingErrors([this] { score_.prepareEdgeFigures(); }); });
+  // The pictures START needs are read on a thread of their own at once; the Edge figures, which
+  // read whole price files, once the main window is on the screen, so that the window never waits
+  // for them and opening that view later takes one frame.
   QTimer::singleShot(0, &main_, [this] { readPicturesAhead(); });
+  runOnceOnScreen(main_.windowHandle(), &score_, [this] { runShowingErrors([this] { score_.prepareEdgeFigures(); }); });
 }
 
 // Only the set of the screen's ratio: the chart's pictures first, as START needs them, then the
