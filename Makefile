@@ -39,7 +39,8 @@ bench:
 	@bash bench/run.sh $(BUILD)
 
 # Installs the programs and their data under PREFIX (bin/, share/candora, the desktop entry, icons
-# and metainfo); `make package` makes a .deb of the same in build/.
+# and metainfo, manual pages); `make package` makes the Debian packages of the same in build/:
+# candora (the programs) and candora-data (architecture all: the sample, pictures, sounds, help).
 PREFIX ?= /usr/local
 install:
 	@bash tools/install-deps.sh run

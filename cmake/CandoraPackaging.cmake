@@ -56,12 +56,11 @@ endforeach()
 install(DIRECTORY ${CANDORA_BIN_DIR}/etc ${CANDORA_BIN_DIR}/ohlc ${CANDORA_BIN_DIR}/image ${CANDORA_BIN_DIR}/sound
                   ${CANDORA_BIN_DIR}/help
         DESTINATION ${CMAKE_INSTALL_DATADIR}/candora COMPONENT data)
-foreach(package candora candora-data)
-  string(REPLACE candora-data data component ${package})
-  string(REPLACE candora program component ${component})
-  install(FILES ${doc_dir}/copyright ${doc_dir}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package}
-          COMPONENT ${component})
-endforeach()
+# Each package carries the copyright and the changelog in its own folder, as Debian asks.
+install(FILES ${doc_dir}/copyright ${doc_dir}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/candora
+        COMPONENT program)
+install(FILES ${doc_dir}/copyright ${doc_dir}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/candora-data
+        COMPONENT data)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
