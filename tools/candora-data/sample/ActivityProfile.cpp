@@ -25,9 +25,9 @@ constexpr HourShape kAustralasia = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.03, 0.
 constexpr HourShape kTokyoHours = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.03, 0.20, 0.75, 1.00, 0.80, 0.55,
                                    0.45, 0.50, 0.50, 0.50, 0.45, 0.30, 0.12, 0.05, 0.02, 0.02, 0.02, 0.02};
 constexpr HourShape kEuropeHours = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.15, 0.80, 1.00, 0.95, 0.85, 0.85,
-                                    0.70, 0.80, 0.90, 0.85, 0.60, 0.30, 0.12, 0.05, 0.02, 0.02, 0.02, 0.02};
+                                    0.70, 0.80, 0.90, 0.80, 0.50, 0.30, 0.12, 0.05, 0.02, 0.02, 0.02, 0.02};
 constexpr HourShape kNewYorkHours = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.05, 0.35, 0.90, 1.00, 0.95, 0.80,
-                                     0.65, 0.60, 0.55, 0.45, 0.12, 0.06, 0.04, 0.02, 0.02, 0.02, 0.02, 0.02};
+                                     0.65, 0.60, 0.60, 0.55, 0.15, 0.06, 0.04, 0.02, 0.02, 0.02, 0.02, 0.02};
 
 enum class Days { Weekdays, FirstFriday, Meetings };
 
@@ -104,7 +104,7 @@ const std::array<CurrencyHabits, kProfileCount>& currencyHabits() {
        {0.05, 0.70, 0.50, 0.70, 0.0, 0.50},
        {R{Sydney, 11, 30, Days::Weekdays, 0.45, 0, 0, 0.050, 0.040, 15},
         R{Sydney, 14, 30, Days::Meetings, 1, 2, 3, 0.080, 0.060, 30}},
-       0.30,
+       0.26,
        240},
       // NZD: Wellington opens the week, then Sydney and Tokyo; London deals it as much as Tokyo,
       // New York less, its American hours being mostly the dollar's.
