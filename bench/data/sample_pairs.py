@@ -106,7 +106,8 @@ def main():
           " against the sessions' rhythm (r at least %.2f); then the spread over the 26 years one by one"
           % (LAG1_TOLERANCE, LEAST_SESSION_R))
     print("%-8s %8s %8s %4s %10s %4s   %-33s %s" % ("pair", "lag-1", "real", "", "r sessions", "",
-                                                   "lag-1 by year: median (min..max)", "r by year: min (year)"))
+                                                   "lag-1 by year: median (min..max)",
+                                                   "r by year: min (year), years under %.2f" % LEAST_SESSION_R))
     for pair in PAIRS:
         s = whole[pair]
         real = REAL_LAG1.get(pair)
@@ -115,10 +116,11 @@ def main():
         lags = [v["lag1_autocorrelation"] for v in years.values()]
         worst = min(years, key=lambda y: years[y]["session_r"])
         known = real is not None
-        print("%-8s %8.3f %8s %4s %10.3f %4s   %6.3f (%6.3f..%6.3f)            %.3f (%d)" % (
+        under = sum(1 for v in years.values() if v["session_r"] < LEAST_SESSION_R)
+        print("%-8s %8.3f %8s %4s %10.3f %4s   %6.3f (%6.3f..%6.3f)            %.3f (%d), %d" % (
             pair, lag1, "%.3f" % real if known else "", mark(abs(lag1 - real) <= LAG1_TOLERANCE) if known else "",
             s["session_r"], mark(s["session_r"] >= LEAST_SESSION_R), statistics.median(lags), min(lags), max(lags),
-            years[worst]["session_r"], worst))
+            years[worst]["session_r"], worst, under))
     print("AUDUSD 2019-11 .. 2020-08: lag-1 %.3f (real %.3f)" % (aud_2020["lag1_autocorrelation"], REAL_AUD_2020_LAG1))
 
     print("\n2017-04-19 .. 2018-02-07")

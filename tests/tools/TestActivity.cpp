@@ -66,7 +66,7 @@ TEST(ActivityProfile, EachCurrencyIsBusiestInTheSessionsWhereItTrades) {
   EXPECT_GT(hours(yen, 0, 2), 4 * hours(yen, 20, 22));
   EXPECT_GT(hours(yen, 0, 2) / hours(yen, 7, 9), 3 * hours(euro, 0, 2) / hours(euro, 7, 9));
   // Sydney's morning (23–01 UTC in its winter) moves the Australian dollar more than the euro.
-  EXPECT_GT(hours(aussie, 23, 24) + hours(aussie, 0, 1), 3 * (hours(euro, 23, 24) + hours(euro, 0, 1)));
+  EXPECT_GT(hours(aussie, 23, 24) + hours(aussie, 0, 1), 2.5 * (hours(euro, 23, 24) + hours(euro, 0, 1)));
   // The euro is busiest when London and New York overlap, the Canadian dollar in New York's morning.
   EXPECT_GT(hours(euro, 12, 16), 4 * hours(euro, 2, 6));
   EXPECT_GT(hours(loonie, 12, 16), 2 * hours(loonie, 7, 11));

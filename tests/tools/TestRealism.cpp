@@ -165,6 +165,8 @@ TEST(SessionRhythm, EachPairIsBusiestWhereItsCurrenciesTradeAndFollowsEachCentre
   const auto europe = week(Pair::EURGBP, january);
   EXPECT_GT(europe[9], 1.5 * europe[19]);
   EXPECT_LT(europe[19] / europe[9], euro[19] / euro[9]);
+  // Europe's morning starts with the continent's desks, an hour ahead of London's.
+  EXPECT_GT(europe[7], 0.75 * europe[9]);
   // New York's morning, where the dollar pairs peak, comes an hour earlier in UTC in its summer.
   EXPECT_EQ(busiest(week(Pair::USDCAD, january)), 14);
   EXPECT_EQ(busiest(week(Pair::USDCAD, july)), 13);

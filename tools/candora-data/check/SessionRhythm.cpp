@@ -22,6 +22,12 @@ constexpr std::array<double, 24> kBusinessDay = {0,   0,   0,   0,   0,    0,   
 // Round the clock, each currency trades a little wherever it is dealt.
 constexpr double kAroundTheClock = 0.02;
 
+// Europe's hours are half London's and half the continent's (Frankfurt, Zurich, Paris), whose desks
+// and data keep Central European time, an hour ahead: with London's alone, Europe's morning would
+// start an hour late and crowd into London's 09:00 and 10:00, where real hourly bars show its first
+// hour nearly as busy as the next two.
+constexpr double kContinentShare = 0.5;
+
 struct CurrencyCentres {
   const char* code;
   std::array<double, CentreCount> weights;  // Wellington, Sydney, Tokyo, London, New York
@@ -65,11 +71,17 @@ std::array<double, 24> sessionRhythm(Pair pair, int32_t from, int32_t to) {
     const ZoneOffsets zones = zoneOffsets(day);
     for (int h = 0; h < 24; ++h) {
       double variance = 2 * kAroundTheClock;
+      // How busy a centre whose clocks are `offset` minutes ahead of UTC is in the middle of the hour.
+      const auto business = [h](int offset) {
+        return kBusinessDay[static_cast<std::size_t>(floorMod(h * 60 + 30 + offset, kMinutesPerDay) / 60)];
+      };
       for (int c = 0; c < CentreCount; ++c) {
-        // The middle of the hour, in the centre's local time.
-        const int64_t local = floorMod(h * 60 + 30 + offsetOf(Centre(c), zones), kMinutesPerDay) / 60;
         const auto i = static_cast<std::size_t>(c);
-        variance += (base[i] + quote[i]) * kBusinessDay[static_cast<std::size_t>(local)];
+        const int offset = offsetOf(Centre(c), zones);
+        const double busy = c == London
+                                ? (1 - kContinentShare) * business(offset) + kContinentShare * business(offset + 60)
+                                : business(offset);
+        variance += (base[i] + quote[i]) * busy;
       }
       // A move's mean size goes with the square root of its variance.
       rhythm[static_cast<std::size_t>(h)] += std::sqrt(variance);

@@ -15,18 +15,19 @@ enum Centre { Wellington, Sydney, Tokyo, London, Frankfurt, NewYork, CentreCount
 
 // How busy a centre's market is by local hour, its busiest hour 1: the morning rush after the
 // open, the lunch lull (shallow in Tokyo: dealing goes on while its stock exchange breaks for lunch),
-// a second wind, and the evening when the desks go home. Tokyo's rush is its first hour, when the
-// banks fix their customer rates. Wellington's and Sydney's mornings start thin, their dealers
-// having few others to deal with until Asia's large centres open two hours later.
+// a second wind, and the evening when the desks go home. Tokyo's rush is its first two hours, up to
+// the banks' fixing of their customer rates. Wellington's and Sydney's mornings start thinner than
+// their late morning, their dealers having fewer others to deal with until Asia's large centres open
+// two hours later, yet their own data and the week's first prices keep them from standing still.
 using HourShape = std::array<double, 24>;
-constexpr HourShape kAustralasia = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.03, 0.08, 0.25, 0.60, 1.00, 1.00,
+constexpr HourShape kAustralasia = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.03, 0.12, 0.40, 0.75, 1.00, 1.00,
                                     0.65, 0.55, 0.60, 0.50, 0.35, 0.20, 0.08, 0.04, 0.02, 0.02, 0.02, 0.02};
-constexpr HourShape kTokyoHours = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.03, 0.15, 0.55, 1.00, 0.80, 0.55,
+constexpr HourShape kTokyoHours = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.03, 0.20, 0.75, 1.00, 0.80, 0.55,
                                    0.45, 0.50, 0.50, 0.50, 0.45, 0.30, 0.12, 0.05, 0.02, 0.02, 0.02, 0.02};
 constexpr HourShape kEuropeHours = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.15, 0.80, 1.00, 0.95, 0.85, 0.85,
-                                    0.70, 0.80, 0.90, 0.85, 0.60, 0.30, 0.12, 0.05, 0.02, 0.02, 0.02, 0.02};
+                                    0.70, 0.80, 0.90, 0.80, 0.50, 0.30, 0.12, 0.05, 0.02, 0.02, 0.02, 0.02};
 constexpr HourShape kNewYorkHours = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.05, 0.35, 0.90, 1.00, 0.95, 0.80,
-                                     0.65, 0.60, 0.55, 0.45, 0.12, 0.06, 0.04, 0.02, 0.02, 0.02, 0.02, 0.02};
+                                     0.65, 0.60, 0.60, 0.55, 0.15, 0.06, 0.04, 0.02, 0.02, 0.02, 0.02, 0.02};
 
 enum class Days { Weekdays, FirstFriday, Meetings };
 
@@ -53,10 +54,9 @@ struct CurrencyHabits {
   // correlation of real ones, over all the years the rates cover and over many draws of the ten
   // months the real figures were measured in.
   double reversal;
-  // How long the laying off takes (an e-folding time). Most desks unwind within the hour;
-  // the Australian dollar's overshoots are taken back slowly over the rest of the day, so its hours
-  // swing well beyond what its days keep while each hour leans on the last no more than the
-  // others' do.
+  // How long the laying off takes (an e-folding time). Most desks unwind within the hour; the
+  // Australian dollar's overshoots are taken back over the next few hours, so its hours swing
+  // beyond what its days keep while each hour leans on the last about as much as real hours do.
   double reversalMinutes = 60;
 };
 
@@ -97,17 +97,19 @@ const std::array<CurrencyHabits, kProfileCount>& currencyHabits() {
        {R{Frankfurt, 9, 30, Days::Weekdays, 0.2, 0, 0, 0.010, 0.010, 15},
         R{Frankfurt, 9, 30, Days::Meetings, 1, 4, 10, 0.100, 0.050, 30}},
        0.13},
-      // AUD: Sydney, and as much Tokyo's and Asia's centres and London, where most of it is dealt;
-      // the data at 11:30, often the day's largest move, and the RBA at 14:30 Sydney time.
+      // AUD: Sydney, and as much London, Tokyo and Asia's centres, where most of it is dealt; the
+      // data at 11:30 (on fewer than half the days one that matters, and then often the day's
+      // largest move) and the RBA at 14:30 Sydney time.
       {0.04,
-       {0.05, 0.70, 0.60, 0.60, 0.0, 0.50},
-       {R{Sydney, 11, 30, Days::Weekdays, 0.6, 0, 0, 0.050, 0.040, 15},
+       {0.05, 0.70, 0.50, 0.70, 0.0, 0.50},
+       {R{Sydney, 11, 30, Days::Weekdays, 0.45, 0, 0, 0.050, 0.040, 15},
         R{Sydney, 14, 30, Days::Meetings, 1, 2, 3, 0.080, 0.060, 30}},
-       0.28,
-       600},
-      // NZD: Wellington opens the week, then Sydney and Tokyo.
+       0.26,
+       240},
+      // NZD: Wellington opens the week, then Sydney and Tokyo; London deals it as much as Tokyo,
+      // New York less, its American hours being mostly the dollar's.
       {0.04,
-       {1.00, 0.40, 0.60, 0.45, 0.0, 0.45},
+       {0.85, 0.40, 0.60, 0.60, 0.0, 0.35},
        {R{Wellington, 10, 45, Days::Weekdays, 0.3, 0, 0, 0.020, 0.020, 15},
         R{Wellington, 9, 0, Days::Meetings, 1, 3, -2, 0.100, 0.080, 30}},
        0.09},
