@@ -172,7 +172,7 @@ void PracticeEngine::startTest(Pair pair, TimeStep step) {
 
 void PracticeEngine::resumeTest() {
   const PracticeTest* test = history_.currentTestResult();
-  if (!test || test->isComplete()) return;
+  if (!test || test->isComplete() || test->isAbandoned()) return;
   pair_ = test->pair;
   setSession(test->answeredCount() + 1);
 }
@@ -255,6 +255,14 @@ void PracticeEngine::nextSession() {
   view_.hideChartWindow();
   view_.hideExtraChartDialog();
   view_.setAdditionalChartEnabled(false);
+}
+
+void PracticeEngine::abandonTest() {
+  if (state_ == PracticeState::Start) return;
+  currentTest().markAbandoned();
+  saveHistory();
+  interruptTest();
+  history_.calculate();
 }
 
 void PracticeEngine::redraw() {

@@ -19,6 +19,7 @@
 #include <array>
 
 class QAction;
+class QLabel;
 
 #include "ScoreBoard.h"
 
@@ -56,6 +57,8 @@ public:
 
   ScoreMenuBar* menuBar() const { return menuBar_; }
   ScorePicture* pictureArea() const { return picture_; }
+  // What the board says while it has no picture: how to take a first test.
+  QLabel* emptyNote() const { return emptyNote_; }
 
 Q_SIGNALS:
   void visibilityChanged(bool visible);
@@ -78,6 +81,7 @@ private:
   std::array<QAction*, kScoreViewCount> viewActions_{};
   ScoreMenuBar* menuBar_;
   ScorePicture* picture_;
+  QLabel* emptyNote_ = nullptr;
   QAction* reviewAction_;
 };
 
