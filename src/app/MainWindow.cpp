@@ -337,8 +337,8 @@ QWidget* MainWindow::createQuestionPage() {
   row->addWidget(pageButton(action(Action::Stay), QStringLiteral("― ") + tr("STAY"), 100,
                             buttonStyle("rgb(85, 88, 100)", "rgb(115, 118, 130)")));
   // Small and apart from the answers, so it is not hit for one of them; a box asks before it acts.
-  QToolButton* abandon = pageButton(action(Action::Abandon), QStringLiteral("✕"), 30,
-                                    buttonStyle("rgb(45, 45, 55)", "rgb(120, 50, 50)"));
+  QToolButton* abandon =
+      pageButton(action(Action::Abandon), QStringLiteral("✕"), 30, buttonStyle("rgb(45, 45, 55)", "rgb(120, 50, 50)"));
   abandon->setObjectName(QStringLiteral("abandonButton"));
   abandon->setAccessibleName(tr("Abandon the test"));
   row->addStretch();

@@ -232,14 +232,22 @@ WindowPlaces Settings::defaultPlaces() const {
 void Settings::applyPlace(WindowKind kind, int x, int y) {
   const auto screens = host_.screens();
   const ScreenRect frame = host_.frame(kind);
-  if (x == kUnset || y == kUnset || (!screens.empty() && !isPlacedOnScreen({x, y, frame.width, frame.height}, screens))) {
+  auto firstStartPlace = [this, kind] {
     const WindowPlaces places = defaultPlaces();
-    const ScreenRect place = kind == WindowKind::Main    ? places.main
-                             : kind == WindowKind::Score ? places.score
-                             : kind == WindowKind::Chart ? places.chart
-                                                         : places.extraCharts;
-    x = place.left;
-    y = place.top;
+    switch (kind) {
+      case WindowKind::Main: return places.main;
+      case WindowKind::Score: return places.score;
+      case WindowKind::Chart: return places.chart;
+      case WindowKind::ExtraCharts: break;
+    }
+    return places.extraCharts;
+  };
+  // A file that holds one coordinate of a place keeps it.
+  if (x == kUnset) x = firstStartPlace().left;
+  if (y == kUnset) y = firstStartPlace().top;
+  if (!screens.empty() && !isPlacedOnScreen({x, y, frame.width, frame.height}, screens)) {
+    x = firstStartPlace().left;
+    y = firstStartPlace().top;
   }
   host_.setPlace(kind, x, y);
 }
