@@ -208,9 +208,11 @@ QWidget* MainWindow::createToolBar() {
   bar->addAction(action(Action::Import));
   bar->addAction(action(Action::Help));
   bar->addAction(action(Action::WebSite));
-  // The web site's button shows its picture only, so every button fits the window's width.
-  if (auto* web = qobject_cast<QToolButton*>(bar->widgetForAction(action(Action::WebSite))))
-    web->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  // The web site's and the extra charts' buttons show their pictures only, so every button fits the
+  // window's width; their hints say what they do.
+  for (const Action pictureOnly : {Action::WebSite, Action::ExtraCharts})
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action(pictureOnly))))
+      button->setToolButtonStyle(Qt::ToolButtonIconOnly);
   bar->addSeparator();
   soundButton_ = new QToolButton(bar);
   soundButton_->setObjectName(QStringLiteral("soundButton"));
@@ -330,11 +332,11 @@ QWidget* MainWindow::createQuestionPage() {
   QHBoxLayout* row = pageRow(page, 8, 6);
   // No stretch: each answer keeps the width its caption needs, so one longer caption widens the
   // window rather than being squeezed back to an equal share.
-  row->addWidget(pageButton(action(Action::Long), QStringLiteral("▲ ") + tr("LONG"), 100,
+  row->addWidget(pageButton(action(Action::Long), QStringLiteral("▲ ") + tr("LONG"), 115,
                             buttonStyle("rgb(20, 80, 200)", "rgb(40, 110, 235)")));
-  row->addWidget(pageButton(action(Action::Short), QStringLiteral("▼ ") + tr("SHORT"), 100,
+  row->addWidget(pageButton(action(Action::Short), QStringLiteral("▼ ") + tr("SHORT"), 115,
                             buttonStyle("rgb(190, 35, 35)", "rgb(225, 60, 60)")));
-  row->addWidget(pageButton(action(Action::Stay), QStringLiteral("― ") + tr("STAY"), 100,
+  row->addWidget(pageButton(action(Action::Stay), QStringLiteral("― ") + tr("STAY"), 115,
                             buttonStyle("rgb(85, 88, 100)", "rgb(115, 118, 130)")));
   // Small and apart from the answers, so it is not hit for one of them; a box asks before it acts.
   QToolButton* abandon =
