@@ -266,9 +266,9 @@ void Program::abandonTest() {
   score_.show();
 }
 
-// Shown again after its own × closed it, and brought to the front when another window covers it.
+// Shown again after its own × closed it or it was minimized, and at the front; hidden when on show.
 void Program::toggleExtraCharts() {
-  if (extraCharts_.isVisible() && !extraCharts_.isMinimized() && extraCharts_.isActiveWindow()) {
+  if (extraCharts_.isVisible() && !extraCharts_.isMinimized()) {
     extraCharts_.hide();
     return;
   }

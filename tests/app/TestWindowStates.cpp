@@ -119,6 +119,15 @@ TEST(WindowStatesTest, TheExtraChartsDialogComesBackAfterItsCrossAndClosesWithEs
   EXPECT_EQ(program.main.page(), MainPage::Question);
   lines->trigger();
   EXPECT_TRUE(program.hint.isVisible());
+  lines->trigger();  // the button again: hidden
+  EXPECT_FALSE(program.hint.isVisible());
+  // At the end of the test it goes with the chart, and the button does nothing until the next one.
+  for (int n = 1; n <= kSessionCount; ++n) {
+    pressKey(&program.main, answerKey(n));
+    pressKey(&program.main, Qt::Key_N);
+  }
+  ASSERT_EQ(program.main.page(), MainPage::Start);
+  EXPECT_FALSE(lines->isEnabled());
 }
 
 TEST(WindowStatesTest, TheChartWindowIsAPlainWindowOfItsOwnSoTheMainWindowComesInFront) {
