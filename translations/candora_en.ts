@@ -114,6 +114,12 @@ Restart Candora now? A test in progress is kept and goes on after the restart.</
         <source>Price data can be imported on the START page, between tests.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Abandon this test?
+
+The answers given so far stay in the score history as an unfinished test, and START begins a new one.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SessionDisplay</name>
@@ -593,6 +599,22 @@ The data folder lies beside the program. Build the program and its sample data w
         <source>Time Scale</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Shows or hides the extra-charts dialog (while a test runs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abandon the test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abandons the test; its answers stay in the score history as unfinished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>candora::ReviewWindow</name>
@@ -725,11 +747,19 @@ The data folder lies beside the program. Build the program and its sample data w
         <source>PNG pictures (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No test yet: press START (Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <source>Saved; %n chart(s) could not be drawn: %1</source>
+        <source>Saved as %1; %n chart(s) could not be drawn: %2</source>
         <translation>
-            <numerusform>Saved; %n chart could not be drawn: %1</numerusform>
-            <numerusform>Saved; %n charts could not be drawn: %1</numerusform>
+            <numerusform>Saved as %1; %n chart could not be drawn: %2</numerusform>
+            <numerusform>Saved as %1; %n charts could not be drawn: %2</numerusform>
         </translation>
     </message>
 </context>
@@ -779,6 +809,10 @@ The data folder lies beside the program. Build the program and its sample data w
     </message>
     <message>
         <source>Go through the tests session by session (R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No test yet: press START (Enter)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -116,6 +116,14 @@ Restart Candora now? A test in progress is kept and goes on after the restart.</
         <source>Price data can be imported on the START page, between tests.</source>
         <translation>価格データはテストとテストの間に START ページで取り込めます。</translation>
     </message>
+    <message>
+        <source>Abandon this test?
+
+The answers given so far stay in the score history as an unfinished test, and START begins a new one.</source>
+        <translation>このテストを中断しますか？
+
+それまでの回答は未完了のテストとしてスコア履歴に残り、START で新しいテストを始められます。</translation>
+    </message>
 </context>
 <context>
     <name>SessionDisplay</name>
@@ -598,6 +606,22 @@ The data folder lies beside the program. Build the program and its sample data w
         <source>Time Scale</source>
         <translation>Time Scale</translation>
     </message>
+    <message>
+        <source>Shows or hides the extra-charts dialog (while a test runs)</source>
+        <translation>ダイアログ「チャートの追加と削除」を表示・非表示にします（テストの間）</translation>
+    </message>
+    <message>
+        <source>Abandon the test</source>
+        <translation>テストを中断</translation>
+    </message>
+    <message>
+        <source>Abandons the test; its answers stay in the score history as unfinished</source>
+        <translation>テストを中断します。それまでの回答は未完了のテストとしてスコア履歴に残ります</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>線</translation>
+    </message>
 </context>
 <context>
     <name>candora::ReviewWindow</name>
@@ -727,10 +751,18 @@ The data folder lies beside the program. Build the program and its sample data w
         <source>PNG pictures (*.png)</source>
         <translation>PNG 画像 (*.png)</translation>
     </message>
+    <message>
+        <source>No test yet: press START (Enter)</source>
+        <translation>テストはまだありません: START（Enter）を押してください</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>%1 に保存しました</translation>
+    </message>
     <message numerus="yes">
-        <source>Saved; %n chart(s) could not be drawn: %1</source>
+        <source>Saved as %1; %n chart(s) could not be drawn: %2</source>
         <translation>
-            <numerusform>保存しました。描けなかったチャートが %n 枚あります: %1</numerusform>
+            <numerusform>%1 に保存しました。描けなかったチャートが %n 枚あります: %2</numerusform>
         </translation>
     </message>
 </context>
@@ -780,6 +812,10 @@ The data folder lies beside the program. Build the program and its sample data w
     <message>
         <source>Go through the tests session by session (R)</source>
         <translation>テストをセッションごとに振り返ります (R)</translation>
+    </message>
+    <message>
+        <source>No test yet: press START (Enter)</source>
+        <translation>テストはまだありません: START（Enter）を押してください</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,29 @@ QIcon languageIcon(const QColor& ink) {
   return icon;
 }
 
+// Candles under a curve, the extra line charts laid over them; drawn for 1x and 2x screens.
+QIcon extraChartsIcon(const QColor& ink) {
+  QIcon icon;
+  for (const int ratio : {1, 2}) {
+    QPixmap pixmap(18 * ratio, 18 * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ink, 1.0));
+    p.setBrush(ink);
+    p.drawRect(QRectF(3.5, 8.5, 2, 6));
+    p.drawRect(QRectF(8.5, 6.5, 2, 7));
+    p.drawRect(QRectF(13.5, 9.5, 2, 5));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(230, 160, 40), 1.6));
+    p.drawPolyline(QPolygonF({QPointF(1.5, 7), QPointF(6, 4), QPointF(11, 5), QPointF(16.5, 2.5)}));
+    p.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
+}
+
 constexpr int kPageButtonHeight = 44;
 
 // A page's big button: the width given at least, more when its caption needs it.
@@ -126,13 +149,16 @@ void MainWindow::createActions() {
       {Action::Long, tr("LONG"), withKey(tr("Long position"), "L")},
       {Action::Short, tr("SHORT"), withKey(tr("Short position"), "S")},
       {Action::Stay, tr("STAY"), withKey(tr("Stay out"), "Space")},
-      {Action::ExtraCharts, tr("Extra charts"), QString()},
+      {Action::ExtraCharts, tr("Extra charts"),
+       withKey(tr("Shows or hides the extra-charts dialog (while a test runs)"), "Ctrl+E")},
       {Action::ScoreBoard, tr("Show the score"), tr("Opens the score board; a second click closes it")},
       {Action::Quit, tr("&Quit"), tr("Quit"), tr("Ends the program")},
       {Action::Help, tr("Open the help"), tr("Opens the help pages")},
       {Action::WebSite, tr("Open the web site"), tr("Opens the web site")},
       {Action::Import, tr("Import price data…"),
        withKey(tr("Imports price data from a CSV file (on the START page)"), "Ctrl+I")},
+      {Action::Abandon, tr("Abandon the test"),
+       withKey(tr("Abandons the test; its answers stay in the score history as unfinished"), "Esc")},
   };
   static_assert(std::size(specs) == std::tuple_size_v<decltype(actions_)>, "one spec per action");
   for (const auto& spec : specs) {
@@ -162,6 +188,10 @@ QWidget* MainWindow::createToolBar() {
   action(Action::WebSite)->setIcon(s->standardIcon(QStyle::SP_ComputerIcon));
   action(Action::Import)->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
   action(Action::Import)->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
+  // The dialog comes back from whichever window is in front, after its own × closed it too.
+  action(Action::ExtraCharts)->setIcon(extraChartsIcon(palette().color(QPalette::ButtonText)));
+  action(Action::ExtraCharts)->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+  action(Action::ExtraCharts)->setShortcutContext(Qt::ApplicationShortcut);
   // F1 brings the help from whichever of the program's windows is in front.
   action(Action::Help)->setShortcut(QKeySequence::HelpContents);
   action(Action::Help)->setShortcutContext(Qt::ApplicationShortcut);
@@ -171,14 +201,18 @@ QWidget* MainWindow::createToolBar() {
   action(Action::Help)->setIconText(tr("Help"));
   action(Action::WebSite)->setIconText(tr("Web"));
   action(Action::Import)->setIconText(tr("Import"));
+  action(Action::ExtraCharts)->setIconText(tr("Lines"));
   bar->addAction(action(Action::Quit));
   bar->addAction(action(Action::ScoreBoard));
+  bar->addAction(action(Action::ExtraCharts));
   bar->addAction(action(Action::Import));
   bar->addAction(action(Action::Help));
   bar->addAction(action(Action::WebSite));
-  // The web site's button shows its picture only, so every button fits the window's width.
-  if (auto* web = qobject_cast<QToolButton*>(bar->widgetForAction(action(Action::WebSite))))
-    web->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  // The web site's and the extra charts' buttons show their pictures only, so every button fits the
+  // window's width; their hints say what they do.
+  for (const Action pictureOnly : {Action::WebSite, Action::ExtraCharts})
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action(pictureOnly))))
+      button->setToolButtonStyle(Qt::ToolButtonIconOnly);
   bar->addSeparator();
   soundButton_ = new QToolButton(bar);
   soundButton_->setObjectName(QStringLiteral("soundButton"));
@@ -304,6 +338,13 @@ QWidget* MainWindow::createQuestionPage() {
                             buttonStyle("rgb(190, 35, 35)", "rgb(225, 60, 60)")));
   row->addWidget(pageButton(action(Action::Stay), QStringLiteral("― ") + tr("STAY"), 115,
                             buttonStyle("rgb(85, 88, 100)", "rgb(115, 118, 130)")));
+  // Small and apart from the answers, so it is not hit for one of them; a box asks before it acts.
+  QToolButton* abandon =
+      pageButton(action(Action::Abandon), QStringLiteral("✕"), 30, buttonStyle("rgb(45, 45, 55)", "rgb(120, 50, 50)"));
+  abandon->setObjectName(QStringLiteral("abandonButton"));
+  abandon->setAccessibleName(tr("Abandon the test"));
+  row->addStretch();
+  row->addWidget(abandon);
   return page;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The main window: a small always-on-top control panel with the toolbar (quit, score board, help,
-// web site, sounds, language) and three pages: START with the pair and time-scale lists, the question's
-// LONG / SHORT / STAY and the answer's NEXT. It is only a window: its actions are connected by the
-// program to the objects that own the logic.
+// The main window: a small always-on-top control panel with the toolbar (quit, score board, extra
+// charts, import, help, web site, sounds, language) and three pages: START with the pair and
+// time-scale lists, the question's LONG / SHORT / STAY and abandon, and the answer's NEXT. It is
+// only a window: its actions are connected by the program to the objects that own the logic.
 
 #include <QMainWindow>
 #include <array>
@@ -27,7 +27,7 @@ public:
   static constexpr int kOuterHeight = 115;
   static constexpr int kToolBarHeight = 28;
 
-  enum class Action { Start, Next, Long, Short, Stay, ExtraCharts, ScoreBoard, Quit, Help, WebSite, Import };
+  enum class Action { Start, Next, Long, Short, Stay, ExtraCharts, ScoreBoard, Quit, Help, WebSite, Import, Abandon };
 
   MainWindow();
 
@@ -78,7 +78,7 @@ private:
   void fillPairList();
   void fillTimeScaleList();
 
-  std::array<QAction*, static_cast<std::size_t>(Action::Import) + 1> actions_{};
+  std::array<QAction*, static_cast<std::size_t>(Action::Abandon) + 1> actions_{};
   QStackedWidget* pages_ = nullptr;
   QToolButton* soundButton_ = nullptr;
   QToolButton* languageButton_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -91,6 +92,7 @@ void runOnceOnScreen(QWindow* window, QObject* context, std::function<void()> jo
   if (window) new OnceOnScreen(window, context, std::move(job));
   else QTimer::singleShot(0, context, std::move(job));
 }
+ScreenRect toScreenRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
 }  // namespace
 
@@ -149,7 +151,9 @@ Program::Loaded::HandedToWindows::~HandedToWindows() {
   program.extraCharts_.setSetupList(nullptr);
 }
 
-Program::Program() : chart_((seedFromClocks(), new ChartWindow(&main_))) {
+// The chart window has no parent window: a window manager keeps a child window above its parent,
+// and the main window's answers must come to the front over the chart.
+Program::Program() : chart_((seedFromClocks(), std::make_unique<ChartWindow>())) {
   images_ = std::make_unique<PictureStore>();
   sounds_ = std::make_unique<SoundEffect>();
   connectActions();
@@ -178,6 +182,7 @@ void Program::connectActions() {
       {Action::Help, &Program::openHelp},
       {Action::Import, &Program::importPriceFile},
       {Action::WebSite, &Program::openWebSite},
+      {Action::Abandon, &Program::abandonTest},
   };
   for (const auto& [action, run] : actions)
     QObject::connect(main_.action(action), &QAction::triggered, &main_,
@@ -221,6 +226,7 @@ void Program::load() {
   loaded_ = std::make_unique<Loaded>(*this);
   for (const std::string& problem : loaded_->settings.problems()) report(Severity::Warning, problem);
   main_.setLanguageSetting(loaded_->settings.language());
+  review_.setPictureFolder(QString::fromStdString(loaded_->settings.pictureFolder()));
   main_.languageButton()->setEnabled(true);
   if (loaded_->history.hasUnfinishedTest()) {
     main_.action(MainWindow::Action::ExtraCharts)->setEnabled(true);
@@ -232,6 +238,8 @@ void Program::load() {
     main_.showPage(MainPage::Start);
   }
   score_.showView(ScoreView::TestResult);
+  // Between tests the board is on show, with the latest result or with what to do for a first one.
+  if (main_.page() == MainPage::Start) score_.show();
   // The pictures START needs are read on a thread of their own at once; the Edge figures, which
   // read whole price files, once the main window is on the screen, so that the window never waits
   // for them and opening that view later takes one frame.
@@ -263,6 +271,7 @@ void Program::close() {
     report(Severity::Error, describeSaveFailure(e));
   }
   try {
+    loaded_->settings.setPictureFolder(review_.pictureFolder().toStdString());
     loaded_->settings.save();
     settingsSaved_ = true;
   } catch (const std::exception& e) {
@@ -302,13 +311,47 @@ void Program::nextSession() {
   if (loaded_ && loaded_->engine.state() == PracticeState::Answer) loaded_->engine.nextSession();
 }
 
-void Program::toggleExtraCharts() { extraCharts_.setVisible(!extraCharts_.isVisible()); }
+void Program::abandonTest() {
+  if (!loaded_ || loaded_->engine.state() == PracticeState::Start) return;
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Candora"),
+                  tr("Abandon this test?\n\nThe answers given so far stay in the score history as an unfinished "
+                     "test, and START begins a new one."),
+                  QMessageBox::Yes | QMessageBox::No, &main_);
+  box.setDefaultButton(QMessageBox::No);
+  if (box.exec() != QMessageBox::Yes) return;
+  loaded_->engine.abandonTest();
+  score_.showView(ScoreView::TestResult);
+  score_.show();
+}
+
+// Shown again after its own × closed it or it was minimized, and at the front; hidden when on show.
+void Program::toggleExtraCharts() {
+  if (extraCharts_.isVisible() && !extraCharts_.isMinimized()) {
+    extraCharts_.hide();
+    return;
+  }
+  extraCharts_.showNormal();
+  extraCharts_.raise();
+  extraCharts_.activateWindow();
+}
 
 void Program::toggleScoreBoard() { score_.setVisible(!score_.isVisible()); }
 
 void Program::openReview() {
   if (!loaded_) return;
   review_.open(loaded_->history.results(), loaded_->conversionTable, &loaded_->setupList, images_.get());
+  review_.adjustSize();
+  if (const QScreen* screen = main_.screen()) {
+    const QRect frame = review_.frameGeometry();
+    const bool framed = frame != review_.geometry();
+    const QRect area = screen->availableGeometry();
+    const ScreenRect place = placeWithin(toScreenRect(area),
+                                         {frame.x(), frame.y(), frame.width() + (framed ? 0 : kFrameWidthAllowance),
+                                          frame.height() + (framed ? 0 : kFrameHeightAllowance)},
+                                         !review_.isVisible() && !reviewPlaced_);
+    review_.move(place.left, place.top);
+    reviewPlaced_ = true;
+  }
   review_.show();
   review_.raise();
   review_.activateWindow();
@@ -379,13 +422,14 @@ bool Program::runKey(int key) {
     case KeyCommand::Stay: answer(Position::Stay); return true;
     case KeyCommand::Next: nextSession(); return true;
     case KeyCommand::Review: openReview(); return true;
+    case KeyCommand::Abandon: abandonTest(); return true;
     case KeyCommand::None: break;
   }
   return false;
 }
 
 bool Program::isOurWindow(const QWidget* window) const {
-  return window == &main_ || window == chart_ || window == &extraCharts_ || window == &score_;
+  return window == &main_ || window == chart_.get() || window == &extraCharts_ || window == &score_;
 }
 
 }  // namespace candora

@@ -50,6 +50,8 @@ public:
   void startTest();
   void answer(Position position);
   void nextSession();
+  // Asks first (No is the default); a test given up stays in the history as unfinished.
+  void abandonTest();
   void toggleExtraCharts();
   void toggleScoreBoard();
   // Opens the Review window on the latest test; the history is only read.
@@ -93,7 +95,7 @@ private:
   bool isOurWindow(const QWidget* window) const;
 
   MainWindow main_;
-  ChartWindow* chart_;  // a tool window of the main window, which owns it
+  std::unique_ptr<ChartWindow> chart_;
   ExtraChartsDialog extraCharts_;
   // Each question's bars, read once: the review and the Edge view share it, and it outlives both.
   QuestionBarsStore questionBars_;
@@ -113,6 +115,8 @@ private:
   bool started_ = false;
   bool closed_ = false;
   bool restartRequested_ = false;
+  // The review opens in the middle of the screen the first time, then where the user left it.
+  bool reviewPlaced_ = false;
   bool settingsSaved_ = false;
 };
 

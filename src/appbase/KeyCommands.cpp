@@ -14,6 +14,7 @@ KeyCommand keyCommandFor(MainPage page, int key) {
       if (key == Qt::Key_L) return KeyCommand::Long;
       if (key == Qt::Key_S) return KeyCommand::Short;
       if (key == Qt::Key_Space) return KeyCommand::Stay;
+      if (key == Qt::Key_Escape) return KeyCommand::Abandon;
       return KeyCommand::None;
     case MainPage::Answer: return enter || key == Qt::Key_N ? KeyCommand::Next : KeyCommand::None;
     default: return KeyCommand::None;

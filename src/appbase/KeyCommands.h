@@ -6,7 +6,7 @@
 
 namespace candora {
 
-enum class KeyCommand { None, Start, Long, Short, Stay, Next, Review };
+enum class KeyCommand { None, Start, Long, Short, Stay, Next, Review, Abandon };
 
 // The command of a key (a Qt::Key value, no modifiers) on a page of the main window.
 KeyCommand keyCommandFor(MainPage page, int key);

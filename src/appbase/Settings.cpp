@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include <algorithm>
+#include <limits>
 #include <variant>
 
 #include "AtomicFile.h"
@@ -32,25 +33,28 @@ struct Key {
   Value defaultValue;
 };
 
-// The file's keys in the order a save writes them. At first start the windows sit side by side:
-// the chart in the corner at its default size, the main window below it and the extra-chart dialog
-// to its right, so neither covers the chart.
+// A place or size the file does not hold: the first-start places fill it in for the screen there is.
+constexpr int kUnset = std::numeric_limits<int>::min();
+
+// The file's keys in the order a save writes them. The windows' places and the chart's size are
+// made for the screen at first start (see firstStartPlaces).
 const Key kKeys[] = {
     {kSettingSection, "isSoundEnabled", &StoredSettings::soundEnabled, true},
     {kSettingSection, "lineChartSetupListString", &StoredSettings::lineChartSetups, std::string()},
     {kSettingSection, "pair", &StoredSettings::pair, int(ordinal(kDefaultPracticeChoice.pair))},
     {kSettingSection, "timeScale", &StoredSettings::timeScale, int(ordinal(kDefaultPracticeChoice.scale))},
     {kSettingSection, "language", &StoredSettings::language, std::string("auto")},
-    {kWindowSection, "mainXPos", &StoredSettings::mainX, 0},
-    {kWindowSection, "mainYPos", &StoredSettings::mainY, Settings::kDefaultChartHeight + 10},
-    {kWindowSection, "scoreXPos", &StoredSettings::scoreX, 0},
-    {kWindowSection, "scoreYPos", &StoredSettings::scoreY, 0},
-    {kWindowSection, "chartXPos", &StoredSettings::chartX, 0},
-    {kWindowSection, "chartYPos", &StoredSettings::chartY, 0},
-    {kWindowSection, "chartWidth", &StoredSettings::chartWidth, Settings::kDefaultChartWidth},
-    {kWindowSection, "chartHeight", &StoredSettings::chartHeight, Settings::kDefaultChartHeight},
-    {kWindowSection, "hintXPos", &StoredSettings::hintX, Settings::kDefaultChartWidth + 10},
-    {kWindowSection, "hintYPos", &StoredSettings::hintY, 0},
+    {kSettingSection, "pictureFolder", &StoredSettings::pictureFolder, std::string()},
+    {kWindowSection, "mainXPos", &StoredSettings::mainX, kUnset},
+    {kWindowSection, "mainYPos", &StoredSettings::mainY, kUnset},
+    {kWindowSection, "scoreXPos", &StoredSettings::scoreX, kUnset},
+    {kWindowSection, "scoreYPos", &StoredSettings::scoreY, kUnset},
+    {kWindowSection, "chartXPos", &StoredSettings::chartX, kUnset},
+    {kWindowSection, "chartYPos", &StoredSettings::chartY, kUnset},
+    {kWindowSection, "chartWidth", &StoredSettings::chartWidth, kUnset},
+    {kWindowSection, "chartHeight", &StoredSettings::chartHeight, kUnset},
+    {kWindowSection, "hintXPos", &StoredSettings::hintX, kUnset},
+    {kWindowSection, "hintYPos", &StoredSettings::hintY, kUnset},
 };
 
 // Where each window's stored corner lives.
@@ -121,6 +125,30 @@ ScreenRect fitChartSize(int width, int height, const std::vector<ScreenRect>& sc
           std::clamp(height, Settings::kMinChartHeight, maxHeight)};
 }
 
+WindowPlaces firstStartPlaces(const ScreenRect& area, const WindowSizes& sizes) {
+  const int right = area.left + area.width;
+  const int bottom = area.top + area.height;
+  WindowPlaces places;
+  const int scoreLeft = std::max(area.left, right - sizes.scoreWidth);
+  places.score = {scoreLeft, area.top, sizes.scoreWidth, sizes.scoreHeight};
+  places.main = {scoreLeft, std::min(area.top + sizes.scoreHeight, std::max(area.top, bottom - sizes.mainHeight)),
+                 sizes.mainWidth, sizes.mainHeight};
+  const int chartWidth = std::max(Settings::kMinChartWidth, scoreLeft - area.left);
+  const int chartHeight = std::max(Settings::kMinChartHeight, area.height - sizes.extraHeight);
+  places.chart = {area.left, area.top, chartWidth, chartHeight};
+  places.extraCharts = {area.left, std::min(area.top + chartHeight, std::max(area.top, bottom - sizes.extraHeight)),
+                        sizes.extraWidth, sizes.extraHeight};
+  return places;
+}
+
+ScreenRect placeWithin(const ScreenRect& area, const ScreenRect& frame, bool centre) {
+  int x = centre ? area.left + (area.width - frame.width) / 2 : frame.left;
+  int y = centre ? area.top + (area.height - frame.height) / 2 : frame.top;
+  x = std::max(area.left, std::min(x, area.left + area.width - frame.width));
+  y = std::max(area.top, std::min(y, area.top + area.height - frame.height));
+  return {x, y, frame.width, frame.height};
+}
+
 bool isPlacedOnScreen(const ScreenRect& window, const std::vector<ScreenRect>& screens) {
   for (const auto& s : screens) {
     const long left = std::max<long>(window.left, s.left);
@@ -164,27 +192,62 @@ void Settings::apply(const StoredSettings& values) {
   storedPair_ = values.pair;
   storedTimeScale_ = values.timeScale;
   language_ = languageSettingFrom(values.language);
+  pictureFolder_ = values.pictureFolder;
   host_.setPracticeChoice(host_.practiceOffer().resolve(values.pair, values.timeScale));
   shownChoice_ = host_.practiceChoice();
   applyPlace(WindowKind::Main, values.mainX, values.mainY);
   applyPlace(WindowKind::Score, values.scoreX, values.scoreY);
   // The chart window's size first, so its place is judged with the size it will have.
-  const ScreenRect size = fitChartSize(values.chartWidth, values.chartHeight, host_.screens());
+  int chartWidth = values.chartWidth, chartHeight = values.chartHeight;
+  if (chartWidth == kUnset || chartHeight == kUnset) {
+    const ScreenRect chart = defaultPlaces().chart;
+    chartWidth = chart.width;
+    chartHeight = chart.height;
+  }
+  const ScreenRect size = fitChartSize(chartWidth, chartHeight, host_.screens());
   host_.setChartSize(size.width, size.height);
   applyPlace(WindowKind::Chart, values.chartX, values.chartY);
   applyPlace(WindowKind::ExtraCharts, values.hintX, values.hintY);
 }
 
-// A stored position that lies on no screen (a monitor was unplugged since) would put the window
-// where nobody can reach it; it goes to its default place on the primary screen instead.
+WindowPlaces Settings::defaultPlaces() const {
+  const auto screens = host_.screens();
+  const ScreenRect area = screens.empty() ? ScreenRect{0, 0, 1366, 736} : screens.front();
+  // A frame not drawn yet is as large as its inside: room is left for the one to come.
+  auto outer = [this](WindowKind kind, int& width, int& height) {
+    const ScreenRect frame = host_.frame(kind);
+    width = frame.width + kFrameWidthAllowance;
+    height = frame.height + kFrameHeightAllowance;
+  };
+  WindowSizes sizes;
+  outer(WindowKind::Main, sizes.mainWidth, sizes.mainHeight);
+  outer(WindowKind::Score, sizes.scoreWidth, sizes.scoreHeight);
+  outer(WindowKind::ExtraCharts, sizes.extraWidth, sizes.extraHeight);
+  return firstStartPlaces(area, sizes);
+}
+
+// A window the file has no place for goes to its first-start place. A stored position that lies on
+// no screen (a monitor was unplugged since) would put the window where nobody can reach it; it goes
+// to its first-start place on the primary screen instead.
 void Settings::applyPlace(WindowKind kind, int x, int y) {
   const auto screens = host_.screens();
   const ScreenRect frame = host_.frame(kind);
+  auto firstStartPlace = [this, kind] {
+    const WindowPlaces places = defaultPlaces();
+    switch (kind) {
+      case WindowKind::Main: return places.main;
+      case WindowKind::Score: return places.score;
+      case WindowKind::Chart: return places.chart;
+      case WindowKind::ExtraCharts: break;
+    }
+    return places.extraCharts;
+  };
+  // A file that holds one coordinate of a place keeps it.
+  if (x == kUnset) x = firstStartPlace().left;
+  if (y == kUnset) y = firstStartPlace().top;
   if (!screens.empty() && !isPlacedOnScreen({x, y, frame.width, frame.height}, screens)) {
-    static const StoredSettings defaults = defaultSettings();
-    const PlaceFields place = placeOf(kind);
-    x = screens.front().left + defaults.*place.x;
-    y = screens.front().top + defaults.*place.y;
+    x = firstStartPlace().left;
+    y = firstStartPlace().top;
   }
   host_.setPlace(kind, x, y);
 }
@@ -202,6 +265,7 @@ StoredSettings Settings::capture() const {
   values.pair = userChose ? ordinal(choice.pair) : storedPair_;
   values.timeScale = userChose ? ordinal(choice.scale) : storedTimeScale_;
   values.language = toSettingText(language_);
+  values.pictureFolder = pictureFolder_;
   for (WindowKind kind : {WindowKind::Main, WindowKind::Score, WindowKind::Chart, WindowKind::ExtraCharts}) {
     const ScreenRect frame = host_.frame(kind);
     const PlaceFields place = placeOf(kind);

@@ -34,6 +34,7 @@ struct StoredSettings {
   int pair = 0;
   int timeScale = 0;
   std::string language = "auto";
+  std::string pictureFolder;
   int mainX = 0, mainY = 0;
   int scoreX = 0, scoreY = 0;
   int chartX = 0, chartY = 0;
@@ -78,6 +79,30 @@ public:
 // damaged value can neither make a chart no screen shows nor one too small to read.
 ScreenRect fitChartSize(int width, int height, const std::vector<ScreenRect>& screens);
 
+// Where the windows go at first start, by their outer frames, on a screen's free area (without its
+// panels): the chart at the top left with the extra-charts dialog under it, the score board at the
+// top right with the main window under it. The chart takes the width and height the others leave,
+// so a larger screen gives a larger chart; when the others leave less than its least size it keeps
+// that size and the others may overlap it. Every frame lies on the area as far as its size allows.
+struct WindowPlaces {
+  ScreenRect main, score, chart, extraCharts;
+};
+// The outer sizes of the windows the places are made for; the chart's is what the places give it.
+struct WindowSizes {
+  int mainWidth = 0, mainHeight = 0;
+  int scoreWidth = 0, scoreHeight = 0;
+  int extraWidth = 0, extraHeight = 0;
+};
+WindowPlaces firstStartPlaces(const ScreenRect& area, const WindowSizes& sizes);
+
+// Room for a frame the window manager has not drawn yet: a title bar and borders of any common theme.
+inline constexpr int kFrameWidthAllowance = 10;
+inline constexpr int kFrameHeightAllowance = 34;
+
+// The frame moved wholly onto the area (its top-left kept on it when it is larger), as little as it
+// needs; in the area's middle when `centre`.
+ScreenRect placeWithin(const ScreenRect& area, const ScreenRect& frame, bool centre);
+
 // True when enough of the window's title strip lies on one of the screens to grab it with the mouse.
 bool isPlacedOnScreen(const ScreenRect& window, const std::vector<ScreenRect>& screens);
 
@@ -106,11 +131,16 @@ public:
   // The language setting as read, or as the user changed it; it takes effect at the next start.
   LanguageSetting language() const { return language_; }
   void setLanguage(LanguageSetting setting) { language_ = setting; }
+  // The folder a picture was saved in last, for the next save to open in; empty before the first.
+  const std::string& pictureFolder() const { return pictureFolder_; }
+  void setPictureFolder(std::string folder) { pictureFolder_ = std::move(folder); }
 
 private:
   void load();
   void apply(const StoredSettings& values);
   void applyPlace(WindowKind window, int x, int y);
+  // The first-start places on the primary screen, for the windows' present sizes.
+  WindowPlaces defaultPlaces() const;
   StoredSettings capture() const;
 
   SettingsHost& host_;
@@ -122,6 +152,7 @@ private:
   int storedTimeScale_ = 0;
   PracticeChoice shownChoice_ = kDefaultPracticeChoice;
   LanguageSetting language_ = LanguageSetting::Auto;
+  std::string pictureFolder_;
 };
 
 }  // namespace candora

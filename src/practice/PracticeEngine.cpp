@@ -171,8 +171,10 @@ void PracticeEngine::startTest(Pair pair, TimeStep step) {
 }
 
 void PracticeEngine::resumeTest() {
-  const PracticeTest* test = history_.currentTestResult();
-  if (!test || test->isComplete()) return;
+  PracticeTest* test = history_.currentTestResult();
+  if (!test || test->isComplete() || test->isAbandoned()) return;
+  // The history's figures leave unfinished tests out: the running totals of this one are made here.
+  test->calculate(history_.conversionTable());
   pair_ = test->pair;
   setSession(test->answeredCount() + 1);
 }
@@ -255,6 +257,14 @@ void PracticeEngine::nextSession() {
   view_.hideChartWindow();
   view_.hideExtraChartDialog();
   view_.setAdditionalChartEnabled(false);
+}
+
+void PracticeEngine::abandonTest() {
+  if (state_ == PracticeState::Start) return;
+  currentTest().markAbandoned();
+  saveHistory();
+  interruptTest();
+  history_.calculate();
 }
 
 void PracticeEngine::redraw() {

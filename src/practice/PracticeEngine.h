@@ -108,6 +108,10 @@ public:
   void resumeTest();
   void selectPosition(Position position);
   void nextSession();
+  // Gives up the test in progress at the user's wish, on a question or an answer: its answers stay
+  // in the history as an unfinished test that is not resumed at the next start, and the engine and
+  // the windows are back at START, from where a new test begins. Nothing happens at START.
+  void abandonTest();
   // Draws the chart of the current state again, after the extra line charts changed.
   void redraw();
 

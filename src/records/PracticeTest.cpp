@@ -37,6 +37,19 @@ int32_t PracticeTest::answeredCount() const {
 
 bool PracticeTest::isComplete() const { return answeredCount() == kSessionCount; }
 
+namespace {
+constexpr int32_t kAbandonedMark = -1;
+}  // namespace
+
+void PracticeTest::markAbandoned() {
+  if (isComplete()) return;
+  sessions[static_cast<std::size_t>(answeredCount())].answerMillis = kAbandonedMark;
+}
+
+bool PracticeTest::isAbandoned() const {
+  return !isComplete() && sessions[static_cast<std::size_t>(answeredCount())].answerMillis < 0;
+}
+
 void PracticeTest::calculate(const ConversionTable& table) {
   const int32_t answered = answeredCount();
   gross = {};

@@ -46,6 +46,11 @@ public:
   // The place of the last answered session, 0 when none is; sessions are answered in order.
   int32_t answeredCount() const;
   bool isComplete() const;
+  // A test the user gave up: its first unanswered session carries a negative answer time, which no
+  // answer ever has, so the mark travels with the score file and older copies read it as unanswered.
+  // It stays in the history as unfinished and is never resumed.
+  void markAbandoned();
+  bool isAbandoned() const;
 
   // Recomputes every statistic from sessions 1..answeredCount.
   void calculate(const ConversionTable& table);

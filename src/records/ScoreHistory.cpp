@@ -30,7 +30,7 @@ PracticeTest* ScoreHistory::currentTestResult() {
 
 bool ScoreHistory::hasUnfinishedTest() const {
   const PracticeTest* current = currentTestResult();
-  return current != nullptr && !current->isComplete();
+  return current != nullptr && !current->isComplete() && !current->isAbandoned();
 }
 
 void ScoreHistory::clearStatistics() {

@@ -38,6 +38,7 @@ public:
   // The last test, or nullptr for an empty history.
   const PracticeTest* currentTestResult() const;
   PracticeTest* currentTestResult();
+  // True when the last test waits for more answers: unfinished and not abandoned by the user.
   bool hasUnfinishedTest() const;
   // Recomputes every statistic from the complete tests, evaluating each of them again.
   void calculate();

@@ -25,7 +25,7 @@ QLabel* makeStatusBar(QWidget* parent) {
 }  // namespace
 
 ChartWindow::ChartWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint) {
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint) {
   setObjectName(QStringLiteral("chartWindow"));
   QFont font(QStringLiteral("Tahoma"));
   font.setPointSize(8);

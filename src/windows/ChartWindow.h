@@ -27,8 +27,9 @@ public:
   static constexpr int kStatusBarHeight = 19;
   static constexpr int kResizeDelayMs = 400;
 
-  // A hidden, sizeable tool window without a close button, at the default client size; its chart
-  // is created at once on the view.
+  // A hidden, sizeable window without a close button, at the default client size; its chart is
+  // created at once on the view. A plain window, not a tool one, and made without a parent by the
+  // program, so that no window manager keeps it above the main window's answers.
   explicit ChartWindow(QWidget* parent = nullptr);
   ~ChartWindow() override;
 

@@ -1,5 +1,6 @@
 #include "ExtraChartsDialog.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
@@ -73,6 +74,13 @@ ExtraChartsDialog::ExtraChartsDialog(QWidget* parent)
   p.setColor(QPalette::Window, Qt::black);
   setPalette(p);
   buildControls();
+  // Escape closes it as its × does. A shortcut, so it is the dialog's before the drill's keys (where
+  // Escape on a question abandons the test) see it.
+  auto* close = new QAction(this);
+  close->setShortcut(QKeySequence(Qt::Key_Escape));
+  close->setShortcutContext(Qt::WindowShortcut);
+  connect(close, &QAction::triggered, this, &QWidget::close);
+  addAction(close);
   // The constructor: the boxes hold every kind and period, the first of each selected.
   for (int i = 0; i < kChartValueTypeCount; ++i)
     chartKindList_->addItem(QString::fromStdString(toString(fromOrdinal<ChartValueType>(i))));
@@ -85,6 +93,9 @@ ExtraChartsDialog::ExtraChartsDialog(QWidget* parent)
   periodListAll_->setCurrentIndex(0);
   periodListBarOnly_->setCurrentIndex(0);
   selectChartValueType(0);
+  // Its size is known before it first shows, so that the places the settings give the windows at
+  // first start make room for it.
+  layout()->activate();
 }
 
 void ExtraChartsDialog::buildControls() {

@@ -1,6 +1,9 @@
 #include "ReviewWindow.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,6 +49,13 @@ ReviewCommand reviewCommandFor(int key, Qt::KeyboardModifiers modifiers) {
   }
 }
 
+QString pictureFolderToOffer(const QString& remembered) {
+  if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) return remembered;
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  if (!pictures.isEmpty() && QFileInfo(pictures).isDir()) return pictures;
+  return QDir::homePath();
+}
+
 ReviewWindow::ReviewWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
       picture_(new ScorePicture(this)),
@@ -86,7 +96,17 @@ ReviewWindow::ReviewWindow(QWidget* parent)
   wrongOnlyButton_->setCheckable(true);
   row->addStretch();
   addButton(row, tr("Save picture…"), tr("Save the whole test as one picture (Ctrl+S)"), ReviewCommand::SavePicture);
+  // Every button but Close leads somewhere only when there is a test.
+  const QList<QToolButton*> buttons = findChildren<QToolButton*>();
+  testButtons_.assign(buttons.begin(), buttons.end());
   addButton(row, tr("Close"), tr("Close the review (Escape)"), ReviewCommand::Close);
+  // Over the black chart while there is no test: what to do to have one.
+  emptyNote_ = new QLabel(tr("No test yet: press START (Enter)"), picture_);
+  emptyNote_->setObjectName(QStringLiteral("emptyNote"));
+  emptyNote_->setAlignment(Qt::AlignCenter);
+  emptyNote_->setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 18px; }"));
+  emptyNote_->setGeometry(0, 0, kChartWidth + 1, kChartHeight + 1);
+  emptyNote_->hide();
   column->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -164,7 +184,10 @@ void ReviewWindow::showNotice(Severity severity, const std::string& text) {
 void ReviewWindow::showPlace() {
   setWindowTitle(navigator_ ? fromUtf8(navigator_->title()) : tr("Review"));
   notice_->clear();
-  if (!navigator_ || navigator_->isEmpty()) {
+  const bool empty = !navigator_ || navigator_->isEmpty();
+  emptyNote_->setVisible(empty);
+  for (QToolButton* button : testButtons_) button->setEnabled(!empty);
+  if (empty) {
     picture_->setBitmap(blank_);
     testLine_->clear();
     answerLine_->setText(tr("No test has been answered yet."));
@@ -207,7 +230,9 @@ void ReviewWindow::showPlace() {
 }
 
 void ReviewWindow::askForPictureFile() {
-  const QString suggested = QStringLiteral("test-%1.png").arg(navigator_->testNumber());
+  if (!navigator_ || navigator_->isEmpty()) return;
+  const QString suggested =
+      QDir(pictureFolderToOffer(pictureFolder_)).filePath(QStringLiteral("test-%1.png").arg(navigator_->testNumber()));
   const QString fileName =
       QFileDialog::getSaveFileName(this, tr("Save the test as one picture"), suggested, tr("PNG pictures (*.png)"));
   if (!fileName.isEmpty()) savePicture(fileName);
@@ -220,11 +245,15 @@ bool ReviewWindow::savePicture(const QString& fileName) {
   try {
     const TestSheet sheet = drawTestSheet(test, navigator_->testNumber(), *table_, store(), nullptr);
     savePicturePng(sheet.picture, fileName.toStdString());
-    if (sheet.problems.empty()) notice_->clear();
+    const QFileInfo saved(fileName);
+    pictureFolder_ = saved.absolutePath();
+    const QString where = QDir::toNativeSeparators(saved.absoluteFilePath());
+    if (sheet.problems.empty()) showNotice(Severity::Information, tr("Saved as %1").arg(where).toStdString());
     else
-      showNotice(Severity::Warning, tr("Saved; %n chart(s) could not be drawn: %1", nullptr, int(sheet.problems.size()))
-                                        .arg(fromUtf8(sheet.problems.front()))
-                                        .toStdString());
+      showNotice(Severity::Warning,
+                 tr("Saved as %1; %n chart(s) could not be drawn: %2", nullptr, int(sheet.problems.size()))
+                     .arg(where, fromUtf8(sheet.problems.front()))
+                     .toStdString());
     return true;
   } catch (const std::exception&) {
     showNotice(Severity::Error, describeException(std::current_exception()));

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 #include "ConversionTable.h"
 #include "LineChartSetupList.h"
@@ -47,6 +48,10 @@ enum class ReviewCommand {
 // The command of a key (a Qt::Key value) with its keyboard modifiers in the Review window.
 ReviewCommand reviewCommandFor(int key, Qt::KeyboardModifiers modifiers);
 
+// The folder the save dialog opens in: the one remembered when it still exists, else the user's
+// Pictures folder, else the home folder.
+QString pictureFolderToOffer(const QString& remembered);
+
 class ReviewWindow : public QWidget {
   Q_OBJECT
 public:
@@ -70,8 +75,12 @@ public:
   void release();
 
   void run(ReviewCommand command);
-  // Writes the test shown as one PNG; false (and the message shown in the window) when it fails.
+  // Writes the test shown as one PNG and says where in the window; false (and the message shown in
+  // the window) when it fails. The file's folder is remembered for the next save.
   bool savePicture(const QString& fileName);
+  // The folder of the last picture saved, kept in the settings between runs; empty for none yet.
+  QString pictureFolder() const { return pictureFolder_; }
+  void setPictureFolder(const QString& folder) { pictureFolder_ = folder; }
 
   const ReviewNavigator* navigator() const { return navigator_.get(); }
   // What the window shows, for its tests.
@@ -108,6 +117,9 @@ private:
   QLabel* figuresLine_;
   QLabel* notice_;
   QToolButton* wrongOnlyButton_ = nullptr;
+  std::vector<QToolButton*> testButtons_;
+  QLabel* emptyNote_ = nullptr;
+  QString pictureFolder_;
 };
 
 }  // namespace candora

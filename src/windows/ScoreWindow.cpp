@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QEvent>
 #include <utility>
+#include <QLabel>
 
 #include "ScoreMenu.h"
 #include "ScoreMenuBar.h"
@@ -31,6 +32,14 @@ ScoreWindow::ScoreWindow(QWidget* parent)
   // The picture overlaps the menu's bottom row and lies above it, so the sheet's first row shows.
   picture_->setGeometry(0, kPictureTop, 770, 410);
   picture_->raise();
+  // Until a test is taken the board has no picture: it says how to take one instead of staying blank.
+  emptyNote_ = new QLabel(tr("No test yet: press START (Enter)"), this);
+  emptyNote_->setObjectName(QStringLiteral("emptyNote"));
+  emptyNote_->setAlignment(Qt::AlignCenter);
+  emptyNote_->setWordWrap(true);
+  emptyNote_->setStyleSheet(QStringLiteral("QLabel { color: rgb(50, 55, 70); font-size: 16px; }"));
+  emptyNote_->setGeometry(picture_->geometry());
+  emptyNote_->raise();
   connect(menuBar_, &ScoreMenuBar::itemClicked, this, &ScoreWindow::onMenuItemClicked);
   // The right-click menu: every view with its key, then the review.
   for (int i = 0; i < kScoreViewCount; ++i) {
@@ -83,6 +92,7 @@ void ScoreWindow::draw(ScoreView view) {
 }
 
 void ScoreWindow::describeView() {
+  emptyNote_->setVisible(board_.picture().isEmpty());
   const int item = menuIndexOf(board_.selectedView());
   for (int i = 0; i < kScoreViewCount; ++i) viewActions_[std::size_t(i)]->setChecked(i == item);
   picture_->setAccessibleName(tr("Score board: %1").arg(ScoreMenuBar::caption(item)));

@@ -21,6 +21,7 @@
 #include <array>
 
 class QAction;
+class QLabel;
 
 #include "ScoreBoard.h"
 
@@ -60,6 +61,8 @@ public:
 
   ScoreMenuBar* menuBar() const { return menuBar_; }
   ScorePicture* pictureArea() const { return picture_; }
+  // What the board says while it has no picture: how to take a first test.
+  QLabel* emptyNote() const { return emptyNote_; }
 
 Q_SIGNALS:
   void visibilityChanged(bool visible);
@@ -86,6 +89,7 @@ private:
   std::optional<ScoreView> pendingView_;
   ScoreMenuBar* menuBar_;
   ScorePicture* picture_;
+  QLabel* emptyNote_ = nullptr;
   QAction* reviewAction_;
 };
 

@@ -51,6 +51,9 @@ void SessionDisplay::showQuestion(const PracticeTest& test, int sessionNo) {
   chart.redraw();
   chartWindow_.setWindowTitle(QString::fromStdString(sessionCaption(session)));
   chartWindow_.setTopText(questionStatusLine(session));
+  // The running totals of the answers so far, at once on a resumed test too; nothing before the first
+  // answer, rather than the totals of the test before.
+  chartWindow_.setBottomText(test.answeredCount() > 0 ? testResultLine(test) : std::string());
   chartWindow_.describeChart(tr("Question of session %1: %2 %3, the last %n bars. %4", nullptr, kQuestionBars)
                                  .arg(session.sessionNo)
                                  .arg(fromUtf8(toString(session.pair)), fromUtf8(toCandleString(session.timeStep)),

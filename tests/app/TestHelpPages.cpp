@@ -109,9 +109,10 @@ const std::map<QString, MainPage> kPages = {{QStringLiteral("start"), MainPage::
                                             {QStringLiteral("answer"), MainPage::Answer}};
 
 const std::map<QString, KeyCommand> kDrillCommands = {
-    {QStringLiteral("start"), KeyCommand::Start}, {QStringLiteral("long"), KeyCommand::Long},
-    {QStringLiteral("short"), KeyCommand::Short}, {QStringLiteral("stay"), KeyCommand::Stay},
-    {QStringLiteral("next"), KeyCommand::Next},   {QStringLiteral("review"), KeyCommand::Review}};
+    {QStringLiteral("start"), KeyCommand::Start},    {QStringLiteral("long"), KeyCommand::Long},
+    {QStringLiteral("short"), KeyCommand::Short},    {QStringLiteral("stay"), KeyCommand::Stay},
+    {QStringLiteral("next"), KeyCommand::Next},      {QStringLiteral("review"), KeyCommand::Review},
+    {QStringLiteral("abandon"), KeyCommand::Abandon}};
 
 const std::map<QString, ReviewCommand> kReviewCommands = {
     {QStringLiteral("next-question"), ReviewCommand::NextQuestion},
@@ -217,8 +218,10 @@ TEST_P(HelpPagesTest, TheReviewKeysAreThoseOfTheReviewWindow) {
 TEST_P(HelpPagesTest, TheShortcutsAreThoseOfTheMainWindowsActions) {
   auto app = makeApplication();
   MainWindow window;
-  const std::map<QString, MainWindow::Action> actions = {{QStringLiteral("import"), MainWindow::Action::Import},
-                                                         {QStringLiteral("help"), MainWindow::Action::Help}};
+  const std::map<QString, MainWindow::Action> actions = {
+      {QStringLiteral("import"), MainWindow::Action::Import},
+      {QStringLiteral("help"), MainWindow::Action::Help},
+      {QStringLiteral("extra-charts"), MainWindow::Action::ExtraCharts}};
   std::set<MainWindow::Action> stated;
   for (const KeyRow& row : keyRows(page, QStringLiteral("shortcut"))) {
     const QString action = row.element.classesAfter(QStringLiteral("action-")).value(0);
@@ -227,7 +230,7 @@ TEST_P(HelpPagesTest, TheShortcutsAreThoseOfTheMainWindowsActions) {
     EXPECT_EQ(window.action(actions.at(action))->shortcut(), QKeySequence(row.keys[0])) << where(row.line);
     stated.insert(actions.at(action));
   }
-  for (int a = 0; a <= int(MainWindow::Action::Import); ++a)
+  for (int a = 0; a <= int(MainWindow::Action::Abandon); ++a)
     if (const QKeySequence key = window.action(MainWindow::Action(a))->shortcut(); !key.isEmpty()) {
       EXPECT_TRUE(stated.count(MainWindow::Action(a)))
           << "an action's shortcut the page does not list: " << key.toString().toStdString();

@@ -99,7 +99,7 @@ QRegularExpression latinAllowedInJapanese(const QStringList& more) {
                        "ON", "OFF", "CSV", "START",
                        // The program, and the keys as the keyboard names them.
                        "Candora", "Enter", "Space", "Home", "End", "Left", "Right", "PageUp", "PageDown", "Up", "Down",
-                       "Escape", "Ctrl", "N", "L", "S", "M", "R", "I",
+                       "Escape", "Esc", "Ctrl", "N", "L", "S", "M", "R", "I", "E",
                        // The language menu names each language in its own words.
                        "English",
                        // Time zones as the data builder takes them.

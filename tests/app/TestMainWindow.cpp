@@ -73,8 +73,9 @@ TEST(MainWindowTest, TheAnswerButtonsHintAtTheirPositionAndTheirKeyInEitherLangu
   }
 }
 
-// In Japanese the window is the first edition's, to the pixel. English words need a few pixels more
-// in the toolbar: the window grows, the lists keep their places and the big buttons take the room.
+// In Japanese the window is the first edition's, to the pixel, and the room of the button that
+// abandons a test beside the answers. English words need a few pixels more in the toolbar: the
+// window grows, the lists keep their places and the big buttons take the room.
 TEST(MainWindowTest, ThePagesKeepTheirPlacesWhateverTheListsOfferInEitherLanguage) {
   using Action = MainWindow::Action;
   auto app = makeApplication();
@@ -88,10 +89,12 @@ TEST(MainWindowTest, ThePagesKeepTheirPlacesWhateverTheListsOfferInEitherLanguag
       if (offered) main.setPracticeOffer(everything());
       main.show();
       settle();
+      // The abandon button and the spacing before it.
+      const int abandonRoom = 6 + buttonOf(main, Action::Abandon)->minimumWidth();
       const int more = main.width() - MainWindow::kClientWidth;
-      if (language == UiLanguage::Japanese) EXPECT_EQ(more, 0);
-      EXPECT_GE(more, 0);
-      EXPECT_LE(more, 30);
+      if (language == UiLanguage::Japanese) EXPECT_EQ(more, abandonRoom);
+      EXPECT_GE(more, abandonRoom);
+      EXPECT_LE(more, abandonRoom + 30);
       const std::pair<QWidget*, QRect> places[] = {
           {labelOf(main, QCoreApplication::translate("candora::MainWindow", "Pair")), {10, 4, 90, 14}},
           {labelOf(main, QCoreApplication::translate("candora::MainWindow", "Time Scale")), {104, 4, 100, 14}},
@@ -108,7 +111,8 @@ TEST(MainWindowTest, ThePagesKeepTheirPlacesWhateverTheListsOfferInEitherLanguag
           if (widget->isVisible()) EXPECT_EQ(widget->geometry(), place) << widget->objectName().toStdString();
         }
       }
-      // The answers share the row, the first edition's 115 pixels each at least.
+      // The answers side by side, the first edition's 115 pixels each at least; the small abandon
+      // button apart from them at the right edge.
       main.showPage(MainPage::Question);
       settle();
       int left = 8;
@@ -117,10 +121,13 @@ TEST(MainWindowTest, ThePagesKeepTheirPlacesWhateverTheListsOfferInEitherLanguag
         EXPECT_EQ(place.left(), left);
         EXPECT_EQ(place.top(), 4);
         EXPECT_GE(place.width(), 115);
-        EXPECT_LE(place.width(), 115 + more);
+        EXPECT_LE(place.width(), 115 + more - abandonRoom);
         left = place.right() + 1 + 6;
       }
-      EXPECT_EQ(left - 6, main.width() - 8);
+      const QRect abandon = buttonOf(main, Action::Abandon)->geometry();
+      EXPECT_GE(abandon.left(), left);
+      EXPECT_EQ(abandon.top(), 4);
+      EXPECT_EQ(abandon.right() + 1, main.width() - 8);
     }
   }
 }
@@ -141,7 +148,8 @@ TEST(MainWindowTest, ALongerCaptionWidensTheWindowRatherThanBeingCut) {
   EXPECT_GE(stay->width(), stay->sizeHint().width());
   // The other answers keep their width, and the window's edges their room.
   EXPECT_EQ(buttonOf(main, Action::Long)->width(), 115);
-  EXPECT_EQ(main.width() - stay->geometry().right() - 1, 8);
+  EXPECT_EQ(main.width() - buttonOf(main, Action::Abandon)->geometry().right() - 1, 8);
+  EXPECT_GE(buttonOf(main, Action::Abandon)->geometry().left(), stay->geometry().right() + 1 + 6);
   main.showPage(MainPage::Start);
   settle();
   EXPECT_GE(scale->width(), scale->sizeHint().width());

@@ -116,22 +116,24 @@ TEST(ConfigTest, NoFileGivesTheDefaultsAndWritesBothSectionsInOrder) {
     Settings config(host, file);
     EXPECT_TRUE(host.sound);
     EXPECT_EQ(host.setups, "");
-    // Side by side: the main window below the chart, the dialog to its right.
-    EXPECT_EQ(host.place[0], (std::array<int, 2>{0, 470}));
-    EXPECT_EQ(host.place[1], (std::array<int, 2>{0, 0}));
+    // Made for the screen: the score board at the top right with the main window under it, the
+    // chart over the rest with the dialog under it; each frame with room for its title bar.
+    EXPECT_EQ(host.place[0], (std::array<int, 2>{1537, 149}));
+    EXPECT_EQ(host.place[1], (std::array<int, 2>{1537, 0}));
     EXPECT_EQ(host.place[2], (std::array<int, 2>{0, 0}));
-    EXPECT_EQ(host.place[3], (std::array<int, 2>{610, 0}));
-    EXPECT_EQ(host.chartSize, (std::array<int, 2>{600, 460}));
+    EXPECT_EQ(host.place[3], (std::array<int, 2>{0, 931}));
+    EXPECT_EQ(host.chartSize, (std::array<int, 2>{1537, 931}));
     EXPECT_EQ(ordinal(config.pair()), 3);
     EXPECT_EQ(toCandleString(toTimeStep(config.scoreTimeScale())), "1時間足");
     host.place[1] = {700, 40};
     host.setups = "1,2,5,2";
     config.save();
   }
-  EXPECT_EQ(readAll(file),
-            "[setting]\r\nisSoundEnabled=1\r\nlineChartSetupListString=1,2,5,2\r\npair=3\r\ntimeScale=3\r\nlanguage=auto\r\n"
-            "[form]\r\nmainXPos=0\r\nmainYPos=470\r\nscoreXPos=700\r\nscoreYPos=40\r\nchartXPos=0\r\n"
-            "chartYPos=0\r\nchartWidth=600\r\nchartHeight=460\r\nhintXPos=610\r\nhintYPos=0\r\n");
+  EXPECT_EQ(
+      readAll(file),
+      "[setting]\r\nisSoundEnabled=1\r\nlineChartSetupListString=1,2,5,2\r\npair=3\r\ntimeScale=3\r\nlanguage=auto\r\n"
+      "pictureFolder=\r\n[form]\r\nmainXPos=1537\r\nmainYPos=149\r\nscoreXPos=700\r\nscoreYPos=40\r\n"
+      "chartXPos=0\r\nchartYPos=0\r\nchartWidth=1537\r\nchartHeight=931\r\nhintXPos=0\r\nhintYPos=931\r\n");
 }
 
 TEST(ConfigTest, StoredValuesAreReadAsAUsersFileHasThem) {
@@ -141,14 +143,17 @@ TEST(ConfigTest, StoredValuesAreReadAsAUsersFileHasThem) {
     int mainX;
     std::string setups;
   };
+  // Where the main window goes without a stored place: its first-start place on the 1920-pixel screen.
+  const int firstStartX = 1537;
   const std::vector<Case> cases = {
-      {"[setting]\nisSoundEnabled=0\n", false, 0, ""},
-      {"[setting]\nisSoundEnabled=2\n", true, 0, ""},
-      {"[setting]\nisSoundEnabled=yes\n", true, 0, ""},
+      {"[setting]\nisSoundEnabled=0\n", false, firstStartX, ""},
+      {"[setting]\nisSoundEnabled=2\n", true, firstStartX, ""},
+      {"[setting]\nisSoundEnabled=yes\n", true, firstStartX, ""},
       {"[form]\nmainXPos=0x20\n", true, 32, ""},
-      {"[form]\nmainXPos=abc\n", true, 0, ""},
+      {"[form]\nmainXPos=abc\n", true, firstStartX, ""},
       {"[form]\nmainXPos=300\nmainYPos=200\n", true, 300, ""},
-      {"[setting]\nlineChartSetupListString=1,2,5,2,\n", true, 0, "1,2,5,2,"},
+      {"[form]\nmainXPos=0\n", true, 0, ""},
+      {"[setting]\nlineChartSetupListString=1,2,5,2,\n", true, firstStartX, "1,2,5,2,"},
   };
   for (const auto& c : cases) {
     TempDir dir;
@@ -179,10 +184,87 @@ TEST(ConfigTest, APositionOnNoScreenGoesToItsDefaultPlaceOnThePrimaryScreen) {
   Settings config(host, dir.write("config.txt",
                                   "[form]\nmainXPos=5000\nmainYPos=50\nscoreXPos=2000\nscoreYPos=500\n"
                                   "chartXPos=-590\nchartYPos=10\nhintXPos=100\nhintYPos=-400\n"));
-  EXPECT_EQ(host.place[0], (std::array<int, 2>{1920, 470}));  // beyond every screen
+  // Each window that lies on no screen goes to its first-start place on the primary one.
+  EXPECT_EQ(host.place[0], (std::array<int, 2>{2817, 149}));  // beyond every screen
   EXPECT_EQ(host.place[1], (std::array<int, 2>{2000, 500}));  // on the second screen: kept
   EXPECT_EQ(host.place[2], (std::array<int, 2>{1920, 0}));    // only a sliver showed
-  EXPECT_EQ(host.place[3], (std::array<int, 2>{2530, 0}));    // title bar above every screen
+  EXPECT_EQ(host.place[3], (std::array<int, 2>{1920, 875}));  // title bar above every screen
+}
+
+// The first-start places on a 1366 x 768 screen with a 32-pixel panel (at the bottom or the top)
+// and on a larger one, for the windows' outer sizes with room for their frames.
+TEST(ConfigTest, FirstStartPlacesFitTheFreeAreaOverlapNowhereAndGiveTheChartTheRoomLeft) {
+  const WindowSizes sizes{462, 120, 778, 491, 179, 310};
+  struct Case {
+    ScreenRect area;
+    int chartWidth, chartHeight;
+  };
+  const Case cases[] = {{{0, 0, 1366, 736}, 588, 426}, {{0, 32, 1366, 736}, 588, 426}, {{0, 0, 1920, 1050}, 1142, 740}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.area.top * 10000 + c.area.width);
+    const WindowPlaces p = firstStartPlaces(c.area, sizes);
+    EXPECT_EQ(p.chart.width, c.chartWidth);
+    EXPECT_EQ(p.chart.height, c.chartHeight);
+    const ScreenRect frames[] = {p.main, p.score, p.chart, p.extraCharts};
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+      const ScreenRect& a = frames[i];
+      EXPECT_GE(a.left, c.area.left) << i;
+      EXPECT_GE(a.top, c.area.top) << i;
+      EXPECT_LE(a.left + a.width, c.area.left + c.area.width) << i;
+      EXPECT_LE(a.top + a.height, c.area.top + c.area.height) << i;
+      for (std::size_t j = i + 1; j < std::size(frames); ++j) {
+        const ScreenRect& b = frames[j];
+        const bool apart = a.left + a.width <= b.left || b.left + b.width <= a.left || a.top + a.height <= b.top ||
+                           b.top + b.height <= a.top;
+        EXPECT_TRUE(apart) << i << " overlaps " << j;
+      }
+    }
+    // The chart reaches the score board and the dialog under it reaches the area's bottom: no room is left unused.
+    EXPECT_EQ(p.chart.left + p.chart.width, p.score.left);
+    EXPECT_EQ(p.extraCharts.top + p.extraCharts.height, c.area.top + c.area.height);
+  }
+  // A screen too small for all of them side by side: the chart keeps its least size, every window stays on it.
+  const WindowPlaces small = firstStartPlaces({0, 0, 1024, 600}, sizes);
+  EXPECT_EQ(small.chart.width, Settings::kMinChartWidth);
+  EXPECT_EQ(small.chart.height, Settings::kMinChartHeight);
+  EXPECT_LE(small.main.top + small.main.height, 600);
+  EXPECT_LE(small.extraCharts.top + small.extraCharts.height, 600);
+}
+
+TEST(ConfigTest, AWindowIsMovedWhollyOntoTheAreaAsLittleAsItNeeds) {
+  const ScreenRect area{0, 0, 1366, 736};
+  struct Case {
+    ScreenRect frame;
+    bool centre;
+    int left, top;
+  };
+  const Case cases[] = {
+      {{100, 200, 793, 588}, false, 100, 148},  // ended under the panel: raised just enough
+      {{900, 10, 793, 588}, false, 573, 10},    // beyond the right edge
+      {{-50, -20, 400, 300}, false, 0, 0},      // above and left of the area
+      {{0, 0, 793, 588}, true, 286, 74},        // in the middle
+      {{50, 50, 2000, 900}, false, 0, 0},       // larger than the area: its top-left stays on it
+  };
+  for (const Case& c : cases) {
+    const ScreenRect placed = placeWithin(area, c.frame, c.centre);
+    EXPECT_EQ(placed.left, c.left) << c.frame.left;
+    EXPECT_EQ(placed.top, c.top) << c.frame.left;
+    EXPECT_EQ(placed.width, c.frame.width);
+  }
+}
+
+TEST(ConfigTest, ThePictureFolderIsKeptBetweenRuns) {
+  TempDir dir;
+  const std::string file = dir.file("config.txt");
+  {
+    FakeHost host;
+    Settings config(host, file);
+    EXPECT_EQ(config.pictureFolder(), "");
+    config.setPictureFolder("/home/me/Pictures/candora");
+    config.save();
+  }
+  FakeHost host;
+  EXPECT_EQ(Settings(host, file).pictureFolder(), "/home/me/Pictures/candora");
 }
 
 TEST(ConfigTest, AnUnreadableSetupListIsReportedNamingTheFileAndTheRestStillLoads) {
@@ -270,7 +352,9 @@ TEST(ConfigTest, TheChosenPairAndTimeScaleAreWrittenAndReadBack) {
     config.setPracticeChoice(Pair::EURUSD, ScoreTimeScale::H1);
     config.save();
   }
-  EXPECT_NE(readAll(file).find("lineChartSetupListString=\r\npair=0\r\ntimeScale=3\r\nlanguage=auto\r\n[form]"), std::string::npos)
+  EXPECT_NE(readAll(file).find(
+                "lineChartSetupListString=\r\npair=0\r\ntimeScale=3\r\nlanguage=auto\r\npictureFolder=\r\n[form]"),
+            std::string::npos)
       << readAll(file);
   FakeHost again;
   Settings config(again, file);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The windows on a real desktop: Candora under Xvfb with a window manager that draws frames
-# (openbox). At first start no two frames overlap, on a 1366 x 768 screen, before and during a test;
-# five start-close cycles leave every stored place and size as it was.
+# (openbox) and keeps a 32-pixel panel's room free at the bottom. At first start no two frames
+# overlap and each lies above the panel on the 1366 x 768 screen, before and during a test; the
+# chart window moved over the main window stays below it; five start-close cycles leave every
+# stored place and size as it was.
 #
 #   window_places.sh PROGRAM
 set -euo pipefail
@@ -31,7 +33,11 @@ for n in $(seq 120 160); do [ -e /tmp/.X$n-lock ] || { display=:$n; break; }; do
 Xvfb "$display" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 & wm=$!
+# The room of a panel along the bottom, as a desktop's taskbar takes it.
+panel=32 free_height=$((768 - 32))
+sed 's|<bottom>0</bottom>|<bottom>'$panel'</bottom>|' /etc/xdg/openbox/rc.xml >"$work/rc.xml"
+grep -q "<bottom>$panel</bottom>" "$work/rc.xml" || { echo "window_places: cannot set openbox's margin"; exit 1; }
+openbox --config-file "$work/rc.xml" >/dev/null 2>&1 & wm=$!
 sleep 1
 
 failures=0
@@ -50,7 +56,7 @@ frame_of() {
 }
 
 no_frames_overlap() {
-  local when=$1 ids frames=() names=()
+  local when=$1 id ids frames=() names=()
   ids=$(xdotool search --onlyvisible --pid "$app" --name '.' 2>/dev/null || true)
   for id in $ids; do
     xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' || continue
@@ -60,8 +66,8 @@ no_frames_overlap() {
   [ ${#frames[@]} -ge 1 ] || fail "$when: no window on show"
   for ((i = 0; i < ${#frames[@]}; i++)); do
     read -r al at ar ab <<<"${frames[$i]}"
-    [ "$al" -ge 0 ] && [ "$at" -ge 0 ] && [ "$ar" -le 1366 ] && [ "$ab" -le 768 ] ||
-      fail "$when: '${names[$i]}' ($al,$at)-($ar,$ab) is not wholly on the 1366 x 768 screen"
+    [ "$al" -ge 0 ] && [ "$at" -ge 0 ] && [ "$ar" -le 1366 ] && [ "$ab" -le "$free_height" ] ||
+      fail "$when: '${names[$i]}' ($al,$at)-($ar,$ab) is not wholly on the 1366 x 768 screen above the panel"
     for ((j = i + 1; j < ${#frames[@]}; j++)); do
       read -r bl bt br bb <<<"${frames[$j]}"
       if [ "$al" -lt "$br" ] && [ "$bl" -lt "$ar" ] && [ "$at" -lt "$bb" ] && [ "$bt" -lt "$ab" ]; then
@@ -85,6 +91,32 @@ main_window() {
   return 1
 }
 
+# The chart window moved over the main window, then the main window clicked: the main window is
+# above the chart in the window manager's stacking, so its toolbar and answers stay reachable.
+main_stays_above_chart() {
+  local main chart="" id stacking
+  main=$(main_window) || { fail "no main window"; return; }
+  for id in $(xdotool search --onlyvisible --pid "$app" --name '.' 2>/dev/null); do
+    case "$(xdotool getwindowname "$id")" in Session*|セッション*) chart=$id ;; esac
+  done
+  [ -n "$chart" ] || { fail "no chart window on show"; return; }
+  eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/m_/')"
+  xdotool windowactivate --sync "$chart" windowmove --sync "$chart" $((m_X - 30)) $((m_Y - 40))
+  sleep 0.5
+  xdotool mousemove --sync $((m_X + 120)) $((m_Y + 60)) click 1
+  sleep 0.5
+  stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+  local at=0 main_at=-1 chart_at=-1
+  for id in $stacking; do
+    [ $((id)) -eq $((main)) ] && main_at=$at
+    [ $((id)) -eq $((chart)) ] && chart_at=$at
+    at=$((at + 1))
+  done
+  [ "$main_at" -gt "$chart_at" ] ||
+    { fail "the chart window moved over the main window stays above it (stacking $main_at, $chart_at)"; return; }
+  echo "main window above the chart moved over it: stacking $main_at over $chart_at"
+}
+
 # One run: start, optionally begin a test, check the frames, close by the window manager.
 run_once() {
   local begin=$1 check=$2 id
@@ -96,6 +128,7 @@ run_once() {
     xdotool windowactivate --sync "$id" key Return
     sleep 1.5
     [ "$check" = yes ] && no_frames_overlap "during a test"
+    [ "$check" = yes ] && main_stays_above_chart
   fi
   # As a user does: a click on 終了, the first button of the main window's toolbar.
   local info x y

@@ -521,3 +521,45 @@ TEST_F(EngineTest, APriceFileWithoutCandlesStartsNoTestAndNamesTheFile) {
   EXPECT_EQ(history->results().count(), 0);
   EXPECT_EQ(engine->state(), PracticeState::Start);
 }
+
+TEST_F(EngineTest, AnAbandonedTestStaysUnfinishedIsNotResumedAndStartBeginsANewOne) {
+  // Given up on a question and on an answer: the answers given stay, the windows go back to START.
+  for (const bool onAnswer : {false, true}) {
+    writeSawPrices();
+    openHistory();
+    engine->startTest(kUsdJpy, kHour);
+    for (int n = 1; n <= 3; ++n) {
+      engine->selectPosition(Position::Long);
+      engine->nextSession();
+    }
+    if (onAnswer) engine->selectPosition(Position::Short);
+    view.take();
+    engine->abandonTest();
+    EXPECT_EQ(engine->state(), PracticeState::Start);
+    EXPECT_EQ(view.take(), (std::vector<std::string>{"page 0", "hide chart", "hide dialog", "disable extra"}));
+    const int answered = onAnswer ? 4 : 3;
+
+    // Kept on disk as unfinished, and the next start does not bring it back.
+    engine.reset();
+    history.reset();
+    openHistory();
+    const PracticeTest& kept = *history->currentTestResult();
+    EXPECT_EQ(kept.answeredCount(), answered);
+    EXPECT_TRUE(kept.isAbandoned());
+    EXPECT_FALSE(history->hasUnfinishedTest());
+    engine->resumeTest();
+    EXPECT_EQ(engine->state(), PracticeState::Start);
+    EXPECT_TRUE(view.take().empty());
+
+    // A second give-up at START changes nothing; START begins a new test behind the kept one.
+    engine->abandonTest();
+    EXPECT_TRUE(view.take().empty());
+    engine->startTest(kUsdJpy, kHour);
+    EXPECT_EQ(engine->state(), PracticeState::Question);
+    EXPECT_EQ(engine->sessionNo(), 1);
+    ASSERT_EQ(history->results().count(), 2);
+    EXPECT_EQ(history->results().at(0).answeredCount(), answered);
+    EXPECT_FALSE(history->currentTestResult()->isAbandoned());
+    std::filesystem::remove(scoreFileName());
+  }
+}

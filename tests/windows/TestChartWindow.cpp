@@ -30,14 +30,15 @@ protected:
   int redraws = 0;
 };
 
-TEST_F(ChartWindowTest, IsAToolWindowWithTheChartBetweenTwoStatusLines) {
+TEST_F(ChartWindowTest, IsAPlainWindowWithTheChartBetweenTwoStatusLines) {
   EXPECT_EQ(window->size(), QSize(845, 503));
   EXPECT_EQ(window->view().size(), QSize(845, 465));
   EXPECT_EQ(window->view().pos(), QPoint(0, 19));
   EXPECT_EQ(window->chart().layerWidth(), 846);
   EXPECT_EQ(window->chart().layerHeight(), 466);
   const Qt::WindowFlags flags = window->windowFlags();
-  EXPECT_TRUE(flags.testFlag(Qt::Tool));
+  // A plain window, not a tool or dialog one, which a window manager would keep above the main window.
+  EXPECT_EQ(window->windowType(), Qt::Window);
   EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
   EXPECT_FALSE(window->isVisible());

@@ -127,6 +127,17 @@ TEST_F(SessionDisplayTest, AQuestionShowsTwentyBarsAndItsAnswerTwentyAndNWithThe
   }
 }
 
+// A resumed test shows its running totals with its first question, and a new test does not show
+// the totals of the test before.
+TEST_F(SessionDisplayTest, AQuestionShowsTheRunningTotalsOfTheAnswersSoFar) {
+  display->showQuestion(*test, 2);
+  EXPECT_FALSE(window.bottomText().empty());
+  EXPECT_EQ(window.bottomText(), testResultLine(*test));
+  const std::unique_ptr<PracticeTest> fresh = makeTest({});
+  display->showQuestion(*fresh, 1);
+  EXPECT_EQ(window.bottomText(), "");
+}
+
 TEST_F(SessionDisplayTest, ThePromptShowsForASecondAndTheResultCardForThree) {
   display->showQuestion(*test, 1);
   display->showPrompt(*test, 1);
