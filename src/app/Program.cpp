@@ -104,8 +104,9 @@ Program::Loaded::HandedToWindows::~HandedToWindows() {
   program.extraCharts_.setSetupList(nullptr);
 }
 
-Program::Program() : chart_((seedFromClocks(), new ChartWindow(&main_))) {
-  images_ = std::make_unique<PictureStore>();
+Program::Program(UiLanguage language) : chart_((seedFromClocks(), new ChartWindow(&main_))) {
+  // The pictures with words come in a set per language.
+  images_ = std::make_unique<PictureStore>(imagePath() + languageCode(language) + "/");
   sounds_ = std::make_unique<SoundEffect>();
   connectActions();
   keys_ =

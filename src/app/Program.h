@@ -10,6 +10,7 @@
 
 #include "ChartWindow.h"
 #include "ExtraChartsDialog.h"
+#include "Language.h"
 #include "MainWindow.h"
 #include "ReviewWindow.h"
 #include "ScoreWindow.h"
@@ -29,7 +30,9 @@ inline constexpr const char* kWebSiteAddress = "help/index.html#about";
 class Program {
 public:
   // Makes the windows, the pictures and the sounds; a damaged picture or sound throws naming it.
-  Program();
+  // The pictures with words are the language's; every text comes through the translations installed
+  // before (Translations).
+  explicit Program(UiLanguage language = UiLanguage::Japanese);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

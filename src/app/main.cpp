@@ -63,7 +63,7 @@ int main(int argc, char* argv[]) {
       !copied.empty())
     report(Severity::Information, copied);
   try {
-    Program program;
+    Program program(translations.language());
     QObject::connect(&instance, &SingleInstance::raiseRequested, &program.mainWindow(), &MainWindow::comeForward);
     program.show();
     return app.exec();

@@ -4,6 +4,7 @@
 
 #include "Errors.h"
 #include "TextParsing.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -17,8 +18,9 @@ Color32 lineChartColor(int index) { return rgbToColor32(toRgb(fromOrdinal<ChartC
 
 const LineChartSetupRecord& LineChartSetupList::at(int index) const {
   if (index < 0 || index >= count())
-    throw IndexError("Extra line chart index " + std::to_string(index) + " is out of bounds (" +
-                     std::to_string(count()) + " setups)");
+    throw IndexError(
+        withArguments(trText("LineChartSetupList", "Extra line chart index %1 is out of bounds (%2 setups)"),
+                      {std::to_string(index), std::to_string(count())}));
   return *items_[std::size_t(index)];
 }
 
@@ -53,7 +55,8 @@ std::string LineChartSetupList::toSettingsText() const {
 void LineChartSetupList::loadSettingsText(const std::string& text) {
   clearAll();
   const std::vector<std::string> items = splitCommaText(text);
-  const std::string where = "The extra line chart list " + quoteField(text);
+  const std::string where =
+      withArguments(trText("LineChartSetupList", "The extra line chart list %1"), {quoteField(text)});
   for (std::size_t k = 0; k + 1 < items.size(); k += 2) {
     // Only the low byte is kept, as an ordinal is one byte wide.
     const auto kind = uint8_t(toInt(items[k], where));
@@ -62,7 +65,8 @@ void LineChartSetupList::loadSettingsText(const std::string& text) {
     // Moving averages and bands are computed over bar periods only; no file holds them for days.
     if (kind >= kChartValueTypeCount || period >= kCalcPeriodCount ||
         (periodGroup(ChartValueType(kind)) == 1 && !isBarPeriod(CalcPeriod(period))))
-      throw ConvertError(where + ": " + quoteField(items[k] + "," + items[k + 1]) + " is no line chart");
+      throw ConvertError(withArguments(trText("LineChartSetupList", "%1: %2 is no line chart"),
+                                       {where, quoteField(items[k] + "," + items[k + 1])}));
     add(ChartValueType(kind), CalcPeriod(period));
   }
 }

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "TallyTexts.h"
+#include "Translation.h"
+
 namespace candora {
 
 namespace {
@@ -32,9 +35,12 @@ ResultCard::ResultCard(const PracticeTest& test, int sessionNo, const PictureSto
   line(126, toString(s.position));
   line(150, s.entryRateString() + "  " + s.entryTime.toString());
   line(174, s.exitRateString() + "  " + s.exitTime.toString());
-  line(212, std::to_string(ratioToDisplay(test.gross.winRate)) + "%   (" + std::to_string(test.gross.winCount) + "勝 " +
-                std::to_string(test.gross.lossCount) + "敗 " + std::to_string(test.gross.evenCount) + "引分)");
-  line(236, std::to_string(moneyToDisplay(test.gross.total)) + "円 ");
+  //: The test so far: win rate, then the counts of wins, losses and evens.
+  line(212, withArguments(trText("ResultCard", "%1%   (%2, %3, %4)"),
+                          {std::to_string(ratioToDisplay(test.gross.winRate)), winCountText(test.gross.winCount),
+                           lossCountText(test.gross.lossCount), evenCountText(test.gross.evenCount)}));
+  //: The test's gross total so far.
+  line(236, withArguments(trText("ResultCard", "%1 yen"), {std::to_string(moneyToDisplay(test.gross.total))}));
 }
 
 }  // namespace candora

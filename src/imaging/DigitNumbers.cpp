@@ -6,6 +6,7 @@
 
 #include "PngFile.h"
 #include "Errors.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -29,7 +30,8 @@ DigitNumbers::DigitNumbers(const std::string& fileName) {
   loadPngImage(sheet, doubled.string());
   // Cut at twice the cell geometry, a sheet of another size would give wrong glyphs.
   if (sheet.width() != 2 * digitImage.width() || sheet.height() != 2 * digitImage.height()) {
-    throw FileError("The picture file " + doubled.string() + " is not twice the size of its 1x picture");
+    throw FileError(withArguments(trText("PictureStore", "The picture file %1 is not twice the size of its 1x picture"),
+                                  {doubled.string()}));
   }
   doubleDigitImage = std::move(sheet);
 }

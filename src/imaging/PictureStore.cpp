@@ -81,8 +81,6 @@ void PictureSet::drawTimeStepLabel(Bitmap32& target, TimeStep timeStep) const {
   cutLabel(partsImage, scale, target, kTimeStepLabelLeft, kTimeStepLabelWidth, ordinal(timeStep));
 }
 
-PictureStore::PictureStore() : PictureStore(imagePath()) {}
-
 PictureStore::PictureStore(const std::string& imageFolder) {
   std::string folder = imageFolder;
   if (!folder.empty() && folder.back() != '/') folder += '/';

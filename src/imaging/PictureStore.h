@@ -1,8 +1,9 @@
 #pragma once
-// The program's pictures, loaded once at start-up from the image folder and never changed: the chart
-// background and mask, the prompt and result cards, the score board sheets, and the sheet the pair and
-// time-step labels are cut from. They come in two sets, drawn at 1× and at 2× (the folder's 2x/), and a
-// picture for a screen is taken from the set of its device pixel ratio.
+// The program's pictures, loaded once at start-up from the image folder of the user's language
+// (image/ja/, image/en/) and never changed: the chart background and mask, the prompt and result
+// cards, the score board sheets, and the sheet the pair and time-step labels are cut from. They come
+// in two sets, drawn at 1× and at 2× (the folder's 2x/), and a picture for a screen is taken from
+// the set of its device pixel ratio.
 
 #include <memory>
 #include <string>
@@ -50,9 +51,8 @@ struct PictureSet {
 // The store is the 1× set, with the 2× set beside it when it was installed.
 class PictureStore : public PictureSet {
 public:
-  // Loads the sets from imagePath().
-  PictureStore();
-  // Loads them from another folder (with or without a trailing separator). A damaged or unreadable
+  // Loads the sets from a folder (with or without a trailing separator), the language's: the program
+  // passes imagePath() + "ja/" or "en/". A damaged or unreadable
   // picture is a FileError naming the file; a 2× set that is missing altogether, or any file of it
   // (an install from before there was one), leaves only the 1× set, without an error.
   explicit PictureStore(const std::string& imageFolder);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Errors.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -93,19 +94,21 @@ struct FileCloser {
 DecodedPng readPngFile(const std::string& fileName) {
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName.c_str(), "rb"));
   if (!file) {
-    throw FileError("Cannot open the picture file " + fileName + ": " + std::strerror(errno));
+    const std::string reason = std::strerror(errno);
+    throw FileError(withArguments(trText("PngFile", "Cannot open the picture file %1: %2"), {fileName, reason}));
   }
   png_byte signature[8] = {};
   if (std::fread(signature, 1, sizeof signature, file.get()) != sizeof signature ||
       png_sig_cmp(signature, 0, sizeof signature) != 0) {
-    throw FileError("The picture file " + fileName + " is not a PNG picture");
+    throw FileError(withArguments(trText("PngFile", "The picture file %1 is not a PNG picture"), {fileName}));
   }
   std::rewind(file.get());
   DecodedPng decoded;
   std::vector<png_bytep> rows;
   DecodeErrors errors;
   if (!decodePng(file.get(), decoded, rows, errors)) {
-    throw FileError("The picture file " + fileName + " cannot be read: " + errors.message);
+    throw FileError(
+        withArguments(trText("PngFile", "The picture file %1 cannot be read: %2"), {fileName, errors.message}));
   }
   return decoded;
 }

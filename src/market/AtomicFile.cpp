@@ -21,13 +21,16 @@
 #include <vector>
 
 #include "Errors.h"
+#include "Translation.h"
 
 namespace candora {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& fileName, const std::string& what, int error) {
-  throw FileError("Cannot write \"" + fileName + "\": " + what + ": " + std::strerror(error));
+// `what` is marked where it is written and translated here, after `error` was taken from errno.
+[[noreturn]] void fail(const std::string& fileName, const char* what, int error) {
+  throw FileError(withArguments(trText("AtomicFile", "Cannot write \"%1\": %2: %3"),
+                                {fileName, trText("AtomicFile", what), std::strerror(error)}));
 }
 
 void syncFolder(const std::filesystem::path& folder) {
@@ -76,10 +79,11 @@ void discard(Pending& pending) {
 Pending writeTemporary(const std::string& fileName, std::span<const std::string_view> pieces) {
   Pending pending{fileName, fileName + ".tmp-XXXXXX", -1};
   pending.fd = ::mkstemp(pending.temp.data());
-  if (pending.fd < 0) fail(fileName, "cannot create a temporary file in its folder", errno);
+  if (pending.fd < 0)
+    fail(fileName, CANDORA_TR_NOOP("AtomicFile", "cannot create a temporary file in its folder"), errno);
   if (const int error = writeAll(pending.fd, pieces); error != 0) {
     discard(pending);
-    fail(fileName, "writing failed", error);
+    fail(fileName, CANDORA_TR_NOOP("AtomicFile", "writing failed"), error);
   }
   return pending;
 }
@@ -93,15 +97,15 @@ void replace(Pending& pending) {
     const mode_t mode = ::stat(pending.fileName.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
     if (::fsync(pending.fd) != 0 || ::fchmod(pending.fd, mode) != 0) {
       const int error = errno;
-      fail(pending.fileName, "flushing to disk failed", error);
+      fail(pending.fileName, CANDORA_TR_NOOP("AtomicFile", "flushing to disk failed"), error);
     }
     const int closed = ::close(pending.fd);
     const int closeError = errno;
     pending.fd = -1;
-    if (closed != 0) fail(pending.fileName, "closing failed", closeError);
+    if (closed != 0) fail(pending.fileName, CANDORA_TR_NOOP("AtomicFile", "closing failed"), closeError);
     if (std::rename(pending.temp.c_str(), pending.fileName.c_str()) != 0) {
       const int error = errno;
-      fail(pending.fileName, "replacing the old file failed", error);
+      fail(pending.fileName, CANDORA_TR_NOOP("AtomicFile", "replacing the old file failed"), error);
     }
     pending.temp.clear();
   } catch (...) {

@@ -6,6 +6,7 @@
 #include "RecordFile.h"
 #include "SlotWindow.h"
 #include "WindowRead.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -37,8 +38,8 @@ PriceFileHeader readPriceFileHeader(const std::string& fileName) { return readHe
 
 const HistoricalRecord& HistoricalData::at(int index) const {
   if (index < 0 || index >= count())
-    throw IndexError("Bar index " + std::to_string(index) + " is outside the " + std::to_string(count()) +
-                     " loaded bars");
+    throw IndexError(withArguments(trText("HistoricalData", "Bar index %1 is outside the %2 loaded bars"),
+                                   {std::to_string(index), std::to_string(count())}));
   return records_[static_cast<std::size_t>(index)];
 }
 

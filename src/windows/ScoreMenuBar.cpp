@@ -66,8 +66,7 @@ void ScoreMenuBar::setSelectedItem(int item) {
 void ScoreMenuBar::setHovered(int item) {
   if (item == hovered_) return;
   hovered_ = item;
-  const char* note = item >= 0 ? kScoreMenuItems[std::size_t(item)].note : "";
-  setToolTip(QString::fromUtf8(note));
+  setToolTip(QString::fromStdString(scoreMenuNote(item)));
   update();
 }
 
@@ -88,7 +87,7 @@ void ScoreMenuBar::paintItem(QPainter& p, int item) const {
 
   p.setFont(captionFont());
   p.setPen(hovered ? QColor(Qt::lightGray) : QColor(Qt::white));
-  p.drawText(r, Qt::AlignCenter, QString::fromUtf8(kScoreMenuItems[std::size_t(item)].caption));
+  p.drawText(r, Qt::AlignCenter, QString::fromStdString(scoreMenuCaption(item)));
 }
 
 void ScoreMenuBar::paintEvent(QPaintEvent*) {
@@ -103,9 +102,8 @@ void ScoreMenuBar::paintEvent(QPaintEvent*) {
   p.setFont(noteFont);
   p.setPen(hovered_ >= 0 ? QColor(Qt::lightGray) : QColor(Qt::white));
   const QRect note = toQRect(ScoreMenuLayout::noteRect());
-  const QString caption = QString::fromUtf8(kScoreMenuItems[std::size_t(noteItem)].caption);
-  const QString text =
-      caption + QStringLiteral("  —  ") + QString::fromUtf8(kScoreMenuItems[std::size_t(noteItem)].note);
+  const QString caption = QString::fromStdString(scoreMenuCaption(noteItem));
+  const QString text = caption + QStringLiteral("  —  ") + QString::fromStdString(scoreMenuNote(noteItem));
   p.drawText(note, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(text, Qt::ElideRight, note.width()));
 }
 

@@ -176,7 +176,7 @@ TEST(PairChoiceTest, AnImportedPairIsPractisedAndRatedInItsOwnCell) {
   ASSERT_TRUE(program.score.isVisible());
   program.score.showView(ScoreView::Rating);
   const Bitmap32& picture = program.score.picture();
-  const PictureStore images(imagePath());
+  const PictureStore images(imagePath() + "ja/");
   const Bitmap32& sheet = images.tableImage;
   ASSERT_EQ(picture.width(), sheet.width());
   ASSERT_EQ(picture.height(), sheet.height());

@@ -1,10 +1,12 @@
-// The result card: its picture by the outcome and its six lines of text.
+// The result card: its picture by the outcome and its six lines of text, in Japanese as the first
+// edition wrote them and in English on the English pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "GuiApplication.h"
+#include "LanguageScope.h"
 #include "RecordsFixture.h"
 #include "PictureStore.h"
 #include "ResultCard.h"
@@ -31,7 +33,8 @@ protected:
     return card;
   }
 
-  const PictureStore images{CANDORA_IMAGE_DIR};
+  const PictureStore images{CANDORA_IMAGE_DIR "/ja"};
+  const LanguageScope japanese{"ja"};
 };
 
 TEST_F(ResultBitmap, ShowsTheOutcomeTheTradeAndTheTestSoFar) {
@@ -77,6 +80,18 @@ TEST_F(ResultBitmap, ALaterSessionShowsItsOwnTradeAndTheRunningTotals) {
       {"50円", "Short", "100.050  09/06/02 05:00", "100.000  09/06/01 12:00", "67%   (2勝 1敗 0引分)", "-150円 "});
   EXPECT_TRUE(card.bits() == expected.bits());
   EXPECT_THROW(ResultCard(*test, 21, images, *table), IndexError);
+}
+
+TEST_F(ResultBitmap, InEnglishTheLinesAreEnglishOnTheEnglishPicture) {
+  const LanguageScope english("en");
+  const PictureStore englishImages(CANDORA_IMAGE_DIR "/en");
+  auto test = makeTest({{kLong, 100}, {kShort, 300}, {kShort, -50}});
+  test->calculate(*table);
+  const ResultCard card(*test, 3, englishImages, *table);
+  const Bitmap32 expected =
+      expectedCard(englishImages.correctImage, {"50 yen", "Short", "100.050  09/06/02 05:00", "100.000  09/06/01 12:00",
+                                                "67%   (2 wins, 1 loss, 0 even)", "-150 yen"});
+  EXPECT_TRUE(card.bits() == expected.bits());
 }
 
 // The white ink of the profit line (logical y 70 to 120): its first and last column and its top row.

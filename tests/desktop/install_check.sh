@@ -15,7 +15,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 failures=0
 need() { [ -e "$prefix/$1" ] || { echo "FAIL: $1 is not installed"; failures=$((failures + 1)); }; }
 for f in bin/candora bin/candora-data share/candora/etc/pairinfo.txt share/candora/etc/conversionrate.txt \
-         share/candora/image/numbering.png share/candora/image/2x/numbering.png share/candora/image/2x/plane_edge.png \
+         share/candora/image/numbering.png share/candora/image/2x/numbering.png share/candora/image/ja/2x/plane_edge.png share/candora/image/en/2x/plane_edge.png \
          share/candora/sound/correct.wav share/candora/help/index.html \
          share/applications/candora.desktop share/metainfo/io.github.candora.Candora.metainfo.xml \
          share/icons/hicolor/48x48/apps/candora.png share/icons/hicolor/256x256/apps/candora.png; do

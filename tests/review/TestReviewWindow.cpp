@@ -66,7 +66,7 @@ TEST_F(ReviewWindowTest, EveryKeyHasAButtonThatNamesIt) {
 
 TEST_F(ReviewWindowTest, ShowsTheAnswerChartInBlueAndRedWithTheFigures) {
   EXPECT_TRUE(window.answerLineText().contains(QStringLiteral("LONG"))) << window.answerLineText().toStdString();
-  EXPECT_TRUE(window.answerLineText().contains(QStringLiteral("CORRECT")));
+  EXPECT_TRUE(window.answerLineText().contains(QStringLiteral("WIN")));
   EXPECT_TRUE(window.figuresLineText().contains(QStringLiteral("yen")));
   const Bitmap32& chart = window.chartPicture();
   ASSERT_GE(chart.width(), ReviewWindow::kChartWidth);
