@@ -135,7 +135,7 @@ BENCHMARK(BM_SameQuantitiesWithPandasRolling)
     ->Iterations(1)
     ->Repetitions(3);
 
-// `candora-data sample` with its defaults: USDJPY, 1時間足 and longer, 2005-2011. Goal: under 15 s.
+// `candora-data sample` with its defaults: USDJPY, 1時間足 and longer, every day the rates cover.
 void BM_DefaultSampleBuild(benchmark::State& state) {
   char pattern[] = "/tmp/candora-sample-XXXXXX";
   if (!::mkdtemp(pattern)) {

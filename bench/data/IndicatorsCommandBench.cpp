@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
     std::printf("making seven years of one-minute USDJPY in %s (once)\n", data.c_str());
     std::fflush(stdout);
     if (!runProgram({CANDORA_DATA_TOOL, "sample", "--rates", CANDORA_RATES_CSV, "--pairinfo", CANDORA_PAIRINFO, "--out",
-                     data, "--pairs", "USDJPY", "--steps", "1分足"})) {
+                     data, "--pairs", "USDJPY", "--steps", "1分足", "--from", "2005-01-01", "--to", "2011-12-31"})) {
       std::fprintf(stderr, "candora-data sample failed\n");
       return 1;
     }

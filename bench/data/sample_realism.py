@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""How real the bundled sample's hours look: `candora-data realism` of the default sample and of a
-EURUSD sample over 2017-04-19 .. 2018-02-07, beside the statistics of real EURUSD hourly bars of the
-same dates, and the time the default sample takes to build.
+"""How real the bundled sample's hours look: `candora-data realism` of the default sample (every year
+the rates cover) and of a EURUSD sample over 2017-04-19 .. 2018-02-07, beside the statistics of real
+EURUSD hourly bars of the same dates, and the time the default sample takes to build.
 
 usage: bench/data/sample_realism.py [BUILD_DIR] [--seeds N] [--sample-tool PATH]
 
@@ -42,7 +42,8 @@ ROWS = [("hourly log-return SD (bp)", "sd_bp", "%.2f"),
         ("largest hourly move (bp)", "largest_move_bp", "%.0f"),
         ("lag-1 autocorrelation", "lag1_autocorrelation", "%.3f"),
         ("mean range / mean |body|", "range_over_body", "%.2f"),
-        ("hour profile r vs target", "profile_r", "%.3f")]
+        ("hour profile r vs target", "profile_r", "%.3f"),
+        ("hour profile r vs sessions", "session_r", "%.3f")]
 
 
 def correlation(a, b):
@@ -69,6 +70,9 @@ def sample(tool, out, extra):
 def realism(tool, hst, extra=()):
     stats = json.loads(run([tool, "realism", hst, "--json"] + list(extra)))
     stats["profile_r"] = correlation(stats["sd_by_hour_bp"], TARGET["sd_by_hour_bp"])
+    if "session_rhythm" in stats:
+        # How well the sessions' rhythm itself describes the real bars of those dates.
+        stats["rhythm_vs_real_r"] = correlation(stats["session_rhythm"], TARGET["sd_by_hour_bp"])
     return stats
 
 
@@ -107,20 +111,23 @@ def main():
     head = "%-28s %12s %14s" % ("statistic", "real EURUSD", "EURUSD sample")
     if seeds:
         head += " %16s" % ("median, %d seeds" % (seeds + 1))
-    head += " %22s" % "default USDJPY 05-11"
+    head += " %22s" % "default USDJPY 99-24"
     print(head)
     for title, key, fmt in ROWS:
         real = fmt % TARGET[key] if key in TARGET else "n/a"
-        line = "%-28s %12s %14s" % (title, real, fmt % eurusd[key])
+        value = lambda stats: fmt % stats[key] if key in stats else "n/a"
+        line = "%-28s %12s %14s" % (title, real, value(eurusd))
         if seeds:
-            line += " %16s" % (fmt % statistics.median(r[key] for r in runs))
-        line += " %22s" % (fmt % default[key])
+            line += " %16s" % (fmt % statistics.median(r[key] for r in runs) if key in eurusd else "n/a")
+        line += " %22s" % value(default)
         print(line)
+    if "rhythm_vs_real_r" in eurusd:
+        print("the sessions' rhythm against the real hour profile (SD by hour): r %.3f" % eurusd["rhythm_vs_real_r"])
     print("\nSD by UTC hour (bp): real EURUSD / EURUSD sample / default USDJPY sample")
     for h in range(24):
         print("  %02d %6.1f %6.1f %6.1f" % (h, TARGET["sd_by_hour_bp"][h], eurusd["sd_by_hour_bp"][h],
                                              default["sd_by_hour_bp"][h]))
-    print("\ndefault sample build: %.2f s wall clock (goal under 15 s)" % seconds)
+    print("\ndefault sample build (USDJPY, 1時間足 and longer, 1999-2024): %.2f s wall clock (goal under 15 s)" % seconds)
 
 
 if __name__ == "__main__":

@@ -29,7 +29,9 @@ protected:
 
 private:
   static constexpr int kFrameCheckMillis = 25;
-  static constexpr int kFrameChecks = 80;  // two seconds
+  // Ten seconds: a loaded desktop can take seconds to frame a new window, and a window placed by its
+  // inside before then would keep its title bar off the screen.
+  static constexpr int kFrameChecks = 400;
 
   bool frameKnown() const;
   void apply();

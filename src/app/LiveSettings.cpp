@@ -34,14 +34,16 @@ void LiveSettings::setSoundEnabled(bool enabled) {
 
 std::string LiveSettings::lineChartSetupListString() const { return setups_.toSettingsText(); }
 
-void LiveSettings::setLineChartSetupListString(const std::string& text) {
+std::string LiveSettings::setLineChartSetupListString(const std::string& text) {
+  std::string leftOut;
   try {
-    setups_.loadSettingsText(text);
+    leftOut = setups_.loadSettingsText(text);
   } catch (...) {
     extraCharts_.refreshList();
     throw;
   }
   extraCharts_.refreshList();
+  return leftOut;
 }
 
 QWidget& LiveSettings::window(WindowKind kind) const {

@@ -26,7 +26,7 @@ public:
   bool isSoundEnabled() const override;
   void setSoundEnabled(bool enabled) override;
   std::string lineChartSetupListString() const override;
-  void setLineChartSetupListString(const std::string& text) override;
+  std::string setLineChartSetupListString(const std::string& text) override;
   ScreenRect frame(WindowKind window) const override;
   void setPlace(WindowKind window, int x, int y) override;
   void setChartSize(int width, int height) override;

@@ -1,11 +1,15 @@
 #include "MainWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStyle>
@@ -41,8 +45,31 @@ const char* kListStyle =
     " selection-background-color: rgb(40, 110, 235); border: 1px solid rgb(70, 76, 96); outline: 0; }";
 
 // The hint of an action with its key, so the keys are found where the buttons are.
-QString withKey(const char* hint, const char* key) {
-  return QString::fromUtf8(hint) + QStringLiteral("  [") + QString::fromUtf8(key) + QStringLiteral("]");
+QString withKey(const QString& hint, const char* key) {
+  return QStringLiteral("%1  [%2]").arg(hint, QString::fromLatin1(key));
+}
+
+// A globe, the sign for languages that needs no language to read; drawn for 1x and 2x screens.
+QIcon languageIcon(const QColor& ink) {
+  QIcon icon;
+  for (const int ratio : {1, 2}) {
+    QPixmap pixmap(18 * ratio, 18 * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ink, 1.2));
+    const QRectF globe(2.5, 2.5, 13, 13);
+    p.drawEllipse(globe);
+    p.drawEllipse(globe.adjusted(3.5, 0, -3.5, 0));
+    p.drawLine(QPointF(9, 2.5), QPointF(9, 15.5));
+    p.drawLine(QPointF(2.5, 9), QPointF(15.5, 9));
+    p.drawLine(QPointF(4, 5.5), QPointF(14, 5.5));
+    p.drawLine(QPointF(4, 12.5), QPointF(14, 12.5));
+    p.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
 }
 
 constexpr int kPageButtonHeight = 44;
@@ -71,7 +98,7 @@ QHBoxLayout* pageRow(QWidget* page, int left, int spacing) {
 }  // namespace
 
 MainWindow::MainWindow() {
-  setWindowTitle(QStringLiteral("Candora"));
+  setWindowTitle(QStringLiteral("Candora"));  // the program's name in every language
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
   createActions();
@@ -88,29 +115,30 @@ MainWindow::MainWindow() {
 void MainWindow::createActions() {
   struct ActionSpec {
     Action action;
-    const char* caption;
+    QString caption;
     QString hint;
+    // The status tip, where it says more than the hint.
+    QString statusTip = {};
   };
   const ActionSpec specs[] = {
-      {Action::Start, "はじめる", withKey("テストを始めます", "Enter")},
-      {Action::Next, "NEXT", withKey("次のセッションに移ります", "Enter / N")},
-      {Action::Long, "LONG", withKey("買いポジション", "L")},
-      {Action::Short, "SHORT", withKey("売りポジション", "S")},
-      {Action::Stay, "STAY", withKey("見送る", "Space")},
-      {Action::ExtraCharts, "チャートの追加と削除", QString()},
-      {Action::ScoreBoard, "スコアを見る", QStringLiteral("スコアボードを開きます。再度クリックすると閉じます")},
-      {Action::Quit, "終了(&X)", QStringLiteral("終了|アプリケーションを終了する")},
-      {Action::Help, "ヘルプファイルを開く", QStringLiteral("ヘルプファイルを開きます")},
-      {Action::WebSite, "ウェブサイトを開く", QStringLiteral("Web サイトを開きます")},
-      {Action::Import, "価格データの取り込み…", withKey("CSV の価格データを取り込みます (START ページで)", "Ctrl+I")},
+      {Action::Start, tr("START"), withKey(tr("Starts a test"), "Enter")},
+      {Action::Next, tr("NEXT"), withKey(tr("Moves on to the next session"), "Enter / N")},
+      {Action::Long, tr("LONG"), withKey(tr("Long position"), "L")},
+      {Action::Short, tr("SHORT"), withKey(tr("Short position"), "S")},
+      {Action::Stay, tr("STAY"), withKey(tr("Stay out"), "Space")},
+      {Action::ExtraCharts, tr("Extra charts"), QString()},
+      {Action::ScoreBoard, tr("Show the score"), tr("Opens the score board; a second click closes it")},
+      {Action::Quit, tr("&Quit"), tr("Quit"), tr("Ends the program")},
+      {Action::Help, tr("Open the help"), tr("Opens the help pages")},
+      {Action::WebSite, tr("Open the web site"), tr("Opens the web site")},
+      {Action::Import, tr("Import price data…"),
+       withKey(tr("Imports price data from a CSV file (on the START page)"), "Ctrl+I")},
   };
   static_assert(std::size(specs) == std::tuple_size_v<decltype(actions_)>, "one spec per action");
   for (const auto& spec : specs) {
-    auto* a = new QAction(QString::fromUtf8(spec.caption), this);
-    // A hint "short|long" shows its short part on the button and the long one in the status tip.
-    const QStringList parts = spec.hint.split('|');
-    a->setToolTip(parts.front());
-    a->setStatusTip(parts.back());
+    auto* a = new QAction(spec.caption, this);
+    a->setToolTip(spec.hint);
+    a->setStatusTip(spec.statusTip.isEmpty() ? spec.hint : spec.statusTip);
     addAction(a);
     actions_[static_cast<std::size_t>(spec.action)] = a;
   }
@@ -134,12 +162,15 @@ QWidget* MainWindow::createToolBar() {
   action(Action::WebSite)->setIcon(s->standardIcon(QStyle::SP_ComputerIcon));
   action(Action::Import)->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
   action(Action::Import)->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
+  // F1 brings the help from whichever of the program's windows is in front.
+  action(Action::Help)->setShortcut(QKeySequence::HelpContents);
+  action(Action::Help)->setShortcutContext(Qt::ApplicationShortcut);
   // Words, not just pictures, so a newcomer reads what each button does.
-  action(Action::Quit)->setIconText(QStringLiteral("終了"));
-  action(Action::ScoreBoard)->setIconText(QStringLiteral("スコア"));
-  action(Action::Help)->setIconText(QStringLiteral("ヘルプ"));
-  action(Action::WebSite)->setIconText(QStringLiteral("Web"));
-  action(Action::Import)->setIconText(QStringLiteral("取込"));
+  action(Action::Quit)->setIconText(tr("Quit"));
+  action(Action::ScoreBoard)->setIconText(tr("Score"));
+  action(Action::Help)->setIconText(tr("Help"));
+  action(Action::WebSite)->setIconText(tr("Web"));
+  action(Action::Import)->setIconText(tr("Import"));
   bar->addAction(action(Action::Quit));
   bar->addAction(action(Action::ScoreBoard));
   bar->addAction(action(Action::Import));
@@ -153,10 +184,10 @@ QWidget* MainWindow::createToolBar() {
   soundButton_->setObjectName(QStringLiteral("soundButton"));
   soundButton_->setCheckable(true);
   soundButton_->setChecked(true);
-  soundButton_->setToolTip(QStringLiteral("効果音の ON / OFF"));
+  soundButton_->setToolTip(tr("Sound effects on / off"));
   // A speaker or a muted one says enough, and leaves the toolbar room for every button.
   soundButton_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  soundButton_->setText(QStringLiteral("効果音"));
+  soundButton_->setText(tr("Sound effects"));
   auto soundIcon = [this, s] {
     soundButton_->setIcon(
         s->standardIcon(soundButton_->isChecked() ? QStyle::SP_MediaVolume : QStyle::SP_MediaVolumeMuted));
@@ -164,7 +195,52 @@ QWidget* MainWindow::createToolBar() {
   soundIcon();
   connect(soundButton_, &QToolButton::toggled, this, soundIcon);
   bar->addWidget(soundButton_);
+  bar->addWidget(createLanguageButton(bar));
   return bar;
+}
+
+QToolButton* MainWindow::createLanguageButton(QWidget* parent) {
+  languageButton_ = new QToolButton(parent);
+  languageButton_->setObjectName(QStringLiteral("languageButton"));
+  languageButton_->setText(tr("Language"));
+  languageButton_->setToolTip(tr("The language of the windows; a change takes effect at the next start"));
+  languageButton_->setPopupMode(QToolButton::InstantPopup);
+  // The globe alone, as the speaker beside it, so that the toolbar keeps its width in every language;
+  // its text is what a screen reader says.
+  languageButton_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  languageButton_->setIcon(languageIcon(palette().color(QPalette::ButtonText)));
+  languageButton_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
+  auto* menu = new QMenu(languageButton_);
+  languages_ = new QActionGroup(menu);
+  // Each language by its own name, so that whoever cannot read the present one still finds theirs.
+  const std::pair<LanguageSetting, QString> choices[] = {
+      {LanguageSetting::Auto, tr("Automatic")},
+      {LanguageSetting::Japanese, QStringLiteral("日本語")},
+      {LanguageSetting::English, QStringLiteral("English")},
+  };
+  for (const auto& [setting, name] : choices) {
+    QAction* choice = menu->addAction(name);
+    choice->setCheckable(true);
+    choice->setData(static_cast<int>(setting));
+    languages_->addAction(choice);
+  }
+  languages_->actions().front()->setChecked(true);
+  connect(languages_, &QActionGroup::triggered, this,
+          [this](QAction* choice) { Q_EMIT languageChosen(static_cast<LanguageSetting>(choice->data().toInt())); });
+  languageButton_->setMenu(menu);
+  // The choice is kept in the settings, which exist once the program has loaded.
+  languageButton_->setEnabled(false);
+  return languageButton_;
+}
+
+void MainWindow::setLanguageSetting(LanguageSetting setting) {
+  for (QAction* choice : languages_->actions())
+    if (choice->data().toInt() == static_cast<int>(setting)) choice->setChecked(true);
+}
+
+LanguageSetting MainWindow::languageSetting() const {
+  const QAction* checked = languages_->checkedAction();
+  return checked ? static_cast<LanguageSetting>(checked->data().toInt()) : LanguageSetting::Auto;
 }
 
 QWidget* MainWindow::createStartPage() {
@@ -186,19 +262,23 @@ QWidget* MainWindow::createStartPage() {
     c->setFocusPolicy(Qt::StrongFocus);
     return c;
   };
-  const QString why = QStringLiteral("データのある通貨ペアと時間足だけが並びます (ヘルプの 6 章)");
-  pairList_ = list("pairList", QStringLiteral("通貨ペア  ") + why);
+  pairList_ = list("pairList", tr("Currency pair  Only pairs and time scales with data are listed (help, chapter 6)"));
   // A pair's name is six letters in every language: the list keeps its width whatever is offered.
   pairList_->setFixedWidth(90);
-  timeScaleList_ = list("timeScaleList", QStringLiteral("時間足  ") + why);
+  timeScaleList_ =
+      list("timeScaleList", tr("Time scale  Only pairs and time scales with data are listed (help, chapter 6)"));
   timeScaleList_->setMinimumWidth(100);
   timeScaleList_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   connect(pairList_, &QComboBox::currentIndexChanged, this, [this] { fillTimeScaleList(); });
   auto* lists = new QGridLayout;
   lists->setHorizontalSpacing(4);
   lists->setVerticalSpacing(1);
-  lists->addWidget(label(QStringLiteral("Pair")), 0, 0);
-  lists->addWidget(label(QStringLiteral("Time Scale")), 0, 1);
+  QLabel* pairCaption = label(tr("Pair"));
+  QLabel* scaleCaption = label(tr("Time Scale"));
+  pairCaption->setBuddy(pairList_);
+  scaleCaption->setBuddy(timeScaleList_);
+  lists->addWidget(pairCaption, 0, 0);
+  lists->addWidget(scaleCaption, 0, 1);
   lists->addWidget(pairList_, 1, 0);
   lists->addWidget(timeScaleList_, 1, 1);
 
@@ -206,7 +286,7 @@ QWidget* MainWindow::createStartPage() {
   row->addLayout(lists);
   row->setAlignment(lists, Qt::AlignTop);
   // START takes what width the lists leave.
-  row->addWidget(pageButton(action(Action::Start), QStringLiteral("はじめる  ▶"), 151,
+  row->addWidget(pageButton(action(Action::Start), tr("START") + QStringLiteral("  ▶"), 151,
                             buttonStyle("rgb(30, 120, 80)", "rgb(40, 150, 100)")),
                  1);
   return page;
@@ -218,11 +298,11 @@ QWidget* MainWindow::createQuestionPage() {
   QHBoxLayout* row = pageRow(page, 8, 6);
   // No stretch: each answer keeps the width its caption needs, so one longer caption widens the
   // window rather than being squeezed back to an equal share.
-  row->addWidget(pageButton(action(Action::Long), QStringLiteral("▲ LONG"), 115,
+  row->addWidget(pageButton(action(Action::Long), QStringLiteral("▲ ") + tr("LONG"), 115,
                             buttonStyle("rgb(20, 80, 200)", "rgb(40, 110, 235)")));
-  row->addWidget(pageButton(action(Action::Short), QStringLiteral("▼ SHORT"), 115,
+  row->addWidget(pageButton(action(Action::Short), QStringLiteral("▼ ") + tr("SHORT"), 115,
                             buttonStyle("rgb(190, 35, 35)", "rgb(225, 60, 60)")));
-  row->addWidget(pageButton(action(Action::Stay), QStringLiteral("― STAY"), 115,
+  row->addWidget(pageButton(action(Action::Stay), QStringLiteral("― ") + tr("STAY"), 115,
                             buttonStyle("rgb(85, 88, 100)", "rgb(115, 118, 130)")));
   return page;
 }
@@ -232,7 +312,7 @@ QWidget* MainWindow::createAnswerPage() {
   page->setObjectName(QStringLiteral("answerPage"));
   // NEXT spans the page, whatever width the other pages give the window.
   pageRow(page, 8, 0)
-      ->addWidget(pageButton(action(Action::Next), QStringLiteral("NEXT  ▶"), 0,
+      ->addWidget(pageButton(action(Action::Next), tr("NEXT") + QStringLiteral("  ▶"), 0,
                              buttonStyle("rgb(60, 64, 80)", "rgb(85, 90, 110)")));
   return page;
 }

@@ -1,16 +1,18 @@
 #pragma once
 // The main window: a small always-on-top control panel with the toolbar (quit, score board, help,
-// web site, sounds) and three pages: START with the pair and time-scale lists, the question's
+// web site, sounds, language) and three pages: START with the pair and time-scale lists, the question's
 // LONG / SHORT / STAY and the answer's NEXT. It is only a window: its actions are connected by the
 // program to the objects that own the logic.
 
 #include <QMainWindow>
 #include <array>
 
+#include "Language.h"
 #include "MainPage.h"
 #include "PracticeData.h"
 
 class QAction;
+class QActionGroup;
 class QComboBox;
 class QStackedWidget;
 class QToolButton;
@@ -34,6 +36,11 @@ public:
 
   QAction* action(Action action) const { return actions_[static_cast<std::size_t>(action)]; }
   QToolButton* soundButton() const { return soundButton_; }
+  // The toolbar's language menu: automatic (the system's), 日本語 or English, each named in its own
+  // language; the one checked is the setting.
+  QToolButton* languageButton() const { return languageButton_; }
+  void setLanguageSetting(LanguageSetting setting);
+  LanguageSetting languageSetting() const;
   QComboBox* pairList() const { return pairList_; }
   QComboBox* timeScaleList() const { return timeScaleList_; }
 
@@ -53,6 +60,8 @@ public:
 Q_SIGNALS:
   // The user closed the window: the program writes what it keeps and ends.
   void closing();
+  // The user chose a language in the menu (the check has moved to it already).
+  void languageChosen(candora::LanguageSetting setting);
 
 protected:
   bool event(QEvent* event) override;
@@ -61,6 +70,7 @@ protected:
 private:
   void createActions();
   QWidget* createToolBar();
+  QToolButton* createLanguageButton(QWidget* parent);
   QWidget* createStartPage();
   QWidget* createQuestionPage();
   QWidget* createAnswerPage();
@@ -71,6 +81,8 @@ private:
   std::array<QAction*, static_cast<std::size_t>(Action::Import) + 1> actions_{};
   QStackedWidget* pages_ = nullptr;
   QToolButton* soundButton_ = nullptr;
+  QToolButton* languageButton_ = nullptr;
+  QActionGroup* languages_ = nullptr;
   QComboBox* pairList_ = nullptr;
   QComboBox* timeScaleList_ = nullptr;
   PracticeOffer offer_;

@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -20,7 +22,7 @@
 #include "Messages.h"
 #include "PairInfo.h"
 #include "PictureStore.h"
-#include "PriceImport.h"
+#include "ImportFlow.h"
 #include "PracticeEngine.h"
 #include "ScoreHistory.h"
 #include "ScoreStore.h"
@@ -28,6 +30,7 @@
 #include "Settings.h"
 #include "SoundEffect.h"
 #include "Random.h"
+#include "Translations.h"
 
 namespace candora {
 
@@ -148,6 +151,8 @@ void Program::connectActions() {
   QToolButton* sound = main_.soundButton();
   QObject::connect(sound, &QToolButton::clicked, &main_,
                    [this, sound] { runShowingErrors([this, sound] { switchSound(sound->isChecked()); }); });
+  QObject::connect(&main_, &MainWindow::languageChosen, &main_,
+                   [this](LanguageSetting setting) { runShowingErrors([this, setting] { chooseLanguage(setting); }); });
   QObject::connect(&main_, &MainWindow::closing, &main_, [this] {
     close();
     QApplication::quit();
@@ -174,6 +179,8 @@ void Program::show() {
 void Program::load() {
   loaded_ = std::make_unique<Loaded>(*this);
   for (const std::string& problem : loaded_->settings.problems()) report(Severity::Warning, problem);
+  main_.setLanguageSetting(loaded_->settings.language());
+  main_.languageButton()->setEnabled(true);
   if (loaded_->history.hasUnfinishedTest()) {
     main_.action(MainWindow::Action::ExtraCharts)->setEnabled(true);
     chart_->show();
@@ -199,8 +206,9 @@ void Program::close() {
   }
   try {
     loaded_->settings.save();
+    settingsSaved_ = true;
   } catch (const std::exception& e) {
-    report(Severity::Error, std::string("The settings were not saved. ") + e.what());
+    report(Severity::Error, tr("The settings were not saved. %1").arg(QString::fromUtf8(e.what())).toStdString());
   }
   loaded_.reset();
 }
@@ -209,7 +217,7 @@ void Program::close() {
 
 void Program::startTest() {
   if (!loaded_ && !startupError_.isEmpty()) {
-    report(Severity::Error, "No test can start: " + startupError_.toStdString());
+    report(Severity::Error, tr("No test can start: %1").arg(startupError_).toStdString());
     return;
   }
   if (!loaded_ || loaded_->engine.state() != PracticeState::Start) return;
@@ -249,13 +257,18 @@ void Program::openReview() {
 }
 
 void Program::openHelp() {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(helpPath() + "index.html")));
+  help_.showPage(QUrl::fromLocalFile(QString::fromStdString(helpPageFile(uiLanguageInUse()))));
 }
 
 void Program::openWebSite() {
-  QUrl url(QString::fromLatin1(kWebSiteAddress));
-  if (url.isRelative()) url = QUrl::fromLocalFile(QString::fromStdString(applicationPath())).resolved(url);
-  QDesktopServices::openUrl(url);
+  const QUrl address(QString::fromLatin1(kWebSiteAddress));
+  if (isOutsideAddress(address)) {
+    help_.openOutside(address);
+    return;
+  }
+  QUrl section = QUrl::fromLocalFile(QString::fromStdString(helpPageFile(uiLanguageInUse())));
+  section.setFragment(address.fragment());
+  help_.showPage(section);
 }
 
 void Program::switchSound(bool enabled) {
@@ -263,12 +276,39 @@ void Program::switchSound(bool enabled) {
   else sounds_->setSoundEnabled(enabled);
 }
 
+void Program::chooseLanguage(LanguageSetting setting) {
+  if (!loaded_) return;
+  Settings& settings = loaded_->settings;
+  main_.setLanguageSetting(setting);
+  if (settings.language() == setting) return;
+  settings.setLanguage(setting);
+  // The translations are chosen once, at start; the default locale follows the language spoken.
+  const UiLanguage speaking = QLocale().language() == QLocale::Japanese ? UiLanguage::Japanese : UiLanguage::English;
+  if (chooseUiLanguage(setting, systemUiLanguages()) == speaking) return;
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Candora"),
+                  tr("The new language takes effect when Candora starts again.\n\nRestart Candora now? A test "
+                     "in progress is kept and goes on after the restart."),
+                  QMessageBox::NoButton, &main_);
+  QPushButton* now = box.addButton(tr("Restart now"), QMessageBox::AcceptRole);
+  box.addButton(tr("Later"), QMessageBox::RejectRole);
+  box.setDefaultButton(now);
+  box.exec();
+  if (box.clickedButton() != now) return;
+  restartRequested_ = true;
+  main_.close();
+}
+
 void Program::importPriceFile() {
   if (!loaded_ || loaded_->engine.state() != PracticeState::Start) {
-    report(Severity::Information, "Price data can be imported on the START page, between tests.");
+    report(Severity::Information, tr("Price data can be imported on the START page, between tests.").toStdString());
     return;
   }
-  runPriceImport({main_, loaded_->conversionTable, questionBars_, loaded_->history, loaded_->settings, score_});
+  runPriceImport(*priceReaders());
+}
+
+std::optional<PriceReaders> Program::priceReaders() {
+  if (!loaded_) return std::nullopt;
+  return PriceReaders{main_, loaded_->conversionTable, questionBars_, loaded_->history, loaded_->settings, score_};
 }
 
 // --- keys ----------------------------------------------------------------------------------------

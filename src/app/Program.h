@@ -5,12 +5,17 @@
 // engine, and at close the score history is written before the settings, while every window still
 // exists.
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "ChartWindow.h"
 #include "ExtraChartsDialog.h"
+#include "HelpWindow.h"
+#include "ImportFlow.h"
 #include "Language.h"
+#include "Translations.h"
 #include "MainWindow.h"
 #include "ReviewWindow.h"
 #include "ScoreWindow.h"
@@ -23,16 +28,18 @@ class PracticeEngine;
 class ScoreHistory;
 class SoundEffect;
 
-// The product's web site. While the project has none it is the help page's About section; a
-// relative address is taken from the program's folder.
-inline constexpr const char* kWebSiteAddress = "help/index.html#about";
+// The product's web site. While the project has none it is the help page's About section: an
+// address that is only a fragment names a section of the help.
+inline constexpr const char* kWebSiteAddress = "#about";
 
 class Program {
+  Q_DECLARE_TR_FUNCTIONS(Program)
+
 public:
   // Makes the windows, the pictures and the sounds; a damaged picture or sound throws naming it.
   // The pictures with words are the language's; every text comes through the translations installed
   // before (Translations).
-  explicit Program(UiLanguage language = UiLanguage::Japanese);
+  explicit Program(UiLanguage language = uiLanguageInUse());
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -55,6 +62,13 @@ public:
   // Imports a CSV of bars into the user's data folder and offers its pair at once.
   void importPriceFile();
   void switchSound(bool enabled);
+  // Keeps the language the user chose in the settings. When it changes the language the program
+  // speaks, the user is told that it takes effect at the next start and may restart at once:
+  // the program then closes as at the window's close button and restartRequested() says so.
+  void chooseLanguage(LanguageSetting setting);
+  // True once the user asked to restart in another language and the settings holding it were
+  // saved; the program's entry starts the new copy after this one has let go of everything.
+  bool restartRequested() const { return restartRequested_ && settingsSaved_; }
   // Runs a key's command on the main window's page; true when the key was one of ours.
   bool runKey(int key);
 
@@ -63,9 +77,13 @@ public:
   ExtraChartsDialog& extraChartsDialog() { return extraCharts_; }
   ScoreWindow& scoreWindow() { return score_; }
   ReviewWindow& reviewWindow() { return review_; }
+  HelpWindow& helpWindow() { return help_; }
   // Null until the program has loaded, and when loading failed.
   PracticeEngine* engine() const;
   ScoreHistory* history() const;
+  // What reads the price files, for an import to bring up to date; nothing until loaded.
+  std::optional<PriceReaders> priceReaders();
+  QuestionBarsStore& questionBars() { return questionBars_; }
 
 private:
   // What exists only once the program has loaded, made in one step (see Program.cpp).
@@ -83,6 +101,7 @@ private:
   QuestionBarsStore questionBars_;
   ScoreWindow score_;
   ReviewWindow review_;
+  HelpWindow help_;
   std::unique_ptr<PictureStore> images_;
   std::unique_ptr<SoundEffect> sounds_;
   std::unique_ptr<KeyFilter> keys_;
@@ -92,6 +111,8 @@ private:
   QString startupError_;
   bool started_ = false;
   bool closed_ = false;
+  bool restartRequested_ = false;
+  bool settingsSaved_ = false;
 };
 
 }  // namespace candora

@@ -1,8 +1,13 @@
 #include "SingleInstance.h"
 
+#include <unistd.h>
+
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 namespace candora {
 
@@ -10,11 +15,23 @@ namespace {
 
 constexpr char kRaiseRequest[] = "raise\n";
 
-// Per user: two people on one machine each run their own copy.
-QString runtimeFolder() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (folder.isEmpty()) folder = QDir::tempPath();
-  return folder;
+// A lock file is made first and written a moment later. Until it is this old, a lock without a
+// process in it may belong to a copy that is starting right now.
+constexpr qint64 kLockWritingMs = 5000;
+constexpr int kAnswerTimeoutMs = 500;
+
+// The runtime folder is the user's own, private to them (the session or Qt makes it 0700), so two
+// people on one machine each run their own copy and nobody else can take the names. Without one,
+// the shared temporary folder with the user's number in the name.
+QString privatePath(const QString& name) {
+  const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (!runtime.isEmpty()) return runtime + '/' + name;
+  return QDir::tempPath() + '/' + name + '-' + QString::number(::getuid());
+}
+
+bool isFresh(const QString& fileName) {
+  const QDateTime modified = QFileInfo(fileName).lastModified();
+  return modified.isValid() && qAbs(modified.msecsTo(QDateTime::currentDateTime())) < kLockWritingMs;
 }
 
 }  // namespace
@@ -25,25 +42,51 @@ SingleInstance::~SingleInstance() {
   if (server_) server_->close();
 }
 
-QString SingleInstance::lockFileName() const { return runtimeFolder() + "/" + name_ + ".lock"; }
+QString SingleInstance::lockFileName() const { return privatePath(name_) + ".lock"; }
+
+QString SingleInstance::serverName() const { return privatePath(name_) + ".socket"; }
 
 bool SingleInstance::tryAcquire() {
   lock_ = std::make_unique<QLockFile>(lockFileName());
   // Never stale by age: a copy may run for days. A lock whose process is gone is stale at once.
   lock_->setStaleLockTime(0);
-  if (!lock_->tryLock(0)) {
+  if (!lock_->tryLock(0) && !(lock_->error() == QLockFile::LockFailedError && takeOverAbandonedLock())) {
     lock_.reset();
     return false;
   }
   server_ = std::make_unique<QLocalServer>();
   server_->setSocketOptions(QLocalServer::UserAccessOption);
   // A socket file left by a crashed copy would keep listen() from working.
-  QLocalServer::removeServer(name_);
-  if (server_->listen(name_)) {
+  QLocalServer::removeServer(serverName());
+  if (server_->listen(serverName())) {
     connect(server_.get(), &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
   }
   // Without the socket the copy still runs alone; a second copy just cannot raise it.
   return true;
+}
+
+// QLockFile judges a lock by the process written in it, on this host only. A lock left empty by a
+// kill between making and writing it, or one written under another host name (the machine was
+// renamed since; the runtime folder is never shared between machines), it would keep for ever.
+// Such a lock is abandoned when it is no longer fresh and no copy answers on the socket.
+bool SingleInstance::isAbandonedLock() const {
+  qint64 pid = 0;
+  QString host;
+  QString application;
+  if (lock_->getLockInfo(&pid, &host, &application) && (host.isEmpty() || host == QSysInfo::machineHostName()))
+    return false;
+  if (isFresh(lockFileName())) return false;
+  QLocalSocket socket;
+  socket.connectToServer(serverName());
+  return !socket.waitForConnected(kAnswerTimeoutMs);
+}
+
+bool SingleInstance::takeOverAbandonedLock() {
+  // Two copies starting at once must not both remove it: the second would remove the first's new lock.
+  QLockFile removal(lockFileName() + ".rmlock");
+  if (!removal.tryLock(0)) return false;
+  if (!isAbandonedLock() || !lock_->removeStaleLockFile()) return false;
+  return lock_->tryLock(0);
 }
 
 void SingleInstance::onNewConnection() {
@@ -58,7 +101,7 @@ void SingleInstance::onNewConnection() {
 
 bool SingleInstance::askRunningCopyToComeForward(int timeoutMs) {
   QLocalSocket socket;
-  socket.connectToServer(name_);
+  socket.connectToServer(serverName());
   if (!socket.waitForConnected(timeoutMs)) return false;
   socket.write(kRaiseRequest);
   return socket.waitForBytesWritten(timeoutMs);

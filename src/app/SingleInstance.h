@@ -1,8 +1,9 @@
 #pragma once
 // One running copy of the program per user. The first copy holds a lock file and listens on a local
-// socket of the same name; a second copy finds the lock taken, asks the first copy through the
-// socket to bring its main window to the front, and ends. A lock left by a copy that crashed is
-// recognised by its dead process and taken over.
+// socket beside it, both in the user's private runtime folder; a second copy finds the lock taken,
+// asks the first copy through the socket to bring its main window to the front, and ends. A lock
+// left by a copy that crashed is recognised by its dead process, or, when it names none or another
+// host, by nobody answering on the socket, and taken over.
 
 #include <QLocalServer>
 #include <QLockFile>
@@ -25,6 +26,8 @@ public:
   bool askRunningCopyToComeForward(int timeoutMs = 1000);
 
   QString lockFileName() const;
+  // The local socket's full path, beside the lock.
+  QString serverName() const;
 
 Q_SIGNALS:
   // The running copy is asked to bring its main window to the front.
@@ -32,14 +35,16 @@ Q_SIGNALS:
 
 private:
   void onNewConnection();
+  bool isAbandonedLock() const;
+  bool takeOverAbandonedLock();
 
   QString name_;
   std::unique_ptr<QLockFile> lock_;
   std::unique_ptr<QLocalServer> server_;
 };
 
-// The message and title a second copy shows before it ends.
-inline const char* const kAlreadyRunningText = "すでに起動されています。";
-inline const char* const kAlreadyRunningTitle = "二重起動のテスト";
+// The message and title a second copy shows before it ends, translated where they are shown.
+inline const char* const kAlreadyRunningText = QT_TRANSLATE_NOOP("SingleInstance", "Candora is already running.");
+inline const char* const kAlreadyRunningTitle = QT_TRANSLATE_NOOP("SingleInstance", "Already running");
 
 }  // namespace candora

@@ -6,6 +6,7 @@
 #include "DataFolders.h"
 #include "Messages.h"
 #include "QtSoundPlayer.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -28,7 +29,9 @@ void SoundEffect::loadSounds() {
   load(correct_, "correct.wav");
   load(wrong_, "wrong.wav");
   // One message for all of them: the user learns what is wrong once and the program goes on.
-  if (!problems.empty()) report(Severity::Warning, "Some answer sounds will stay silent." + problems);
+  if (!problems.empty())
+    report(Severity::Warning,
+           withArguments(trText("SoundEffect", "Some answer sounds will stay silent.%1"), {problems}));
 }
 
 const WaveSound& SoundEffect::sound(SoundKind kind) const {

@@ -1,6 +1,7 @@
 #include "Translations.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -35,6 +36,19 @@ std::vector<std::string> systemUiLanguages() {
   std::vector<std::string> languages;
   for (const QString& name : QLocale::system().uiLanguages()) languages.push_back(name.toStdString());
   return languages;
+}
+
+UiLanguage uiLanguageInUse() {
+  return QLocale().language() == QLocale::Japanese ? UiLanguage::Japanese : UiLanguage::English;
+}
+
+std::string helpPageFile(UiLanguage language) {
+  const auto page = [](UiLanguage l) { return helpPath() + languageCode(l) + "/index.html"; };
+  const std::string wanted = page(language);
+  if (QFileInfo::exists(QString::fromStdString(wanted))) return wanted;
+  const std::string other = page(language == UiLanguage::Japanese ? UiLanguage::English : UiLanguage::Japanese);
+  // With neither, the help window names the one that was wanted.
+  return QFileInfo::exists(QString::fromStdString(other)) ? other : wanted;
 }
 
 }  // namespace candora

@@ -37,4 +37,12 @@ private:
 // The languages the system prefers, first the most preferred, as QLocale gives them.
 std::vector<std::string> systemUiLanguages();
 
+// The language the Translations in force chose (they make it the default locale), else the
+// system's.
+UiLanguage uiLanguageInUse();
+
+// The help page in the language (help/ja/index.html, help/en/index.html), or the other language's
+// when the installation lacks it.
+std::string helpPageFile(UiLanguage language);
+
 }  // namespace candora

@@ -2,6 +2,10 @@
 // objects, built in one place (Program).
 
 #include <QIcon>
+#include <QStandardPaths>
+#include <QProcess>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +28,10 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName(QStringLiteral("candora"));
   QApplication::setWindowIcon(QIcon(QString::fromStdString(imagePath() + "icon-256.png")));
 
+  // The system's language until the settings, found through the command line, say which one.
+  std::optional<Translations> translations;
+  translations.emplace(chooseUiLanguage(LanguageSetting::Auto, systemUiLanguages()));
+
   // The user's files: the desktop's folders, or the one given on the command line.
   UserFilesChoice folders;
   bool chosenOnCommandLine = false;
@@ -38,15 +46,22 @@ int main(int argc, char* argv[]) {
   }
   const std::string olderFiles = applicationPath() + "user/";
   setUserFolders(folders.dataFolder, folders.configFolder);
+  // What can always be made again (the indicator files) goes where the desktop keeps such things,
+  // or, for a folder given on the command line, into it, so that a portable copy stays in one place.
+  setCacheFolder(chosenOnCommandLine ? folders.dataFolder + "/cache"
+                                     : QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString());
 
   // The language first: every window and message after this speaks it.
-  const Translations translations(chooseUiLanguage(readLanguageSetting(configFileName()), systemUiLanguages()));
-  if (!translations.problem().empty()) report(Severity::Warning, translations.problem());
+  translations.reset();
+  translations.emplace(chooseUiLanguage(readLanguageSetting(configFileName()), systemUiLanguages()));
+  if (!translations->problem().empty()) report(Severity::Warning, translations->problem());
 
-  SingleInstance instance;
-  if (!instance.tryAcquire()) {
-    report(Severity::Information, kAlreadyRunningText, kAlreadyRunningTitle);
-    instance.askRunningCopyToComeForward();
+  // Let go of before a restart in another language, so that the new copy is the one running.
+  auto instance = std::make_unique<SingleInstance>();
+  if (!instance->tryAcquire()) {
+    report(Severity::Information, QCoreApplication::translate("SingleInstance", kAlreadyRunningText).toStdString(),
+           QCoreApplication::translate("SingleInstance", kAlreadyRunningTitle).toStdString());
+    instance->askRunningCopyToComeForward();
     return 0;
   }
 
@@ -62,13 +77,28 @@ int main(int argc, char* argv[]) {
   if (const std::string copied = chosenOnCommandLine ? std::string() : copyOlderUserFiles(olderFiles, folders);
       !copied.empty())
     report(Severity::Information, copied);
+  bool restart = false;
+  int status = 0;
   try {
-    Program program(translations.language());
-    QObject::connect(&instance, &SingleInstance::raiseRequested, &program.mainWindow(), &MainWindow::comeForward);
+    Program program(translations->language());
+    QObject::connect(instance.get(), &SingleInstance::raiseRequested, &program.mainWindow(), &MainWindow::comeForward);
     program.show();
-    return app.exec();
+    status = app.exec();
+    restart = program.restartRequested();
   } catch (...) {
     report(Severity::Error, describeException(std::current_exception()));
     return 1;
   }
+  if (restart) {
+    // Everything is written and the program's windows are gone; the same program with the same
+    // arguments starts in the language now set.
+    instance.reset();
+    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1)))
+      report(Severity::Error,
+             QCoreApplication::translate("main",
+                                         "Candora could not start again. Start it as you did before; it "
+                                         "will speak the language you chose.")
+                 .toStdString());
+  }
+  return status;
 }

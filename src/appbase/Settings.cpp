@@ -6,6 +6,7 @@
 #include "AtomicFile.h"
 #include "DataFolders.h"
 #include "Errors.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -143,7 +144,7 @@ void Settings::load() {
   try {
     ini = IniFile::load(fileName_);
   } catch (const FileError& e) {
-    problems_.push_back(std::string(e.what()) + ". The default settings are used.");
+    problems_.push_back(withArguments(trText("Settings", "%1. The default settings are used."), {e.what()}));
   }
   apply(readSettings(ini));
 }
@@ -151,10 +152,13 @@ void Settings::load() {
 void Settings::apply(const StoredSettings& values) {
   host_.setSoundEnabled(values.soundEnabled);
   try {
-    host_.setLineChartSetupListString(values.lineChartSetups);
+    if (const std::string leftOut = host_.setLineChartSetupListString(values.lineChartSetups); !leftOut.empty())
+      problems_.push_back("\"" + fileName_ + "\", setting lineChartSetupListString: " + leftOut + ".");
   } catch (const ConvertError& e) {
-    problems_.push_back("\"" + fileName_ + "\", setting lineChartSetupListString: " + e.what() +
-                        ". The extra line charts read before it are kept.");
+    problems_.push_back(withArguments(trText("Settings",
+                                             "\"%1\", setting lineChartSetupListString: %2. The extra "
+                                             "line charts read before it are kept."),
+                                      {fileName_, e.what()}));
   }
   // Ordinals, read as integers: a value out of range or not a number falls back like one without data.
   storedPair_ = values.pair;
@@ -219,7 +223,7 @@ void Settings::save() const {
     // Unreadable now: the values below are written into a fresh file.
   }
   writeSettings(capture(), ini);
-  ini.save(fileName_);
+  ini.save(linkedFileToReplace(fileName_), FileAccess::Private);
 }
 
 }  // namespace candora

@@ -57,7 +57,8 @@ public:
   virtual void setSoundEnabled(bool enabled) = 0;
   virtual std::string lineChartSetupListString() const = 0;
   // Replaces the extra line charts; throws ConvertError for a text that is not a setup list.
-  virtual void setLineChartSetupListString(const std::string& text) = 0;
+  // Returns what was left out of the text, in words for the user; empty when nothing was.
+  virtual std::string setLineChartSetupListString(const std::string& text) = 0;
   // A window's outer rectangle in screen coordinates; its top-left corner is what is stored.
   virtual ScreenRect frame(WindowKind window) const = 0;
   virtual void setPlace(WindowKind window, int x, int y) = 0;

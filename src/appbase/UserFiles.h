@@ -15,7 +15,9 @@ struct UserFilesChoice {
 };
 
 // The folders for the command line's arguments (the program's name first). Throws
-// std::invalid_argument for --user-dir without a folder or an argument the program does not know.
+// std::invalid_argument for --user-dir without a folder or with a file (or a path below one), and for
+// an argument the program does not know; std::runtime_error when, without --user-dir, there is no
+// home folder to keep the files in (xdgDataFolder).
 UserFilesChoice chooseUserFolders(const std::vector<std::string>& arguments);
 
 // Copies score.txt and config.txt from the old folder when their new folders do not exist yet.

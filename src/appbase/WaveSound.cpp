@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "Errors.h"
+#include "Translation.h"
 
 namespace candora {
 namespace {
@@ -42,11 +43,11 @@ public:
 };
 
 FormatChunk readFormatChunk(std::string_view chunk) {
-  if (chunk.size() < 16) throw WaveError("its format header is too short");
+  if (chunk.size() < 16) throw WaveError(trText("WaveSound", "its format header is too short"));
   FormatChunk f{readU16(chunk, 0), readU16(chunk, 2), readU32(chunk, 4), readU16(chunk, 12), readU16(chunk, 14)};
   // The extensible header keeps the real format tag in the first two bytes of its sub-format GUID.
   if (f.tag == kFormatExtensible) {
-    if (chunk.size() < 40) throw WaveError("its extensible format header is too short");
+    if (chunk.size() < 40) throw WaveError(trText("WaveSound", "its extensible format header is too short"));
     f.tag = readU16(chunk, 24);
   }
   return f;
@@ -60,21 +61,25 @@ SampleFormat toSampleFormat(const FormatChunk& f) {
       case 32: return SampleFormat::Int32;
       default: break;
     }
-    throw WaveError(std::to_string(f.bitsPerSample) + "-bit samples are not supported (8, 16 or 32-bit are)");
+    throw WaveError(withArguments(trText("WaveSound", "%1-bit samples are not supported (8, 16 or 32-bit are)"),
+                                  {std::to_string(f.bitsPerSample)}));
   }
   if (f.tag == kFormatFloat && f.bitsPerSample == 32) return SampleFormat::Float32;
-  throw WaveError("it is compressed or uses an unsupported sample encoding (format tag " + std::to_string(f.tag) +
-                  ", " + std::to_string(f.bitsPerSample) + " bits)");
+  throw WaveError(withArguments(
+      trText("WaveSound", "it is compressed or uses an unsupported sample encoding (format tag %1, %2 bits)"),
+      {std::to_string(f.tag), std::to_string(f.bitsPerSample)}));
 }
 
 WaveFormat toWaveFormat(const FormatChunk& f) {
   if (f.channels < 1 || f.channels > kMaxChannels)
-    throw WaveError("it declares " + std::to_string(f.channels) + " channels");
+    throw WaveError(withArguments(trText("WaveSound", "it declares %1 channels"), {std::to_string(f.channels)}));
   if (f.sampleRate < 1 || f.sampleRate > kMaxSampleRate)
-    throw WaveError("it declares a sample rate of " + std::to_string(f.sampleRate) + " Hz");
+    throw WaveError(
+        withArguments(trText("WaveSound", "it declares a sample rate of %1 Hz"), {std::to_string(f.sampleRate)}));
   WaveFormat format{static_cast<int>(f.sampleRate), f.channels, toSampleFormat(f)};
   if (f.blockAlign != format.bytesPerFrame())
-    throw WaveError("its frame size " + std::to_string(f.blockAlign) + " does not match its channels and sample size");
+    throw WaveError(withArguments(trText("WaveSound", "its frame size %1 does not match its channels and sample size"),
+                                  {std::to_string(f.blockAlign)}));
   return format;
 }
 
@@ -101,7 +106,7 @@ WaveSound WaveSound::fromBytes(std::string bytes, const std::string& fileName) {
   try {
     const std::string_view all(bytes);
     if (all.size() < 12 || !all.starts_with("RIFF") || all.substr(8, 4) != "WAVE")
-      throw WaveError("it is not a WAV file");
+      throw WaveError(trText("WaveSound", "it is not a WAV file"));
 
     // Writers disagree on the RIFF size and some leave a truncated last chunk, so chunks are walked
     // against the bytes actually present.
@@ -114,21 +119,21 @@ WaveSound WaveSound::fromBytes(std::string bytes, const std::string& fileName) {
       const std::size_t body = at + 8;
       const std::size_t size = std::min(declared, all.size() - body);
       if (id == "fmt ") {
-        if (size < declared) throw WaveError("its format header is cut off");
+        if (size < declared) throw WaveError(trText("WaveSound", "its format header is cut off"));
         format = toWaveFormat(readFormatChunk(all.substr(body, size)));
       } else if (id == "data") {
-        if (!format) throw WaveError("its samples come before their format header");
+        if (!format) throw WaveError(trText("WaveSound", "its samples come before their format header"));
         sound.sampleOffset_ = body;
         sound.sampleBytes_ = size - size % static_cast<std::size_t>(format->bytesPerFrame());
         haveData = true;
       }
       at = body + declared + (declared & 1);  // chunks are padded to an even length
     }
-    if (!format) throw WaveError("it has no format header");
-    if (!haveData) throw WaveError("it has no sample data");
+    if (!format) throw WaveError(trText("WaveSound", "it has no format header"));
+    if (!haveData) throw WaveError(trText("WaveSound", "it has no sample data"));
     sound.format_ = *format;
   } catch (const WaveError& e) {
-    throw ConvertError("\"" + fileName + "\" cannot be played: " + e.problem);
+    throw ConvertError(withArguments(trText("WaveSound", "\"%1\" cannot be played: %2"), {fileName, e.problem}));
   }
   sound.bytes_ = std::move(bytes);
   return sound;
@@ -136,9 +141,11 @@ WaveSound WaveSound::fromBytes(std::string bytes, const std::string& fileName) {
 
 WaveSound WaveSound::fromFile(const std::string& fileName) {
   std::ifstream in(fileName, std::ios::binary);
-  if (!in) throw FileError("Cannot open \"" + fileName + "\": " + std::strerror(errno));
+  if (!in)
+    throw FileError(withArguments(trText("WaveSound", "Cannot open \"%1\": %2"), {fileName, std::strerror(errno)}));
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw FileError("Cannot read \"" + fileName + "\": " + std::strerror(errno));
+  if (in.bad())
+    throw FileError(withArguments(trText("WaveSound", "Cannot read \"%1\": %2"), {fileName, std::strerror(errno)}));
   return fromBytes(std::move(bytes), fileName);
 }
 

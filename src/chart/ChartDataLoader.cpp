@@ -1,5 +1,7 @@
 #include "ChartDataLoader.h"
 
+#include "IndicatorCache.h"
+
 namespace candora {
 
 namespace {
@@ -24,6 +26,7 @@ void addLines(ChartData& data, const LineChartSetupList& setups, int32_t firstTi
 ChartData loadChartData(const ChartRequest& request, const LineChartSetupList& setups) {
   ChartData data;
   data.history.load(request.pair, request.timeStep, request.startTime, request.barCount);
+  if (setups.count() > 0) prepareIndicatorFiles(request.pair, request.timeStep);
   // The lines are read from the first bar's own time, the start of the bar holding startTime.
   const int32_t firstTime = data.history.count() > 0 ? data.history.at(0).time : request.startTime;
   addLines(data, setups, firstTime);
@@ -31,6 +34,11 @@ ChartData loadChartData(const ChartRequest& request, const LineChartSetupList& s
 }
 
 void loadChartLines(ChartData& data, const LineChartSetupList& setups) {
+  if (setups.count() > 0 && data.history.count() > 0) prepareIndicatorFiles(data.history.pair, data.history.timeStep);
+  readChartLines(data, setups);
+}
+
+void readChartLines(ChartData& data, const LineChartSetupList& setups) {
   data.lines.clear();
   if (data.history.count() > 0) addLines(data, setups, data.history.at(0).time);
 }

@@ -20,10 +20,13 @@ struct ChartRequest {
 };
 
 // The bars of the request and, for every setup in list order, its line (two for a band) in the
-// setup's colour over the same bars. A price or indicator file that cannot be read throws the
-// reader's error, which names the file.
+// setup's colour over the same bars. The indicator files are made first when the pair and step
+// has none yet or its price files changed (prepareIndicatorFiles). A price or indicator file that
+// cannot be read or made throws the reader's error, which names the file.
 ChartData loadChartData(const ChartRequest& request, const LineChartSetupList& setups);
 // Only the lines, over the bars the data already holds (read by the caller or kept from before).
 void loadChartLines(ChartData& data, const LineChartSetupList& setups);
+// The lines from the indicator files as they are, made by the caller.
+void readChartLines(ChartData& data, const LineChartSetupList& setups);
 
 }  // namespace candora

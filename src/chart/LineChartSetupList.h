@@ -27,6 +27,11 @@ Color32 lineChartColor(int index);
 
 class LineChartSetupList {
 public:
+  // The most setups the list holds: two turns of the fifteen line colours. Past that, three or more
+  // lines share each colour and a chart of 20 to 60 bars is more lines than candles; every setup
+  // also costs a read at every question.
+  static constexpr int kMaxCount = 30;
+
   LineChartSetupList() = default;
   LineChartSetupList(const LineChartSetupList&) = delete;
   LineChartSetupList& operator=(const LineChartSetupList&) = delete;
@@ -34,7 +39,9 @@ public:
   int count() const { return int(items_.size()); }
   // The setup at a 0-based index; IndexError outside the list.
   const LineChartSetupRecord& at(int index) const;
-  void add(ChartValueType chartValueType, CalcPeriod calcPeriod);
+  bool isFull() const { return count() >= kMaxCount; }
+  // Adds the setup at the end; false, and nothing added, when the list is full.
+  bool add(ChartValueType chartValueType, CalcPeriod calcPeriod);
   void setItem(int index, ChartValueType chartValueType, CalcPeriod calcPeriod);
   // Removes the setup; the ones after it move up and take the colours of their new places.
   void deleteItem(int index);
@@ -44,11 +51,11 @@ public:
   // empty list gives "". This is the value of the settings key lineChartSetupListString.
   std::string toSettingsText() const;
   // Replaces the list with the setups of the text. Items are separated by commas or blanks and
-  // taken in pairs; a last item without partner (or the empty item after a trailing comma) is
-  // ignored. Ordinals are stored without a range check (the vocabulary reports them when they
-  // are used). An item that is not an integer throws ConvertError naming it; the setups before
-  // it stay in the list.
-  void loadSettingsText(const std::string& text);
+  // taken in pairs; the empty item after a trailing comma is ignored. A last item without partner
+  // and the setups beyond kMaxCount are left out, and the text returned says so, naming the list;
+  // it is empty when every item was taken. An item that is not an integer, or a pair that is no
+  // line chart, throws ConvertError naming it; the setups before it stay in the list.
+  std::string loadSettingsText(const std::string& text);
 
 private:
   LineChartSetupRecord& itemAt(int index);

@@ -17,10 +17,13 @@
 #include <exception>
 #include <filesystem>
 #include <mutex>
+#include <optional>
+#include <random>
 #include <thread>
 #include <vector>
 
 #include "Errors.h"
+#include "RecordFile.h"
 #include "Translation.h"
 
 namespace candora {
@@ -31,6 +34,39 @@ namespace {
 [[noreturn]] void fail(const std::string& fileName, const char* what, int error) {
   throw FileError(withArguments(trText("AtomicFile", "Cannot write \"%1\": %2: %3"),
                                 {fileName, trText("AtomicFile", what), std::strerror(error)}));
+}
+
+// Where a chain of symbolic links starting at `path` ends; `path` itself when it is no link. Empty
+// when a link cannot be read or the chain does not end.
+std::filesystem::path linkTarget(const std::filesystem::path& path) {
+  namespace fs = std::filesystem;
+  fs::path at = path;
+  for (int hops = 0; hops <= 40; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(at, ec))) return at;
+    const fs::path next = fs::read_symlink(at, ec);
+    if (ec) return {};
+    at = next.is_absolute() ? next : at.parent_path() / next;
+  }
+  return {};
+}
+
+int permissionsOf(FileAccess access) { return access == FileAccess::Private ? 0600 : 0666; }
+
+// A new file beside `base` named as removeStaleTemporaryFiles finds it ("score.txt.tmp-a1B2c3"),
+// made with `mode` less the umask, as open() makes every file; -1 and errno on failure.
+int createTemporary(const std::string& base, mode_t mode, std::string& name) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  thread_local std::mt19937 random(std::random_device{}());
+  std::uniform_int_distribution<int> letter(0, 61);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = base + ".tmp-";
+    for (int i = 0; i < 6; ++i) name += kLetters[letter(random)];
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
 }
 
 void syncFolder(const std::filesystem::path& folder) {
@@ -67,6 +103,8 @@ int writeAll(int fd, std::span<const std::string_view> pieces) {
 struct Pending {
   std::string fileName, temp;
   int fd = -1;
+  // The permissions of the file replaced, which the new content keeps; none for a new file.
+  std::optional<mode_t> keptMode;
 };
 
 void discard(Pending& pending) {
@@ -76,11 +114,20 @@ void discard(Pending& pending) {
   pending.temp.clear();
 }
 
-Pending writeTemporary(const std::string& fileName, std::span<const std::string_view> pieces) {
-  Pending pending{fileName, fileName + ".tmp-XXXXXX", -1};
-  pending.fd = ::mkstemp(pending.temp.data());
-  if (pending.fd < 0)
-    fail(fileName, CANDORA_TR_NOOP("AtomicFile", "cannot create a temporary file in its folder"), errno);
+// The new content of `fileName` in a temporary file named after `temporaryBase` in the same folder.
+Pending writeTemporary(const std::string& fileName, const std::string& temporaryBase,
+                       std::span<const std::string_view> pieces, FileAccess access) {
+  Pending pending{fileName, {}, -1, std::nullopt};
+  struct stat old {};
+  if (::stat(fileName.c_str(), &old) == 0) pending.keptMode = old.st_mode & 07777;
+  // Made no more open than the file it replaces, or than a new file of its kind should be.
+  const mode_t mode = pending.keptMode ? (*pending.keptMode & 0777) : permissionsOf(access);
+  pending.fd = createTemporary(temporaryBase, mode, pending.temp);
+  if (pending.fd < 0) {
+    const int error = errno;
+    pending.temp.clear();
+    fail(fileName, CANDORA_TR_NOOP("AtomicFile", "cannot create a temporary file in its folder"), error);
+  }
   if (const int error = writeAll(pending.fd, pieces); error != 0) {
     discard(pending);
     fail(fileName, CANDORA_TR_NOOP("AtomicFile", "writing failed"), error);
@@ -92,12 +139,14 @@ Pending writeTemporary(const std::string& fileName, std::span<const std::string_
 // is removed and the old file left as it was.
 void replace(Pending& pending) {
   try {
-    // mkstemp makes the file private; give it the old file's permissions, or the usual ones.
-    struct stat old {};
-    const mode_t mode = ::stat(pending.fileName.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    if (::fsync(pending.fd) != 0 || ::fchmod(pending.fd, mode) != 0) {
+    if (::fsync(pending.fd) != 0) {
       const int error = errno;
       fail(pending.fileName, CANDORA_TR_NOOP("AtomicFile", "flushing to disk failed"), error);
+    }
+    // The umask may have taken bits the file had; it keeps them. A new file is as the umask made it.
+    if (pending.keptMode && ::fchmod(pending.fd, *pending.keptMode) != 0) {
+      const int error = errno;
+      fail(pending.fileName, CANDORA_TR_NOOP("AtomicFile", "keeping its permissions failed"), error);
     }
     const int closed = ::close(pending.fd);
     const int closeError = errno;
@@ -124,11 +173,38 @@ bool isTemporaryOf(const std::string& name, const std::string& base) {
 
 }  // namespace
 
-void writeFileAtomically(const std::string& fileName, const std::string& content) {
+std::string linkedFileToReplace(const std::string& fileName) {
+  namespace fs = std::filesystem;
+  const fs::path target = linkTarget(fileName);
+  if (target.empty()) fail(fileName, CANDORA_TR_NOOP("AtomicFile", "it is a symbolic link that leads nowhere"), ELOOP);
+  if (target == fs::path(fileName)) return fileName;
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  struct stat info {};
+  const bool owned = ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+                     !(info.st_mode & S_IWOTH) && (!(info.st_mode & S_IWGRP) || info.st_gid == ::getegid());
+  if (!owned)
+    throw FileError(
+        withArguments(trText("AtomicFile",
+                             "Cannot write \"%1\": it is a symbolic link to \"%2\", whose folder is missing, not "
+                             "yours, or open to other users' changes. Candora replaces a linked file only in a folder "
+                             "of your own; link a file in such a folder, or put the file itself in place of the link."),
+                      {fileName, target.string()}));
+  return target.lexically_normal().string();
+}
+
+void writeFileAtomically(const std::string& fileName, const std::string& content, FileAccess access) {
   const std::string_view piece(content);
-  Pending pending = writeTemporary(fileName, std::span(&piece, 1));
+  Pending pending = writeTemporary(fileName, fileName, std::span(&piece, 1), access);
   replace(pending);
   syncFolder(std::filesystem::path(fileName).parent_path());
+}
+
+void copyFileAtomically(const std::string& from, const std::string& to, FileAccess access) {
+  const std::string content = readWholeFile(from);
+  const std::string_view piece(content);
+  Pending pending = writeTemporary(to, from, std::span(&piece, 1), access);
+  replace(pending);
+  syncFolder(std::filesystem::path(to).parent_path());
 }
 
 // The files handed over and not yet replaced, and the thread replacing them in turn. The disk
@@ -188,7 +264,7 @@ AtomicFileBatch::AtomicFileBatch() : state_(std::make_unique<State>()) {
 AtomicFileBatch::~AtomicFileBatch() { state_->finish(true); }
 
 void AtomicFileBatch::add(const std::string& fileName, std::span<const std::string_view> pieces) {
-  Pending pending = writeTemporary(fileName, pieces);
+  Pending pending = writeTemporary(fileName, fileName, pieces, FileAccess::Shared);
   // The disk starts on this file now rather than when the replacer flushes it. Only a hint.
   ::sync_file_range(pending.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   {
@@ -210,7 +286,9 @@ void AtomicFileBatch::commit() {
 }
 
 void removeStaleTemporaryFiles(const std::string& fileName) {
-  const std::filesystem::path target(fileName);
+  // A linked file's temporary files lie beside the file the link ends at.
+  const std::filesystem::path link = linkTarget(fileName);
+  const std::filesystem::path target = link.empty() ? std::filesystem::path(fileName) : link;
   const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
   const std::string base = target.filename().string();
   std::error_code ec;

@@ -1,6 +1,8 @@
 #include "ConversionTable.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <filesystem>
 
 #include "ChangeStamp.h"
@@ -59,7 +61,7 @@ void checkPair(Pair pair, const char* operation) {
 
 }  // namespace
 
-ConversionTable::ConversionTable() : ConversionTable(conversionRateFileName()) {}
+ConversionTable::ConversionTable() { loadLayers({conversionRateFileName(), userConversionRateFileName()}); }
 
 ConversionTable::ConversionTable(const std::string& fileName) { loadFromFile(fileName); }
 
@@ -70,11 +72,11 @@ void ConversionTable::clear() {
   lastValidRates_.fill(0);
 }
 
-void ConversionTable::loadFromFile(const std::string& fileName) {
-  clear();
-  if (!std::filesystem::exists(fileName)) return;
+ConversionRows readConversionRows(const std::string& fileName) {
+  ConversionRows rows;
+  if (!std::filesystem::exists(fileName)) return rows;
   const std::vector<std::string> lines = readTextLines(fileName);
-  records_.reserve(lines.size());
+  rows.reserve(lines.size());
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const std::string where = fileLine(fileName, n + 1);
     const std::vector<std::string> fields = splitCommaText(lines[n]);
@@ -86,8 +88,28 @@ void ConversionTable::loadFromFile(const std::string& fileName) {
       row.rates[static_cast<std::size_t>(slot)] =
           toInt(fields[static_cast<std::size_t>(c) + 1], lineField(where, static_cast<std::size_t>(c) + 2));
     }
-    records_.push_back(row);
+    rows.push_back(row);
   }
+  return rows;
+}
+
+void ConversionTable::loadFromFile(const std::string& fileName) {
+  clear();
+  records_ = readConversionRows(fileName);
+  computeValidRates();
+}
+
+void ConversionTable::loadLayers(const std::vector<std::string>& fileNames) {
+  clear();
+  ConversionRows rows;
+  for (const std::string& fileName : fileNames) {
+    if (fileName.empty()) continue;
+    ConversionRows layer = readConversionRows(fileName);
+    requireOneRowPerDay(layer, fileName);
+    rows = rows.empty() ? std::move(layer) : overlayConversionRows(rows, layer);
+  }
+  fillNearestRates(rows);
+  records_ = std::move(rows);
   computeValidRates();
 }
 
@@ -147,6 +169,87 @@ double ConversionTable::yenRate(Pair pair, int32_t time, int32_t pairRate) const
   if (yenLegs().quoteIsYen[ordinal(pair)]) return 1.0;
   if (!isValidValue(pairRate) || pairRate <= 0) return 0.0;
   return baseYenRate(pair, time) / rateToPrice(pair, pairRate);
+}
+
+}  // namespace candora
+
+namespace candora {
+
+namespace {
+
+int64_t dayOf(int32_t time) {
+  const int64_t t = time;
+  return (t - (((t % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay)) / kMinutesPerDay;
+}
+
+}  // namespace
+
+void requireOneRowPerDay(const ConversionRows& rows, const std::string& fileName) {
+  // Laid over another table, each row is stored at its day's 00:00, which must be a serial too.
+  if (!rows.empty() && dayOf(rows[0].time) * kMinutesPerDay < INT32_MIN)
+    throw ConvertError(fileLine(fileName, 1) + ": the day lies before the first a serial can count");
+  for (std::size_t k = 1; k < rows.size(); ++k)
+    if (dayOf(rows[k].time) != dayOf(rows[0].time) + static_cast<int64_t>(k))
+      throw ConvertError(fileLine(fileName, k + 1) + ": the rows do not run one per day (this one is for " +
+                         formatIsoMinutes(rows[k].time).substr(0, 10) + ", the day after " +
+                         formatIsoMinutes(rows[k - 1].time).substr(0, 10) + " was expected)");
+}
+
+ConversionRows overlayConversionRows(const ConversionRows& lower, const ConversionRows& upper) {
+  if (lower.empty()) return upper;
+  if (upper.empty()) return lower;
+  const int64_t first = std::min(dayOf(lower.front().time), dayOf(upper.front().time));
+  const int64_t last = std::max(dayOf(lower.back().time), dayOf(upper.back().time));
+  ConversionRows rows(static_cast<std::size_t>(last - first + 1));
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    rows[k].time = static_cast<int32_t>((first + static_cast<int64_t>(k)) * kMinutesPerDay);
+    rows[k].rates.fill(kMissingValue);
+  }
+  for (const ConversionRows* layer : {&lower, &upper}) {
+    const auto offset = static_cast<std::size_t>(dayOf(layer->front().time) - first);
+    for (std::size_t k = 0; k < layer->size(); ++k)
+      for (std::size_t slot = 0; slot < kYenPairCount; ++slot)
+        if (isValidValue((*layer)[k].rates[slot])) rows[offset + k].rates[slot] = (*layer)[k].rates[slot];
+  }
+  return rows;
+}
+
+void fillNearestRates(ConversionRows& rows) {
+  const std::size_t n = rows.size();
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> before(n);
+  for (std::size_t slot = 0; slot < kYenPairCount; ++slot) {
+    std::size_t last = kNone;
+    for (std::size_t k = 0; k < n; ++k) {
+      if (isValidValue(rows[k].rates[slot])) last = k;
+      before[k] = last;
+    }
+    std::size_t next = kNone;
+    for (std::size_t k = n; k-- > 0;) {
+      if (isValidValue(rows[k].rates[slot])) {
+        next = k;
+        continue;
+      }
+      const std::size_t b = before[k];
+      if (b == kNone && next == kNone) continue;
+      const bool earlier = next == kNone || (b != kNone && k - b <= next - k);
+      rows[k].rates[slot] = rows[earlier ? b : next].rates[slot];
+    }
+  }
+}
+
+std::string conversionTableText(const ConversionRows& rows) {
+  std::string text;
+  text.reserve(rows.size() * 56);
+  for (const ConversionTableRecord& row : rows) {
+    text += std::to_string(row.time);
+    for (const Pair pair : kConversionFileColumns) {
+      text += ',';
+      text += std::to_string(row.rates[static_cast<std::size_t>(conversionSlotOf(pair))]);
+    }
+    text += '\n';
+  }
+  return text;
 }
 
 }  // namespace candora

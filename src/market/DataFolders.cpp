@@ -1,9 +1,14 @@
 #include "DataFolders.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace candora {
 
@@ -41,6 +46,7 @@ std::string defaultDataRoot() {
 struct UserFolders {
   std::string data;
   std::string config;
+  std::string cache;
 };
 
 UserFolders& userFolders() {
@@ -48,12 +54,29 @@ UserFolders& userFolders() {
   return folders;
 }
 
-// $NAME when it is an absolute path (as the XDG rules ask), else $HOME/fallback.
+// $HOME, or the home folder the user database gives when the environment lost it (a service, a
+// cron job, `env -i`). Never a shared folder such as /tmp: another user could make the folder
+// there first and then read or replace the history.
+std::string homeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return home;
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+      found->pw_dir[0] == '/')
+    return found->pw_dir;
+  throw std::runtime_error(
+      "Candora cannot tell where your home folder is: HOME is not set and the user database names none, "
+      "so there is no private place for your score history and settings. Set HOME, or start Candora "
+      "with --user-dir FOLDER.");
+}
+
+// $NAME when it is an absolute path (as the XDG rules ask), else the home folder's fallback.
 std::string xdgFolder(const char* name, const char* fallback) {
   const char* value = std::getenv(name);
   if (value && value[0] == '/') return withSeparator(value) + "Candora/";
-  const char* home = std::getenv("HOME");
-  return withSeparator(home && home[0] ? home : "/tmp") + fallback + "/Candora/";
+  return withSeparator(homeFolder()) + fallback + "/Candora/";
 }
 
 }  // namespace
@@ -75,12 +98,21 @@ std::string valueListPath() { return applicationPath() + "valueList/"; }
 std::string imagePath() { return applicationPath() + "image/"; }
 std::string soundPath() { return applicationPath() + "sound/"; }
 std::string helpPath() { return applicationPath() + "help/"; }
-std::string conversionRateFileName() { return findDataFile("etc/conversionrate.txt"); }
+std::string conversionRateFileName() { return etcPath() + "conversionrate.txt"; }
+std::string userConversionRateFileName() { return userDataFile("etc/conversionrate.txt"); }
 std::string scoreFileName() { return userDataPath() + "score.txt"; }
 std::string configFileName() { return userConfigPath() + "config.txt"; }
 
 void setUserFolders(const std::string& dataFolder, const std::string& configFolder) {
-  userFolders() = {withSeparator(dataFolder), withSeparator(configFolder)};
+  userFolders().data = withSeparator(dataFolder);
+  userFolders().config = withSeparator(configFolder);
+}
+
+void setCacheFolder(const std::string& folder) { userFolders().cache = withSeparator(folder); }
+
+std::string cachePath() {
+  const std::string& set = userFolders().cache;
+  return set.empty() ? userDataPath() + "cache/" : set;
 }
 
 std::string userDataPath() {
@@ -96,12 +128,16 @@ std::string userConfigPath() {
 std::string xdgDataFolder() { return xdgFolder("XDG_DATA_HOME", ".local/share"); }
 std::string xdgConfigFolder() { return xdgFolder("XDG_CONFIG_HOME", ".config"); }
 
+std::string userDataFile(const std::string& relativePath) {
+  const std::string& folder = userFolders().data;
+  if (folder.empty() || folder == applicationPath()) return {};
+  return folder + relativePath;
+}
+
 std::string findDataFile(const std::string& relativePath) {
   std::error_code ec;
-  if (!userFolders().data.empty()) {
-    const std::string own = userFolders().data + relativePath;
-    if (std::filesystem::is_regular_file(own, ec)) return own;
-  }
+  if (const std::string own = userDataFile(relativePath); !own.empty() && std::filesystem::is_regular_file(own, ec))
+    return own;
   return applicationPath() + relativePath;
 }
 std::string pairInfoFileName() { return etcPath() + "pairinfo.txt"; }

@@ -30,14 +30,24 @@ std::string userDataPath();
 std::string userConfigPath();
 
 // Where the desktop keeps a user's data and settings: $XDG_DATA_HOME/Candora/ (by default
-// ~/.local/share/Candora/) and $XDG_CONFIG_HOME/Candora/ (~/.config/Candora/).
+// ~/.local/share/Candora/) and $XDG_CONFIG_HOME/Candora/ (~/.config/Candora/). Without HOME the
+// user database's home folder stands for ~; when it names none either, std::runtime_error says so.
 std::string xdgDataFolder();
 std::string xdgConfigFolder();
 
 // A data file by its place under a data root ("ohlc/USDJPY_1時間.hst"): the user's own copy when
-// there is one, so that an imported pair and step wins over the bundled sample, else the data
-// root's.
+// there is one, else the data root's. Price series and yen rates do not pick one file: they lay
+// the user's over the bundled one by time (priceLayerFiles, ConversionTable).
 std::string findDataFile(const std::string& relativePath);
+// The same place in the user's data folder; empty while the program has not set the user's folders
+// or when they are the data root itself, since then there is one layer only.
+std::string userDataFile(const std::string& relativePath);
+
+// Where the program keeps what it can always make again (the indicator files of each pair and
+// step): the desktop's cache folder, or a folder under --user-dir. Until set, userDataPath()'s
+// cache/ folder. Empty returns to that.
+void setCacheFolder(const std::string& folder);
+std::string cachePath();
 
 std::string etcPath();
 std::string ohlcPath();
@@ -45,7 +55,8 @@ std::string valueListPath();
 std::string imagePath();
 std::string soundPath();
 std::string helpPath();
-std::string conversionRateFileName();
+std::string conversionRateFileName();      // the data root's etc/conversionrate.txt
+std::string userConversionRateFileName();  // the user's, empty without a user's folder
 std::string scoreFileName();
 std::string configFileName();
 std::string pairInfoFileName();

@@ -3,6 +3,7 @@
 #include "DataFolders.h"
 #include "Errors.h"
 #include "MissingValue.h"
+#include "PriceSeries.h"
 #include "RecordFile.h"
 #include "SlotWindow.h"
 #include "WindowRead.h"
@@ -30,9 +31,11 @@ struct PriceRecords {
 
 }  // namespace
 
-std::string historicalDataFileName(Pair pair, TimeStep step) {
-  return findDataFile("ohlc/" + toString(pair) + "_" + toString(step) + ".hst");
+std::string priceFileRelativeName(Pair pair, TimeStep step) {
+  return "ohlc/" + toString(pair) + "_" + toString(step) + ".hst";
 }
+
+std::string historicalDataFileName(Pair pair, TimeStep step) { return findDataFile(priceFileRelativeName(pair, step)); }
 
 PriceFileHeader readPriceFileHeader(const std::string& fileName) { return readHeader(RecordFile(fileName)); }
 
@@ -45,7 +48,19 @@ const HistoricalRecord& HistoricalData::at(int index) const {
 
 void HistoricalData::load(Pair pair, TimeStep step, int32_t time, int32_t count) {
   const int32_t startTime = floorToTimeStep(time, step);
-  loadFile(historicalDataFileName(pair, step), startTime, windowEndTime(startTime, step, count));
+  const int32_t endTime = windowEndTime(startTime, step, count);
+  const std::vector<std::string> layers = priceLayerFiles(pair, step);
+  // Without any layer the data root's file is read, for the error that names it.
+  loadFile(layers.empty() ? historicalDataFileName(pair, step) : layers.front(), startTime, endTime);
+  for (std::size_t k = 1; k < layers.size(); ++k) {
+    HistoricalData upper;
+    upper.loadFile(layers[k], startTime, endTime);
+    // Both windows hold one record per slot of the same times unless a header lies about its step.
+    if (!(upper.timeStep == timeStep) || upper.records_.size() != records_.size())
+      throw ConvertError("\"" + layers[k] + "\": its header's time step differs from \"" + layers.front() + "\"'s");
+    for (std::size_t i = 0; i < records_.size(); ++i)
+      if (holdsBar(upper.records_[i])) records_[i] = upper.records_[i];
+  }
 }
 
 void HistoricalData::loadFile(const std::string& fileName, int32_t startTime, int32_t endTime) {

@@ -13,7 +13,10 @@
 
 namespace candora {
 
-std::string historicalDataFileName(Pair pair, TimeStep step);  // ohlc/USDJPY_1時間.hst
+std::string priceFileRelativeName(Pair pair, TimeStep step);  // "ohlc/USDJPY_1時間.hst"
+// The file a message names for the pair and step: the user's when there is one, else the data
+// root's. The bars themselves come from every layer (priceLayerFiles).
+std::string historicalDataFileName(Pair pair, TimeStep step);
 
 // Reads nothing but the header; throws FileError for a missing or short file and ConvertError
 // for an unknown time step.
@@ -29,7 +32,8 @@ public:
   Pair pair{};
   TimeStep timeStep{};
 
-  // The `count` bars that start at the bar containing `time`.
+  // The `count` bars that start at the bar containing `time`, from the layers of the pair and step
+  // laid over each other (PriceSeries.h): the user's bar where it has one, else the bundled one.
   void load(Pair pair, TimeStep step, int32_t time, int32_t count);
   // The bars whose start times run from startTime up to, not including, endTime: the slots inside
   // the file's range come from one read.

@@ -151,14 +151,14 @@ std::string IniFile::toText() const {
   return text;
 }
 
-void IniFile::save(const std::string& fileName) const {
+void IniFile::save(const std::string& fileName, FileAccess access) const {
   const std::filesystem::path folder = std::filesystem::path(fileName).parent_path();
   std::error_code ec;
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
   if (ec)
     throw FileError(withArguments(trText("IniFile", "Cannot write \"%1\": cannot create its folder: %2"),
                                   {fileName, ec.message()}));
-  writeFileAtomically(fileName, toText());
+  writeFileAtomically(fileName, toText(), access);
 }
 
 }  // namespace candora

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "AtomicFile.h"
+
 namespace candora {
 
 class IniFile {
@@ -34,7 +36,7 @@ public:
   // Every line with CR LF after it.
   std::string toText() const;
   // Creates the folder when missing and replaces the file atomically; throws FileError naming it.
-  void save(const std::string& fileName) const;
+  void save(const std::string& fileName, FileAccess access = FileAccess::Shared) const;
 
   const std::vector<std::string>& lines() const { return lines_; }
 

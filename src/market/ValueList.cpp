@@ -54,10 +54,15 @@ constexpr LineRecipe kLineRecipes[kLineTypeCount] = {
 
 }  // namespace
 
-std::string valueListFileName(Pair pair, TimeStep step, CalcValueType valueType, CalcPeriod period) {
-  std::string name = "valueList/" + ordinalText(pair) + "_" + ordinalText(step) + "_" + ordinalText(valueType);
+std::string indicatorFileName(const std::string& folder, Pair pair, TimeStep step, CalcValueType valueType,
+                              CalcPeriod period) {
+  std::string name = folder + ordinalText(pair) + "_" + ordinalText(step) + "_" + ordinalText(valueType);
   if (periodGroup(valueType) != 0) name += "_" + ordinalText(period);
-  return findDataFile(name + ".vll");
+  return name + ".vll";
+}
+
+std::string valueListFileName(Pair pair, TimeStep step, CalcValueType valueType, CalcPeriod period) {
+  return indicatorFileName(cachePath() + "valueList/", pair, step, valueType, period);
 }
 
 ValueListHeader readValueListHeader(const std::string& fileName) { return readHeader(RecordFile(fileName)); }

@@ -18,7 +18,11 @@ struct ValueRecord {
   int32_t time = 0;    // MinuteTime of the bar the value belongs to
 };
 
-// valueList/3_5_0.vll, valueList/3_5_4_2.vll: the period appears only for kinds that take one.
+// FOLDER/3_5_0.vll, FOLDER/3_5_4_2.vll: the period appears only for kinds that take one.
+std::string indicatorFileName(const std::string& folder, Pair pair, TimeStep step, CalcValueType valueType,
+                              CalcPeriod period);
+// The file the program reads a line from: in the cache folder's valueList/, where
+// prepareIndicatorFiles makes it from the pair and step's price layers.
 std::string valueListFileName(Pair pair, TimeStep step, CalcValueType valueType, CalcPeriod period);
 
 // Reads the six header fields; throws FileError for a missing or short file and ConvertError

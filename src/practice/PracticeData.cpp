@@ -4,7 +4,7 @@
 
 #include "HistoricalData.h"
 #include "PracticeEngine.h"
-#include "ValueList.h"
+#include "PriceSeries.h"
 
 namespace candora {
 
@@ -17,8 +17,8 @@ int64_t sizeOf(const std::string& fileName) {
   return ec ? -1 : static_cast<int64_t>(size);
 }
 
-bool hasUsablePriceFile(Pair pair, TimeStep step) {
-  const std::string fileName = historicalDataFileName(pair, step);
+// A price file whose header names the pair and step and whose size holds every record it promises.
+bool isWholePriceFile(const std::string& fileName, Pair pair, TimeStep step) {
   const int64_t size = sizeOf(fileName);
   if (size < int64_t(kPriceHeaderRecords) * kPriceRecordSize) return false;
   PriceFileHeader header;
@@ -33,24 +33,20 @@ bool hasUsablePriceFile(Pair pair, TimeStep step) {
   }
   if (!(header.pair == pair) || !(header.timeStep == step) || header.lastTime < header.firstTime) return false;
   const int64_t records = (int64_t(header.lastTime) - header.firstTime) / minutesOf(step) + 1;
-  if (size < (int64_t(kPriceHeaderRecords) + records) * kPriceRecordSize) return false;
-  return PracticeEngine::chartStartRange(step, header.firstTime, header.lastTime).has_value();
+  return size >= (int64_t(kPriceHeaderRecords) + records) * kPriceRecordSize;
 }
 
-// The indicator files the extra line charts read: the close, and the others for each period their
-// kind takes.
-bool hasIndicatorFiles(Pair pair, TimeStep step) {
-  const CalcValueType types[] = {CalcValueType::Close, CalcValueType::StdDev, CalcValueType::CloseMinusAverage,
-                                 CalcValueType::CloseMinusMaximum, CalcValueType::CloseMinusMinimum};
-  constexpr int64_t kHeaderBytes = int64_t(kValueHeaderFloats) * kValueSize;
-  for (const CalcValueType type : types) {
-    const int group = periodGroup(type);
-    const int periods = group == 0 ? 1 : group == 1 ? 6 : kCalcPeriodCount;
-    for (int p = 0; p < periods; ++p) {
-      if (sizeOf(valueListFileName(pair, step, type, fromOrdinal<CalcPeriod>(p))) < kHeaderBytes) return false;
-    }
+// Every layer sound, since the charts read them all, and one of them able to hold a test.
+bool hasUsablePriceFiles(Pair pair, TimeStep step) {
+  const std::vector<std::string> layers = priceLayerFiles(pair, step);
+  if (layers.empty()) return false;
+  for (const std::string& layer : layers)
+    if (!isWholePriceFile(layer, pair, step)) return false;
+  try {
+    return PracticeEngine::drawRange(pair, step).has_value();
+  } catch (const std::exception&) {
+    return false;
   }
-  return true;
 }
 
 }  // namespace
@@ -96,9 +92,7 @@ PracticeChoice PracticeOffer::resolve(int pairOrdinal, int scaleOrdinal) const {
   return {first, scale};
 }
 
-bool hasPracticeData(Pair pair, TimeStep step) {
-  return hasUsablePriceFile(pair, step) && hasIndicatorFiles(pair, step);
-}
+bool hasPracticeData(Pair pair, TimeStep step) { return hasUsablePriceFiles(pair, step); }
 
 PracticeOffer findPracticeData() {
   PracticeOffer offer;

@@ -1,7 +1,8 @@
 #pragma once
-// What a data folder lets the user practise on: the pairs and score time scales whose price file
-// and indicator files are there, with a price file long enough for a test. Deciding it reads file
-// sizes and price file headers only, so it is cheap enough for every start-up.
+// What the data lets the user practise on: the pairs and score time scales whose price files (the
+// bundled one, the user's or both) can hold a test. Deciding it reads file sizes and price file
+// headers only, so it is cheap enough for every start-up. The indicator files of the extra line
+// charts are made when a chart first needs them.
 
 #include <array>
 #include <cstdint>
@@ -40,12 +41,12 @@ private:
   std::array<uint8_t, kPairCount> scales_{};  // one bit per score time scale
 };
 
-// Whether one pair and step has everything a test and its extra line charts read in the current
-// data root: a price file of that pair and step whose header promises no more records than the file
-// holds and whose bars can hold the longest answer chart, and all its indicator files.
+// Whether one pair and step has what a test reads: price files of that pair and step whose headers
+// name them and promise no more records than the files hold, one of which can hold the longest
+// answer chart (PracticeEngine::drawRange).
 bool hasPracticeData(Pair pair, TimeStep step);
 
-// The offer of the current data root, over the 16 pairs and the six score time scales.
+// The offer of the bundled and the user's data, over the 16 pairs and the six score time scales.
 PracticeOffer findPracticeData();
 
 }  // namespace candora

@@ -5,6 +5,7 @@
 #include "Errors.h"
 #include "HistoricalData.h"
 #include "MissingValue.h"
+#include "PriceSeries.h"
 #include "ScoreStore.h"
 #include "Random.h"
 #include "Translation.h"
@@ -71,12 +72,34 @@ std::string tooShortMessage(Pair pair, TimeStep step, const PriceFileHeader& hea
        formatIsoMinutes(header.lastTime), std::to_string(PracticeEngine::kLongestChartBars)});
 }
 
-// The draw range of a new test, from the price file's header; throws before anything changes.
+// The bars of a session are checked as those of a new test were when it was made: a price file
+// damaged or replaced since (records overwritten, cut short) is never shown as if it were the
+// market. Throws FileError naming the file.
+void checkSessionBars(const SessionRecord& session, int sessionNo) {
+  const int entry = PracticeEngine::kQuestionBars - 1;
+  const int exit = entry + session.barsAfter();
+  HistoricalData bars;
+  bars.load(session.pair, session.timeStep, session.chartStartTime.serial(), exit + 1);
+  const bool endPoints = hasEndPoints(bars, entry, exit);
+  if (endPoints && allCandles(bars)) return;
+  const std::string fault = endPoints
+                                ? trText("PracticeEngine",
+                                         "its prices are zero or negative, or a high lies below its low, or an open or "
+                                         "close outside them")
+                                : trText("PracticeEngine", "the session's entry or exit bar has no price");
+  throw FileError(withArguments(
+      trText("PracticeEngine",
+             "The price file \"%1\" no longer holds the bars of session %2 (%3 %4 from %5): %6. The "
+             "file was damaged or replaced since the test began; \"candora-data check\" lists its "
+             "faults."),
+      {historicalDataFileName(session.pair, session.timeStep), std::to_string(sessionNo), toString(session.pair),
+       toCandleString(session.timeStep), formatIsoMinutes(session.chartStartTime.serial()), fault}));
+}
+
+// The draw range of a new test, from the price files' headers; throws before anything changes.
 ChartStartRange drawRangeOf(Pair pair, TimeStep step) {
-  const PriceFileHeader header = readPriceFileHeader(historicalDataFileName(pair, step));
-  const auto range = PracticeEngine::chartStartRange(step, header.firstTime, header.lastTime);
-  if (!range) throw NoChartDataError(tooShortMessage(pair, step, header));
-  return *range;
+  if (const auto range = PracticeEngine::drawRange(pair, step)) return *range;
+  throw NoChartDataError(tooShortMessage(pair, step, readPriceFileHeader(historicalDataFileName(pair, step))));
 }
 
 }  // namespace
@@ -93,6 +116,16 @@ std::optional<ChartStartRange> PracticeEngine::chartStartRange(TimeStep step, in
   const int64_t latest = int64_t(lastTime) - tail;
   if (latest < firstTime) return std::nullopt;
   return ChartStartRange{firstTime, static_cast<int32_t>(latest)};
+}
+
+std::optional<ChartStartRange> PracticeEngine::drawRange(Pair pair, TimeStep step) {
+  const std::vector<std::string> layers = priceLayerFiles(pair, step);
+  if (layers.empty()) readPriceFileHeader(historicalDataFileName(pair, step));  // throws, naming the file
+  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+    const PriceFileHeader header = readPriceFileHeader(*layer);
+    if (const auto range = chartStartRange(step, header.firstTime, header.lastTime)) return range;
+  }
+  return std::nullopt;
 }
 
 SessionRecord PracticeEngine::makeSession(Pair pair, TimeStep step, int sessionNo, const ChartStartRange& range) {
@@ -166,6 +199,7 @@ void PracticeEngine::setState(PracticeState state) {
     case PracticeState::Start: view_.showPage(MainPage::Start); break;
     case PracticeState::Question:
       showOrInterrupt([this] {
+        checkSessionBars(currentTest().session(sessionNo_), sessionNo_);
         view_.showQuestion(currentTest(), sessionNo_);
         view_.showPrompt(currentTest(), sessionNo_);
       });

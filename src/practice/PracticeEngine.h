@@ -104,6 +104,7 @@ public:
   // Continues the current test at its first unanswered session.
   // Showing a question or an answer that fails (here, in selectPosition or in nextSession) throws
   // TestInterruptedError naming the cause, with the engine back at START and the windows with it.
+  // A question's bars are checked before it shows, as a new test's were when it was made.
   void resumeTest();
   void selectPosition(Position position);
   void nextSession();
@@ -115,6 +116,12 @@ public:
   // file's own span, short of the longest answer chart at its end (imported data of other years).
   // Nothing when the file cannot hold that chart at all.
   static std::optional<ChartStartRange> chartStartRange(TimeStep step, int32_t firstTime, int32_t lastTime);
+  // Where the charts of a new test start: within the user's own bars of the pair and step when they
+  // can hold a chart (imported to be practised on), else within the bundled ones, each as
+  // chartStartRange gives it for that price file's span. The charts read the layers merged, so one
+  // near an end of the user's bars may run on into bundled ones. Nothing when no file can hold a
+  // chart; a header that cannot be read throws the reader's error, which names the file.
+  static std::optional<ChartStartRange> drawRange(Pair pair, TimeStep step);
 
   // One session for the pair and step from random windows of their price file, starting within
   // `range` (2007 to 2010 unless given).

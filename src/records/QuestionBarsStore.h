@@ -1,9 +1,10 @@
 #pragma once
 // Each question's bars, read once and kept for the run: a question's bars never change once asked.
 // The review draws a question from its 20 bars and the N that followed; the Edge view's rule
-// baselines need only the closes of its first and last bar, and read them from each price file
-// read whole once, so that ten thousand tests cost sixteen file reads, not four hundred thousand.
-// The program keeps one store for both.
+// baselines need only the closes of its first and last bar, and read them from each pair and
+// step's price series read whole once (its layers merged), so that ten thousand tests cost sixteen
+// reads, not four hundred thousand. Both are the bars the question was asked on (loadAskedBars),
+// whatever was imported since. The program keeps one store for both.
 
 #include <cstdint>
 #include <map>
@@ -13,6 +14,7 @@
 
 #include "ChangeStamp.h"
 #include "HistoricalData.h"
+#include "PriceSeries.h"
 #include "QuestionCloses.h"
 #include "SessionRecord.h"
 
@@ -20,7 +22,7 @@ namespace candora {
 
 class QuestionBarsStore {
 public:
-  static constexpr int kQuestionBars = 20;
+  static constexpr int kQuestionBars = kQuestionBarCount;
 
   // The question's bars and the N after it. A price file that cannot be read throws the reader's
   // error, which names the file; nothing is kept then, so a file put back is read next time.
@@ -41,17 +43,21 @@ public:
   uint64_t stamp() const { return stamp_; }
 
 private:
-  // A price file read whole. One that is there but could not be read whole (a damaged one) has each
-  // question's closes read on their own, as the file reader reports them; a missing one has none.
+  // A price series read whole. One that is there but could not be read whole (a damaged file) has
+  // each question's closes read on their own, as the file reader reports them; a missing one has
+  // none.
   enum class Reading { Whole, Missing, PerQuestion };
   struct Series {
     Reading reading = Reading::Missing;
-    HistoricalData bars;
+    PriceSeries bars;
+    bool layered = false;  // more than one price file: a question may have been asked on one alone
   };
   const Series& seriesOf(Pair pair, TimeStep step);
-  static std::optional<int32_t> closeIn(const HistoricalData& bars, int32_t time, TimeStep step);
+  static std::optional<int32_t> closeIn(const PriceSeries& bars, int32_t time);
 
-  using Key = std::tuple<uint8_t, uint8_t, int32_t, int32_t>;  // pair, step, chart start, bars after
+  // Pair, step, chart start, bars after, and the entry and exit rates: two questions at one time may
+  // have been asked on different bars (one before an import, one after).
+  using Key = std::tuple<uint8_t, uint8_t, int32_t, int32_t, int32_t, int32_t>;
   std::map<Key, HistoricalData> known_;
   std::map<std::pair<uint8_t, uint8_t>, Series> series_;
   uint64_t stamp_ = newChangeStamp();

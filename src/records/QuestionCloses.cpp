@@ -2,18 +2,20 @@
 
 #include <exception>
 
-#include "HistoricalData.h"
 #include "MissingValue.h"
+#include "PriceSeries.h"
+#include "SlotWindow.h"
 
 namespace candora {
 
 namespace {
 
-std::optional<int32_t> closeAt(Pair pair, TimeStep step, int32_t time) {
-  HistoricalData bars;
-  bars.load(pair, step, time, 1);
-  if (bars.count() != 1 || !isValidValue(bars.at(0).close)) return std::nullopt;
-  return bars.at(0).close;
+// The close of the bar that starts at `time`'s bar among bars read from the question's first on.
+std::optional<int32_t> closeAt(const HistoricalData& bars, int32_t time) {
+  const int32_t start = floorToTimeStep(time, bars.timeStep);
+  for (const HistoricalRecord& bar : bars.records())
+    if (bar.time == start) return isValidValue(bar.close) ? std::optional<int32_t>(bar.close) : std::nullopt;
+  return std::nullopt;
 }
 
 Position oppositeOf(Position position) {
@@ -26,10 +28,48 @@ Position oppositeOf(Position position) {
 
 }  // namespace
 
+bool holdsAskedRates(const HistoricalData& bars, const SessionRecord& session) {
+  return closeAt(bars, session.entryTime.serial()) == session.entryRate &&
+         closeAt(bars, session.exitTime.serial()) == session.exitRate;
+}
+
+HistoricalData loadAskedBars(const SessionRecord& session) {
+  const int32_t count = kQuestionBarCount + session.barsAfter();
+  HistoricalData merged;
+  merged.load(session.pair, session.timeStep, session.chartStartTime.serial(), count);
+  if (holdsAskedRates(merged, session)) return merged;
+  const std::vector<std::string> layers = priceLayerFiles(session.pair, session.timeStep);
+  if (layers.size() < 2) return merged;
+  const int32_t start = floorToTimeStep(session.chartStartTime.serial(), session.timeStep);
+  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+    HistoricalData bars;
+    try {
+      bars.loadFile(*layer, start, windowEndTime(start, session.timeStep, count));
+    } catch (const std::exception&) {
+      continue;  // the merged bars, read above, already named what is wrong with it
+    }
+    if (holdsAskedRates(bars, session)) return bars;
+  }
+  return merged;
+}
+
 std::optional<QuestionCloses> readQuestionClosesFromPriceFile(const SessionRecord& session) {
   try {
-    const auto first = closeAt(session.pair, session.timeStep, session.chartStartTime.serial());
-    const auto last = closeAt(session.pair, session.timeStep, session.entryTime.serial());
+    HistoricalData bars;
+    try {
+      bars = loadAskedBars(session);
+    } catch (const std::exception&) {
+      // A file cut short past the question's first bars may still hold the two closes.
+      HistoricalData first, last;
+      first.load(session.pair, session.timeStep, session.chartStartTime.serial(), 1);
+      last.load(session.pair, session.timeStep, session.entryTime.serial(), 1);
+      if (first.count() != 1 || last.count() != 1 || !isValidValue(first.at(0).close) ||
+          !isValidValue(last.at(0).close))
+        return std::nullopt;
+      return QuestionCloses{first.at(0).close, last.at(0).close};
+    }
+    const auto first = closeAt(bars, session.chartStartTime.serial());
+    const auto last = closeAt(bars, session.entryTime.serial());
     if (!first || !last) return std::nullopt;
     return QuestionCloses{*first, *last};
   } catch (const std::exception&) {

@@ -10,19 +10,32 @@
 #include <tuple>
 #include <utility>
 
+#include "HistoricalData.h"
 #include "SessionRecord.h"
 
 namespace candora {
+
+// The bars of a question, its entry bar last.
+inline constexpr int kQuestionBarCount = 20;
 
 struct QuestionCloses {
   int32_t first = 0;  // close of question bar 1
   int32_t last = 0;   // close of question bar 20, the entry bar
 };
 
+// The bars a question was asked on: its 20 bars and the N after it. They come from the pair and
+// step's price layers merged (HistoricalData::load), unless those no longer hold the entry and exit
+// rates the session recorded and one layer alone does, as when bars were imported over the dates
+// of a test taken on the bundled ones: then from that layer, so that a past test draws and counts
+// as it was asked. Throws the reader's error, which names the file.
+HistoricalData loadAskedBars(const SessionRecord& session);
+// Whether bars read from the question's first bar on hold the session's entry and exit rates.
+bool holdsAskedRates(const HistoricalData& bars, const SessionRecord& session);
+
 // The closes of a session's first and last question bar, or nullopt when they cannot be read.
 using QuestionClosesReader = std::function<std::optional<QuestionCloses>(const SessionRecord&)>;
 
-// Reads them from the session's price file in the data folder (bars at chartStartTime and
+// Reads them from the bars the question was asked on (loadAskedBars: bars at chartStartTime and
 // entryTime). A missing or unreadable file, or a missing bar, gives nullopt; it never throws.
 std::optional<QuestionCloses> readQuestionClosesFromPriceFile(const SessionRecord& session);
 

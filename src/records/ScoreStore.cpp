@@ -43,17 +43,22 @@ void ScoreStore::keepOriginalFile() {
   const std::string stem = backup;
   for (int n = 2; std::filesystem::exists(backup, ec); ++n) backup = stem + "-" + std::to_string(n);
   // A file that could not be read at all (no permission, a pipe) cannot be copied; it is moved
-  // aside whole, which the folder allows, and the new history takes its place.
-  if (problems_.unreadable.empty() || std::filesystem::is_directory(fileName_, ec))
-    std::filesystem::copy_file(fileName_, backup, ec);
-  else std::filesystem::rename(fileName_, backup, ec);
-  if (ec) {
-    // A copy cut short (a full disk, a file-size limit) is no copy: it would only mislead later.
-    std::error_code ignored;
-    if (problems_.unreadable.empty()) std::filesystem::remove(backup, ignored);
-    throw FileError(
-        withArguments(trText("ScoreStore", "Cannot keep a copy of \"%1\" as \"%2\" before replacing it: %3"),
-                      {fileName_, backup, ec.message()}));
+  // aside whole, which the folder allows, and the new history takes its place. A copy is whole or
+  // not there: one cut short (a kill, a full disk) would only mislead later.
+  if (problems_.unreadable.empty() || std::filesystem::is_directory(fileName_, ec)) {
+    try {
+      copyFileAtomically(fileName_, backup, FileAccess::Private);
+    } catch (const FileError& e) {
+      throw FileError(
+          withArguments(trText("ScoreStore", "Cannot keep a copy of \"%1\" as \"%2\" before replacing it. %3"),
+                        {fileName_, backup, e.what()}));
+    }
+  } else {
+    std::filesystem::rename(fileName_, backup, ec);
+    if (ec)
+      throw FileError(
+          withArguments(trText("ScoreStore", "Cannot keep a copy of \"%1\" as \"%2\" before replacing it: %3"),
+                        {fileName_, backup, ec.message()}));
   }
   backupFileName_ = backup;
 }
@@ -66,7 +71,7 @@ void ScoreStore::save(const PracticeTestList& tests) {
     throw FileError(withArguments(trText("ScoreStore", "Cannot write \"%1\": cannot create its folder: %2"),
                                   {fileName_, ec.message()}));
   if (keepOriginalBeforeSave_) keepOriginalFile();
-  writeFileAtomically(fileName_, formatScoreFile(tests));
+  writeFileAtomically(linkedFileToReplace(fileName_), formatScoreFile(tests), FileAccess::Private);
   keepOriginalBeforeSave_ = false;
 }
 

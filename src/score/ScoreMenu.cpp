@@ -1,5 +1,7 @@
 #include "ScoreMenu.h"
 
+#include <algorithm>
+
 #include "Translation.h"
 
 namespace candora {
@@ -35,38 +37,26 @@ std::string scoreMenuNote(int item) {
   return item >= 0 && item < kScoreViewCount ? trText("ScoreMenu", kScoreMenuItems[std::size_t(item)].note) : "";
 }
 
-namespace {
-
-// Eight equal items would leave the longest captions no margin, so each item is as wide as its
-// caption needs plus the same allowance, and the allowance fills the bar: short words ("Bar",
-// "Edge") give room to long ones ("Total Result").
-constexpr int32_t kAllowanceCharacters = 10;
-
-constexpr int32_t weightOf(int item) {
-  int32_t characters = 0;
-  for (const char* c = kScoreMenuCaptions[item]; *c; ++c) ++characters;
-  return characters + kAllowanceCharacters;
+ScoreMenuLayout::ScoreMenuLayout(const std::array<int32_t, kScoreViewCount>& captionWidths) {
+  int64_t captions = 0;
+  for (const int32_t w : captionWidths) captions += std::max<int32_t>(w, 0);
+  const int64_t leastItem = kLeastRoom + 2 * kGap;
+  const int64_t allowance = std::max<int64_t>(leastItem, (kWidth - captions) / kScoreViewCount);
+  int64_t total = 0;
+  for (const int32_t w : captionWidths) total += std::max<int32_t>(w, 0) + allowance;
+  int64_t before = 0;
+  for (int k = 0; k <= kScoreViewCount; ++k) {
+    edges_[std::size_t(k)] = int32_t((before * kWidth + total / 2) / total);
+    if (k < kScoreViewCount) before += std::max<int32_t>(captionWidths[std::size_t(k)], 0) + allowance;
+  }
 }
 
-constexpr int32_t weightBefore(int item) {
-  int32_t sum = 0;
-  for (int i = 0; i < item; ++i) sum += weightOf(i);
-  return sum;
-}
-
-int32_t columnEdge(int k) {
-  const int32_t total = weightBefore(kScoreViewCount);
-  return (weightBefore(k) * ScoreMenuLayout::kWidth + total / 2) / total;
-}
-
-}  // namespace
-
-Rect ScoreMenuLayout::itemRect(int item) {
+Rect ScoreMenuLayout::itemRect(int item) const {
   if (item < 0 || item >= kScoreViewCount) return {};
-  return {columnEdge(item) + kGap, kItemTop, columnEdge(item + 1) - kGap, kItemBottom};
+  return {edges_[std::size_t(item)] + kGap, kItemTop, edges_[std::size_t(item) + 1] - kGap, kItemBottom};
 }
 
-int ScoreMenuLayout::itemAt(int32_t x, int32_t y) {
+int ScoreMenuLayout::itemAt(int32_t x, int32_t y) const {
   for (int i = 0; i < kScoreViewCount; ++i) {
     const Rect r = itemRect(i);
     if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return i;

@@ -35,6 +35,8 @@ ChartWindow::ChartWindow(QWidget* parent)
   topStatus_ = makeStatusBar(this);
   chartView_ = new LayeredImageView(this);
   chartView_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  chartView_->setAccessibleName(tr("Chart"));
+  chartView_->setAccessibleDescription(tr("No question yet."));
   bottomStatus_ = makeStatusBar(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -77,6 +79,10 @@ void ChartWindow::setBottomText(const std::string& text) { bottomStatus_->setTex
 std::string ChartWindow::topText() const { return topStatus_->text().toStdString(); }
 
 std::string ChartWindow::bottomText() const { return bottomStatus_->text().toStdString(); }
+
+void ChartWindow::describeChart(const QString& description) { chartView_->setAccessibleDescription(description); }
+
+QString ChartWindow::chartDescription() const { return chartView_->accessibleDescription(); }
 
 void ChartWindow::showOverlay(const Bitmap32& picture, int durationMs, double pictureRatio) {
   overlayTimer_->stop();

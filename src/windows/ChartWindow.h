@@ -20,6 +20,7 @@ class QTimer;
 namespace candora {
 
 class ChartWindow : public QWidget {
+  Q_OBJECT
 public:
   static constexpr int kDefaultClientWidth = 845;
   static constexpr int kDefaultClientHeight = 503;
@@ -43,6 +44,9 @@ public:
   void setBottomText(const std::string& text);
   std::string topText() const;
   std::string bottomText() const;
+  // What the chart shows, in words, for whoever cannot see it (a screen reader reads it).
+  void describeChart(const QString& description);
+  QString chartDescription() const;
 
   // Shows a copy of the picture centred over the chart, replacing any overlay on show. It hides
   // after durationMs (0: stays until clicked or replaced) or as soon as the user clicks it.

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
+#include "Messages.h"
+
 namespace candora {
 
 namespace {
@@ -65,7 +67,7 @@ const char* kBoxStyle =
 
 ExtraChartsDialog::ExtraChartsDialog(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setWindowTitle(QStringLiteral("チャートの追加と削除"));
+  setWindowTitle(tr("Extra charts"));
   setAutoFillBackground(true);
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::black);
@@ -86,7 +88,7 @@ ExtraChartsDialog::ExtraChartsDialog(QWidget* parent)
 }
 
 void ExtraChartsDialog::buildControls() {
-  addButton_ = new QPushButton(QStringLiteral("Add"), this);
+  addButton_ = new QPushButton(tr("Add"), this);
   chartKindList_ = new QComboBox(this);
   periodListBarOnly_ = new QComboBox(this);
   periodListAll_ = new QComboBox(this);
@@ -98,16 +100,19 @@ void ExtraChartsDialog::buildControls() {
   listFont.setPixelSize(10);
   setupList_->setFont(listFont);
   setupList_->setStyleSheet("QListWidget { background: black; color: silver; border: 1px solid rgb(66,66,66); }");
-  deleteAllButton_ = new QPushButton(QStringLiteral("Clear"), this);
-  deleteButton_ = new QPushButton(QStringLiteral("Delete"), this);
+  deleteAllButton_ = new QPushButton(tr("Clear"), this);
+  deleteButton_ = new QPushButton(tr("Delete"), this);
   for (QPushButton* b : {addButton_, deleteAllButton_, deleteButton_}) {
     b->setStyleSheet(kButtonStyle);
     b->setFocusPolicy(Qt::NoFocus);
   }
   for (QComboBox* c : {chartKindList_, periodListBarOnly_, periodListAll_}) c->setStyleSheet(kBoxStyle);
-  addButton_->setToolTip(QStringLiteral("選んだ線をチャートに追加します"));
-  deleteButton_->setToolTip(QStringLiteral("選択中の線を削除します"));
-  deleteAllButton_->setToolTip(QStringLiteral("すべての線を削除します"));
+  addButton_->setToolTip(tr("Adds the chosen line to the chart"));
+  deleteButton_->setToolTip(tr("Deletes the selected line"));
+  deleteAllButton_->setToolTip(tr("Deletes every line"));
+  chartKindList_->setAccessibleName(tr("Kind of line"));
+  for (QComboBox* c : {periodListBarOnly_, periodListAll_}) c->setAccessibleName(tr("Period"));
+  setupList_->setAccessibleName(tr("Lines on the chart"));
   layOutControls();
 
   connect(addButton_, &QPushButton::clicked, this, [this] { onAddClicked(); });
@@ -219,10 +224,15 @@ void ExtraChartsDialog::refreshList() {
   const int selected = selectedListIndex();
   setupList_->clear();
   const int count = list_ ? list_->count() : 0;
+  // Every row in one insertion: one by one, each insertion costs the view a pass over the rows
+  // already there, and the fill grows with the square of their number.
+  QStringList texts;
+  texts.reserve(count);
+  for (int i = 0; i < count; ++i) texts.append(QString::fromStdString(list_->at(i).toString()));
+  setupList_->addItems(texts);
   for (int i = 0; i < count; ++i) {
-    const QString text = QString::fromStdString(list_->at(i).toString());
-    auto* item = new QListWidgetItem(text, setupList_);
-    item->setToolTip(text);
+    QListWidgetItem* item = setupList_->item(i);
+    item->setToolTip(texts[i]);
     item->setData(kColorRole, QVariant::fromValue<uint>(lineChartColor(i).argb()));
   }
   if (selected >= 0 && selected < count) setupList_->setCurrentRow(selected);
@@ -234,7 +244,13 @@ void ExtraChartsDialog::redraw() {
 
 void ExtraChartsDialog::onAddClicked() {
   if (!list_) return;
-  list_->add(fromOrdinal<ChartValueType>(selectedChartValueType()), fromOrdinal<CalcPeriod>(selectedCalcPeriod()));
+  if (!list_->add(fromOrdinal<ChartValueType>(selectedChartValueType()),
+                  fromOrdinal<CalcPeriod>(selectedCalcPeriod()))) {
+    report(Severity::Information, tr("A chart shows at most %1 extra line charts. Delete one to add another.")
+                                      .arg(LineChartSetupList::kMaxCount)
+                                      .toStdString());
+    return;
+  }
   refreshList();
   redraw();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The extra-chart dialog "チャートの追加と削除": a small tool window in which the user adds, changes,
+// The extra-charts dialog (チャートの追加と削除 in Japanese): a small tool window in which the user adds, changes,
 // deletes or clears the extra line charts laid over the candles while a test runs. It edits the
 // program's one LineChartSetupList and asks for the chart on show to be drawn again after each
 // change.

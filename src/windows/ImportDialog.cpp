@@ -1,6 +1,7 @@
 #include "ImportDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -17,45 +18,60 @@ struct ZoneChoice {
   const char* what;
 };
 constexpr ZoneChoice kZones[] = {
-    {"UTC", "UTC (times with Z or an offset are read as they say)"},
-    {"-05:00", "New York standard time all year (UTC−5)"},
-    {"America/New_York+7", "server time: UTC+2, UTC+3 in New York's summer time"},
-    {"America/New_York", "New York local time"},
-    {"Europe/London", "London local time"},
-    {"Asia/Tokyo", "Tokyo (UTC+9)"},
+    {"UTC", QT_TRANSLATE_NOOP("candora::ImportDialog", "UTC (times with Z or an offset are read as they say)")},
+    {"-05:00", QT_TRANSLATE_NOOP("candora::ImportDialog", "New York standard time all year (UTC−5)")},
+    {"America/New_York+7",
+     QT_TRANSLATE_NOOP("candora::ImportDialog", "server time: UTC+2, UTC+3 in New York's summer time")},
+    {"America/New_York", QT_TRANSLATE_NOOP("candora::ImportDialog", "New York local time")},
+    {"Europe/London", QT_TRANSLATE_NOOP("candora::ImportDialog", "London local time")},
+    {"Asia/Tokyo", QT_TRANSLATE_NOOP("candora::ImportDialog", "Tokyo (UTC+9)")},
 };
 
 }  // namespace
 
 ImportDialog::ImportDialog(const QString& fileName, std::optional<Pair> proposed, QWidget* parent)
     : QDialog(parent), pairList_(new QComboBox(this)), zoneList_(new QComboBox(this)) {
-  setWindowTitle(QStringLiteral("Import price data — Candora"));
+  setWindowTitle(tr("Import price data — Candora"));
   for (uint8_t p = 0; p < kPairCount; ++p) pairList_->addItem(QString::fromStdString(toString(Pair(p))), p);
   pairList_->setCurrentIndex(proposed ? pairList_->findData(ordinal(*proposed)) : -1);
-  pairList_->setToolTip(QStringLiteral("The pair the file's bars belong to"));
+  pairList_->setToolTip(tr("The pair the file's bars belong to"));
   zoneList_->setEditable(true);
-  for (const ZoneChoice& z : kZones) zoneList_->addItem(QString::fromUtf8(z.zone), QString::fromUtf8(z.what));
+  for (const ZoneChoice& z : kZones) zoneList_->addItem(QString::fromUtf8(z.zone), tr(z.what));
   zoneList_->setToolTip(
-      QStringLiteral("What the file's times are in: an IANA name (Europe/Helsinki), an offset "
-                     "(-05:00) or a zone shifted by whole hours (America/New_York+7)"));
+      tr("What the file's times are in: an IANA name (Europe/Helsinki), an offset "
+         "(-05:00) or a zone shifted by whole hours (America/New_York+7)"));
 
   auto* form = new QFormLayout(this);
-  form->addRow(QStringLiteral("File"), new QLabel(QFileInfo(fileName).fileName(), this));
-  form->addRow(QStringLiteral("Pair"), pairList_);
-  form->addRow(QStringLiteral("Times in"), zoneList_);
-  auto* hint = new QLabel(QString::fromUtf8(kZones[0].what), this);
+  form->addRow(tr("File"), new QLabel(QFileInfo(fileName).fileName(), this));
+  form->addRow(tr("Pair"), pairList_);
+  form->addRow(tr("Times in"), zoneList_);
+  auto* hint = new QLabel(tr(kZones[0].what), this);
   hint->setWordWrap(true);
   form->addRow(QString(), hint);
   connect(zoneList_, &QComboBox::currentIndexChanged, hint,
           [this, hint](int i) { hint->setText(zoneList_->itemData(i).toString()); });
+  // The pair cannot be told from the file alone: the Import button waits for the user's choice.
+  auto* pairHint = new QLabel(tr("Choose the pair the file's bars belong to: its name did not say."), this);
+  pairHint->setWordWrap(true);
+  form->addRow(QString(), pairHint);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Import"));
+  QPushButton* import = buttons->button(QDialogButtonBox::Ok);
+  import->setText(tr("Import"));
   form->addRow(buttons);
+  const auto showChoice = [this, import, pairHint] {
+    const bool chosen = pairList_->currentIndex() >= 0;
+    import->setEnabled(chosen);
+    pairHint->setVisible(!chosen);
+  };
+  showChoice();
+  connect(pairList_, &QComboBox::currentIndexChanged, this, showChoice);
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
     if (pairList_->currentIndex() >= 0) accept();
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
+
+QPushButton* ImportDialog::importButton() const { return findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok); }
 
 Pair ImportDialog::pair() const { return fromOrdinal<Pair>(pairList_->currentData().toInt()); }
 

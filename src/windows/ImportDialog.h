@@ -9,16 +9,22 @@
 #include "PairInfo.h"
 
 class QComboBox;
+class QPushButton;
 
 namespace candora {
 
 class ImportDialog : public QDialog {
+  Q_OBJECT
+
 public:
   ImportDialog(const QString& fileName, std::optional<Pair> proposed, QWidget* parent = nullptr);
 
   Pair pair() const;
   // Empty for UTC.
   std::string timeZone() const;
+  QComboBox* pairList() const { return pairList_; }
+  // The Import button, enabled once a pair is chosen.
+  QPushButton* importButton() const;
 
 private:
   QComboBox* pairList_;

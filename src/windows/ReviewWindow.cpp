@@ -53,7 +53,8 @@ ReviewWindow::ReviewWindow(QWidget* parent)
       answerLine_(new QLabel(this)),
       figuresLine_(new QLabel(this)),
       notice_(new QLabel(this)) {
-  setWindowTitle(QStringLiteral("Review"));
+  setWindowTitle(tr("Review"));
+  picture_->setAccessibleName(tr("Chart of the session"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   setAttribute(Qt::WA_QuitOnClose, false);
   setFocusPolicy(Qt::StrongFocus);
@@ -75,23 +76,17 @@ ReviewWindow::ReviewWindow(QWidget* parent)
   column->addWidget(notice_);
   auto* row = new QHBoxLayout;
   column->addLayout(row);
-  addButton(row, QStringLiteral("|◀ First"), QStringLiteral("First question (Home)"), ReviewCommand::FirstQuestion);
-  addButton(row, QStringLiteral("◀ Previous"), QStringLiteral("Previous question (Left, PageUp)"),
-            ReviewCommand::PreviousQuestion);
-  addButton(row, QStringLiteral("Next ▶"), QStringLiteral("Next question (Right, PageDown)"),
-            ReviewCommand::NextQuestion);
-  addButton(row, QStringLiteral("Last ▶|"), QStringLiteral("Last question (End)"), ReviewCommand::LastQuestion);
-  addButton(row, QStringLiteral("▲ Later test"), QStringLiteral("The test taken after this one (Up)"),
-            ReviewCommand::PreviousTest);
-  addButton(row, QStringLiteral("▼ Earlier test"), QStringLiteral("The test taken before this one (Down)"),
-            ReviewCommand::NextTest);
-  wrongOnlyButton_ = addButton(row, QStringLiteral("Wrong only"), QStringLiteral("Show only the wrong answers (M)"),
-                               ReviewCommand::WrongOnly);
+  addButton(row, tr("|◀ First"), tr("First session (Home)"), ReviewCommand::FirstQuestion);
+  addButton(row, tr("◀ Previous"), tr("Previous session (Left, PageUp)"), ReviewCommand::PreviousQuestion);
+  addButton(row, tr("Next ▶"), tr("Next session (Right, PageDown)"), ReviewCommand::NextQuestion);
+  addButton(row, tr("Last ▶|"), tr("Last session (End)"), ReviewCommand::LastQuestion);
+  addButton(row, tr("▲ Later test"), tr("The test taken after this one (Up)"), ReviewCommand::PreviousTest);
+  addButton(row, tr("▼ Earlier test"), tr("The test taken before this one (Down)"), ReviewCommand::NextTest);
+  wrongOnlyButton_ = addButton(row, tr("Losses only"), tr("Show only the sessions lost (M)"), ReviewCommand::WrongOnly);
   wrongOnlyButton_->setCheckable(true);
   row->addStretch();
-  addButton(row, QStringLiteral("Save picture…"), QStringLiteral("Save the whole test as one picture (Ctrl+S)"),
-            ReviewCommand::SavePicture);
-  addButton(row, QStringLiteral("Close"), QStringLiteral("Close the review (Escape)"), ReviewCommand::Close);
+  addButton(row, tr("Save picture…"), tr("Save the whole test as one picture (Ctrl+S)"), ReviewCommand::SavePicture);
+  addButton(row, tr("Close"), tr("Close the review (Escape)"), ReviewCommand::Close);
   column->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -148,7 +143,7 @@ void ReviewWindow::run(ReviewCommand command) {
       moved = at.setWrongOnly(!at.isWrongOnly());
       wrongOnlyButton_->setChecked(at.isWrongOnly());
       if (!moved) {
-        showNotice(Severity::Information, "No wrong answers in this test: every question is shown.");
+        showNotice(Severity::Information, tr("No losses in this test: every session is shown.").toStdString());
         return;
       }
       break;
@@ -164,28 +159,34 @@ void ReviewWindow::showNotice(Severity severity, const std::string& text) {
 }
 
 void ReviewWindow::showPlace() {
-  setWindowTitle(fromUtf8(navigator_ ? navigator_->title() : "Review"));
+  setWindowTitle(navigator_ ? fromUtf8(navigator_->title()) : tr("Review"));
   notice_->clear();
   if (!navigator_ || navigator_->isEmpty()) {
     picture_->setBitmap(blank_);
     testLine_->clear();
-    answerLine_->setText(QStringLiteral("No test has been answered yet."));
+    answerLine_->setText(tr("No test has been answered yet."));
     figuresLine_->clear();
+    picture_->setAccessibleDescription(answerLine_->text());
     return;
   }
   const PracticeTest& test = navigator_->test();
   const SessionRecord& session = navigator_->session();
   const Verdict verdict = verdictOf(session, *table_);
-  QString heading = fromUtf8("Test " + std::to_string(navigator_->testNumber()) + " · " + testLine(test));
-  if (!test.isComplete()) heading += fromUtf8(" · unfinished, " + std::to_string(test.answeredCount()) + " answered");
+  QString heading = tr("Test %1 · %2").arg(navigator_->testNumber()).arg(fromUtf8(testLine(test)));
+  if (!test.isComplete()) heading = tr("%1 · unfinished, %n answered", nullptr, test.answeredCount()).arg(heading);
   if (navigator_->isWrongOnly())
-    heading += fromUtf8(" · wrong answers only (" + std::to_string(navigator_->shownSessions().size()) + ")");
+    heading = tr("%1 · losses only (%n)", nullptr, int(navigator_->shownSessions().size())).arg(heading);
   testLine_->setText(heading.toHtmlEscaped());
-  const std::string answer = "Question " + std::to_string(session.sessionNo) + " · " +
-                             std::to_string(session.barsAfter()) + " bars later · " + answerText(session.position) +
-                             " · ";
-  answerLine_->setText(fromUtf8(answer).toHtmlEscaped() + colored(verdictText(verdict), verdictColor(verdict)));
-  figuresLine_->setText(fromUtf8(figuresLine(session, *table_)).toHtmlEscaped());
+  // The verdict in its colour on the window; the same line in plain words for the chart's description.
+  const QString answerLine =
+      tr("Session %1 · %n bars ahead · %2 · %3", nullptr, session.barsAfter()).arg(session.sessionNo);
+  const QString position = fromUtf8(answerText(session.position));
+  const QString answer = answerLine.arg(position, fromUtf8(verdictText(verdict)));
+  answerLine_->setText(answerLine.arg(position.toHtmlEscaped(), colored(verdictText(verdict), verdictColor(verdict))));
+  const QString figures = fromUtf8(figuresLine(session, *table_));
+  figuresLine_->setText(figures.toHtmlEscaped());
+  picture_->setAccessibleDescription(
+      tr("The answer chart of the session: the question's bars and the bars after them. %1. %2").arg(answer, figures));
   try {
     // Drawn for the window's screen: at its ratio, on the pictures of the set for it.
     drawnRatio_ = devicePixelRatioF();
@@ -196,14 +197,15 @@ void ReviewWindow::showPlace() {
   } catch (const std::exception&) {
     // The recorded figures above still stand; only the chart is missing.
     picture_->setBitmap(blank_);
-    showNotice(Severity::Warning, "Chart not drawn: " + describeException(std::current_exception()));
+    showNotice(Severity::Warning,
+               tr("Chart not drawn: %1").arg(fromUtf8(describeException(std::current_exception()))).toStdString());
   }
 }
 
 void ReviewWindow::askForPictureFile() {
   const QString suggested = QStringLiteral("test-%1.png").arg(navigator_->testNumber());
-  const QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Save the test as one picture"), suggested,
-                                                        QStringLiteral("PNG pictures (*.png)"));
+  const QString fileName =
+      QFileDialog::getSaveFileName(this, tr("Save the test as one picture"), suggested, tr("PNG pictures (*.png)"));
   if (!fileName.isEmpty()) savePicture(fileName);
 }
 
@@ -216,8 +218,9 @@ bool ReviewWindow::savePicture(const QString& fileName) {
     savePicturePng(sheet.picture, fileName.toStdString());
     if (sheet.problems.empty()) notice_->clear();
     else
-      showNotice(Severity::Warning, "Saved; " + std::to_string(sheet.problems.size()) +
-                                        " chart(s) could not be drawn: " + sheet.problems.front());
+      showNotice(Severity::Warning, tr("Saved; %n chart(s) could not be drawn: %1", nullptr, int(sheet.problems.size()))
+                                        .arg(fromUtf8(sheet.problems.front()))
+                                        .toStdString());
     return true;
   } catch (const std::exception&) {
     showNotice(Severity::Error, describeException(std::current_exception()));

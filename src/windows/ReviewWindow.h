@@ -48,6 +48,7 @@ enum class ReviewCommand {
 ReviewCommand reviewCommandFor(int key, Qt::KeyboardModifiers modifiers);
 
 class ReviewWindow : public QWidget {
+  Q_OBJECT
 public:
   static constexpr int kChartWidth = 760;
   static constexpr int kChartHeight = 420;

@@ -1,5 +1,7 @@
 #include "ScoreMenuBar.h"
 
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -46,7 +48,17 @@ ScoreMenuBar::ScoreMenuBar(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFixedHeight(ScoreMenuLayout::kHeight);
+  setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(tr("Score board views"));
+  measureCaptions();
+  describe();
 }
+
+ScoreMenuBar::~ScoreMenuBar() = default;
+
+QString ScoreMenuBar::caption(int item) { return QString::fromStdString(scoreMenuCaption(item)); }
+
+QString ScoreMenuBar::note(int item) { return QString::fromStdString(scoreMenuNote(item)); }
 
 QSize ScoreMenuBar::sizeHint() const { return {ScoreMenuLayout::kWidth, ScoreMenuLayout::kHeight}; }
 
@@ -57,21 +69,42 @@ QFont ScoreMenuBar::captionFont() const {
   return caption;
 }
 
+void ScoreMenuBar::measureCaptions() {
+  const QFontMetrics metrics(captionFont());
+  std::array<int32_t, kScoreViewCount> widths{};
+  for (int i = 0; i < kScoreViewCount; ++i) widths[std::size_t(i)] = metrics.horizontalAdvance(caption(i));
+  layout_ = std::make_unique<ScoreMenuLayout>(widths);
+}
+
+void ScoreMenuBar::describe() {
+  setAccessibleDescription(tr("%1 is shown: %2. Left and Right choose another view, Ctrl+1 to Ctrl+8 one by its place.")
+                               .arg(caption(selected_), note(selected_)));
+}
+
 void ScoreMenuBar::setSelectedItem(int item) {
   if (item < 0 || item >= kScoreViewCount || item == selected_) return;
   selected_ = item;
+  describe();
   update();
 }
 
 void ScoreMenuBar::setHovered(int item) {
   if (item == hovered_) return;
   hovered_ = item;
-  setToolTip(QString::fromStdString(scoreMenuNote(item)));
+  setToolTip(item >= 0 ? note(item) : QString());
   update();
 }
 
+void ScoreMenuBar::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    measureCaptions();
+    update();
+  }
+}
+
 void ScoreMenuBar::paintItem(QPainter& p, int item) const {
-  const QRect r = toQRect(ScoreMenuLayout::itemRect(item));
+  const QRect r = toQRect(layout_->itemRect(item));
   const int half = r.height() / 2;
   const bool hovered = item == hovered_;
   // A maroon-to-black upper half over a black mirror half.
@@ -87,7 +120,12 @@ void ScoreMenuBar::paintItem(QPainter& p, int item) const {
 
   p.setFont(captionFont());
   p.setPen(hovered ? QColor(Qt::lightGray) : QColor(Qt::white));
-  p.drawText(r, Qt::AlignCenter, QString::fromStdString(scoreMenuCaption(item)));
+  p.drawText(r, Qt::AlignCenter, caption(item));
+  // The keyboard's place: a dotted line inside the chosen item while the bar has the focus.
+  if (item == selected_ && hasFocus()) {
+    p.setPen(QPen(QColor(Qt::white), 1, Qt::DotLine));
+    p.drawRect(r.adjusted(2, 2, -3, -3));
+  }
 }
 
 void ScoreMenuBar::paintEvent(QPaintEvent*) {
@@ -101,27 +139,39 @@ void ScoreMenuBar::paintEvent(QPaintEvent*) {
   noteFont.setPixelSize(12);
   p.setFont(noteFont);
   p.setPen(hovered_ >= 0 ? QColor(Qt::lightGray) : QColor(Qt::white));
-  const QRect note = toQRect(ScoreMenuLayout::noteRect());
-  const QString caption = QString::fromStdString(scoreMenuCaption(noteItem));
-  const QString text = caption + QStringLiteral("  —  ") + QString::fromStdString(scoreMenuNote(noteItem));
-  p.drawText(note, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(text, Qt::ElideRight, note.width()));
+  const QRect noteArea = toQRect(ScoreMenuLayout::noteRect());
+  const QString text = QStringLiteral("%1  —  %2").arg(caption(noteItem), note(noteItem));
+  p.drawText(noteArea, Qt::AlignLeft | Qt::AlignVCenter,
+             p.fontMetrics().elidedText(text, Qt::ElideRight, noteArea.width()));
+}
+
+void ScoreMenuBar::keyPressEvent(QKeyEvent* event) {
+  int item = -1;
+  switch (event->key()) {
+    case Qt::Key_Left: item = (selected_ + kScoreViewCount - 1) % kScoreViewCount; break;
+    case Qt::Key_Right: item = (selected_ + 1) % kScoreViewCount; break;
+    case Qt::Key_Home: item = 0; break;
+    case Qt::Key_End: item = kScoreViewCount - 1; break;
+    default: QWidget::keyPressEvent(event); return;
+  }
+  Q_EMIT itemClicked(item);
 }
 
 void ScoreMenuBar::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
-  setHovered(ScoreMenuLayout::itemAt(at.x(), at.y()));
+  setHovered(layout_->itemAt(at.x(), at.y()));
 }
 
 void ScoreMenuBar::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const QPoint at = event->position().toPoint();
-  pressed_ = ScoreMenuLayout::itemAt(at.x(), at.y());
+  pressed_ = layout_->itemAt(at.x(), at.y());
 }
 
 void ScoreMenuBar::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const QPoint at = event->position().toPoint();
-  const int item = ScoreMenuLayout::itemAt(at.x(), at.y());
+  const int item = layout_->itemAt(at.x(), at.y());
   // A click is a press and release on the same item, as with any button.
   const bool click = item >= 0 && item == pressed_;
   pressed_ = -1;

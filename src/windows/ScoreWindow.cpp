@@ -4,9 +4,10 @@
 #include <QEvent>
 
 #include "ScoreMenu.h"
-#include "ScreenRatioEvent.h"
 #include "ScoreMenuBar.h"
 #include "ScorePicture.h"
+#include "ScreenRatioEvent.h"
+#include "SessionTexts.h"
 
 namespace candora {
 
@@ -14,8 +15,8 @@ ScoreWindow::ScoreWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool),
       menuBar_(new ScoreMenuBar(this)),
       picture_(new ScorePicture(this)),
-      reviewAction_(new QAction(QStringLiteral("Review the tests…\tR"), this)) {
-  setWindowTitle(QStringLiteral("Score Board"));
+      reviewAction_(new QAction(tr("Review the tests…") + QStringLiteral("\tR"), this)) {
+  setWindowTitle(tr("Score Board"));
   QFont face(QStringLiteral("Tahoma"));
   face.setPointSize(8);
   setFont(face);
@@ -30,20 +31,53 @@ ScoreWindow::ScoreWindow(QWidget* parent)
   picture_->setGeometry(0, kPictureTop, 770, 410);
   picture_->raise();
   connect(menuBar_, &ScoreMenuBar::itemClicked, this, &ScoreWindow::onMenuItemClicked);
-  reviewAction_->setToolTip(QStringLiteral("Go through the tests question by question (R)"));
+  // The right-click menu: every view with its key, then the review.
+  for (int i = 0; i < kScoreViewCount; ++i) {
+    auto* show = new QAction(ScoreMenuBar::caption(i), this);
+    show->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)));
+    show->setCheckable(true);
+    connect(show, &QAction::triggered, this, [this, i] { onMenuItemClicked(i); });
+    viewActions_[std::size_t(i)] = show;
+    addAction(show);
+  }
+  auto* line = new QAction(this);
+  line->setSeparator(true);
+  addAction(line);
+  // R is the program's key, which opens the review only where no question waits; the menu names it.
+  reviewAction_->setToolTip(tr("Go through the tests session by session (R)"));
   addAction(reviewAction_);
   setContextMenuPolicy(Qt::ActionsContextMenu);
+  describeView();
 }
 
 void ScoreWindow::setScoreSources(ScoreHistory* history, const PictureStore* images, const DigitNumbers* numbering) {
+  history_ = history;
   board_.setSources(history, images, numbering);
+  describeView();
 }
 
 void ScoreWindow::showView(ScoreView view) {
   board_.setDevicePixelRatio(devicePixelRatioF());
-  if (!board_.showView(view)) return;
+  if (!board_.showView(view)) {
+    describeView();
+    return;
+  }
   menuBar_->setSelectedItem(menuIndexOf(board_.selectedView()));
   picture_->setBitmap(board_.picture(), board_.pictureScale());
+  describeView();
+}
+
+void ScoreWindow::describeView() {
+  const int item = menuIndexOf(board_.selectedView());
+  for (int i = 0; i < kScoreViewCount; ++i) viewActions_[std::size_t(i)]->setChecked(i == item);
+  picture_->setAccessibleName(tr("Score board: %1").arg(ScoreMenuBar::caption(item)));
+  QString figures;
+  const PracticeTest* latest = history_ ? history_->currentTestResult() : nullptr;
+  if (!latest || board_.picture().isEmpty()) figures = tr("No test has been taken yet.");
+  else if (board_.selectedView() == ScoreView::TestResult)
+    figures = tr("The latest test: %1").arg(QString::fromStdString(testResultLine(*latest)).trimmed());
+  else figures = tr("%n complete test(s) in the score history.", nullptr, history_->testCount);
+  picture_->setAccessibleDescription(tr("%1. %2").arg(ScoreMenuBar::note(item), figures));
 }
 
 bool ScoreWindow::event(QEvent* event) {

@@ -16,6 +16,7 @@
 
 #include <QPoint>
 #include <QWidget>
+#include <array>
 
 class QAction;
 
@@ -50,6 +51,7 @@ public:
   Color32 barColor() const { return board_.barColor(); }
 
   // "Review the tests… (R)" in the board's right-click menu; the program opens the review on it.
+  // The menu lists the views too, each with its key Ctrl+1 … Ctrl+8.
   QAction* reviewAction() const { return reviewAction_; }
 
   ScoreMenuBar* menuBar() const { return menuBar_; }
@@ -67,7 +69,13 @@ private Q_SLOTS:
   void onMenuItemClicked(int item);
 
 private:
+  // The picture's accessible name and description, and the view checked in the right-click menu,
+  // for the view on show.
+  void describeView();
+
   ScoreBoard board_;
+  ScoreHistory* history_ = nullptr;
+  std::array<QAction*, kScoreViewCount> viewActions_{};
   ScoreMenuBar* menuBar_;
   ScorePicture* picture_;
   QAction* reviewAction_;

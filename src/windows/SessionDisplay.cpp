@@ -19,6 +19,8 @@ constexpr int kPromptFontSize = 14;
 constexpr Color32 kPromptTextColor = Color32(0xFFFFFFFF);
 constexpr int kLastQuestionBar = SessionDisplay::kQuestionBars - 1;
 
+QString fromUtf8(const std::string& text) { return QString::fromStdString(text).trimmed(); }
+
 }  // namespace
 
 SessionDisplay::SessionDisplay(ChartWindow& chartWindow, ScoreWindow* score, const PictureStore& images,
@@ -49,6 +51,10 @@ void SessionDisplay::showQuestion(const PracticeTest& test, int sessionNo) {
   chart.redraw();
   chartWindow_.setWindowTitle(QString::fromStdString(sessionCaption(session)));
   chartWindow_.setTopText(questionStatusLine(session));
+  chartWindow_.describeChart(tr("Question of session %1: %2 %3, the last %n bars. %4", nullptr, kQuestionBars)
+                                 .arg(session.sessionNo)
+                                 .arg(fromUtf8(toString(session.pair)), fromUtf8(toCandleString(session.timeStep)),
+                                      fromUtf8(questionText(session))));
 }
 
 void SessionDisplay::showPrompt(const PracticeTest& test, int sessionNo) {
@@ -77,6 +83,13 @@ void SessionDisplay::showAnswer(const PracticeTest& test, int sessionNo) {
   chart.highlightBars(0, kLastQuestionBar, kVeilColor);
   chartWindow_.setTopText(sessionResultLine(session, table_));
   chartWindow_.setBottomText(testResultLine(test));
+  chartWindow_.describeChart(
+      tr("Answer of session %1: %2 %3, the question's bars and the %n bars after them, the price at "
+         "the question and at the end marked. %4 %5",
+         nullptr, n)
+          .arg(session.sessionNo)
+          .arg(fromUtf8(toString(session.pair)), fromUtf8(toCandleString(session.timeStep)),
+               fromUtf8(sessionResultLine(session, table_)), fromUtf8(testResultLine(test))));
   if (score_) score_->showView(ScoreView::TestResult);
 }
 

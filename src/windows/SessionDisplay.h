@@ -4,6 +4,8 @@
 // card for three seconds. They keep no state: each draws from the test and session it is given.
 // The sound of a result is the main window's; everything else a session shows is here.
 
+#include <QCoreApplication>
+
 #include "PictureStore.h"
 #include "ChartData.h"
 #include "ChartWindow.h"
@@ -16,6 +18,8 @@ namespace candora {
 class ScoreWindow;
 
 class SessionDisplay {
+  Q_DECLARE_TR_FUNCTIONS(SessionDisplay)
+
 public:
   static constexpr int kQuestionBars = 20;
   static constexpr int kPromptMillis = 1000;

@@ -30,7 +30,7 @@ public:
   // `without` names a data folder that is left out (made empty instead).
   explicit ProgramFolder(const std::string& folder = {}, const std::string& without = {}) {
     root_ = folder.empty() ? dir_.path() : std::filesystem::path(folder);
-    for (const char* name : {"etc", "ohlc", "valueList", "image", "sound", "help"}) {
+    for (const char* name : {"etc", "ohlc", "valueList", "image", "sound", "help", "translations"}) {
       const auto link = root_ / name;
       if (name == without) {
         std::filesystem::create_directories(link);

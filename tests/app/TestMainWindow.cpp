@@ -12,6 +12,7 @@
 #include "KeyCommands.h"
 #include "KeyFilter.h"
 #include "ProgramHarness.h"
+#include "Translations.h"
 
 using namespace candora;
 using namespace candora::testing;
@@ -45,50 +46,87 @@ PracticeOffer everything() {
 
 }  // namespace
 
-TEST(MainWindowTest, TheAnswerButtonsHintAtTheirPositionAndTheirKey) {
+TEST(MainWindowTest, TheAnswerButtonsHintAtTheirPositionAndTheirKeyInEitherLanguage) {
   auto app = makeApplication();
-  MainWindow main;
-  const std::pair<MainWindow::Action, QString> hints[] = {
-      {MainWindow::Action::Long, QStringLiteral("買いポジション  [L]")},
-      {MainWindow::Action::Short, QStringLiteral("売りポジション  [S]")},
-      {MainWindow::Action::Stay, QStringLiteral("見送る  [Space]")}};
-  for (const auto& [action, hint] : hints) {
-    QToolButton* button = buttonOf(main, action);
-    ASSERT_NE(button, nullptr) << hint.toStdString();
-    EXPECT_EQ(button->toolTip(), hint);
+  ProgramFolder folder;
+  using Hints = std::vector<std::pair<MainWindow::Action, QString>>;
+  // English is the source; Japanese keeps the first edition's hints word for word.
+  const std::pair<UiLanguage, Hints> languages[] = {
+      {UiLanguage::English,
+       {{MainWindow::Action::Long, QStringLiteral("Long position  [L]")},
+        {MainWindow::Action::Short, QStringLiteral("Short position  [S]")},
+        {MainWindow::Action::Stay, QStringLiteral("Stay out  [Space]")}}},
+      {UiLanguage::Japanese,
+       {{MainWindow::Action::Long, QStringLiteral("買いポジション  [L]")},
+        {MainWindow::Action::Short, QStringLiteral("売りポジション  [S]")},
+        {MainWindow::Action::Stay, QStringLiteral("見送る  [Space]")}}},
+  };
+  for (const auto& [language, hints] : languages) {
+    const Translations speaking(language);
+    ASSERT_EQ(speaking.problem(), "");
+    MainWindow main;
+    for (const auto& [action, hint] : hints) {
+      QToolButton* button = buttonOf(main, action);
+      ASSERT_NE(button, nullptr) << hint.toStdString();
+      EXPECT_EQ(button->toolTip(), hint);
+    }
   }
 }
 
-TEST(MainWindowTest, ThePagesKeepTheirPlacesWhateverTheListsOffer) {
+// In Japanese the window is the first edition's, to the pixel. English words need a few pixels more
+// in the toolbar: the window grows, the lists keep their places (the time scales in words may widen
+// theirs) and the big buttons take the room.
+TEST(MainWindowTest, ThePagesKeepTheirPlacesWhateverTheListsOfferInEitherLanguage) {
   using Action = MainWindow::Action;
   auto app = makeApplication();
-  for (const bool offered : {false, true}) {
-    MainWindow main;
-    // Before loading the lists are empty; the longest pair names must not widen them either.
-    if (offered) main.setPracticeOffer(everything());
-    main.show();
-    settle();
-    EXPECT_EQ(main.width(), MainWindow::kClientWidth) << offered;
-    const std::pair<QWidget*, QRect> places[] = {
-        {labelOf(main, QStringLiteral("Pair")), {10, 4, 90, 14}},
-        {labelOf(main, QStringLiteral("Time Scale")), {104, 4, 100, 14}},
-        {main.pairList(), {10, 19, 90, 24}},
-        {main.timeScaleList(), {104, 19, 100, 24}},
-        {buttonOf(main, Action::Start), {214, 4, 151, 44}},
-        {buttonOf(main, Action::Long), {8, 4, 115, 44}},
-        {buttonOf(main, Action::Short), {129, 4, 115, 44}},
-        {buttonOf(main, Action::Stay), {250, 4, 115, 44}},
-        {buttonOf(main, Action::Next), {8, 4, 357, 44}},
-    };
-    for (const MainPage page : {MainPage::Start, MainPage::Question, MainPage::Answer}) {
-      main.showPage(page);
+  ProgramFolder folder;
+  for (const UiLanguage language : {UiLanguage::Japanese, UiLanguage::English}) {
+    const Translations speaking(language);
+    for (const bool offered : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << languageCode(language) << (offered ? " offered" : " empty"));
+      MainWindow main;
+      // Before loading the lists are empty; the longest pair names must not widen them either.
+      if (offered) main.setPracticeOffer(everything());
+      main.show();
       settle();
-      for (const auto& [widget, place] : places) {
-        ASSERT_NE(widget, nullptr);
-        if (widget->isVisible()) {
-          EXPECT_EQ(widget->geometry(), place) << widget->objectName().toStdString() << offered;
+      const int more = main.width() - MainWindow::kClientWidth;
+      if (language == UiLanguage::Japanese) EXPECT_EQ(more, 0);
+      EXPECT_GE(more, 0);
+      EXPECT_LE(more, 30);
+      // The time scales in words ("30 minutes") may widen their list; the START button gives way.
+      const int wider = main.timeScaleList()->width() - 100;
+      if (language == UiLanguage::Japanese) EXPECT_EQ(wider, 0);
+      EXPECT_GE(wider, 0);
+      EXPECT_LE(wider, more);
+      const std::pair<QWidget*, QRect> places[] = {
+          {labelOf(main, QCoreApplication::translate("candora::MainWindow", "Pair")), {10, 4, 90, 14}},
+          {labelOf(main, QCoreApplication::translate("candora::MainWindow", "Time Scale")), {104, 4, 100 + wider, 14}},
+          {main.pairList(), {10, 19, 90, 24}},
+          {main.timeScaleList(), {104, 19, 100 + wider, 24}},
+          {buttonOf(main, Action::Start), {214 + wider, 4, 151 + more - wider, 44}},
+          {buttonOf(main, Action::Next), {8, 4, 357 + more, 44}},
+      };
+      for (const MainPage page : {MainPage::Start, MainPage::Question, MainPage::Answer}) {
+        main.showPage(page);
+        settle();
+        for (const auto& [widget, place] : places) {
+          ASSERT_NE(widget, nullptr);
+          if (widget->isVisible()) EXPECT_EQ(widget->geometry(), place) << widget->objectName().toStdString();
         }
       }
+      // The answers share the row, the first edition's 115 pixels each at least.
+      main.showPage(MainPage::Question);
+      settle();
+      int left = 8;
+      for (const Action answer : {Action::Long, Action::Short, Action::Stay}) {
+        const QRect place = buttonOf(main, answer)->geometry();
+        EXPECT_EQ(place.left(), left);
+        EXPECT_EQ(place.top(), 4);
+        EXPECT_GE(place.width(), 115);
+        EXPECT_LE(place.width(), 115 + more);
+        left = place.right() + 1 + 6;
+      }
+      EXPECT_EQ(left - 6, main.width() - 8);
     }
   }
 }

@@ -1,14 +1,18 @@
 // One running copy: a second copy is turned away and raises the first; a crashed copy's lock does
-// not keep the program from starting.
+// not keep the program from starting, whatever state the crash left it in; the socket is the user's
+// own.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
+#include <QStandardPaths>
 
 #include "SingleInstance.h"
 
@@ -59,4 +63,50 @@ TEST(SingleInstanceTest, ALockLeftByACrashedCopyIsTakenOver) {
   ASSERT_TRUE(QFile::exists(lockName));
   SingleInstance next(id);
   EXPECT_TRUE(next.tryAcquire());
+}
+
+TEST(SingleInstanceTest, ALockNoCopyCanAnswerForIsTakenOverOnceItIsNoLongerBeingWritten) {
+  struct Case {
+    const char* what;
+    QByteArray content;
+    int ageSeconds;
+    bool takenOver;
+  };
+  const Case cases[] = {
+      {"left empty by a kill", "", 3600, true},
+      {"written on another host", "1\ncandora\nanother-host\n", 3600, true},
+      {"being written by a copy starting now", "", 0, false},
+  };
+  int argc = 1;
+  char name[] = "test";
+  char* argv[] = {name};
+  QCoreApplication app(argc, argv);
+  for (const Case& c : cases) {
+    const QString id = uniqueName();
+    const QString lockName = SingleInstance(id).lockFileName();
+    QFile file(lockName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << c.what;
+    file.write(c.content);
+    file.flush();
+    file.setFileTime(QDateTime::currentDateTime().addSecs(-c.ageSeconds), QFileDevice::FileModificationTime);
+    file.close();
+    SingleInstance next(id);
+    EXPECT_EQ(next.tryAcquire(), c.takenOver) << c.what;
+    if (!c.takenOver) QFile::remove(lockName);
+  }
+}
+
+TEST(SingleInstanceTest, TheSocketLiesInTheUsersRuntimeFolderAndOnlyTheUserMayUseIt) {
+  int argc = 1;
+  char name[] = "test";
+  char* argv[] = {name};
+  QCoreApplication app(argc, argv);
+  SingleInstance first(uniqueName());
+  ASSERT_TRUE(first.tryAcquire());
+  const QFileInfo socket(first.serverName());
+  EXPECT_EQ(socket.absolutePath(), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+  ASSERT_TRUE(socket.exists()) << socket.filePath().toStdString();
+  const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+  EXPECT_FALSE(socket.permissions() & others) << std::hex << int(socket.permissions());
 }

@@ -2,6 +2,7 @@
 // a save leaves in it.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <fstream>
@@ -23,10 +24,11 @@ public:
   bool isSoundEnabled() const override { return sound; }
   void setSoundEnabled(bool enabled) override { sound = enabled; }
   std::string lineChartSetupListString() const override { return setups; }
-  void setLineChartSetupListString(const std::string& text) override {
+  std::string setLineChartSetupListString(const std::string& text) override {
     if (text.find_first_not_of("0123456789,") != std::string::npos)
       throw ConvertError("'" + text + "' is not a number");
     setups = text;
+    return leftOut;
   }
   ScreenRect frame(WindowKind f) const override {
     const bool chart = f == WindowKind::Chart;
@@ -44,6 +46,8 @@ public:
 
   bool sound = false;
   std::string setups = "junk";
+  // What the list says it left out of the text.
+  std::string leftOut;
   std::array<std::array<int, 2>, 4> place{{{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}}};
   std::array<int, 2> chartSize{1, 1};
   std::vector<ScreenRect> screenList{{0, 0, 1920, 1080}};
@@ -119,15 +123,16 @@ TEST(ConfigTest, NoFileGivesTheDefaultsAndWritesBothSectionsInOrder) {
     EXPECT_EQ(host.place[3], (std::array<int, 2>{610, 0}));
     EXPECT_EQ(host.chartSize, (std::array<int, 2>{600, 460}));
     EXPECT_EQ(ordinal(config.pair()), 3);
-    EXPECT_EQ(toCandleString(toTimeStep(config.scoreTimeScale())), "1時間足");
+    EXPECT_EQ(toCandleString(toTimeStep(config.scoreTimeScale())), "1 hour");
     host.place[1] = {700, 40};
     host.setups = "1,2,5,2";
     config.save();
   }
-  EXPECT_EQ(readAll(file),
-            "[setting]\r\nisSoundEnabled=1\r\nlineChartSetupListString=1,2,5,2\r\npair=3\r\ntimeScale=3\r\nlanguage=auto\r\n"
-            "[form]\r\nmainXPos=0\r\nmainYPos=470\r\nscoreXPos=700\r\nscoreYPos=40\r\nchartXPos=0\r\n"
-            "chartYPos=0\r\nchartWidth=600\r\nchartHeight=460\r\nhintXPos=610\r\nhintYPos=0\r\n");
+  EXPECT_EQ(
+      readAll(file),
+      "[setting]\r\nisSoundEnabled=1\r\nlineChartSetupListString=1,2,5,2\r\npair=3\r\ntimeScale=3\r\nlanguage=auto\r\n"
+      "[form]\r\nmainXPos=0\r\nmainYPos=470\r\nscoreXPos=700\r\nscoreYPos=40\r\nchartXPos=0\r\n"
+      "chartYPos=0\r\nchartWidth=600\r\nchartHeight=460\r\nhintXPos=610\r\nhintYPos=0\r\n");
 }
 
 TEST(ConfigTest, StoredValuesAreReadAsAUsersFileHasThem) {
@@ -192,6 +197,29 @@ TEST(ConfigTest, AnUnreadableSetupListIsReportedNamingTheFileAndTheRestStillLoad
   EXPECT_EQ(host.place[0][0], 44);
 }
 
+TEST(ConfigTest, WhatTheSetupListLeftOutIsSaidOnceNamingTheFile) {
+  TempDir dir;
+  FakeHost host;
+  host.leftOut = "The extra line chart list '1,2,5' has an odd number of items";
+  const std::string file = dir.write("config.txt", "[setting]\nlineChartSetupListString=1,2,5\n");
+  const Settings config(host, file);
+  ASSERT_EQ(config.problems().size(), 1u);
+  EXPECT_NE(config.problems()[0].find("\"" + file + "\""), std::string::npos) << config.problems()[0];
+  EXPECT_NE(config.problems()[0].find(host.leftOut), std::string::npos) << config.problems()[0];
+}
+
+TEST(ConfigTest, TheSettingsFileIsTheUsersAlone) {
+  TempDir dir;
+  const std::string file = dir.file("user/config.txt");
+  FakeHost host;
+  const mode_t previous = ::umask(022);
+  Settings(host, file).save();
+  ::umask(previous);
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
 TEST(ConfigTest, AFileThatCannotBeWrittenThrowsNamingIt) {
   TempDir dir;
   dir.write("blocker", "a file where the user folder should be");
@@ -243,7 +271,8 @@ TEST(ConfigTest, TheChosenPairAndTimeScaleAreWrittenAndReadBack) {
     config.setPracticeChoice(Pair::EURUSD, ScoreTimeScale::H1);
     config.save();
   }
-  EXPECT_NE(readAll(file).find("lineChartSetupListString=\r\npair=0\r\ntimeScale=3\r\nlanguage=auto\r\n[form]"), std::string::npos)
+  EXPECT_NE(readAll(file).find("lineChartSetupListString=\r\npair=0\r\ntimeScale=3\r\nlanguage=auto\r\n[form]"),
+            std::string::npos)
       << readAll(file);
   FakeHost again;
   Settings config(again, file);

@@ -63,7 +63,7 @@ protected:
                   "3,USDJPY,0.000,0.001,3,8\r\n"));
     setPairList(pairList.get());
     std::filesystem::create_directories(dir.path() / "ohlc");
-    std::filesystem::create_directories(dir.path() / "valueList");
+    std::filesystem::create_directories(cachePath() + "valueList");
     chart = std::make_unique<CandleChart>(stack, kViewWidth, kViewHeight);
   }
 
@@ -118,10 +118,13 @@ protected:
     writeValueFile(CalcValueType::StdDev, period, deviation);
   }
 
-  // USDJPY 1-hour bars from t0 and the lines of the setups, read as a session display reads them.
+  // USDJPY 1-hour bars from t0 and the lines of the setups from the chosen indicator files, read
+  // as a session display reads them.
   ChartData load(int barCount, const LineChartSetupList* setups = nullptr) const {
     static const LineChartSetupList none;
-    return loadChartData({kUsdJpy, kOneHour, t0, barCount}, setups ? *setups : none);
+    ChartData data = loadChartData({kUsdJpy, kOneHour, t0, barCount}, none);
+    if (setups) readChartLines(data, *setups);
+    return data;
   }
 
   // The usual question setup: USDJPY 1-hour bars from t0, no extra lines unless given.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Errors.h"
+#include "LanguageScope.h"
 #include "LineChartSetupList.h"
 #include "TestSupport.h"
 
@@ -15,25 +16,45 @@ std::vector<std::pair<int, int>> ordinals(const LineChartSetupList& list) {
   return out;
 }
 
-TEST(LineChartSetupList, ReadsTheCommaTextInPairs) {
+TEST(LineChartSetupList, ReadsTheCommaTextInPairsAndSaysWhatItLeftOut) {
   struct Case {
     std::string text;
     std::vector<std::pair<int, int>> setups;
+    std::string leftOut;  // a part of the notice; none when empty
   };
   const Case cases[] = {
-      {"", {}},
-      {"1,2", {{1, 2}}},
-      {"1,2,5", {{1, 2}}},  // the odd item is ignored
-      {"1,2,5,2,", {{1, 2}, {5, 2}}},
-      {" 1 , 2  5,\"2\" ", {{1, 2}, {5, 2}}},
-      {"3,15,6,258", {{3, 15}, {6, 2}}},  // one byte wide
+      {"", {}, ""},
+      {"1,2", {{1, 2}}, ""},
+      {"1,2,5", {{1, 2}}, "'1,2,5' has an odd number of items: its last item, '5', has no partner"},
+      {"1,2,5,2,", {{1, 2}, {5, 2}}, ""},  // the empty item after a trailing comma is no item
+      {" 1 , 2  5,\"2\" ", {{1, 2}, {5, 2}}, ""},
+      {"3,15,6,258", {{3, 15}, {6, 2}}, ""},  // one byte wide
   };
   LineChartSetupList list;
   for (const Case& c : cases) {
     list.add(ChartValueType::Band3, CalcPeriod::Bars10);  // replaced by what the text holds
-    list.loadSettingsText(c.text);
+    const std::string leftOut = list.loadSettingsText(c.text);
     EXPECT_EQ(ordinals(list), c.setups) << "'" << c.text << "'";
+    if (c.leftOut.empty()) EXPECT_EQ(leftOut, "") << "'" << c.text << "'";
+    else EXPECT_NE(leftOut.find(c.leftOut), std::string::npos) << leftOut;
   }
+}
+
+TEST(LineChartSetupList, HoldsNoMoreSetupsThanAChartCanShowAndSaysSoOnce) {
+  std::string text;
+  for (int i = 0; i < 300000; ++i) text += i % 2 ? "3,3," : "1,2,";
+  LineChartSetupList list;
+  const std::string leftOut = list.loadSettingsText(text);
+  ASSERT_EQ(list.count(), LineChartSetupList::kMaxCount);
+  EXPECT_EQ(ordinals(list).back(), (std::pair<int, int>{3, 3}));
+  EXPECT_NE(leftOut.find("more than 30 extra line charts"), std::string::npos) << leftOut;
+  EXPECT_NE(leftOut.find("the first 30 are kept"), std::string::npos) << leftOut;
+  EXPECT_TRUE(list.isFull());
+  EXPECT_FALSE(list.add(ChartValueType::Close, CalcPeriod::Bars5));
+  EXPECT_EQ(list.count(), LineChartSetupList::kMaxCount);
+  // A full list written and read back is whole, with nothing to say.
+  EXPECT_EQ(list.loadSettingsText(list.toSettingsText()), "");
+  EXPECT_EQ(list.count(), LineChartSetupList::kMaxCount);
 }
 
 TEST(LineChartSetupList, WritesTheOrdinalsCommaSeparated) {
@@ -72,9 +93,17 @@ TEST(LineChartSetupList, ASetupNoChartCanDrawIsRefusedOnceKeepingThoseBeforeIt) 
 }
 
 TEST(LineChartSetupList, ShowsKindAndPeriodButNoPeriodForTheClose) {
-  EXPECT_EQ((LineChartSetupRecord{ChartValueType::Close, CalcPeriod::Bars40}).toString(), "終値");
-  EXPECT_EQ((LineChartSetupRecord{ChartValueType::Maximum, CalcPeriod::Days30}).toString(), "最大値 / 30 日");
-  EXPECT_EQ((LineChartSetupRecord{ChartValueType::Band2, CalcPeriod::Bars20}).toString(), "移動平均±2SD / 20 Bar");
+  const LineChartSetupRecord close{ChartValueType::Close, CalcPeriod::Bars40};
+  const LineChartSetupRecord maximum{ChartValueType::Maximum, CalcPeriod::Days30};
+  const LineChartSetupRecord band{ChartValueType::Band2, CalcPeriod::Bars20};
+  EXPECT_EQ(close.toString(), "Close");
+  EXPECT_EQ(maximum.toString(), "Maximum / 30 days");
+  EXPECT_EQ(band.toString(), "Moving average ±2 SD / 20 bars");
+  // Japanese keeps the first edition's words.
+  const LanguageScope japanese("ja");
+  EXPECT_EQ(close.toString(), "終値");
+  EXPECT_EQ(maximum.toString(), "最大値 / 30 日");
+  EXPECT_EQ(band.toString(), "移動平均±2SD / 20 Bar");
 }
 
 TEST(LineChartSetupList, ColoursFollowThePlaceInTheList) {

@@ -2,6 +2,8 @@
 
 #include "TestSupport.h"
 #include "ConversionTable.h"
+#include "DataFolders.h"
+#include "Errors.h"
 #include "DateTime.h"
 #include "MissingValue.h"
 
@@ -115,4 +117,72 @@ TEST_F(ConversionTest, ExtraFieldsAreIgnored) {
   const ConversionTable table(dir.write("conversionrate.txt", std::to_string(day0) + ",1,2,3,4,5,6,7,8\n"));
   EXPECT_EQ(table.rate(Pair::NZDJPY, day0), 6);
   EXPECT_EQ(table.rate(Pair::USDJPY, day0), 1);
+}
+
+TEST_F(ConversionTest, TheUsersRatesLieOverTheBundledOnesDayByDay) {
+  // The bundled table: days 0 to 4, every pair. The user's, as importing USDJPY alone makes it:
+  // USDJPY on days 2 to 6, nothing else.
+  std::string bundled, own;
+  for (int d = 0; d < 5; ++d) bundled += row(day0 + d * 1440, 110000 + d, 160000 + d, 200000, 90000, 80000, 70000);
+  for (int d = 2; d < 7; ++d) own += row(day0 + d * 1440, 120000 + d, -999999, -999999, -999999, -999999, -999999);
+  dir.write("root/etc/conversionrate.txt", bundled);
+  dir.write("user/etc/conversionrate.txt", own);
+  const ApplicationPathScope root(dir.file("root"));
+  setUserFolders(dir.file("user"), dir.file("user"));
+  const ConversionTable table;
+  setUserFolders("", "");
+
+  ASSERT_EQ(table.count(), 7);
+  const Pair usdjpy(Pair::USDJPY), eurjpy(Pair::EURJPY);
+  struct Case {
+    int day;
+    Pair pair;
+    int32_t rate;
+  };
+  const Case cases[] = {
+      {1, usdjpy, 110001},  {3, usdjpy, 120003},  // the user's where they have one
+      {3, eurjpy, 160003},                        // the bundled where the user has none
+      {6, eurjpy, 160004},                        // past the bundled days: its nearest
+      {-3, usdjpy, 110000}, {9, usdjpy, 120006},  // outside both: the nearest end
+  };
+  for (const Case& c : cases) EXPECT_EQ(table.rate(c.pair, day0 + c.day * 1440 + 600), c.rate) << "day " << c.day;
+  // An EURUSD trade on a day only the user's table lists still has a yen value.
+  EXPECT_DOUBLE_EQ(table.yenRate(Pair::EURUSD, day0 + 6 * 1440, 145000), 160.004 / 1.45);
+}
+
+TEST_F(ConversionTest, AMissingRateTakesTheNearestDaysTheEarlierOnATie) {
+  ConversionRows rows;
+  const int32_t rates[] = {-999999, 5, -999999, -999999, 8, -999999, -999999, -999999, 12, -999999};
+  for (int d = 0; d < 10; ++d) {
+    ConversionTableRecord r;
+    r.time = day0 + d * 1440;
+    r.rates.fill(-999999);
+    r.rates[static_cast<std::size_t>(conversionSlotOf(Pair::GBPJPY))] = rates[d];
+    rows.push_back(r);
+  }
+  fillNearestRates(rows);
+  std::vector<int32_t> filled, empty;
+  for (const ConversionTableRecord& r : rows) {
+    filled.push_back(r.rates[static_cast<std::size_t>(conversionSlotOf(Pair::GBPJPY))]);
+    empty.push_back(r.rates[static_cast<std::size_t>(conversionSlotOf(Pair::NZDJPY))]);
+  }
+  EXPECT_EQ(filled, (std::vector<int32_t>{5, 5, 5, 8, 8, 8, 8, 12, 12, 12}));
+  EXPECT_EQ(empty, std::vector<int32_t>(10, -999999));  // nothing known, nothing made up
+}
+
+TEST_F(ConversionTest, LayersMustRunOneRowPerDayAndAreWrittenBackAsRead) {
+  const std::string skipping = dir.write("skip.txt", row(day0, 1, 2) + row(day0 + 2 * 1440, 1, 2));
+  try {
+    ConversionTable table;
+    table.loadLayers({skipping});
+    ADD_FAILURE() << "a table that skips a day laid over another";
+  } catch (const ConvertError& e) {
+    EXPECT_NE(std::string(e.what()).find(skipping + "\" line 2"), std::string::npos) << e.what();
+  }
+  const std::string text = row(day0, 110000, 160000) + row(day0 + 1440, 111000, -999999);
+  const std::string file = dir.write("conversionrate.txt", text);
+  std::string written = conversionTableText(readConversionRows(file));
+  std::string expected = text;
+  for (std::size_t at = expected.find('\r'); at != std::string::npos; at = expected.find('\r')) expected.erase(at, 1);
+  EXPECT_EQ(written, expected);
 }

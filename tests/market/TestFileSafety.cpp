@@ -153,6 +153,100 @@ TEST(FileSafety, ABatchReplacesEveryFileWithItsPiecesAndKeepsTheOldPermissions) 
   EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"fresh.vll", "kept.vll"}));
 }
 
+// The umask a test runs under, put back however it ends.
+class UmaskScope {
+public:
+  explicit UmaskScope(mode_t mask) : previous_(::umask(mask)) {}
+  ~UmaskScope() { ::umask(previous_); }
+  UmaskScope(const UmaskScope&) = delete;
+  UmaskScope& operator=(const UmaskScope&) = delete;
+
+private:
+  mode_t previous_;
+};
+
+mode_t modeOf(const std::string& file) {
+  struct stat st {};
+  return ::stat(file.c_str(), &st) == 0 ? (st.st_mode & 07777) : 07777;
+}
+
+TEST(FileSafety, NewFilesAreMadeAsTheUmaskSaysAndPrivateOnesForTheUserAlone) {
+  struct Case {
+    mode_t umask;
+    FileAccess access;
+    mode_t mode;
+  };
+  const Case cases[] = {{077, FileAccess::Shared, 0600}, {077, FileAccess::Private, 0600},
+                        {022, FileAccess::Shared, 0644}, {022, FileAccess::Private, 0600},
+                        {002, FileAccess::Shared, 0664}, {0, FileAccess::Private, 0600}};
+  for (const Case& c : cases) {
+    TempDir dir;
+    const UmaskScope umask(c.umask);
+    writeFileAtomically(dir.file("new.txt"), "x", c.access);
+    EXPECT_EQ(modeOf(dir.file("new.txt")), c.mode) << std::oct << c.umask << " " << int(c.access);
+    AtomicFileBatch batch;
+    const std::string_view piece[] = {"x"};
+    batch.add(dir.file("new.vll"), piece);
+    batch.commit();
+    EXPECT_EQ(modeOf(dir.file("new.vll")), 0666 & ~c.umask) << std::oct << c.umask;
+  }
+  // A file replaced keeps what the user gave it, whatever the umask.
+  TempDir dir;
+  const std::string file = dir.write("score.txt", "old");
+  ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+  const UmaskScope umask(077);
+  writeFileAtomically(file, "new", FileAccess::Private);
+  EXPECT_EQ(modeOf(file), 0640u);
+  EXPECT_EQ(contentOf(file), "new");
+}
+
+TEST(FileSafety, AUsersFileFollowsItsLinksOnlyIntoAFolderOfTheUsersOwn) {
+  TempDir dir;
+  namespace fs = std::filesystem;
+  const std::string synced = dir.write("synced/score.txt", "old");
+  const std::string shared = dir.write("shared/score.txt", "old");
+  ASSERT_EQ(::chmod(dir.file("shared").c_str(), 0777), 0);
+  fs::create_directories(dir.path() / "user");
+  const std::string plain = dir.write("user/config.txt", "mine");
+  const std::string link = dir.file("user/score.txt");
+  fs::create_symlink("../synced/score.txt", link);
+  const std::string chain = dir.file("user/latest.txt");
+  fs::create_symlink(link, chain);
+  EXPECT_EQ(linkedFileToReplace(plain), plain);
+  EXPECT_EQ(linkedFileToReplace(link), synced);
+  EXPECT_EQ(linkedFileToReplace(chain), synced);
+
+  const std::string intoShared = dir.file("user/shared.txt");
+  fs::create_symlink(shared, intoShared);
+  const std::string loop = dir.file("user/loop.txt");
+  fs::create_symlink(dir.file("user/loop2.txt"), loop);
+  fs::create_symlink(loop, dir.file("user/loop2.txt"));
+  for (const std::string& refused : {intoShared, loop}) {
+    try {
+      linkedFileToReplace(refused);
+      ADD_FAILURE() << "followed " << refused;
+    } catch (const FileError& e) {
+      EXPECT_NE(std::string(e.what()).find("\"" + refused + "\""), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("symbolic link"), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(FileSafety, AWriteReplacesALinkAtItsNameAndNeverWritesThroughIt) {
+  // A data folder whose files link to the bundled ones: an import replaces the link, not the
+  // bundled file.
+  TempDir dir;
+  namespace fs = std::filesystem;
+  const std::string bundled = dir.write("bundled/USDJPY_1日間.hst", "bundled");
+  fs::create_directories(dir.path() / "user");
+  const std::string link = dir.file("user/USDJPY_1日間.hst");
+  fs::create_symlink(bundled, link);
+  writeFileAtomically(link, "imported");
+  EXPECT_FALSE(fs::is_symlink(link));
+  EXPECT_EQ(contentOf(link), "imported");
+  EXPECT_EQ(contentOf(bundled), "bundled");
+}
+
 TEST(FileSafety, ABatchThatFailsOrIsDroppedLeavesEachFileWholeAndNoTemporaryFiles) {
   TempDir dir;
   const std::string_view piece[] = {"new"};

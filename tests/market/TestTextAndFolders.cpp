@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <limits>
 
@@ -9,6 +12,7 @@
 #include "TestSupport.h"
 
 using namespace candora;
+using candora::testing::EnvironmentScope;
 using candora::testing::MessageRecorder;
 
 TEST(NumberFormat, PatternsRoundHalfToEven) {
@@ -74,6 +78,32 @@ TEST(Folders, AScopedDataRootIsPutBackHoweverItsScopeEnds) {
   } catch (const FileError&) {
   }
   EXPECT_EQ(applicationPath(), before);
+}
+
+TEST(Folders, WithoutHomeTheUsersFoldersAreInTheHomeTheUserDatabaseNamesOrRefused) {
+  const EnvironmentScope home("HOME", nullptr), data("XDG_DATA_HOME", nullptr), config("XDG_CONFIG_HOME", nullptr);
+  const passwd* entry = ::getpwuid(::getuid());
+  ASSERT_NE(entry, nullptr);
+  // Never a shared folder such as /tmp, where another user could make the folder first.
+  EXPECT_EQ(xdgDataFolder(), std::string(entry->pw_dir) + "/.local/share/Candora/");
+  EXPECT_EQ(xdgConfigFolder(), std::string(entry->pw_dir) + "/.config/Candora/");
+  if (::geteuid() != 0) GTEST_SKIP() << "a user the database does not know needs root to become";
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const uid_t unknown = 3999999999u;
+    if (::getpwuid(unknown) || ::setuid(unknown) != 0) ::_exit(4);
+    try {
+      xdgDataFolder();
+    } catch (const std::runtime_error& e) {
+      const std::string message = e.what();
+      ::_exit(message.find("HOME") != std::string::npos && message.find("--user-dir") != std::string::npos ? 0 : 2);
+    }
+    ::_exit(3);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST(Messages, AReportReachesTheHandlerWithItsSeverityAndNeverThrows) {

@@ -37,7 +37,7 @@ ValueListHeader headerOf(uint8_t type, int32_t first, std::size_t count) {
 
 class ValueListTest : public ::testing::Test {
 protected:
-  void SetUp() override { std::filesystem::create_directories(dir.path() / "valueList"); }
+  void SetUp() override { std::filesystem::create_directories(cachePath() + "valueList"); }
 
   // Writes the hourly file of one value type of USDJPY "20 Bar" starting at kFirst.
   std::string write(uint8_t type, const std::vector<float>& values, int32_t first = kFirst) {
@@ -61,7 +61,12 @@ protected:
 }  // namespace
 
 TEST_F(ValueListTest, FileNamesCarryThePeriodOnlyForKindsThatTakeOne) {
-  const std::string folder = dir.file("valueList/");
+  // The program reads the lines it makes in its cache folder; the data builder names the files of
+  // a data folder the same way.
+  const std::string folder = dir.file("user/cache/valueList/");
+  EXPECT_EQ(
+      indicatorFileName("/srv/data/valueList/", Pair::USDJPY, TimeStep::H1, CalcValueType::StdDev, CalcPeriod::Bars20),
+      "/srv/data/valueList/3_5_3_2.vll");
   struct Case {
     uint8_t pair, step, type, period;
     const char* name;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "TestSupport.h"
 #include "ConversionTable.h"
@@ -378,6 +380,41 @@ TEST_F(EngineTest, ASessionThatCannotBeShownStopsTheTestAtStartAndANewOneBegins)
   }
 }
 
+TEST_F(EngineTest, AResumedTestWhoseBarsWereOverwrittenSinceStopsAndNamesTheFile) {
+  writeSawPrices();
+  openHistory();
+  engine->startTest(kUsdJpy, kHour);
+  for (int n = 1; n <= 3; ++n) {
+    engine->selectPosition(Position::Stay);
+    engine->nextSession();
+  }
+  engine.reset();
+  history.reset();
+  // The records zeroed and the header left as it was: the bars read back at about ±2,000,000.
+  const std::string file = historicalDataFileName(kUsdJpy, kHour);
+  const auto size = std::filesystem::file_size(file);
+  {
+    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+    out.seekp(kPriceHeaderBytes);
+    const std::string zeros(size - kPriceHeaderBytes, '\0');
+    out.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+  }
+  openHistory();
+  view.take();
+  try {
+    engine->resumeTest();
+    FAIL() << "the damaged bars were shown";
+  } catch (const TestInterruptedError& e) {
+    const std::string message = e.what();
+    for (const char* part : {"USDJPY_1時間.hst", "session 4", "damaged", "unfinished"})
+      EXPECT_NE(message.find(part), std::string::npos) << message;
+  }
+  EXPECT_EQ(engine->state(), PracticeState::Start);
+  const std::vector<std::string> calls = view.take();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "question 4"), 0);
+  EXPECT_EQ(history->currentTestResult()->answeredCount(), 3);
+}
+
 TEST_F(EngineTest, MissingPriceFileAddsNoTestAndKeepsTheEngineAtStart) {
   openHistory();
   EXPECT_THROW(engine->startTest(kUsdJpy, kHour), FileError);
@@ -397,7 +434,7 @@ TEST_F(EngineTest, PriceFileWithoutChartsWithDataEndsWithAClearMessage) {
     FAIL();
   } catch (const NoChartDataError& e) {
     const std::string message = e.what();
-    for (const char* part : {"USDJPY", "1時間足", "2005-01-03", "2005-02-28 13:00", "USDJPY_1時間.hst"})
+    for (const char* part : {"USDJPY", "1 hour", "2005-01-03", "2005-02-28 13:00", "USDJPY_1時間.hst"})
       EXPECT_NE(message.find(part), std::string::npos) << message;
   }
   EXPECT_EQ(history->results().count(), 0);

@@ -10,7 +10,7 @@
 #include "MissingValue.h"
 #include "PracticeData.h"
 #include "PracticeEngine.h"
-#include "ValueListWriter.h"
+#include "DataFolders.h"
 
 using namespace candora;
 using candora::testing::TempDir;
@@ -24,27 +24,20 @@ class PracticeDataTest : public ::testing::Test {
 protected:
   void SetUp() override {
     setApplicationPath(dir.path().string());
-    std::filesystem::create_directories(dir.path() / "ohlc");
-    std::filesystem::create_directories(dir.path() / "valueList");
+    setUserFolders(dir.file("user"), dir.file("user"));
   }
-  void TearDown() override { setApplicationPath(""); }
+  void TearDown() override {
+    setUserFolders("", "");
+    setApplicationPath("");
+  }
 
-  // `count` bars of the step from 2008-03-03, and every indicator file over the same slots.
-  void writeData(Pair pair, TimeStep step, int count, bool indicators = true) {
-    const int32_t first = minutesOf(2008, 3, 3);
+  // `count` bars of the step from `first` into the bundled data or the user's own.
+  void writeData(Pair pair, TimeStep step, int count, bool own = false, int32_t first = minutesOf(2008, 3, 3)) {
     std::vector<HistoricalRecord> bars;
     for (int i = 0; i < count; ++i) bars.push_back({first + i * minutesOf(step), 990, 1010, 1000, 1000 + i});
-    writeHistoricalDataFile(historicalDataFileName(pair, step), pair, step, bars);
-    if (!indicators) return;
-    for (const uint8_t type : {0, 3, 4, 5, 6}) {
-      const int group = periodGroup(CalcValueType(type));
-      for (int p = 0; p < (group == 0 ? 1 : group == 1 ? 6 : 16); ++p) {
-        ValueListHeader header{
-            pair, step, CalcValueType(type), fromOrdinal<CalcPeriod>(p), bars.front().time, bars.back().time};
-        writeValueListFile(valueListFileName(pair, step, header.valueType, header.period), header,
-                           std::vector<float>(bars.size(), kMissingFloat));
-      }
-    }
+    const std::string folder = own ? userDataPath() : applicationPath();
+    std::filesystem::create_directories(folder + "ohlc");
+    writeHistoricalDataFile(folder + priceFileRelativeName(pair, step), pair, step, bars);
   }
 
   TempDir dir;
@@ -52,37 +45,59 @@ protected:
 
 }  // namespace
 
-TEST_F(PracticeDataTest, OffersExactlyThePairsAndScalesWithAPriceFileAndAllItsIndicators) {
+TEST_F(PracticeDataTest, OffersThePairsAndScalesWhosePriceFilesCanHoldATest) {
+  // No indicator file anywhere: they are made when a chart first needs them.
   writeData(Pair::USDJPY, kHour, 100);
   writeData(Pair::EURUSD, kThirtyMinutes, 100);
-  writeData(Pair::EURUSD, kDay, 100, /*indicators=*/false);
-  writeData(Pair::GBPUSD, kSixHours, 100);
-  std::filesystem::remove(
-      valueListFileName(Pair::GBPUSD, kSixHours, CalcValueType::CloseMinusMinimum, CalcPeriod::Days720));
+  writeData(Pair::EURUSD, kDay, 100);
   writeData(Pair::AUDUSD, kHour, PracticeEngine::kLongestChartBars - 1);  // too short for the last sessions
   writeData(Pair::NZDUSD, kTwoHours, 100);                                // not a scale of the score tables
   writeData(Pair::USDCHF, kHour, 100);
-  std::filesystem::resize_file(historicalDataFileName(Pair::USDCHF, kHour), 20 * 16 + 99 * 16);
+  std::filesystem::resize_file(dir.file("ohlc/USDCHF_1時間.hst"), 20 * 16 + 99 * 16);
   writeData(Pair::USDCAD, kDay, 100);
   // A price file under another pair's name describes that other pair.
-  std::filesystem::rename(historicalDataFileName(Pair::USDCAD, kDay), historicalDataFileName(Pair::EURJPY, kDay));
+  std::filesystem::rename(dir.file("ohlc/USDCAD_1日間.hst"), dir.file("ohlc/EURJPY_1日間.hst"));
+  // The user's own bars: a pair the bundled data lacks, and a bundled file too short on its own.
+  writeData(Pair::GBPUSD, kSixHours, 100, /*own=*/true);
+  writeData(Pair::AUDUSD, kHour, 100, /*own=*/true, minutesOf(2023, 3, 6));
 
   const PracticeOffer offer = findPracticeData();
   std::vector<std::string> pairs;
   for (const Pair p : offer.pairs()) pairs.push_back(toString(p));
-  EXPECT_EQ(pairs, (std::vector<std::string>{"EURUSD", "USDJPY"}));
+  EXPECT_EQ(pairs, (std::vector<std::string>{"EURUSD", "GBPUSD", "USDJPY", "AUDUSD"}));
   auto scalesOf = [&](Pair pair) {
     std::vector<int> scales;
     for (const ScoreTimeScale s : offer.scales(pair)) scales.push_back(ordinal(s));
     return scales;
   };
-  EXPECT_EQ(scalesOf(Pair::EURUSD), std::vector<int>{2});
+  EXPECT_EQ(scalesOf(Pair::EURUSD), (std::vector<int>{2, 5}));
   EXPECT_EQ(scalesOf(Pair::USDJPY), std::vector<int>{3});
-  EXPECT_TRUE(scalesOf(Pair::GBPUSD).empty());
-  EXPECT_TRUE(findPracticeData().has(Pair::USDJPY, ScoreTimeScale::H1));
+  EXPECT_EQ(scalesOf(Pair::GBPUSD), std::vector<int>{4});
+  EXPECT_EQ(scalesOf(Pair::AUDUSD), std::vector<int>{3});
 
-  writeData(Pair::AUDUSD, kHour, PracticeEngine::kLongestChartBars);  // just long enough now
-  EXPECT_TRUE(findPracticeData().has(Pair::AUDUSD, ScoreTimeScale::H1));
+  // A damaged layer is read by every chart of the pair and step: not offered, whatever the other.
+  writeData(Pair::USDCHF, kHour, 100, /*own=*/true);
+  EXPECT_FALSE(findPracticeData().has(Pair::USDCHF, ScoreTimeScale::H1));
+  writeData(Pair::USDCHF, kHour, 100);
+  EXPECT_TRUE(findPracticeData().has(Pair::USDCHF, ScoreTimeScale::H1));
+}
+
+TEST_F(PracticeDataTest, ChartsStartInTheUsersOwnBarsWhenTheyCanHoldOne) {
+  const int32_t y2005 = minutesOf(2005, 1, 3), y2023 = minutesOf(2023, 1, 2);
+  writeData(Pair::EURUSD, kSixHours, 4 * 365 * 7, false, y2005);  // the bundled seven years
+  const auto bundled = PracticeEngine::drawRange(Pair::EURUSD, kSixHours);
+  ASSERT_TRUE(bundled);
+  EXPECT_EQ(bundled->earliest, PracticeEngine::kEarliestStart);
+
+  writeData(Pair::EURUSD, kSixHours, 100, /*own=*/true, y2023);
+  const auto own = PracticeEngine::drawRange(Pair::EURUSD, kSixHours);
+  ASSERT_TRUE(own);
+  EXPECT_EQ(formatIsoMinutes(own->earliest), formatIsoMinutes(y2023));
+  EXPECT_EQ(formatIsoMinutes(own->latest), formatIsoMinutes(y2023 + (100 - 60) * 360));
+
+  // Too few of the user's own for a test: the bundled ones are drawn from.
+  writeData(Pair::EURUSD, kSixHours, 30, /*own=*/true, y2023);
+  EXPECT_EQ(PracticeEngine::drawRange(Pair::EURUSD, kSixHours)->earliest, PracticeEngine::kEarliestStart);
 }
 
 TEST(PracticeOfferTest, AStoredChoiceWithoutDataFallsBackToTheDefaultOrTheFirstOffered) {

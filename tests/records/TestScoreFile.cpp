@@ -262,8 +262,7 @@ TEST_F(ScoreFileTest, ManyDamagedLinesMakeOneMessage) {
   EXPECT_EQ(l.history->results().count(), 2);
   EXPECT_EQ(l.skippedLines.size(), 14u);
   const std::string& text = l.message;
-  EXPECT_TRUE(text.starts_with("The score history \"" + scoreFile() + "\" has 14 lines")) << text;
-  EXPECT_NE(text.find("has 14 lines that could not be read"), std::string::npos);
+  EXPECT_TRUE(text.starts_with("The score history \"" + scoreFile() + "\" has 14 unreadable lines")) << text;
   EXPECT_NE(text.find("line 11: 1 fields, 184 expected"), std::string::npos);
   EXPECT_NE(text.find("and 4 more, lines 12 to 15"), std::string::npos);
 }
@@ -390,6 +389,73 @@ TEST_F(ScoreFileTest, ACopyOfADamagedFileCutShortByAFileSizeLimitIsNotLeftBehind
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_EQ(filesIn(dir.path() / "user"), std::vector<std::string>{"score.txt"});
   EXPECT_EQ(std::filesystem::file_size(scoreFile()), 8u + 8192u + 2u);
+}
+
+TEST_F(ScoreFileTest, AKillDuringTheCopyOfADamagedFileLeavesNoPartOfACopyAndTheNextStartMakesItWhole) {
+  const std::string original = "broken\r\n" + std::string(8192, 'x') + "\r\n";
+  dir.write("user/score.txt", original);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The file-size signal ends the copy half-way, as a kill would.
+    const rlimit limit{2048, 2048};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ScoreStore store(scoreFile());
+    const ScoreHistory h(*table, store.load());
+    try {
+      store.save(h.results());
+    } catch (const FileError&) {
+    }
+    ::_exit(3);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  for (const std::string& name : filesIn(dir.path() / "user"))
+    EXPECT_FALSE(name.starts_with("score.txt.bak"))
+        << name << " is left, " << std::filesystem::file_size(dir.path() / "user" / name) << " bytes";
+  EXPECT_EQ(readFile(scoreFile()), original);
+
+  ScoreStore store(scoreFile());
+  store.setClock([] { return encodeDateTime(2024, 5, 1, 12, 34, 56); });
+  const ScoreHistory h(*table, store.load());
+  store.save(h.results());
+  EXPECT_EQ(filesIn(dir.path() / "user"), (std::vector<std::string>{"score.txt", "score.txt.bak-20240501-123456"}));
+  EXPECT_EQ(readFile(scoreFile() + ".bak-20240501-123456"), original);
+}
+
+TEST_F(ScoreFileTest, TheHistoryAndItsKeptCopyAreTheUsersAlone) {
+  const mode_t previous = ::umask(022);
+  dir.write("user/score.txt", "broken\r\n");
+  ::chmod(scoreFile().c_str(), 0600);
+  ScoreStore store(scoreFile());
+  store.setClock([] { return encodeDateTime(2024, 5, 1, 12, 34, 56); });
+  const ScoreHistory h(*table, store.load());
+  store.save(h.results());
+  ScoreStore(dir.file("fresh/score.txt")).save(h.results());
+  ::umask(previous);
+  for (const std::string& file : {scoreFile(), scoreFile() + ".bak-20240501-123456", dir.file("fresh/score.txt")}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0) << file;
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << file;
+  }
+}
+
+TEST_F(ScoreFileTest, AHistoryLinkedIntoAnotherFolderIsSavedThereAndStaysALink) {
+  namespace fs = std::filesystem;
+  const std::string synced = dir.write("synced/score.txt", goodLine() + "\r\n");
+  dir.write("synced/score.txt.tmp-k1ll3d", "left by a kill");
+  fs::create_directories(dir.path() / "user");
+  fs::create_symlink("../synced/score.txt", scoreFile());
+  ScoreStore store(scoreFile());
+  ScoreHistory h(*table, store.load());
+  ASSERT_EQ(h.results().count(), 1);
+  h.addTestResult(makeTest({}));
+  store.save(h.results());
+  EXPECT_TRUE(fs::is_symlink(scoreFile()));
+  EXPECT_EQ(readFile(synced), formatScoreFile(h.results()));
+  EXPECT_EQ(filesIn(dir.path() / "synced"), std::vector<std::string>{"score.txt"});
+  EXPECT_EQ(filesIn(dir.path() / "user"), std::vector<std::string>{"score.txt"});
 }
 
 TEST_F(ScoreFileTest, AFileThatCannotBeReadIsMovedAsideAndTheNewHistorySaved) {

@@ -60,5 +60,38 @@ TEST_F(QuestionBarsStoreTest, KeepsAQuestionsBarsAndReadsThemAgainAfterClear) {
   EXPECT_THROW(store.answerBars(session), FileError);
 }
 
+TEST_F(QuestionBarsStoreTest, APastQuestionKeepsItsBarsWhenOtherBarsAreImportedOverItsHours) {
+  // A question asked on the bundled bars: its entry and exit rates are theirs.
+  SessionRecord asked = tests.at(0).session(20);
+  HistoricalData bundled;
+  bundled.loadFile(priceFile(), asked.chartStartTime.serial(), asked.chartStartTime.serial() + 60 * 60);
+  ASSERT_EQ(bundled.count(), 60);
+  asked.exitTime = MinuteTime(bundled.at(59).time);
+  asked.entryRate = bundled.at(19).close;
+  asked.exitRate = bundled.at(59).close;
+  // Then the user imports other bars of the same hours, and later asks a question on them.
+  setUserFolders(dir.file("user"), dir.file("user"));
+  std::vector<HistoricalRecord> own;
+  for (const HistoricalRecord& bar : bundled.records())
+    own.push_back({bar.time, bar.low + 500, bar.high + 500, bar.open + 500, bar.close + 500});
+  std::filesystem::create_directories(dir.path() / "user" / "ohlc");
+  writeHistoricalDataFile(dir.file("user/ohlc/USDJPY_1時間.hst"), Pair::USDJPY, TimeStep::H1, own);
+  SessionRecord later = asked;
+  later.entryRate += 500;
+  later.exitRate += 500;
+
+  QuestionBarsStore store;
+  for (const auto& [session, shift] : {std::pair{asked, 0}, std::pair{later, 500}}) {
+    const HistoricalData& bars = store.answerBars(session);
+    ASSERT_EQ(bars.count(), 60);
+    for (int i = 0; i < 60; ++i) EXPECT_EQ(bars.at(i).close, bundled.at(i).close + shift) << "bar " << i;
+    const auto closes = store.closes(session);
+    ASSERT_TRUE(closes.has_value());
+    EXPECT_EQ(closes->first, bundled.at(0).close + shift);
+    EXPECT_EQ(closes->last, session.entryRate);
+  }
+  setUserFolders("", "");
+}
+
 }  // namespace
 }  // namespace candora::testing

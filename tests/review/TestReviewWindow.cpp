@@ -5,16 +5,20 @@
 
 #include <QImage>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 
 #include <filesystem>
 
 #include "ReviewFixture.h"
 #include "ReviewWindow.h"
+#include "ScorePicture.h"
 #include "WidgetApplication.h"
 
 namespace candora::testing {
 namespace {
+
+QString plainText(const QString& html) { return QTextDocumentFragment::fromHtml(html).toPlainText(); }
 
 class ReviewWindowTest : public ReviewTest {
 protected:
@@ -51,7 +55,7 @@ TEST_F(ReviewWindowTest, TheKeysMoveTheTitle) {
 TEST_F(ReviewWindowTest, WrongOnlySaysWhenThereIsNone) {
   QTest::keyClick(&window, Qt::Key_Down);  // test 2: all correct
   QTest::keyClick(&window, Qt::Key_M);
-  EXPECT_TRUE(window.noticeText().contains(QStringLiteral("No wrong answers"))) << window.noticeText().toStdString();
+  EXPECT_TRUE(window.noticeText().contains(QStringLiteral("No losses"))) << window.noticeText().toStdString();
   EXPECT_EQ(title(), QStringLiteral("Review — Test 2 · 1/20"));
 }
 
@@ -68,6 +72,15 @@ TEST_F(ReviewWindowTest, ShowsTheAnswerChartInBlueAndRedWithTheFigures) {
   EXPECT_TRUE(window.answerLineText().contains(QStringLiteral("LONG"))) << window.answerLineText().toStdString();
   EXPECT_TRUE(window.answerLineText().contains(QStringLiteral("WIN")));
   EXPECT_TRUE(window.figuresLineText().contains(QStringLiteral("yen")));
+  // The chart, a picture only, says in words what it shows: the answer, the verdict, the figures.
+  const ScorePicture* picture = window.findChild<ScorePicture*>();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_FALSE(picture->accessibleName().isEmpty());
+  for (const QString& line : {plainText(window.answerLineText()), plainText(window.figuresLineText())})
+    EXPECT_TRUE(picture->accessibleDescription().contains(line)) << picture->accessibleDescription().toStdString();
+  window.run(ReviewCommand::NextQuestion);
+  EXPECT_TRUE(picture->accessibleDescription().contains(plainText(window.answerLineText())));
+  window.run(ReviewCommand::FirstQuestion);
   const Bitmap32& chart = window.chartPicture();
   ASSERT_GE(chart.width(), ReviewWindow::kChartWidth);
   // Rising bars: blue bodies, which the veil lightens over the question bars.

@@ -3,6 +3,7 @@
 
 #include "ScoreFixture.h"
 #include "EdgeView.h"
+#include "LanguageScope.h"
 #include "ScoreBoard.h"
 #include "ScoreMenu.h"
 
@@ -86,24 +87,44 @@ TEST(ScoreMenu, EightItemsShareTheBarInOrderAboveTheNoteLine) {
   EXPECT_STREQ(kScoreMenuItems[0].caption, "Test Result");
   EXPECT_STREQ(kScoreMenuItems[6].caption, "Bar");
   EXPECT_STREQ(kScoreMenuItems[7].caption, "Edge");
-  EXPECT_STREQ(kScoreMenuItems[7].note, "あなたの予測が偶然や単純ルールに勝っているかを表示します");
-  int previousRight = 0;
-  for (int i = 0; i < kScoreViewCount; ++i) {
-    SCOPED_TRACE(i);
-    const Rect r = ScoreMenuLayout::itemRect(i);
-    EXPECT_GT(r.left, previousRight - 1);
-    EXPECT_GE(r.width(), 60);  // whether the caption fits is measured with the bar's font (windows test)
-    EXPECT_EQ(ScoreMenuLayout::itemAt((r.left + r.right) / 2, (r.top + r.bottom) / 2), i);
-    EXPECT_EQ(ScoreMenuLayout::itemAt(r.left, r.top), i);
-    EXPECT_EQ(ScoreMenuLayout::itemAt(r.right, r.top), -1);  // the gap to the next item
-    previousRight = r.right;
+  EXPECT_EQ(scoreMenuNote(7), "Shows whether your calls beat chance and simple rules");
+  EXPECT_EQ(scoreMenuCaption(8), "");
+  {
+    // Japanese keeps the first edition's notes as they were.
+    const LanguageScope japanese("ja");
+    EXPECT_EQ(scoreMenuNote(0), "最後に行ったテストのスコアを表示します");
+    EXPECT_EQ(scoreMenuNote(7), "あなたの予測が偶然や単純ルールに勝っているかを表示します");
+    EXPECT_EQ(scoreMenuCaption(7), "Edge");
   }
-  EXPECT_LE(previousRight, ScoreMenuLayout::kWidth);
-  EXPECT_GE(previousRight, ScoreMenuLayout::kWidth - 4);  // the items fill the bar
+  // Captions as a font measures them: short ones, long ones, and ones too long for the bar together.
+  const std::array<int32_t, kScoreViewCount> widths[] = {
+      {70, 76, 40, 62, 25, 64, 20, 28}, {150, 90, 60, 120, 40, 100, 60, 50}, {200, 200, 200, 200, 200, 200, 200, 200}};
+  for (const auto& captions : widths) {
+    const ScoreMenuLayout layout(captions);
+    int previousRight = 0;
+    for (int i = 0; i < kScoreViewCount; ++i) {
+      SCOPED_TRACE(i);
+      const Rect r = layout.itemRect(i);
+      EXPECT_GT(r.left, previousRight - 1);
+      EXPECT_EQ(layout.itemAt((r.left + r.right) / 2, (r.top + r.bottom) / 2), i);
+      EXPECT_EQ(layout.itemAt(r.left, r.top), i);
+      EXPECT_EQ(layout.itemAt(r.right, r.top), -1);  // the gap to the next item
+      previousRight = r.right;
+    }
+    EXPECT_LE(previousRight, ScoreMenuLayout::kWidth);
+    EXPECT_GE(previousRight, ScoreMenuLayout::kWidth - 4);  // the items fill the bar
+    EXPECT_EQ(layout.itemAt(300, ScoreMenuLayout::noteRect().top + 2), -1);
+  }
+  // Where the bar has room, every caption has the same room beside it, whatever its length.
+  const ScoreMenuLayout roomy(widths[0]);
+  for (int i = 0; i < kScoreViewCount; ++i) {
+    const int room = roomy.itemRect(i).width() - widths[0][std::size_t(i)];
+    EXPECT_NEAR(room, roomy.itemRect(0).width() - widths[0][0], 2) << i;
+    EXPECT_GE(room, ScoreMenuLayout::kLeastRoom);
+  }
   const Rect note = ScoreMenuLayout::noteRect();
-  EXPECT_GE(note.top, ScoreMenuLayout::itemRect(0).bottom);
+  EXPECT_GE(note.top, ScoreMenuLayout::kItemBottom);
   EXPECT_LE(note.bottom, ScoreMenuLayout::kHeight);
-  EXPECT_EQ(ScoreMenuLayout::itemAt(300, note.top + 2), -1);
   EXPECT_EQ(noteItemOf(-1, 3), 3);
   EXPECT_EQ(noteItemOf(5, 3), 5);
 }

@@ -12,8 +12,6 @@
 
 namespace candora::testing {
 
-using namespace candora::data;
-
 namespace {
 
 __extension__ using Int128 = __int128;

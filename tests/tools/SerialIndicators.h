@@ -7,6 +7,6 @@
 namespace candora::testing {
 
 // Delivers the 45 kinds in indicatorKinds() order.
-void serialIndicators(const candora::data::PriceSeries& series, const candora::data::IndicatorSink& sink);
+void serialIndicators(const candora::PriceSeries& series, const candora::IndicatorSink& sink);
 
 }  // namespace candora::testing

@@ -173,7 +173,7 @@ TEST(DayShocks, LayingOffKeepsTheDaysMovementAndMakesTheHoursSwingMore) {
     int profile;
     double hoursLeast, hoursMost;
   };
-  const Case cases[] = {{kDollarProfile, 0.85, 1.15}, {legOf("AUD"), 1.3, 1.8}};
+  const Case cases[] = {{kDollarProfile, 0.85, 1.15}, {legOf("AUD"), 1.4, 2.1}};
   for (const Case& c : cases) {
     double expectedDays = 0, realizedDays = 0, expectedHours = 0, realizedHours = 0;
     for (int64_t day = dayOf(2009, 1, 5); day < dayOf(2011, 1, 3); ++day) {

@@ -71,8 +71,9 @@ protected:
   std::vector<float> values(uint8_t type, uint8_t period, int32_t from, int count) {
     const ApplicationPathScope root(data());
     ValueList list;
-    list.loadFile(valueListFileName(Pair::USDJPY, TimeStep::D1, CalcValueType(type), CalcPeriod(period)), from,
-                  from + count * 1440);
+    list.loadFile(
+        indicatorFileName(valueListPath(), Pair::USDJPY, TimeStep::D1, CalcValueType(type), CalcPeriod(period)), from,
+        from + count * 1440);
     std::vector<float> result;
     for (const ValueRecord& r : list.records()) result.push_back(r.value);
     return result;
@@ -189,12 +190,64 @@ TEST_F(ImportToolTest, BadLinesAreReportedWithLineNumbersSkippedAndCounted) {
                                       "2008-03-05 13:00,100.020,100.060,99.990,100.030"}));
 }
 
+TEST_F(ImportToolTest, ALineLongerThanAnyBarIsRefusedByItsNumberAndTheOthersRead) {
+  const std::string csv =
+      "Date,Time,Open,High,Low,Close,Volume\n"
+      "2008.03.05,10:00,100.000,100.050,99.950,100.010,5\n"
+      "2008.03.05,11:00,100.010," +
+      std::string(4 << 20, '1') +
+      ",99.950,100.020,5\n"
+      "2008.03.05,12:00,100.020,100.040,100.000,100.020,5\n"
+      "2008.03.05,13:00,100.020,100.060,99.990,100.030,5";  // no LF at the end
+  const ToolRun run = import(csv, "1時間");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("line 3: the line is longer than 4096 characters"), std::string::npos)
+      << run.err.substr(0, 2000);
+  EXPECT_NE(run.err.find("skipped 1 malformed lines of 4"), std::string::npos) << run.err.substr(0, 2000);
+  EXPECT_LT(run.err.size(), 4096u);
+  EXPECT_EQ(linesOf(runTool({"bars", data() + "/ohlc/USDJPY_1時間.hst"}).out),
+            (std::vector<std::string>{"time,open,high,low,close", "2008-03-05 10:00,100.000,100.050,99.950,100.010",
+                                      "2008-03-05 12:00,100.020,100.040,100.000,100.020",
+                                      "2008-03-05 13:00,100.020,100.060,99.990,100.030"}));
+}
+
+TEST_F(ImportToolTest, AnArchiveACompressedOrABinaryFileIsRefusedSayingWhatItLooksLike) {
+  struct Case {
+    std::string bytes;
+    const char* says;
+  };
+  const std::string noise("\x03\x00\x91\xFE\x7F\x00\x00\x12\x88", 9);
+  const std::vector<Case> cases = {
+      {"PK\x03\x04\x14\x00\x00\x00\x08\x00" + noise, "looks like a ZIP archive"},
+      {"\x1F\x8B\x08\x00" + noise, "looks like a gzip-compressed file"},
+      {"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1" + noise, "looks like an older Office document"},
+      {"BZh91AY&SY" + noise, "looks like a bzip2-compressed file"},
+      {"2008.03.05,10:00" + noise, "looks like a binary file, not text"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = import(c.bytes, "1時間");
+    EXPECT_NE(run.status, 0) << c.says;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("UTF-16"), std::string::npos) << run.err;
+  }
+  // UTF-16 without a mark, in either byte order, is still told as what it is, with the way to convert it.
+  const std::string text = "time,open,high,low,close\r\n2019-11-08T12:00:00Z,109.398,109.477,109.328,109.368\r\n";
+  for (const bool big : {false, true}) {
+    std::string bytes;
+    for (const char ch : text) bytes += big ? std::string{'\0', ch} : std::string{ch, '\0'};
+    const ToolRun run = import(bytes, "1時間");
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.err.find(big ? "iconv -f UTF-16BE" : "iconv -f UTF-16LE"), std::string::npos) << run.err;
+  }
+}
+
 TEST_F(ImportToolTest, UsageAndInputErrorsEndWithStatusTwoAndNeverCrash) {
   struct Case {
     std::vector<std::string> args;
     const char* says;
   };
   const std::string missing = dir.file("nothing.csv");
+  const std::string noRates = dir.write("header.csv", "date,DEXJPUS,DEXUSEU,DEXUSUK,DEXSZUS,DEXUSAL,DEXUSNZ,DEXCAUS\n");
   const Case cases[] = {
       {{"import", "--pair", "USDJPY", "--input", missing, "--out", data(), "--pairinfo", CANDORA_PAIRINFO},
        "nothing.csv"},
@@ -209,6 +262,9 @@ TEST_F(ImportToolTest, UsageAndInputErrorsEndWithStatusTwoAndNeverCrash) {
       {{"indicators", "--data", dir.path().string()}, "no price files"},
       {{"sample", "--rates", missing, "--out", data()}, "nothing.csv"},
       {{"sample", "--rates", missing, "--out", data(), "--from", "2008-02-30"}, "--from"},
+      {{"sample", "--rates", noRates, "--out", data()}, "header.csv\" holds no rates"},
+      // Past the last published rate, with no --to to say where to end.
+      {{"sample", "--rates", CANDORA_RATES_CSV, "--out", data(), "--from", "2025-01-06"}, "last day lies before"},
       {{"frobnicate"}, "unknown command"},
       {{}, "usage"},
   };
@@ -268,7 +324,7 @@ TEST_F(ImportToolTest, ImportSkipsStepsFinerThanTheInput) {
   // Requested explicitly, a step the bars cannot fill is a problem; with "all" it is left out.
   const ToolRun explicitly = import(sixHourCsv(), "1時間,1日");
   EXPECT_EQ(explicitly.status, 1);
-  EXPECT_NE(explicitly.err.find("1時間足 cannot be made"), std::string::npos) << explicitly.err;
+  EXPECT_NE(explicitly.err.find("1 hour cannot be made"), std::string::npos) << explicitly.err;
   EXPECT_TRUE(std::filesystem::exists(data() + "/ohlc/USDJPY_1日間.hst"));
   EXPECT_FALSE(std::filesystem::exists(data() + "/ohlc/USDJPY_1時間.hst"));
   const ToolRun all = import(sixHourCsv(), "all");
@@ -332,6 +388,33 @@ TEST_F(ImportToolTest, ConversionMakesAMissingYenCrossFromUsdJpyAndItsDollarPair
                                  }));
 }
 
+TEST_F(ImportToolTest, ConversionKeepsEveryDayTheTableHadAndTakesTheNewRatesWhereThereAreSome) {
+  ASSERT_EQ(import("2008.03.03,00:00,105,106,104,105.5\n2008.03.04,00:00,105,106,104,105.25\n"
+                   "2008.03.05,00:00,105,106,104,105\n",
+                   "1日")
+                .status,
+            0);
+  ASSERT_EQ(runTool({"conversion", "--data", data()}).status, 0);
+  // The file imported again holds other days: the table keeps the days it had.
+  ASSERT_EQ(import("2008.03.05,00:00,105,107,104,106\n2008.03.06,00:00,105,107,104,106.5\n"
+                   "2008.03.07,00:00,105,107,104,107\n",
+                   "1日")
+                .status,
+            0);
+  const ToolRun run = runTool({"conversion", "--data", data()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::ifstream in(data() + "/etc/conversionrate.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  const int32_t day = minutesOf(2008, 3, 3);
+  std::vector<std::string> expected;
+  for (const auto& [k, rate] :
+       std::vector<std::pair<int, int>>{{0, 105500}, {1, 105250}, {2, 106000}, {3, 106500}, {4, 107000}})
+    expected.push_back(std::to_string(day + k * 1440) + "," + std::to_string(rate) +
+                       ",-999999,-999999,-999999,-999999,-999999");
+  EXPECT_EQ(linesOf(text.str()), expected);
+}
+
 TEST_F(ImportToolTest, CheckFindsDamagedMismatchedAndMissingFiles) {
   ASSERT_EQ(import(sixHourCsv(), "6時間,1日").status, 0);
   ASSERT_EQ(runTool({"conversion", "--data", data()}).status, 0);
@@ -348,10 +431,10 @@ TEST_F(ImportToolTest, CheckFindsDamagedMismatchedAndMissingFiles) {
   fs::remove(data() + "/valueList/3_7_6_15.vll");
   const ToolRun damaged = runTool({"check", data()});
   EXPECT_EQ(damaged.status, 1);
-  for (const char* says : {"ohlc/EURJPY_1日間.hst: the header says USDJPY 1日足, the name EURJPY 1日足",
+  for (const char* says : {"ohlc/EURJPY_1日間.hst: the header says USDJPY 1 day, the name EURJPY 1 day",
                            "valueList/3_9_4_2.vll: 108 bytes where the header promises 112",
-                           "USDJPY 6時間足: 1 of 45 indicator files are missing, e.g. valueList/3_7_6_15.vll",
-                           "EURJPY 1日足: 45 of 45 indicator files are missing"})
+                           "USDJPY 6 hours: 1 of 45 indicator files are missing, e.g. valueList/3_7_6_15.vll",
+                           "EURJPY 1 day: 45 of 45 indicator files are missing"})
     EXPECT_NE(damaged.out.find(says), std::string::npos) << says << "\n" << damaged.out;
 }
 

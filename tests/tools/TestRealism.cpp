@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Realism.h"
+#include "SessionRhythm.h"
 #include "ToolRunner.h"
 #include "DateTime.h"
 
@@ -100,15 +102,18 @@ TEST(RealismCommand, PrintsTheStatisticsOfAnHourlyFileAndRefusesLongerBars) {
             0);
   const ToolRun text = runTool({"realism", data + "/ohlc/USDJPY_1時間.hst"});
   ASSERT_EQ(text.status, 0) << text.err;
-  for (const char* says : {"9 hourly bars, 8 hourly returns", "excess kurtosis            -2.00",
-                           "largest hourly move        99.5 bp (0.9 SD)", "lag-1 autocorrelation      -1.000",
-                           "mean range / mean |body|   1.03",
-                           // the chart of mean absolute returns: every move is as large, none ends at 09
-                           "  09   0.00 \n", "  12  99.50 ########################################\n"})
+  for (const char* says :
+       {"9 hourly bars, 8 hourly returns", "excess kurtosis            -2.00",
+        "largest hourly move        99.5 bp (0.9 SD)", "lag-1 autocorrelation      -1.000",
+        "mean range / mean |body|   1.03",
+        // the chart of mean absolute returns (beside the sessions' rhythm, which
+        // SessionRhythm's test checks): every move is as large, none ends at 09
+        "hour profile r, sessions", "\n  09   0.00 ", "\n  12  99.50 ", " ########################################\n"})
     EXPECT_NE(text.out.find(says), std::string::npos) << says << "\n" << text.out;
   const ToolRun json = runTool({"realism", data + "/ohlc/USDJPY_1時間.hst", "--from", "2017-05-03T11:00", "--json"});
   ASSERT_EQ(json.status, 0) << json.err;
   EXPECT_TRUE(json.out.starts_with("{\"bars\": 7, \"returns\": 6,")) << json.out;
+  EXPECT_NE(json.out.find("\"session_r\": "), std::string::npos) << json.out;
 
   struct Case {
     std::vector<std::string> args;
@@ -139,4 +144,35 @@ TEST(RealismCommand, MinuteBarsAreGatheredIntoTheSameHours) {
   ASSERT_EQ(minutes.status, 0) << minutes.err;
   EXPECT_NE(minutes.out.find("\"returns\": "), std::string::npos);
   EXPECT_EQ(minutes.out, hours.out);
+}
+
+TEST(SessionRhythm, EachPairIsBusiestWhereItsCurrenciesTradeAndFollowsEachCentresSummerTime) {
+  const int32_t january = minutesOf(2019, 1, 7), july = minutesOf(2019, 7, 8);
+  const auto week = [](Pair pair, int32_t monday) { return sessionRhythm(pair, monday, monday + 5 * 1440); };
+  const auto busiest = [](const std::array<double, 24>& r) {
+    return static_cast<int>(std::max_element(r.begin(), r.end()) - r.begin());
+  };
+  for (const Pair pair : {Pair::USDJPY, Pair::EURUSD, Pair::AUDUSD, Pair::EURGBP}) {
+    double mean = 0;
+    for (const double v : week(pair, january)) mean += v / 24;
+    EXPECT_NEAR(mean, 1.0, 1e-12) << toString(pair);
+  }
+  // Tokyo's morning (00 UTC) weighs far more for the yen than for the euro; the euro and the pound
+  // against each other are London's alone, quiet when New York is left on its own.
+  const auto yen = week(Pair::USDJPY, january), euro = week(Pair::EURUSD, january);
+  EXPECT_GT(yen[0], 1.0);
+  EXPECT_LT(euro[0], 0.8);
+  const auto europe = week(Pair::EURGBP, january);
+  EXPECT_GT(europe[9], 1.5 * europe[19]);
+  EXPECT_LT(europe[19] / europe[9], euro[19] / euro[9]);
+  // New York's morning, where the dollar pairs peak, comes an hour earlier in UTC in its summer.
+  EXPECT_EQ(busiest(week(Pair::USDCAD, january)), 14);
+  EXPECT_EQ(busiest(week(Pair::USDCAD, july)), 13);
+  // A profile that is the rhythm correlates fully with it.
+  Realism r;
+  r.firstTime = january;
+  r.lastTime = january + 5 * 1440 - 60;
+  r.meanAbsByHourBp = week(Pair::AUDUSD, january);
+  compareWithSessions(r, Pair::AUDUSD);
+  EXPECT_NEAR(r.sessionCorrelation, 1.0, 1e-12);
 }

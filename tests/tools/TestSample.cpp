@@ -64,23 +64,34 @@ protected:
 
 }  // namespace
 
-TEST_F(SampleTest, DefaultSampleOpensEveryFixingHourAtThePublishedRate) {
-  const ToolRun run = sample(dir.file("default"));
+TEST_F(SampleTest, DefaultSampleCoversEveryDayOfTheRatesAndOpensEveryFixingHourAtThePublishedRate) {
+  // Price files alone, so that 26 years stay quick to build.
+  const ToolRun run = sample(dir.file("default"), {"--steps", "1時間,1日", "--no-indicators"});
   ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(dir.file("default/valueList")));
   const PriceFile hours = readWholePriceFile(dir.file("default/ohlc/USDJPY_1時間.hst"));
-  EXPECT_EQ(hours.header.firstTime, minutesOf(2005, 1, 2, 22));   // the first Sunday evening
-  EXPECT_EQ(hours.header.lastTime, minutesOf(2011, 12, 30, 21));  // the last Friday's last hour
+  const auto rates = publishedRates("DEXJPUS");
+  // From the first published rate to the last: noon in New York is 17:00 UTC in both winters, so
+  // the first hour opens at 17:00 on the first day and the last closes then on the last.
+  ASSERT_EQ(rates.begin()->first, "1999-01-04");
+  ASSERT_EQ(rates.rbegin()->first, "2024-11-29");
+  EXPECT_EQ(hours.header.firstTime, minutesOf(1999, 1, 4, 17));
+  EXPECT_EQ(hours.header.lastTime, minutesOf(2024, 11, 29, 16));
+  EXPECT_NEAR(hours.series.slots.back().close, rates.rbegin()->second * 1000, 1.0);
+  const PriceFile days = readWholePriceFile(dir.file("default/ohlc/USDJPY_1日間.hst"));
+  EXPECT_EQ(days.header.firstTime, minutesOf(1999, 1, 4));
+  EXPECT_EQ(days.header.lastTime, minutesOf(2024, 11, 29));
 
   int checked = 0;
-  for (const auto& [date, rate] : publishedRates("DEXJPUS")) {
-    if (date < "2005-01-01" || date > "2011-12-31") continue;
+  for (const auto& [date, rate] : rates) {
     const int32_t t = fixingOf(date);
+    if (t > hours.header.lastTime) continue;
     const HistoricalRecord& bar = hours.series.slots.at(static_cast<std::size_t>((t - hours.header.firstTime) / 60));
     ASSERT_EQ(bar.time, t);
     EXPECT_NEAR(bar.open, rate * 1000, 1.0) << date;
     ++checked;
   }
-  EXPECT_GT(checked, 1700);
+  EXPECT_GT(checked, 6400);
 
   // No bar in the weekend closure; every bar a candle.
   for (const HistoricalRecord& bar : hours.series.slots) {
@@ -90,8 +101,13 @@ TEST_F(SampleTest, DefaultSampleOpensEveryFixingHourAtThePublishedRate) {
     ASSERT_GE(bar.high, std::max(bar.open, bar.close));
   }
   EXPECT_TRUE(std::filesystem::exists(dir.file("default/etc/pairinfo.txt")));
-  const ToolRun check = runTool({"check", dir.file("default")});
-  EXPECT_EQ(check.status, 0) << check.out;
+  // The conversion table spans the same days.
+  std::ifstream table(dir.file("default/etc/conversionrate.txt"));
+  std::string first, last;
+  std::getline(table, first);
+  for (std::string line; std::getline(table, line);) last = line;
+  EXPECT_EQ(splitCommaText(first).at(0), std::to_string(minutesOf(1999, 1, 4)));
+  EXPECT_EQ(splitCommaText(last).at(0), std::to_string(minutesOf(2024, 11, 29)));
 }
 
 TEST_F(SampleTest, CrossRatesPassThroughTheProductOfTheirLegs) {
@@ -112,29 +128,69 @@ TEST_F(SampleTest, CrossRatesPassThroughTheProductOfTheirLegs) {
     ++checked;
   }
   EXPECT_GT(checked, 55);
-  // Only yen pairs go into the conversion table.
-  std::ifstream table(dir.file("cross/etc/conversionrate.txt"));
-  std::string firstRow;
-  std::getline(table, firstRow);
-  const std::vector<std::string> fields = splitCommaText(firstRow);
-  ASSERT_EQ(fields.size(), 7u);
-  EXPECT_EQ(fields[1], "-999999");  // no USDJPY in this folder
-  EXPECT_NE(fields[2], "-999999");
+}
+
+TEST_F(SampleTest, TheConversionTableGivesEveryYenPairOnEveryDayTheRatesCover) {
+  // A sample of one pair and a few weeks still values every pair on every day of the rates.
+  const ToolRun run =
+      sample(dir.file("short"), {"--pairs", "EURUSD", "--steps", "1日", "--from", "2008-01-01", "--to", "2008-01-31"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::ifstream in(dir.file("short/etc/conversionrate.txt"));
+  std::map<int32_t, std::vector<std::string>> rows;
+  for (std::string line; std::getline(in, line);) {
+    std::vector<std::string> fields = splitCommaText(line);
+    ASSERT_EQ(fields.size(), 7u) << line;
+    rows[std::stoi(fields[0])] = fields;
+  }
+  const int32_t first = minutesOf(1999, 1, 4), last = minutesOf(2024, 11, 29);
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>((last - first) / 1440 + 1));
+  EXPECT_EQ(rows.begin()->first, first);
+  EXPECT_EQ(rows.rbegin()->first, last);
+  for (const auto& [day, fields] : rows)
+    for (std::size_t c = 1; c < 7; ++c) ASSERT_NE(fields[c], "-999999") << formatIsoMinutes(day);
+
+  // Columns USDJPY, EURJPY, GBPJPY, CHFJPY, AUDJPY, NZDJPY from the legs published that day.
+  const auto yen = publishedRates("DEXJPUS"), euro = publishedRates("DEXUSEU"), pound = publishedRates("DEXUSUK"),
+             franc = publishedRates("DEXSZUS"), aussie = publishedRates("DEXUSAL"), kiwi = publishedRates("DEXUSNZ");
+  const auto at = [&](const std::string& date, std::size_t column) {
+    return std::stoi(rows.at(
+        minutesOf(std::stoi(date.substr(0, 4)), std::stoi(date.substr(5, 2)), std::stoi(date.substr(8, 2))))[column]);
+  };
+  for (const std::string date : {"1999-01-04", "2008-09-15", "2016-06-24", "2024-11-29"}) {
+    const double usdjpy = yen.at(date);
+    EXPECT_NEAR(at(date, 1), usdjpy * 1000, 0.5) << date;
+    EXPECT_NEAR(at(date, 2), euro.at(date) * usdjpy * 1000, 0.5) << date;
+    EXPECT_NEAR(at(date, 3), pound.at(date) * usdjpy * 1000, 0.5) << date;
+    EXPECT_NEAR(at(date, 4), usdjpy / franc.at(date) * 1000, 0.5) << date;
+    EXPECT_NEAR(at(date, 5), aussie.at(date) * usdjpy * 1000, 0.5) << date;
+    EXPECT_NEAR(at(date, 6), kiwi.at(date) * usdjpy * 1000, 0.5) << date;
+  }
+  // A Saturday takes Friday's fixing, the nearer one; a Sunday Monday's.
+  EXPECT_EQ(at("2008-09-13", 1), at("2008-09-12", 1));
+  EXPECT_EQ(at("2008-09-14", 2), at("2008-09-15", 2));
 }
 
 TEST_F(SampleTest, ASeedAlwaysGivesTheSameFilesAndARangeTheSameMovement) {
   const std::vector<std::string> range = {"--steps", "1時間", "--from", "2007-01-01", "--to", "2007-02-28"};
   ASSERT_EQ(sample(dir.file("a"), range).status, 0);
   ASSERT_EQ(sample(dir.file("b"), range).status, 0);
-  std::vector<std::string> otherSeed = range;
+  std::vector<std::string> otherSeed = range, pricesAlone = range;
   otherSeed.insert(otherSeed.end(), {"--seed", "7"});
   ASSERT_EQ(sample(dir.file("c"), otherSeed).status, 0);
+  pricesAlone.push_back("--no-indicators");
+  ASSERT_EQ(sample(dir.file("e"), pricesAlone).status, 0);
   ASSERT_EQ(sample(dir.file("d"), {"--steps", "1時間", "--from", "2007-02-01", "--to", "2007-03-31"}).status, 0);
 
   const std::string hours = "/ohlc/USDJPY_1時間.hst";
   EXPECT_EQ(fileBytes(dir.file("a") + hours), fileBytes(dir.file("b") + hours));
   EXPECT_EQ(fileBytes(dir.file("a") + "/valueList/3_5_3_2.vll"), fileBytes(dir.file("b") + "/valueList/3_5_3_2.vll"));
   EXPECT_NE(fileBytes(dir.file("a") + hours), fileBytes(dir.file("c") + hours));
+  // Leaving out the indicator files changes no price.
+  EXPECT_EQ(fileBytes(dir.file("a") + hours), fileBytes(dir.file("e") + hours));
+  EXPECT_TRUE(std::filesystem::exists(dir.file("a") + "/valueList/3_5_3_2.vll"));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("e") + "/valueList"));
+  const ToolRun check = runTool({"check", dir.file("a")});
+  EXPECT_EQ(check.status, 0) << check.out;
 
   // February is the same minute for minute whichever range it was built in.
   const PriceFile a = readWholePriceFile(dir.file("a") + hours), d = readWholePriceFile(dir.file("d") + hours);
@@ -263,4 +319,33 @@ TEST(BridgePath, ADayFarBeyondTheRecentOnesComesInOneBurst) {
   EXPECT_NEAR(path.at(settled) - path.at(burst), 0.048, 0.004);
   const int32_t calm = largestMoveAt(30);  // an ordinary day has no burst
   EXPECT_LT(std::fabs(path.at(calm + 1) - path.at(calm)), 0.003);
+}
+
+TEST(BridgePath, ACalmSpellAfterATurbulentOneIsSizedByTheDaysAroundIt) {
+  // Thirty days of ±2 %, then thirty of ±0.1 %. From the tenth calm day on, the days around each
+  // one are all calm, so its minutes move about as much as its day does; sized by the twenty days
+  // before it instead, the walk would swing some fifty times further within the day and be pulled
+  // back at the fixing, and each hour would lean against the one before.
+  std::vector<Fixing> fixings;
+  double value = std::log(0.01);
+  for (int32_t day = minutesOf(2010, 3, 1) / 1440, k = 0; k < 61; ++day) {
+    const int32_t minute = day * 1440 + 17 * 60;
+    const int weekday = weekdayOf(minute);
+    if (weekday == 0 || weekday == 6) continue;
+    fixings.push_back({minute, value});
+    value += (k % 2 ? 1 : -1) * (k < 30 ? 0.02 : 0.001);
+    ++k;
+  }
+  BridgeSettings settings;
+  settings.seed = 5;
+  const LegPath path = buildLegPath(fixings, legOf("EUR"), fixings[35].minute, fixings[60].minute, settings);
+  double within = 0, days = 0;
+  for (std::size_t i = 40; i < 60; ++i) {
+    const double move = fixings[i + 1].logValue - fixings[i].logValue;
+    days += move * move;
+    for (int32_t t = fixings[i].minute; t < fixings[i + 1].minute; ++t)
+      within += (path.at(t + 1) - path.at(t)) * (path.at(t + 1) - path.at(t));
+  }
+  EXPECT_GT(within / days, 0.5);
+  EXPECT_LT(within / days, 2.5);
 }

@@ -122,7 +122,7 @@ int main(int argc, char* argv[]) {
   // The mouse over "Pair" while the latest test is shown: its item lights up and the note line tells
   // what it would show.
   window.showView(ScoreView::TestResult);
-  const Rect pairItem = ScoreMenuLayout::itemRect(4);
+  const Rect pairItem = window.menuBar()->layout().itemRect(4);
   QMouseEvent move(QEvent::MouseMove, QPointF(pairItem.left + 20, 12), QPointF(pairItem.left + 20, 12), Qt::NoButton,
                    Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(window.menuBar(), &move);

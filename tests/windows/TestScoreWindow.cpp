@@ -11,6 +11,7 @@
 #include "WidgetApplication.h"
 #include "ScoreMenuBar.h"
 #include "ScorePicture.h"
+#include "SessionTexts.h"
 
 namespace candora::testing {
 namespace {
@@ -29,7 +30,7 @@ protected:
   }
 
   void clickItem(int item) {
-    const Rect r = ScoreMenuLayout::itemRect(item);
+    const Rect r = window->menuBar()->layout().itemRect(item);
     QTest::mouseClick(window->menuBar(), Qt::LeftButton, {}, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
   }
 
@@ -81,7 +82,7 @@ TEST_F(ScoreWindowTest, MenuClickSelectsAndShowsTheView) {
   EXPECT_TRUE(samePixels(shown(), rating));
 
   // A click is a press and a release on the same item.
-  const Rect first = ScoreMenuLayout::itemRect(4), second = ScoreMenuLayout::itemRect(5);
+  const Rect first = window->menuBar()->layout().itemRect(4), second = window->menuBar()->layout().itemRect(5);
   QTest::mousePress(window->menuBar(), Qt::LeftButton, {}, QPoint(first.left + 5, 10));
   QTest::mouseRelease(window->menuBar(), Qt::LeftButton, {}, QPoint(second.left + 5, 10));
   EXPECT_EQ(window->selectedView(), ScoreView::Rating);
@@ -110,7 +111,9 @@ TEST_F(ScoreWindowTest, EightCaptionsFitTheirItemsAndEdgeIsTheLast) {
   for (int i = 0; i < kScoreViewCount; ++i) {
     const QString caption = QString::fromUtf8(kScoreMenuItems[std::size_t(i)].caption);
     // Room on both sides of the caption inside the item's border.
-    EXPECT_LE(metrics.horizontalAdvance(caption) + 16, ScoreMenuLayout::itemRect(i).width()) << caption.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(caption) + ScoreMenuLayout::kLeastRoom,
+              window->menuBar()->layout().itemRect(i).width())
+        << caption.toStdString();
   }
 
   history->addTestResult(makeTest(all({kLong, 250})));
@@ -123,6 +126,52 @@ TEST_F(ScoreWindowTest, EightCaptionsFitTheirItemsAndEdgeIsTheLast) {
   drawEdge(edge, *history, sheets());
   EXPECT_TRUE(samePixels(window->picture(), edge));
   EXPECT_TRUE(samePixels(shown(), edge));
+}
+
+// Without a mouse: Tab reaches the menu bar, the arrows and Home / End choose the view, Ctrl+1 …
+// Ctrl+8 choose one by its place; the bar and the picture tell a screen reader what is shown.
+TEST_F(ScoreWindowTest, TheViewsAreChosenByKeysAndDescribedAsTheyChange) {
+  history->addTestResult(makeTest(all({kLong, 250})));
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  window->showView(ScoreView::TestResult);
+  ScoreMenuBar* bar = window->menuBar();
+  EXPECT_EQ(bar->focusPolicy(), Qt::StrongFocus);
+  EXPECT_FALSE(bar->accessibleName().isEmpty());
+  EXPECT_FALSE(window->pictureArea()->accessibleName().isEmpty());
+  bar->setFocus();
+  const std::pair<int, ScoreView> keys[] = {{Qt::Key_Right, ScoreView::TotalResult}, {Qt::Key_Right, ScoreView::Rating},
+                                            {Qt::Key_Left, ScoreView::TotalResult},  {Qt::Key_End, ScoreView::Edge},
+                                            {Qt::Key_Right, ScoreView::TestResult},  {Qt::Key_Left, ScoreView::Edge},
+                                            {Qt::Key_Home, ScoreView::TestResult}};
+  for (const auto& [key, view] : keys) {
+    QTest::keyClick(bar, Qt::Key(key));
+    EXPECT_EQ(window->selectedView(), view) << key;
+    const int item = menuIndexOf(view);
+    EXPECT_EQ(bar->selectedItem(), item);
+    // What is shown, in words: the view's caption and what its note says it shows.
+    EXPECT_TRUE(bar->accessibleDescription().contains(ScoreMenuBar::caption(item)));
+    EXPECT_TRUE(window->pictureArea()->accessibleName().contains(ScoreMenuBar::caption(item)));
+    EXPECT_TRUE(window->pictureArea()->accessibleDescription().contains(ScoreMenuBar::note(item)));
+  }
+  for (int i = kScoreViewCount - 1; i >= 0; --i) {
+    QTest::keyClick(window.get(), Qt::Key(Qt::Key_1 + i), Qt::ControlModifier);
+    EXPECT_EQ(menuIndexOf(window->selectedView()), i);
+  }
+  // The latest test's figures are told on its view.
+  EXPECT_TRUE(window->pictureArea()->accessibleDescription().contains(
+      QString::fromStdString(testResultLine(*history->currentTestResult())).trimmed()));
+}
+
+TEST_F(ScoreWindowTest, KeysOnAnEmptyHistoryChangeNothing) {
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QTest::keyClick(window->menuBar(), Qt::Key_Right);
+  QTest::keyClick(window.get(), Qt::Key_3, Qt::ControlModifier);
+  EXPECT_EQ(window->selectedView(), ScoreView::TestResult);
+  EXPECT_EQ(window->menuBar()->selectedItem(), 0);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "HistoricalDataWriter.h"
 #include "PictureStore.h"
 #include "SessionDisplay.h"
+#include "SessionTexts.h"
 #include "ChartStyle.h"
 #include "DataFolders.h"
 
@@ -57,6 +58,7 @@ TEST_F(SessionDisplayTest, AFileThatCannotBeReadLeavesTheChartAsItWas) {
   std::vector<Bitmap32> before;
   for (int i = 0; i < kChartLayerCount; ++i) before.push_back(chart.layer(ChartLayer(i)).bitmap());
   const std::string topText = window.topText();
+  const QString description = window.chartDescription();
 
   std::filesystem::remove(priceFile());
   const std::pair<std::string, std::function<void()>> shows[] = {{"question", [&] { display->showQuestion(*test, 1); }},
@@ -71,10 +73,27 @@ TEST_F(SessionDisplayTest, AFileThatCannotBeReadLeavesTheChartAsItWas) {
     }
     EXPECT_EQ(chart.history().count(), 20) << what;
     EXPECT_EQ(window.topText(), topText) << what;
+    EXPECT_EQ(window.chartDescription(), description) << what;
     for (int i = 0; i < kChartLayerCount; ++i)
       EXPECT_TRUE(chart.layer(ChartLayer(i)).bitmap().bits() == before[std::size_t(i)].bits())
           << what << ", layer " << i;
   }
+}
+
+// For whoever cannot see the chart: what it shows, in words, as the question and then the answer.
+TEST_F(SessionDisplayTest, TheChartIsDescribedInWordsAsTheQuestionAndTheAnswer) {
+  const SessionRecord& session = test->session(6);
+  auto words = [](const std::string& text) { return QString::fromStdString(text).trimmed(); };
+  display->showQuestion(*test, 6);
+  const QString question = window.chartDescription();
+  EXPECT_TRUE(question.contains(QStringLiteral("session 6"))) << question.toStdString();
+  EXPECT_TRUE(question.contains(words(toString(session.pair))));
+  EXPECT_TRUE(question.contains(words(questionText(session)))) << question.toStdString();
+  display->showAnswer(*test, 6);
+  const QString answer = window.chartDescription();
+  EXPECT_TRUE(answer.contains(QStringLiteral("%1 bars after").arg(session.barsAfter()))) << answer.toStdString();
+  EXPECT_TRUE(answer.contains(words(sessionResultLine(session, *table)))) << answer.toStdString();
+  EXPECT_TRUE(answer.contains(words(testResultLine(*test)))) << answer.toStdString();
 }
 
 TEST_F(SessionDisplayTest, AQuestionShowsTwentyBarsAndItsAnswerTwentyAndNWithTheTradeMarked) {

@@ -8,6 +8,7 @@
 #include "Errors.h"
 #include "MarketCalendar.h"
 #include "MissingValue.h"
+#include "SessionRhythm.h"
 
 namespace candora::data {
 
@@ -53,7 +54,8 @@ Realism measureRealism(const std::vector<HistoricalRecord>& bars, int32_t from, 
   bool havePreviousReturn = false;
   for (const HistoricalRecord& bar : bars) {
     if (bar.time < from || bar.time >= to || !whole(bar)) continue;
-    ++result.bars;
+    if (result.bars++ == 0) result.firstTime = bar.time;
+    result.lastTime = bar.time;
     rangeSum += bar.high - bar.low;
     bodySum += std::abs(bar.close - bar.open);
     const bool follows = previous && previous->time == bar.time - 60;
@@ -93,6 +95,11 @@ Realism measureRealism(const std::vector<HistoricalRecord>& bars, int32_t from, 
     result.returnsByHour[h] = byHour[h].n;
   }
   return result;
+}
+
+void compareWithSessions(Realism& r, Pair pair) {
+  r.sessionRhythm = sessionRhythm(pair, r.firstTime, r.lastTime + 60);
+  r.sessionCorrelation = profileCorrelation(r.meanAbsByHourBp, r.sessionRhythm);
 }
 
 double profileCorrelation(const std::array<double, 24>& a, const std::array<double, 24>& b) {

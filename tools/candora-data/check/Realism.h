@@ -16,7 +16,9 @@
 namespace candora::data {
 
 struct Realism {
-  std::size_t bars = 0;     // hourly bars in the range
+  std::size_t bars = 0;   // hourly bars in the range
+  int32_t firstTime = 0;  // of the first and the last of them
+  int32_t lastTime = 0;
   std::size_t returns = 0;  // moves from one hour's close to the next hour's close
   double sdBp = 0;          // standard deviation of the hourly log returns, basis points
   double excessKurtosis = 0;
@@ -29,11 +31,18 @@ struct Realism {
   std::array<double, 24> meanAbsByHourBp{};
   std::array<double, 24> sdByHourBp{};
   std::array<std::size_t, 24> returnsByHour{};
+  // The pair's session rhythm over the same days (SessionRhythm), and how closely the mean absolute
+  // return by hour follows it (Pearson r); set by compareWithSessions.
+  std::array<double, 24> sessionRhythm{};
+  double sessionCorrelation = 0;
 };
 
 // `bars` in time order, each on a whole hour (shorter bars gathered into hours first); only bars
 // starting in [from, to) count. A return needs the bar of the hour just before it.
 Realism measureRealism(const std::vector<HistoricalRecord>& bars, int32_t from, int32_t to);
+
+// Sets the session rhythm of `pair` over the days of the bars counted, and the correlation with it.
+void compareWithSessions(Realism& r, Pair pair);
 
 // The bars of a price file of one hour or shorter bars, gathered into hours, empty slots left out.
 // Throws ConvertError naming the file when its bars are longer than an hour or do not divide one.

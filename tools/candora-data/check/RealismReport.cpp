@@ -26,13 +26,14 @@ std::string realismAsText(const Realism& r, const std::string& title) {
       << " SD)\n"
       << "  lag-1 autocorrelation      " << fixed(r.lag1Autocorrelation, 3) << '\n'
       << "  mean range / mean |body|   " << fixed(r.rangeOverBody, 2) << '\n'
-      << "  mean |hourly return| by UTC hour (bp):\n";
+      << "  hour profile r, sessions   " << fixed(r.sessionCorrelation, 3) << '\n'
+      << "  mean |hourly return| by UTC hour (bp), and as the sessions would have it (mean 1):\n";
   const double largest = *std::max_element(r.meanAbsByHourBp.begin(), r.meanAbsByHourBp.end());
   for (std::size_t h = 0; h < 24; ++h) {
     const double size = r.meanAbsByHourBp[h];
     const auto width = largest > 0 ? static_cast<std::size_t>(std::lround(size / largest * 40)) : 0;
-    char label[32];
-    std::snprintf(label, sizeof label, "  %02zu %6.2f ", h, size);
+    char label[40];
+    std::snprintf(label, sizeof label, "  %02zu %6.2f %4.2f ", h, size, r.sessionRhythm[h]);
     out << label << std::string(width, '#') << '\n';
   }
   return out.str();
@@ -48,7 +49,9 @@ std::string realismAsJson(const Realism& r) {
   for (std::size_t h = 0; h < 24; ++h) out << (h ? ", " : "") << fixed(r.meanAbsByHourBp[h], 3);
   out << "], \"sd_by_hour_bp\": [";
   for (std::size_t h = 0; h < 24; ++h) out << (h ? ", " : "") << fixed(r.sdByHourBp[h], 3);
-  out << "]}\n";
+  out << "], \"session_rhythm\": [";
+  for (std::size_t h = 0; h < 24; ++h) out << (h ? ", " : "") << fixed(r.sessionRhythm[h], 4);
+  out << "], \"session_r\": " << fixed(r.sessionCorrelation, 4) << "}\n";
   return out.str();
 }
 

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "CommandLine.h"
 #include "Commands.h"
@@ -16,16 +17,24 @@ namespace candora::data {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: candora-data conversion --data DIR\n"
+    "usage: candora-data conversion --data DIR [--rates FILE]\n"
     "\n"
     "Builds DIR/etc/conversionrate.txt, the daily yen rates that turn profits of pairs not quoted in\n"
-    "yen into yen, from the daily bars (or, where there are none, the hourly bars) of USDJPY, EURJPY,\n"
-    "GBPJPY, CHFJPY, AUDJPY and NZDJPY in DIR/ohlc: one row per day from the first to the last day,\n"
-    "-999999 where a pair has no rate that day. A yen cross without a price file of its own is made\n"
-    "from USDJPY and its dollar pair (EURJPY from EURUSD, CHFJPY from USDCHF ...) where those are.\n";
+    "yen into yen.\n"
+    "\n"
+    "  --rates FILE  from the daily reference rates (as in data/rates/fred-h10-daily.csv): every day\n"
+    "                from the file's first to its last, each yen pair the product of its legs, a day\n"
+    "                without a fixing taking the nearest one. This is the bundled table.\n"
+    "\n"
+    "Without --rates, from the daily bars (or, where there are none, the hourly bars) of USDJPY,\n"
+    "EURJPY, GBPJPY, CHFJPY, AUDJPY and NZDJPY in DIR/ohlc, laid over the table DIR already has:\n"
+    "its days are kept, a pair's rate replaced on the days a price file gives one. One row per day\n"
+    "from the first to the last day, -999999 where a pair has no rate that day (Candora then takes\n"
+    "the nearest known rate). A yen cross without a price file of its own is made from USDJPY and\n"
+    "its dollar pair (EURJPY from EURUSD, CHFJPY from USDCHF ...) where those are.\n";
 
 int conversion(const std::vector<std::string>& args) {
-  const Arguments a(args, {"data"}, {});
+  const Arguments a(args, {"data", "rates"}, {});
   if (!a.positional().empty()) throw UsageError("unexpected argument '" + a.positional().front() + "'");
   const std::string folder = a.required("data");
   if (!std::filesystem::is_directory(folder)) throw FileError("\"" + folder + "\" is not a folder");
@@ -33,7 +42,10 @@ int conversion(const std::vector<std::string>& args) {
   // from dollar pairs.
   const DataFolder data(folder, "");
   DataReport report(std::cerr);
-  const ConversionSummary s = buildConversionTable(report);
+  const std::optional<std::string> ratesFile = a.value("rates");
+  const ConversionSummary s =
+      ratesFile ? buildConversionTableFromRates(readRatesTable(*ratesFile, report)) : buildConversionTable(report);
+  if (ratesFile && s.rows == 0) throw ConvertError("\"" + *ratesFile + "\" holds no rates");
   if (s.rows == 0 && !s.unreadable.empty()) {
     std::string names;
     for (const std::string& file : s.unreadable) names += (names.empty() ? "\"" : ", \"") + file + "\"";

@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: candora-data import --pair PAIR --input FILE.csv [--out DIR] [--time-zone ZONE] [--steps LIST|all]\n"
-    "                           [--pairinfo FILE] [--allow-large-gaps]\n"
+    "                           [--pairinfo FILE] [--allow-large-gaps] [--prices-only]\n"
+    "                           [--summary FILE]\n"
     "\n"
     "Reads one pair's bars from a CSV file and writes DIR/ohlc/PAIR_span.hst for each time step,\n"
     "then the indicator files of those steps into DIR/valueList.\n"
@@ -35,8 +36,9 @@ constexpr const char* kUsage =
     "                    allowed; a zone Z, +HH:MM or -HH:MM is converted to UTC, and a time\n"
     "                    without one is read in --time-zone. The volume is ignored.\n"
     "  --out DIR         the data folder (made if needed); by default your own data folder\n"
-    "                    ($XDG_DATA_HOME/Candora, ~/.local/share/Candora), whose files Candora\n"
-    "                    uses before the bundled sample's\n"
+    "                    ($XDG_DATA_HOME/Candora, ~/.local/share/Candora), whose bars Candora\n"
+    "                    lays over the bundled sample's of the same pair and step; a file of the\n"
+    "                    same pair and step already there is replaced\n"
     "  --time-zone ZONE  what the times without a zone of their own are in (default UTC): an IANA\n"
     "                    name (America/New_York, Europe/Helsinki, Asia/Tokyo, UTC), a fixed offset\n"
     "                    (-05:00 for New York standard time all year), or a zone shifted by whole\n"
@@ -49,6 +51,9 @@ constexpr const char* kUsage =
     "                    beside candora-data); it sets the rate units of the prices\n"
     "  --allow-large-gaps  write a gap between two bars even when its empty slots take more than\n"
     "                    256 MB (two lines years apart in a minute file would); refused otherwise\n"
+    "  --prices-only     write the price files only: Candora makes the indicator files it needs\n"
+    "                    itself, in its cache folder\n"
+    "  --summary FILE    also write what was read and written to FILE, as lines of key=value\n"
     "\n"
     "Malformed lines are reported with their line number and skipped; times out of order are reported\n"
     "and sorted; a repeated time keeps its first line. Any of these ends the import with status 1.\n"
@@ -56,21 +61,26 @@ constexpr const char* kUsage =
     "Run `candora-data conversion --data DIR` after importing yen pairs.\n";
 
 int import(const std::vector<std::string>& args) {
-  const Arguments a(args, {"pair", "input", "out", "steps", "pairinfo", "time-zone"}, {"allow-large-gaps"});
+  const Arguments a(args, {"pair", "input", "out", "steps", "pairinfo", "time-zone", "summary"},
+                    {"allow-large-gaps", "prices-only"});
   if (!a.positional().empty()) throw UsageError("unexpected argument '" + a.positional().front() + "'");
   ImportOptions options;
   options.pair = parsePairName(a.required("pair"));
   options.inputFile = a.required("input");
-  // By default into the user's own data folder, where the program looks first.
-  options.outDir = a.value("out").value_or(xdgDataFolder());
+  // By default into the user's own data folder, where the program looks first; only then is a home
+  // folder needed.
+  const auto out = a.value("out");
+  options.outDir = out ? *out : xdgDataFolder();
   options.pairInfoFile = a.value("pairinfo").value_or("");
   options.allowLargeGaps = a.has("allow-large-gaps");
+  options.indicators = !a.has("prices-only");
   if (a.value("time-zone")) options.clock = SourceClock::parse(*a.value("time-zone"));
   const std::string steps = a.value("steps").value_or("all");
   if (steps != "all") options.steps = parseStepList(steps);
 
   DataReport report(std::cerr);
   const ImportSummary s = importBars(options, report);
+  if (const auto summaryFile = a.value("summary")) writeSummaryFile(*summaryFile, options.pair, s);
   const int status = finishReport(report);
   std::cerr << toString(options.pair) << ": " << s.bars << " bars read from " << options.inputFile;
   if (a.value("time-zone")) std::cerr << " (times in " << options.clock.name() << ")";
@@ -79,7 +89,9 @@ int import(const std::vector<std::string>& args) {
   if (s.duplicates > 0) std::cerr << "; " << s.duplicates << " repeated times skipped";
   std::cerr << "\nwrote " << s.written.size() << " price files (";
   for (std::size_t i = 0; i < s.written.size(); ++i) std::cerr << (i ? ", " : "") << toCandleString(s.written[i]);
-  std::cerr << ") and " << s.indicatorFiles << " indicator files into " << options.outDir << '\n';
+  std::cerr << ")";
+  if (options.indicators) std::cerr << " and " << s.indicatorFiles << " indicator files";
+  std::cerr << " into " << options.outDir << '\n';
   return status;
 }
 

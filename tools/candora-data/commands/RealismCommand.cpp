@@ -24,8 +24,10 @@ constexpr const char* kUsage =
     "in basis points), their excess kurtosis (how fat the tails are: 0 for a normal distribution)\n"
     "and the largest of them, their lag-1 autocorrelation, the mean range over the mean body of a\n"
     "candle, and the day's rhythm: the mean absolute hourly return by UTC hour as a small chart (the\n"
-    "JSON gives the standard deviation by hour too). Files of shorter bars are gathered into hours\n"
-    "first.\n"
+    "JSON gives the standard deviation by hour too), beside the rhythm the trading sessions of the\n"
+    "pair's two currencies would give it over the same days (Wellington, Sydney, Tokyo, London and New\n"
+    "York in their local time and summer time), with the correlation of the two. Files of shorter\n"
+    "bars are gathered into hours first.\n"
     "\n"
     "  --from TIME  first bar counted (default the file's first)\n"
     "  --to TIME    last day (or bar) counted, included (default the file's last)\n"
@@ -48,8 +50,9 @@ int realism(const std::vector<std::string>& args) {
   if (to <= from) throw UsageError("--to lies before --from");
   const std::string fileName = a.positional().front();
   const PriceFile file = readWholePriceFile(fileName);
-  const Realism r = measureRealism(hourlyBarsOf(file, fileName), from, to);
+  Realism r = measureRealism(hourlyBarsOf(file, fileName), from, to);
   if (r.returns < 2) throw ConvertError("\"" + fileName + "\" has fewer than two hourly returns in that range");
+  compareWithSessions(r, file.header.pair);
   std::cout << (a.has("json") ? realismAsJson(r) : realismAsText(r, toString(file.header.pair) + " " + fileName));
   return kExitSuccess;
 }

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include "CommandLine.h"
 #include "CommandSupport.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: candora-data sample --rates FILE --out DIR [--pairs LIST|all] [--steps LIST|all]\n"
     "                           [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--seed N] [--pairinfo FILE]\n"
+    "                           [--no-indicators]\n"
     "\n"
     "Builds a whole data folder from real daily reference rates (the H.10 noon rates in New York, as\n"
     "in data/rates/fred-h10-daily.csv). The movement within each day is synthesized: a minute path\n"
@@ -24,22 +26,23 @@ constexpr const char* kUsage =
     "Sydney, Tokyo, London, New York in their local time), scheduled news (08:30 and 10:00 New York\n"
     "time, the central banks' decisions, each currency's morning data) with its aftermath, busy\n"
     "spells and fat-tailed jumps, and sized by the recent real day-to-day variance. Price files,\n"
-    "indicator files, etc/conversionrate.txt and etc/pairinfo.txt follow. `candora-data realism`\n"
-    "measures how the hours came out.\n"
+    "indicator files, etc/conversionrate.txt and etc/pairinfo.txt follow, for every day the rates\n"
+    "cover unless --from and --to narrow it. `candora-data realism` measures how the hours came out.\n"
     "\n"
     "  --rates FILE     the daily rates (CSV with the columns date,DEXJPUS,DEXUSEU,...)\n"
     "  --out DIR        the data folder (made if needed)\n"
     "  --pairs LIST     pairs, comma-separated, or all (default USDJPY)\n"
     "  --steps LIST     time steps by number (0-13) or name, or all (default 1時間足 and longer)\n"
-    "  --from DATE      first day (default 2005-01-01)\n"
-    "  --to DATE        last day (default 2011-12-31)\n"
+    "  --from DATE      first day (default the first day of the rates)\n"
+    "  --to DATE        last day (default the last day of the rates)\n"
     "  --seed N         the same seed always gives the same files (default 20070101)\n"
     "  --pairinfo FILE  pair information to copy into DIR/etc when it has none (default: the one\n"
-    "                   beside candora-data)\n";
+    "                   beside candora-data)\n"
+    "  --no-indicators  write the price files without their indicator files (valueList/)\n";
 
-int32_t dayArgument(const Arguments& a, const std::string& name, int32_t fallback) {
+std::optional<int32_t> dayArgument(const Arguments& a, const std::string& name) {
   const auto text = a.value(name);
-  if (!text) return fallback;
+  if (!text) return std::nullopt;
   int32_t minutes = 0;
   if (text->size() != 10 || !parseDateTimeArgument(*text, minutes))
     throw UsageError("--" + name + " '" + *text + "' is not a date YYYY-MM-DD between " +
@@ -48,7 +51,7 @@ int32_t dayArgument(const Arguments& a, const std::string& name, int32_t fallbac
 }
 
 int sample(const std::vector<std::string>& args) {
-  const Arguments a(args, {"rates", "out", "pairs", "steps", "from", "to", "seed", "pairinfo"}, {});
+  const Arguments a(args, {"rates", "out", "pairs", "steps", "from", "to", "seed", "pairinfo"}, {"no-indicators"});
   if (!a.positional().empty()) throw UsageError("unexpected argument '" + a.positional().front() + "'");
   SampleOptions options = defaultSampleOptions();
   options.ratesFile = a.required("rates");
@@ -56,9 +59,11 @@ int sample(const std::vector<std::string>& args) {
   options.pairInfoFile = a.value("pairinfo").value_or("");
   if (a.value("pairs")) options.pairs = parsePairList(*a.value("pairs"));
   if (a.value("steps")) options.steps = parseStepList(*a.value("steps"));
-  options.fromDay = dayArgument(a, "from", options.fromDay);
-  options.toDay = dayArgument(a, "to", options.toDay);
-  if (options.toDay < options.fromDay) throw UsageError("--to lies before --from");
+  options.fromDay = dayArgument(a, "from");
+  options.toDay = dayArgument(a, "to");
+  if (options.fromDay && options.toDay && *options.toDay < *options.fromDay)
+    throw UsageError("--to lies before --from");
+  options.indicatorFiles = !a.has("no-indicators");
   if (a.value("seed")) {
     const std::optional<int64_t> seed = parseInt64(*a.value("seed"));
     if (!seed || *seed < 0) throw UsageError("--seed '" + *a.value("seed") + "' is not a whole number of 0 or more");

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "LargeBuffers.h"
-#include "MissingValue.h"
 #include "PriceFile.h"
 #include "RecordFile.h"
 #include "TextParsing.h"
@@ -99,25 +98,6 @@ std::optional<ValueFileName> parseValueFileName(const std::string& name) {
     if (!parseOrdinal(parts[3], periods, period)) return std::nullopt;
   }
   return ValueFileName{Pair(pair), TimeStep(step), CalcValueType(type), CalcPeriod(period)};
-}
-
-PriceSeries seriesFromBars(TimeStep step, const std::vector<HistoricalRecord>& bars) {
-  PriceSeries series;
-  series.step = step;
-  if (bars.empty()) return series;
-  const int32_t minutes = minutesOf(step);
-  series.firstTime = bars.front().time;
-  const auto slotOf = [&](int32_t time) {
-    return static_cast<std::size_t>((static_cast<int64_t>(time) - series.firstTime) / minutes);
-  };
-  const std::size_t slots = slotOf(bars.back().time) + 1;
-  series.slots.resize(slots);
-  for (std::size_t s = 0; s < slots; ++s) {
-    const auto t = static_cast<int32_t>(series.firstTime + static_cast<int64_t>(s) * minutes);
-    series.slots[s] = {t, kMissingValue, kMissingValue, kMissingValue, kMissingValue};
-  }
-  for (const HistoricalRecord& bar : bars) series.slots[slotOf(bar.time)] = bar;
-  return series;
 }
 
 }  // namespace candora::data

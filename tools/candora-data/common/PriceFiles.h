@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file access to the data folder for the builder: every slot of a price file at once (read
-// by the price file's own home in the market library) and the names of price and indicator files.
+// by the price file's own home in the market library, on two threads for the large ones) and the
+// names of price and indicator files.
 
 #include <cstdint>
 #include <optional>
@@ -8,18 +9,9 @@
 #include <vector>
 
 #include "HistoricalData.h"
+#include "PriceSeries.h"
 
 namespace candora::data {
-
-// One record per grid slot of `step` from firstTime on; empty slots hold the marker.
-struct PriceSeries {
-  TimeStep step{};
-  int32_t firstTime = 0;
-  std::vector<HistoricalRecord> slots;
-};
-
-// Places bars (in time order, on the grid) into their slots.
-PriceSeries seriesFromBars(TimeStep step, const std::vector<HistoricalRecord>& bars);
 
 struct PriceFile {
   PriceFileHeader header;

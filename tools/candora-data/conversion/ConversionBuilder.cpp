@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -89,47 +90,97 @@ bool deriveCross(const DollarLeg& leg, const DailyRates& usdJpy, DailyRates& cro
 
 }  // namespace
 
+namespace {
+
+ConversionSummary writeTable(const ConversionRows& rows) {
+  ConversionSummary summary;
+  if (rows.empty()) return summary;
+  std::filesystem::create_directories(etcPath());
+  writeFileAtomically(conversionRateFileName(), conversionTableText(rows));
+  summary.rows = static_cast<int>(rows.size());
+  summary.firstDay = rows.front().time;
+  summary.lastDay = rows.back().time;
+  return summary;
+}
+
+}  // namespace
+
 ConversionSummary buildConversionTable(DataReport& report) {
   std::array<DailyRates, kYenPairCount> columns;
-  ConversionSummary summary;
+  std::vector<std::string> sources, unreadable;
   int32_t firstDay = std::numeric_limits<int32_t>::max(), lastDay = std::numeric_limits<int32_t>::min();
   for (std::size_t c = 0; c < kYenPairCount; ++c) {
     std::string source;
-    if (!dailyRatesOf(kConversionFileColumns[c], columns[c], source, summary.unreadable, report) || columns[c].empty())
+    if (!dailyRatesOf(kConversionFileColumns[c], columns[c], source, unreadable, report) || columns[c].empty())
       continue;
-    summary.sources.push_back(source);
+    sources.push_back(source);
     firstDay = std::min(firstDay, columns[c].begin()->first);
     lastDay = std::max(lastDay, columns[c].rbegin()->first);
   }
-  if (summary.sources.empty()) return summary;
+  if (sources.empty()) {
+    ConversionSummary none;
+    none.unreadable = std::move(unreadable);
+    return none;
+  }
   if (!columns[0].empty()) {
     for (const DollarLeg& leg : kDollarLegs) {
       const auto c =
           static_cast<std::size_t>(std::find(kConversionFileColumns.begin(), kConversionFileColumns.end(), leg.cross) -
                                    kConversionFileColumns.begin());
       std::string source;
-      if (!columns[c].empty() || !deriveCross(leg, columns[0], columns[c], source, summary.unreadable, report))
-        continue;
-      summary.sources.push_back(source + " × USDJPY");
+      if (!columns[c].empty() || !deriveCross(leg, columns[0], columns[c], source, unreadable, report)) continue;
+      sources.push_back(source + " × USDJPY");
     }
   }
 
-  std::string text;
-  text.reserve(static_cast<std::size_t>(lastDay - firstDay + 1) * 48);
-  for (int32_t day = firstDay; day <= lastDay; ++day) {
-    text += std::to_string(static_cast<int64_t>(day) * kMinutesPerDay);
-    for (const DailyRates& column : columns) {
-      const auto it = column.find(day);
-      text += ',';
-      text += std::to_string(it == column.end() ? kMissingValue : it->second);
+  ConversionRows rows(static_cast<std::size_t>(lastDay - firstDay + 1));
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const int32_t day = firstDay + static_cast<int32_t>(k);
+    rows[k].time = day * kMinutesPerDay;
+    for (std::size_t c = 0; c < kYenPairCount; ++c) {
+      const auto it = columns[c].find(day);
+      rows[k].rates[static_cast<std::size_t>(conversionSlotOf(kConversionFileColumns[c]))] =
+          it == columns[c].end() ? kMissingValue : it->second;
     }
-    text += '\n';
   }
-  std::filesystem::create_directories(etcPath());
-  writeFileAtomically(conversionRateFileName(), text);
-  summary.rows = static_cast<int>(lastDay - firstDay + 1);
-  summary.firstDay = firstDay * kMinutesPerDay;
-  summary.lastDay = lastDay * kMinutesPerDay;
+  // The days the table already had stay: a rate a past test was valued with is never lost.
+  ConversionRows before = readConversionRows(conversionRateFileName());
+  requireOneRowPerDay(before, conversionRateFileName());
+  ConversionSummary summary = writeTable(overlayConversionRows(before, rows));
+  summary.sources = std::move(sources);
+  summary.unreadable = std::move(unreadable);
+  return summary;
+}
+
+ConversionSummary buildConversionTableFromRates(const RatesTable& rates) {
+  ConversionRows rows;
+  if (rates.rows.empty()) return {};
+  const RateRow& first = rates.rows.front();
+  const RateRow& last = rates.rows.back();
+  const int64_t firstDay = floorDiv(minutesOf(first.year, first.month, first.day), kMinutesPerDay);
+  const int64_t lastDay = floorDiv(minutesOf(last.year, last.month, last.day), kMinutesPerDay);
+  rows.resize(static_cast<std::size_t>(lastDay - firstDay + 1));
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    rows[k].time = static_cast<int32_t>((firstDay + static_cast<int64_t>(k)) * kMinutesPerDay);
+    rows[k].rates.fill(kMissingValue);
+  }
+  const int yen = legOf("JPY");
+  for (const RateRow& r : rates.rows) {
+    const int64_t day = floorDiv(minutesOf(r.year, r.month, r.day), kMinutesPerDay);
+    ConversionTableRecord& row = rows[static_cast<std::size_t>(day - firstDay)];
+    for (const Pair pair : kConversionFileColumns) {
+      // The yen's value in dollars against the base currency's: yen per unit of the base.
+      const int base = legOf(baseCurrency(pair));
+      const double logBase = base < 0 ? 0.0 : r.logUsdValue[static_cast<std::size_t>(base)];
+      const double logPrice = logBase - r.logUsdValue[static_cast<std::size_t>(yen)];
+      if (std::isnan(logPrice)) continue;
+      row.rates[static_cast<std::size_t>(conversionSlotOf(pair))] =
+          static_cast<int32_t>(roundHalfEven(std::exp(logPrice) / rateFactorOf(pair)));
+    }
+  }
+  fillNearestRates(rows);
+  ConversionSummary summary = writeTable(rows);
+  summary.sources.push_back("the daily reference rates");
   return summary;
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <sstream>
 
@@ -17,6 +18,7 @@
 #include "Progress.h"
 #include "Rounding.h"
 #include "TextParsing.h"
+#include "TextSniff.h"
 
 namespace candora::data {
 
@@ -24,6 +26,11 @@ namespace {
 
 // Prices beyond this many rate units would leave no room for the mask of the price files.
 constexpr double kLargestRate = 1.0e9;
+
+// Far longer than any bar's line (a date, a time and four prices take well under a hundred
+// characters, a header naming many columns a few hundred). A longer line is refused, not held: a
+// file of one line of a gigabyte would otherwise be held whole, several times over.
+constexpr std::size_t kLongestLine = 4096;
 
 struct SourceBar {
   HistoricalRecord bar;
@@ -79,8 +86,9 @@ void sortAndDeduplicate(std::vector<SourceBar>& source, const std::string& fileN
 }
 
 // The file as the lines are read from it: UTF-8 or ASCII as it is, UTF-16 with a byte-order mark
-// decoded. UTF-16 without a mark cannot be told apart reliably from damage, so it is refused with
-// the way to convert it rather than read as lines of NUL bytes.
+// decoded. A file that is no text (an archive, a compressed file, a spreadsheet) is refused saying
+// what it looks like; UTF-16 without a mark is refused with the way to convert it, rather than read
+// as lines of NUL bytes.
 std::unique_ptr<std::istream> openCsvText(const std::string& fileName) {
   auto in = std::make_unique<std::ifstream>(fileName, std::ios::binary);
   if (!*in) throw FileError("Cannot open \"" + fileName + "\": " + std::strerror(errno));
@@ -95,11 +103,17 @@ std::unique_ptr<std::istream> openCsvText(const std::string& fileName) {
     const bool big = mark->encoding == TextEncoding::Utf16BigEndian;
     return std::make_unique<std::istringstream>(utf16ToUtf8(bytes, big ? std::endian::big : std::endian::little));
   }
-  if (start.find('\0') != std::string_view::npos)
-    throw FileError("\"" + fileName +
-                    "\" looks like UTF-16 text without a byte-order mark, which is not read. "
-                    "Save it as UTF-8, or convert it: iconv -f UTF-16LE -t UTF-8 \"" +
-                    fileName + "\" > bars.csv");
+  if (!mark) {
+    if (const std::optional<std::string> looks = describeNonText(start))
+      throw FileError("\"" + fileName + "\" is no CSV text: it looks like " + *looks +
+                      ". Give the CSV file itself (unpacked, or exported from the spreadsheet as CSV).");
+    if (const std::optional<std::endian> order = unmarkedUtf16Order(start))
+      throw FileError("\"" + fileName +
+                      "\" looks like UTF-16 text without a byte-order mark, which is not read. "
+                      "Save it as UTF-8, or convert it: iconv -f " +
+                      (*order == std::endian::big ? "UTF-16BE" : "UTF-16LE") + " -t UTF-8 \"" + fileName +
+                      "\" > bars.csv");
+  }
   in->clear();
   in->seekg(0);
   return in;
@@ -135,6 +149,13 @@ public:
     if (!toRecord(parsed, unitsPerPrice_, record, problem_) || !inSupportedYears(record.time, problem_))
       return skipMalformed(lineNo);
     keep(record, lineNo);
+  }
+
+  void refuseLongLine(std::size_t lineNo) {
+    seenContent_ = true;
+    ++result_.dataLines;
+    problem_ = "the line is longer than " + std::to_string(kLongestLine) + " characters, far more than a bar needs";
+    skipMalformed(lineNo);
   }
 
   CsvImport finish() && {
@@ -175,6 +196,28 @@ private:
   std::size_t previousLine_ = 0;
 };
 
+// Reads the next line, up to its LF, into `line`, holding no more than kLongestLine characters of
+// it: the rest of a longer line is read past, and `tooLong` says so. False at the end of the text.
+bool readBoundedLine(std::istream& in, std::string& line, bool& tooLong, int64_t& bytesRead) {
+  line.resize(kLongestLine + 1);
+  in.getline(line.data(), static_cast<std::streamsize>(line.size()));
+  const std::streamsize taken = in.gcount();
+  bytesRead += taken;
+  if (taken == 0 && in.fail()) return false;
+  // getline stops with failbit when the line fills the buffer before its LF comes.
+  tooLong = in.fail() && !in.eof();
+  auto stored = static_cast<std::size_t>(taken);
+  if (tooLong) {
+    in.clear();
+    in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    bytesRead += in.gcount();
+  } else if (!in.eof()) {
+    --stored;  // the LF, taken out but not stored
+  }
+  line.resize(stored);
+  return true;
+}
+
 }  // namespace
 
 CsvImport readCsvBars(const std::string& fileName, double unitsPerPrice, DataReport& report, SourceClock clock) {
@@ -187,10 +230,11 @@ CsvImport readCsvBars(const std::string& fileName, double unitsPerPrice, DataRep
   int64_t bytesRead = 0;
   BarCollector bars(fileName, unitsPerPrice, report, std::move(clock));
   std::string line;
-  for (std::size_t lineNo = 1; std::getline(in, line); ++lineNo) {
-    bytesRead += static_cast<int64_t>(line.size()) + 1;
+  bool tooLong = false;
+  for (std::size_t lineNo = 1; readBoundedLine(in, line, tooLong, bytesRead); ++lineNo) {
     progress.update(bytesRead);
-    bars.read(lineNo == 1 ? withoutUtf8Mark(line) : std::string_view(line), lineNo);
+    if (tooLong) bars.refuseLongLine(lineNo);
+    else bars.read(lineNo == 1 ? withoutUtf8Mark(line) : std::string_view(line), lineNo);
   }
   if (in.bad()) throw FileError("Cannot read \"" + fileName + "\": " + std::strerror(errno));
   return std::move(bars).finish();

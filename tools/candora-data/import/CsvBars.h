@@ -24,8 +24,9 @@ struct CsvImport {
 // Times without a zone of their own are read on `clock` and turned into UTC line by line, before
 // their order is judged. Malformed lines are reported with their line number and skipped; lines
 // whose time goes backwards are reported and the bars sorted; a repeated time is reported and the
-// later line skipped. UTF-16 with a byte-order mark is decoded; without one it is refused. Throws
-// FileError when the file cannot be read.
+// later line skipped, as is a line too long for any bar (it is read past, never held). UTF-16 with a
+// byte-order mark is decoded; without one it is refused, as is a file that is no text (an archive,
+// a compressed file), saying what it looks like. Throws FileError when the file cannot be read.
 CsvImport readCsvBars(const std::string& fileName, double unitsPerPrice, DataReport& report,
                       SourceClock clock = SourceClock());
 

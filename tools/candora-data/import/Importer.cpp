@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <numeric>
 
+#include "AtomicFile.h"
 #include "BarAggregator.h"
 #include "CsvBars.h"
 #include "DataFolder.h"
@@ -69,6 +70,17 @@ int64_t outputBytesFor(const std::vector<HistoricalRecord>& bars, TimeStep step)
   return priceFileSizeFor(slots) + static_cast<int64_t>(indicatorKinds().size()) * valueFileSizeFor(slots);
 }
 
+void writeSummaryFile(const std::string& fileName, Pair pair, const ImportSummary& summary) {
+  std::string text = "pair=" + toString(pair) + "\nbars=" + std::to_string(summary.bars) +
+                     "\ndataLines=" + std::to_string(summary.dataLines) +
+                     "\nmalformed=" + std::to_string(summary.malformed) +
+                     "\noutOfOrder=" + std::to_string(summary.outOfOrder) +
+                     "\nduplicates=" + std::to_string(summary.duplicates) + "\nsteps=";
+  for (std::size_t i = 0; i < summary.written.size(); ++i)
+    text += (i ? "," : "") + std::to_string(ordinal(summary.written[i]));
+  writeFileAtomically(fileName, text + "\n");
+}
+
 ImportSummary importBars(const ImportOptions& options, DataReport& report) {
   const DataFolder folder(options.outDir, options.pairInfoFile);
   const double unitsPerPrice = std::round(1.0 / rateFactorOf(options.pair));
@@ -107,16 +119,20 @@ ImportSummary importBars(const ImportOptions& options, DataReport& report) {
     checkGaps(barsOfStep.back(), step, options);
     total += outputBytesFor(barsOfStep.back(), step);
   }
-  report.note("writing " + std::to_string(steps.size() * (1 + indicatorKinds().size())) + " files, " +
-              megabytes(total) + ", into " + options.outDir);
+  const std::size_t filesPerStep = options.indicators ? 1 + indicatorKinds().size() : 1;
+  report.note("writing " + std::to_string(steps.size() * filesPerStep) + " files, " + megabytes(total) + ", into " +
+              options.outDir);
 
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const TimeStep step = steps[i];
     const std::vector<HistoricalRecord>& bars = barsOfStep[i];
-    Progress progress("  " + toString(options.pair) + " " + toCandleString(step),
-                      1 + static_cast<int64_t>(indicatorKinds().size()));
-    summary.indicatorFiles +=
-        writePriceAndIndicatorFiles(options.pair, step, bars, [&progress](int n) { progress.step(n); }) - 1;
+    if (options.indicators) {
+      Progress progress("  " + toString(options.pair) + " " + toCandleString(step), static_cast<int64_t>(filesPerStep));
+      summary.indicatorFiles +=
+          writePriceAndIndicatorFiles(options.pair, step, bars, [&progress](int n) { progress.step(n); }) - 1;
+    } else {
+      writePriceFile(options.pair, step, bars);
+    }
     summary.written.push_back(step);
   }
   return summary;

@@ -26,6 +26,8 @@ struct ImportOptions {
   // file ten years apart would otherwise fill the disk with nothing.
   int64_t largestGapBytes = kDefaultLargestGapBytes;
   bool allowLargeGaps = false;
+  // Without, only the price files: Candora makes the indicator files it needs itself.
+  bool indicators = true;
   static constexpr int64_t kDefaultLargestGapBytes = int64_t{256} << 20;
 };
 
@@ -43,6 +45,10 @@ int32_t inputResolution(const std::vector<HistoricalRecord>& bars);
 
 // The bytes the price file of `bars` and its indicator files take on disk.
 int64_t outputBytesFor(const std::vector<HistoricalRecord>& bars, TimeStep step);
+
+// The summary as lines of key=value (pair, bars, dataLines, malformed, outOfOrder, duplicates, and
+// steps, the ordinals written), for a program that runs the import to read back.
+void writeSummaryFile(const std::string& fileName, Pair pair, const ImportSummary& summary);
 
 // Problems in the input go to `report` (and leave the rest of the import intact); the size of what
 // will be written is noted there before anything is written. Throws FileError / ConvertError

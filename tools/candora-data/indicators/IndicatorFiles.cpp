@@ -5,17 +5,15 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <mutex>
 #include <thread>
 
-#include "AtomicFile.h"
 #include "DataFolders.h"
 #include "Errors.h"
 #include "HistoricalDataWriter.h"
+#include "IndicatorCache.h"
 #include "Indicators.h"
 #include "Progress.h"
 #include "ValueList.h"
-#include "ValueListWriter.h"
 
 namespace candora::data {
 
@@ -48,7 +46,7 @@ std::jthread dropCachedIndicatorFiles(const std::filesystem::path& priceFile) {
   if (!name) return {};
   std::vector<std::string> files;
   for (const IndicatorKind& kind : indicatorKinds())
-    files.push_back(valueListFileName(name->pair, name->step, kind.valueType, kind.period));
+    files.push_back(indicatorFileName(valueListPath(), name->pair, name->step, kind.valueType, kind.period));
   return std::jthread([files = std::move(files)] {
     for (const std::string& file : files) {
       const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -62,32 +60,17 @@ std::jthread dropCachedIndicatorFiles(const std::filesystem::path& priceFile) {
 }  // namespace
 
 int writeIndicatorFiles(const PriceFile& file, const FileCallback& onFile) {
-  createFolder(valueListPath());
-  int written = 0;
-  std::mutex counting;
-  AtomicFileBatch batch;
-  computeIndicators(file.series, [&](const IndicatorKind& kind, const std::vector<float>& values) {
-    ValueListHeader header;
-    header.pair = file.header.pair;
-    header.timeStep = file.header.timeStep;
-    header.valueType = kind.valueType;
-    header.period = kind.period;
-    header.firstTime = file.header.firstTime;
-    header.lastTime = file.header.lastTime;
-    writeValueListFile(batch, valueListFileName(file.header.pair, file.header.timeStep, kind.valueType, kind.period),
-                       header, values);
-    const std::lock_guard lock(counting);
-    ++written;
-    if (onFile) onFile(written);
-  });
-  batch.commit();
-  return written;
+  return candora::writeIndicatorFiles(file.header.pair, file.series, valueListPath(), onFile);
+}
+
+void writePriceFile(Pair pair, TimeStep step, const std::vector<HistoricalRecord>& bars) {
+  createFolder(ohlcPath());
+  writeHistoricalDataFile(applicationPath() + priceFileRelativeName(pair, step), pair, step, bars);
 }
 
 int writePriceAndIndicatorFiles(Pair pair, TimeStep step, const std::vector<HistoricalRecord>& bars,
                                 const FileCallback& onFile) {
-  createFolder(ohlcPath());
-  writeHistoricalDataFile(historicalDataFileName(pair, step), pair, step, bars);
+  writePriceFile(pair, step, bars);
   PriceFile file;
   file.header.pair = pair;
   file.header.timeStep = step;

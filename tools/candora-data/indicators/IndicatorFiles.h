@@ -18,6 +18,8 @@ namespace candora::data {
 // the calls come one at a time.
 using FileCallback = std::function<void(int written)>;
 
+// Writes the price file of `bars` into the current data root's ohlc/, creating it.
+void writePriceFile(Pair pair, TimeStep step, const std::vector<HistoricalRecord>& bars);
 // Writes the price file of `bars` and all its indicator files into the current data root
 // (ohlcPath, valueListPath), creating the folders. Returns the number of files written.
 int writePriceAndIndicatorFiles(Pair pair, TimeStep step, const std::vector<HistoricalRecord>& bars,

@@ -15,12 +15,14 @@ enum Centre { Wellington, Sydney, Tokyo, London, Frankfurt, NewYork, CentreCount
 
 // How busy a centre's market is by local hour, its busiest hour 1: the morning rush after the
 // open, the lunch lull (shallow in Tokyo: dealing goes on while its stock exchange breaks for lunch),
-// a second wind, and the evening when the desks go home.
+// a second wind, and the evening when the desks go home. Tokyo's rush is its first hour, when the
+// banks fix their customer rates. Wellington's and Sydney's mornings start thin, their dealers
+// having few others to deal with until Asia's large centres open two hours later.
 using HourShape = std::array<double, 24>;
-constexpr HourShape kAustralasia = {0.02, 0.02, 0.02, 0.02, 0.02, 0.03, 0.10, 0.55, 0.95, 1.00, 1.00, 0.90,
-                                    0.70, 0.65, 0.70, 0.60, 0.45, 0.25, 0.10, 0.05, 0.03, 0.02, 0.02, 0.02};
-constexpr HourShape kTokyoHours = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.03, 0.15, 0.60, 1.00, 1.00, 0.60,
-                                   0.45, 0.50, 0.50, 0.55, 0.50, 0.35, 0.15, 0.05, 0.02, 0.02, 0.02, 0.02};
+constexpr HourShape kAustralasia = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.03, 0.08, 0.25, 0.60, 1.00, 1.00,
+                                    0.65, 0.55, 0.60, 0.50, 0.35, 0.20, 0.08, 0.04, 0.02, 0.02, 0.02, 0.02};
+constexpr HourShape kTokyoHours = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.03, 0.15, 0.55, 1.00, 0.80, 0.55,
+                                   0.45, 0.50, 0.50, 0.50, 0.45, 0.30, 0.12, 0.05, 0.02, 0.02, 0.02, 0.02};
 constexpr HourShape kEuropeHours = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.15, 0.80, 1.00, 0.95, 0.85, 0.85,
                                     0.70, 0.80, 0.90, 0.85, 0.60, 0.30, 0.12, 0.05, 0.02, 0.02, 0.02, 0.02};
 constexpr HourShape kNewYorkHours = {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.05, 0.35, 0.90, 1.00, 0.95, 0.80,
@@ -45,15 +47,16 @@ struct CurrencyHabits {
   std::array<double, CentreCount> sessions;  // how much each centre's hours move the currency
   std::vector<Release> releases;
   // The share of each move that the next hour or so takes back (negative: carries on). The deepest
-  // markets barely lean against their last hour (the yen's moves, driven by yields and carry, even
-  // run on a little); the thinner ones more, the Canadian dollar, whose day is New York's data
-  // and little else, most. Set so that hourly returns of the pairs have the lag-1 correlation
-  // of real ones over many draws, not of one.
+  // markets barely lean against their last hour (the yen's and the euro's moves, driven by yields
+  // and carry, even run on a little); the thinner ones more, the Canadian dollar, whose day is New
+  // York's data and little else, most. Set so that hourly returns of the pairs have the lag-1
+  // correlation of real ones, over all the years the rates cover and over many draws of the ten
+  // months the real figures were measured in.
   double reversal;
-  // How long the laying off takes (an e-folding time). Most desks unwind within the hour; the
-  // Australian dollar's overshoots, made in the thin hours between Sydney and London, are taken
-  // back slowly over the rest of the day, so its hours swing well beyond what its days keep while
-  // each hour leans on the last no more than the others' do.
+  // How long the laying off takes (an e-folding time). Most desks unwind within the hour;
+  // the Australian dollar's overshoots are taken back slowly over the rest of the day, so its hours
+  // swing well beyond what its days keep while each hour leans on the last no more than the
+  // others' do.
   double reversalMinutes = 60;
 };
 
@@ -65,13 +68,14 @@ constexpr double kClosedWeight = 0.30 * 60 / (2.0 * kMinutesPerDay);
 const std::array<CurrencyHabits, kProfileCount>& currencyHabits() {
   using R = Release;
   static const std::array<CurrencyHabits, kProfileCount> habits = {{
-      // JPY: Tokyo above all, its morning data at 8:50, the banks' fixing at 9:55 and the Bank of
-      // Japan around noon; American data at 8:30 in New York move it through the yields.
+      // JPY: Tokyo above all, its morning data at 8:50, the banks' fixing at 9:55 (the orders
+      // that wait for it are done at once) and the Bank of Japan around noon; American data at
+      // 8:30 in New York move it through the yields.
       {0.03,
        {0.0, 0.10, 1.00, 0.55, 0.0, 0.40},
        {R{Tokyo, 8, 50, Days::Weekdays, 0.6, 0, 0, 0.015, 0.025, 15},
         R{Tokyo, 12, 0, Days::Meetings, 1, 2, -5, 0.080, 0.100, 40},
-        R{Tokyo, 9, 55, Days::Weekdays, 1, 0, 0, 0.020, 0.100, 15},
+        R{Tokyo, 9, 55, Days::Weekdays, 1, 0, 0, 0.040, 0.040, 15},
         R{NewYork, 8, 30, Days::Weekdays, 0.6, 0, 0, 0.060, 0.160, 20}},
        -0.03},
       // EUR: the European hours, the data at 10:00 and the ECB decision at 13:45 in Frankfurt,
@@ -80,39 +84,39 @@ const std::array<CurrencyHabits, kProfileCount>& currencyHabits() {
        {0.0, 0.03, 0.25, 1.00, 0.0, 0.45},
        {R{Frankfurt, 10, 0, Days::Weekdays, 0.4, 0, 0, 0.008, 0.010, 15},
         R{Frankfurt, 13, 45, Days::Meetings, 1, 4, 7, 0.150, 0.600, 60}},
-       0.015},
+       -0.02},
       // GBP: London, its data at 9:30 and the Bank of England at noon.
       {0.03,
        {0.0, 0.02, 0.20, 1.00, 0.0, 0.50},
        {R{London, 9, 30, Days::Weekdays, 0.5, 0, 0, 0.015, 0.015, 15},
         R{London, 12, 0, Days::Meetings, 1, 4, 1, 0.100, 0.100, 30}},
-       0.035},
+       0.11},
       // CHF: the European hours, Zurich's data and decisions at 9:30.
       {0.03,
        {0.0, 0.02, 0.15, 1.00, 0.0, 0.45},
        {R{Frankfurt, 9, 30, Days::Weekdays, 0.2, 0, 0, 0.010, 0.010, 15},
         R{Frankfurt, 9, 30, Days::Meetings, 1, 4, 10, 0.100, 0.050, 30}},
-       0.18},
-      // AUD: Sydney, with Wellington's morning before Sydney opens and Tokyo's after it; the data at
-      // 11:30, often the day's largest move, and the RBA at 14:30 Sydney time.
+       0.13},
+      // AUD: Sydney, and as much Tokyo's and Asia's centres and London, where most of it is dealt;
+      // the data at 11:30, often the day's largest move, and the RBA at 14:30 Sydney time.
       {0.04,
-       {0.50, 1.00, 0.50, 0.45, 0.0, 0.45},
+       {0.05, 0.70, 0.60, 0.60, 0.0, 0.50},
        {R{Sydney, 11, 30, Days::Weekdays, 0.6, 0, 0, 0.050, 0.040, 15},
         R{Sydney, 14, 30, Days::Meetings, 1, 2, 3, 0.080, 0.060, 30}},
-       0.22,
+       0.28,
        600},
       // NZD: Wellington opens the week, then Sydney and Tokyo.
       {0.04,
-       {1.00, 0.35, 0.60, 0.40, 0.0, 0.40},
+       {1.00, 0.40, 0.60, 0.45, 0.0, 0.45},
        {R{Wellington, 10, 45, Days::Weekdays, 0.3, 0, 0, 0.020, 0.020, 15},
         R{Wellington, 9, 0, Days::Meetings, 1, 3, -2, 0.100, 0.080, 30}},
-       0.075},
+       0.09},
       // CAD: New York's hours and Canada's data at 8:30 beside the American.
       {0.03,
        {0.0, 0.0, 0.05, 0.40, 0.0, 1.00},
        {R{NewYork, 8, 30, Days::Weekdays, 0.5, 0, 0, 0.025, 0.020, 20},
         R{NewYork, 10, 0, Days::Meetings, 1, 3, 5, 0.080, 0.060, 30}},
-       0.165},
+       0.21},
       // USD: New York and London; data at 8:30 (the payrolls on the first Friday) and 10:00, the
       // Fed's decision at 14:00 (eight days a year, so large but rare), and the Asian data around
       // 9:30 in Beijing.
@@ -172,12 +176,20 @@ int offsetOf(Centre centre, const ZoneOffsets& z) {
 
 // Sum over a day of a profile's session mix: the same on every day, as each centre's hours
 // only shift around the clock.
-double mixPerDay(const CurrencyHabits& habits) {
-  double sum = habits.floor * kMinutesPerDay;
-  for (int c = 0; c < CentreCount; ++c)
-    for (const float v : minuteShapes()[static_cast<std::size_t>(c)])
-      sum += habits.sessions[static_cast<std::size_t>(c)] * v;
-  return sum;
+double mixPerDay(int profile) {
+  static const std::array<double, kProfileCount> sums = [] {
+    std::array<double, kProfileCount> result{};
+    for (std::size_t p = 0; p < result.size(); ++p) {
+      const CurrencyHabits& habits = currencyHabits()[p];
+      double sum = habits.floor * kMinutesPerDay;
+      for (int c = 0; c < CentreCount; ++c)
+        for (const float v : minuteShapes()[static_cast<std::size_t>(c)])
+          sum += habits.sessions[static_cast<std::size_t>(c)] * v;
+      result[p] = sum;
+    }
+    return result;
+  }();
+  return sums[static_cast<std::size_t>(profile)];
 }
 
 // The eight meeting days a year of a central bank: the given weekday nearest each date of a
@@ -236,11 +248,20 @@ DayActivity dayActivity(int profile, int64_t day) {
   DayActivity a;
   a.reversal = habits.reversal;
   a.reversalMinutes = habits.reversalMinutes;
-  const double perMix = kMinutesPerDay / mixPerDay(habits);
+  const double perMix = kMinutesPerDay / mixPerDay(profile);
   const double steady = (1.0 - kUnscheduledShare) * perMix;
-  const double ratePerMix = kUnscheduledPerDay / mixPerDay(habits);
+  const double ratePerMix = kUnscheduledPerDay / mixPerDay(profile);
   a.jumpVariance = kUnscheduledShare * kMinutesPerDay / kUnscheduledPerDay;
   const int32_t dayStart = static_cast<int32_t>(day * kMinutesPerDay);
+  std::array<double, kMinutesPerDay> mix;
+  mix.fill(habits.floor);
+  for (int c = 0; c < CentreCount; ++c) {
+    const double w = habits.sessions[static_cast<std::size_t>(c)];
+    if (w == 0) continue;
+    const auto& shape = minuteShapes()[static_cast<std::size_t>(c)];
+    const auto offset = static_cast<std::size_t>(floorMod(offsetOf(static_cast<Centre>(c), zones), kMinutesPerDay));
+    for (std::size_t m = 0; m < mix.size(); ++m) mix[m] += w * shape[(m + offset) % kMinutesPerDay];
+  }
   for (int m = 0; m < kMinutesPerDay; ++m) {
     const auto i = static_cast<std::size_t>(m);
     if (!isMarketOpen(dayStart + m)) {
@@ -248,16 +269,9 @@ DayActivity dayActivity(int profile, int64_t day) {
       a.expected[i] = static_cast<float>(kClosedWeight);
       continue;
     }
-    double mix = habits.floor;
-    for (int c = 0; c < CentreCount; ++c) {
-      const double w = habits.sessions[static_cast<std::size_t>(c)];
-      if (w == 0) continue;
-      const int local = static_cast<int>(floorMod(m + offsetOf(static_cast<Centre>(c), zones), kMinutesPerDay));
-      mix += w * minuteShapes()[static_cast<std::size_t>(c)][static_cast<std::size_t>(local)];
-    }
-    a.diffusion[i] = static_cast<float>(steady * mix);
-    a.jumpRate[i] = static_cast<float>(ratePerMix * mix);
-    a.expected[i] = static_cast<float>(perMix * mix);
+    a.diffusion[i] = static_cast<float>(steady * mix[i]);
+    a.jumpRate[i] = static_cast<float>(ratePerMix * mix[i]);
+    a.expected[i] = static_cast<float>(perMix * mix[i]);
   }
 
   // Releases of the local dates around this UTC day whose minute or aftermath falls in it.

@@ -1,7 +1,9 @@
 #include "BridgePath.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <memory>
 
@@ -55,33 +57,44 @@ void addBurst(std::vector<double>& walk, const std::vector<double>& clock, doubl
     walk[j] += burst + overshoot;
 }
 
-// One profile's activity and movement, a day at a time; the stretches between fixings ask for
-// their days in time order, so holding the last day serves them all.
+// One profile's activity and movement, a day at a time. The stretches between fixings ask for
+// their days in time order, each first for its weight and then for its walk, and a stretch spans
+// two days: holding the last two serves them all, each day drawn once.
 class ProfileDays {
 public:
   ProfileDays(uint64_t seed, int profile) : seed_(seed), profile_(profile) {}
 
-  const DayActivity& activity(int64_t day) {
-    if (day != activityDay_) {
-      activity_ = dayActivity(profile_, day);
-      activityDay_ = day;
-    }
-    return activity_;
-  }
+  const DayActivity& activity(int64_t day) { return slotOf(day).activity; }
   const DayShocks& shocks(int64_t day) {
-    if (day != shocksDay_) {
-      shocks_ = dayShocks(seed_, profile_, day, activity(day));
-      shocksDay_ = day;
+    Slot& slot = slotOf(day);
+    if (!slot.hasShocks) {
+      slot.shocks = dayShocks(seed_, profile_, day, slot.activity);
+      slot.hasShocks = true;
     }
-    return shocks_;
+    return slot.shocks;
   }
 
 private:
+  struct Slot {
+    int64_t day = std::numeric_limits<int64_t>::min();
+    DayActivity activity;
+    DayShocks shocks;
+    bool hasShocks = false;
+  };
+  Slot& slotOf(int64_t day) {
+    for (Slot& slot : slots_)
+      if (slot.day == day) return slot;
+    // The older day gives way.
+    Slot& slot = slots_[0].day < slots_[1].day ? slots_[0] : slots_[1];
+    slot.day = day;
+    slot.activity = dayActivity(profile_, day);
+    slot.hasShocks = false;
+    return slot;
+  }
+
   uint64_t seed_;
   int profile_;
-  int64_t activityDay_ = std::numeric_limits<int64_t>::min(), shocksDay_ = std::numeric_limits<int64_t>::min();
-  DayActivity activity_;
-  DayShocks shocks_;
+  std::array<Slot, 2> slots_;
 };
 
 struct LegDays {
@@ -95,31 +108,50 @@ double weightOf(LegDays& days, int32_t minute, double shared) {
   return shared * days.dollar.activity(day).expected[m] + (1.0 - shared) * days.own.activity(day).expected[m];
 }
 
-// Daily variance for each stretch between fixings from `first` on: the mean of the squared moves,
-// each scaled to one day of expected activity, over the stretch and those just before it.
-std::vector<double> dailyVariances(const std::vector<Fixing>& fixings, std::size_t first, std::size_t last,
-                                   LegDays& days, const BridgeSettings& settings) {
-  const auto window = static_cast<std::size_t>(settings.varianceWindow);
-  const std::size_t from = first >= window - 1 ? first - (window - 1) : 0;
-  std::vector<double> scaled;
-  for (std::size_t i = from; i <= last; ++i) {
+// The daily variance of each stretch between fixings: the mean of the squared moves, each scaled to
+// one day of expected activity, over the stretches around it (`before` and `after` it where there
+// are). Around, not before: measured over the days before, the variance lags behind the market, so
+// after a turbulent spell the walk runs larger than the calmer real moves, the pinning pulls it
+// back within each day, and hours lean against the hour before more than the market's do. Asked
+// for the stretches in time order; it reads ahead with days of its own.
+class DailyVariance {
+public:
+  DailyVariance(const std::vector<Fixing>& fixings, uint64_t seed, int leg, double shared, std::size_t before,
+                std::size_t after)
+      : fixings_(fixings), days_(seed, leg), shared_(shared), before_(before), after_(after) {}
+
+  double of(std::size_t i) {
+    const std::size_t from = i >= before_ ? i - before_ : 0;
+    const std::size_t to = std::min(i + after_, fixings_.size() - 2);
+    if (next_ < from) next_ = from;
+    for (; next_ <= to; ++next_) {
+      const double weight = stretchWeight(fixings_[next_].minute, fixings_[next_ + 1].minute);
+      const double move = fixings_[next_ + 1].logValue - fixings_[next_].logValue;
+      window_.push_back({next_, move * move / (weight / kMinutesPerDay)});
+      sum_ += window_.back().second;
+    }
+    while (!window_.empty() && window_.front().first < from) {
+      sum_ -= window_.front().second;
+      window_.pop_front();
+    }
+    return std::max(sum_ / static_cast<double>(window_.size()), kLeastDailyVariance);
+  }
+
+private:
+  double stretchWeight(int32_t from, int32_t to) {
     double weight = 0;
-    for (int32_t t = fixings[i].minute; t < fixings[i + 1].minute; ++t)
-      weight += weightOf(days, t, settings.sharedShare);
-    const double move = fixings[i + 1].logValue - fixings[i].logValue;
-    scaled.push_back(move * move / (weight / kMinutesPerDay));
+    for (int32_t t = from; t < to; ++t) weight += weightOf(days_, t, shared_);
+    return weight;
   }
-  std::vector<double> result;
-  double sum = 0;
-  for (std::size_t k = 0; k < scaled.size(); ++k) {
-    sum += scaled[k];
-    if (k >= window) sum -= scaled[k - window];
-    if (from + k < first) continue;
-    const auto count = static_cast<double>(std::min(k + 1, window));
-    result.push_back(std::max(sum / count, kLeastDailyVariance));
-  }
-  return result;
-}
+
+  const std::vector<Fixing>& fixings_;
+  LegDays days_;
+  double shared_;
+  std::size_t before_, after_;
+  std::size_t next_ = 0;
+  std::deque<std::pair<std::size_t, double>> window_;
+  double sum_ = 0;
+};
 
 }  // namespace
 
@@ -152,16 +184,18 @@ LegPath buildLegPath(const std::vector<Fixing>& fixings, int leg, int32_t start,
   if (first > last) return path;
 
   LegDays days(settings.seed, leg);
-  const std::vector<double> variances = dailyVariances(fixings, first, last, days, settings);
+  const auto window = static_cast<std::size_t>(std::max(settings.varianceWindow, 1));
+  DailyVariance variances(fixings, settings.seed, leg, settings.sharedShare, (window - 1) / 2, window / 2);
   const double dollarShare = std::sqrt(settings.sharedShare), ownShare = std::sqrt(1.0 - settings.sharedShare);
   std::vector<double> walk, clock;
 
   for (std::size_t i = first; i <= last; ++i) {
     const int32_t a = fixings[i].minute, b = fixings[i + 1].minute;
+    const double variance = variances.of(i);
     const auto n = static_cast<std::size_t>(b - a);
     walk.assign(n + 1, 0.0);
     clock.assign(n + 1, 0.0);
-    const double perWeight = variances[i - first] / kMinutesPerDay, scale = std::sqrt(perWeight);
+    const double perWeight = variance / kMinutesPerDay, scale = std::sqrt(perWeight);
     // A free walk of the leg's days…
     for (std::size_t k = 0; k < n; ++k) {
       const int32_t t = a + static_cast<int32_t>(k);

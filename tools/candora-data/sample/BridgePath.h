@@ -2,10 +2,10 @@
 // Minute-by-minute movement of one dollar leg between its published daily rates. Between two
 // consecutive noon fixings the log rate follows a bridge: a walk of the leg's day (DayShocks: its
 // sessions, news, busy spells and jumps), pinned to both fixings along its expected variance, and
-// sized so that its variance matches the recent real day-to-day variance of the leg. The path passes
-// exactly through every published rate at its fixing minute. Part of every minute's move is the
-// dollar's own and shared by all legs, so cross rates are calmer than two independent legs would
-// make them.
+// sized so that its variance matches the real day-to-day variance of the leg in the weeks around
+// the day. The path passes exactly through every published rate at its fixing minute. Part of every
+// minute's move is the dollar's own and shared by all legs, so cross rates are calmer than two
+// independent legs would make them.
 
 #include <cstdint>
 #include <vector>
@@ -25,7 +25,7 @@ std::vector<Fixing> legFixings(const RatesTable& table, int leg);
 struct BridgeSettings {
   uint64_t seed = 0;
   double sharedShare = 0.5;  // share of each minute's variance that follows the dollar, common to all legs
-  int varianceWindow = 20;   // number of recent day-to-day moves the variance is measured over
+  int varianceWindow = 20;   // number of day-to-day moves around each day its variance is measured over
 };
 
 struct LegPath {

@@ -27,8 +27,10 @@ constexpr int kDayMoodMemory = 30;
 // Sizes of news: log-normal around their expected square, so some news is a shrug and some a shock.
 constexpr double kNewsSizeSpread = 0.65;
 // After a jump the price gives back part of it over the next hour or so, as the first
-// reaction overshoots.
-constexpr double kGiveBack = 0.25;
+// reaction overshoots. Kept small: the largest hours rule the lag-1 correlation of a year, yet
+// the Australian dollar's hours leaned on the hour before no more in the turbulent months of 2020
+// than in calm 2017.
+constexpr double kGiveBack = 0.15;
 constexpr double kGiveBackMinutes = 45.0;
 
 // Spreads the give-back of a jump at minute `at` over the rest of the day.

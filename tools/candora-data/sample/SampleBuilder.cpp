@@ -1,6 +1,7 @@
 #include "SampleBuilder.h"
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 
 #include "BarAggregator.h"
@@ -10,6 +11,8 @@
 #include "DataRandom.h"
 #include "DateTime.h"
 #include "Errors.h"
+#include "HistoricalData.h"
+#include "HistoricalDataWriter.h"
 #include "IndicatorFiles.h"
 #include "Indicators.h"
 #include "MarketCalendar.h"
@@ -77,52 +80,75 @@ std::vector<BarAggregator> aggregatePair(Pair pair, const std::map<int, LegPath>
   return aggregators;
 }
 
+void writePriceFileAlone(Pair pair, TimeStep step, const std::vector<HistoricalRecord>& bars) {
+  std::error_code ec;
+  std::filesystem::create_directories(ohlcPath(), ec);
+  if (ec) throw FileError("Cannot create the folder \"" + ohlcPath() + "\": " + ec.message());
+  writeHistoricalDataFile(historicalDataFileName(pair, step), pair, step, bars);
+}
+
 }  // namespace
 
 SampleOptions defaultSampleOptions() {
   SampleOptions options;
   options.pairs = {Pair::USDJPY};
   for (uint8_t s = 5; s < kTimeStepCount; ++s) options.steps.push_back(TimeStep(s));
-  options.fromDay = minutesOf(2005, 1, 1);
-  options.toDay = minutesOf(2011, 12, 31);
   return options;
 }
 
 SampleSummary buildSample(const SampleOptions& options, DataReport& report) {
-  if (options.toDay < options.fromDay) throw ConvertError("The sample's last day lies before its first day");
   const RatesTable rates = readRatesTable(options.ratesFile, report);
+  if (rates.rows.empty()) throw ConvertError("\"" + options.ratesFile + "\" holds no rates");
+  const auto dayOf = [](const RateRow& row) { return minutesOf(row.year, row.month, row.day); };
+  const int32_t start = options.fromDay.value_or(dayOf(rates.rows.front()));
+  const int32_t lastDay = options.toDay.value_or(dayOf(rates.rows.back()));
+  if (lastDay < start) throw ConvertError("The sample's last day lies before its first day");
+  const int32_t end = lastDay + kMinutesPerDay;
   const DataFolder folder(options.outDir, options.pairInfoFile);
 
-  const int32_t start = options.fromDay, end = options.toDay + kMinutesPerDay;
   BridgeSettings settings;
   settings.seed = options.seed;
+  // A leg's path takes 16 bytes a minute, some 200 MB over the years the rates cover: each is made
+  // when a pair first needs it and let go when no later pair does.
   std::map<int, LegPath> paths;
-  for (const Pair pair : options.pairs) {
+  const auto neededFrom = [&options](std::size_t first, int leg) {
+    for (std::size_t k = first; k < options.pairs.size(); ++k) {
+      const PairLegs legs = legsOf(options.pairs[k]);
+      if (legs.base == leg || legs.quote == leg) return true;
+    }
+    return false;
+  };
+
+  SampleSummary summary;
+  for (std::size_t k = 0; k < options.pairs.size(); ++k) {
+    const Pair pair = options.pairs[k];
     const PairLegs legs = legsOf(pair);
     for (const int leg : {legs.base, legs.quote})
       if (leg >= 0 && !paths.contains(leg))
         paths.emplace(leg, buildLegPath(legFixings(rates, leg), leg, start, end, settings));
-  }
-
-  SampleSummary summary;
-  for (const Pair pair : options.pairs) {
     std::vector<BarAggregator> aggregators = aggregatePair(pair, paths, options, start, end);
+    std::erase_if(paths, [&](const auto& path) { return !neededFrom(k + 1, path.first); });
     for (BarAggregator& aggregator : aggregators) {
       const std::vector<HistoricalRecord> bars = aggregator.finish();
       if (bars.empty()) {
         report.problem("pairs without rates", toString(pair) + ": no published rates between " +
                                                   formatIsoMinutes(start).substr(0, 10) + " and " +
-                                                  formatIsoMinutes(options.toDay).substr(0, 10));
+                                                  formatIsoMinutes(lastDay).substr(0, 10));
         break;
+      }
+      ++summary.priceFiles;
+      if (!options.indicatorFiles) {
+        writePriceFileAlone(pair, aggregator.step(), bars);
+        continue;
       }
       Progress progress("  " + toString(pair) + " " + toCandleString(aggregator.step()),
                         1 + static_cast<int64_t>(indicatorKinds().size()));
       summary.indicatorFiles +=
           writePriceAndIndicatorFiles(pair, aggregator.step(), bars, [&progress](int n) { progress.step(n); }) - 1;
-      ++summary.priceFiles;
     }
   }
-  if (summary.priceFiles > 0) summary.conversionRows = buildConversionTable(report).rows;
+  // The yen values of every day the rates cover, whatever years the bars were made for.
+  summary.conversionRows = buildConversionTableFromRates(rates).rows;
   return summary;
 }
 

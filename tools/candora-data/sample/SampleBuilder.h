@@ -2,9 +2,11 @@
 // The bundled sample: a whole data folder built from real daily reference rates. Each needed dollar
 // leg gets a synthesized minute path through its published rates (BridgePath); each pair's minute
 // bars come from its legs and go straight into the requested time steps, without storing the minute
-// path; then the indicator files, the conversion table and the pair information follow.
+// path; then the indicator files and the pair information follow, and the conversion table of
+// every day the rates cover.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,12 +24,17 @@ struct SampleOptions {
   std::string pairInfoFile;  // copied into outDir/etc when that has none
   std::vector<Pair> pairs;
   std::vector<TimeStep> steps;
-  int32_t fromDay = 0;  // MinuteTime of 00:00 of the first day
-  int32_t toDay = 0;    // MinuteTime of 00:00 of the last day
+  // MinuteTime of 00:00 of the first and the last day; without them, the first and the last day
+  // the rates were published.
+  std::optional<int32_t> fromDay;
+  std::optional<int32_t> toDay;
   uint64_t seed = kDefaultSampleSeed;
+  // Without them the folder holds the price files alone: enough to measure the bars, or for a
+  // program that computes its indicators where they are used.
+  bool indicatorFiles = true;
 };
 
-// The defaults of `candora-data sample`: USDJPY, 1時間足 and longer, 2005-01-01 to 2011-12-31.
+// The defaults of `candora-data sample`: USDJPY, 1時間足 and longer, every day the rates cover.
 SampleOptions defaultSampleOptions();
 
 struct SampleSummary {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace candora::data {
+namespace candora {
 
 // Room for `count` values, the system asked to back it by large pages. Only a hint.
 template <class Vector>
@@ -28,4 +28,4 @@ std::vector<T> largeVector(std::size_t count, T value) {
   return values;
 }
 
-}  // namespace candora::data
+}  // namespace candora

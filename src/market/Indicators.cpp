@@ -16,7 +16,7 @@
 #include "LargeBuffers.h"
 #include "MissingValue.h"
 
-namespace candora::data {
+namespace candora {
 
 namespace {
 
@@ -371,4 +371,4 @@ void computeIndicators(const PriceSeries& series, const IndicatorSink& sink, int
   if (error) std::rethrow_exception(error);
 }
 
-}  // namespace candora::data
+}  // namespace candora

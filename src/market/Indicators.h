@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "HistoricalData.h"
-#include "PriceFiles.h"
+#include "PriceSeries.h"
 #include "Vocabulary.h"
 
-namespace candora::data {
+namespace candora {
 
 struct IndicatorKind {
   CalcValueType valueType{};
@@ -36,4 +36,4 @@ using IndicatorSink = std::function<void(const IndicatorKind& kind, const std::v
 // exception from the sink stops the passes not yet started and is rethrown here.
 void computeIndicators(const PriceSeries& series, const IndicatorSink& sink, int workers = 2);
 
-}  // namespace candora::data
+}  // namespace candora
