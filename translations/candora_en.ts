@@ -102,6 +102,14 @@
         <source>The conversion table has no column for %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: the day lies before the first a serial can count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the rows do not run one per day (this one is for %2, the day after %3 was expected)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EdgePicture</name>
@@ -334,6 +342,10 @@
         <source>Bar index %1 is outside the %2 loaded bars</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;: its header&apos;s time step differs from &quot;%2&quot;&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HistoricalDataWriter</name>
@@ -414,6 +426,18 @@
     </message>
     <message>
         <source>Bars as CSV (*.csv *.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was imported from &quot;%1&quot;.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IndicatorCache</name>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -828,6 +852,21 @@ The bars imported before cannot be read, so the new ones cannot be added to them
     </message>
     <message>
         <source>Cannot create &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PriceSeries</name>
+    <message>
+        <source>Two price series of different time steps or grids cannot be laid over each other (%1 from %2, %3 from %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The price file &quot;%1&quot; does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: its header names %2 %3, not %4 %5</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -100,6 +100,14 @@
         <source>The conversion table has no column for %1</source>
         <translation>換算表に %1 の列がありません</translation>
     </message>
+    <message>
+        <source>%1: the day lies before the first a serial can count</source>
+        <translation>%1: 日付が、数えられる最初の日より前です</translation>
+    </message>
+    <message>
+        <source>%1: the rows do not run one per day (this one is for %2, the day after %3 was expected)</source>
+        <translation>%1: 行が一日一行で並んでいません (この行は %2 のものですが、%3 の翌日が来るはずでした)</translation>
+    </message>
 </context>
 <context>
     <name>EdgePicture</name>
@@ -331,6 +339,10 @@
         <source>Bar index %1 is outside the %2 loaded bars</source>
         <translation>バーの番号 %1 は読み込んだ %2 本の範囲外です</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;: its header&apos;s time step differs from &quot;%2&quot;&apos;s</source>
+        <translation>&quot;%1&quot;: ヘッダーのタイムスケールが &quot;%2&quot; のものと違います</translation>
+    </message>
 </context>
 <context>
     <name>HistoricalDataWriter</name>
@@ -412,6 +424,19 @@
     <message>
         <source>Bars as CSV (*.csv *.txt);;All files (*)</source>
         <translation>CSV のバー (*.csv *.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from &quot;%1&quot;.
+%2</source>
+        <translation>&quot;%1&quot; からは何も取り込まれませんでした。
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>IndicatorCache</name>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;: %2</source>
+        <translation>フォルダー &quot;%1&quot; を作れません: %2</translation>
     </message>
 </context>
 <context>
@@ -826,6 +851,21 @@ The bars imported before cannot be read, so the new ones cannot be added to them
     <message>
         <source>Cannot create &quot;%1&quot;: %2</source>
         <translation>&quot;%1&quot; を作れません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PriceSeries</name>
+    <message>
+        <source>Two price series of different time steps or grids cannot be laid over each other (%1 from %2, %3 from %4)</source>
+        <translation>タイムスケールか時刻の刻みが違う二つの価格系列は重ねられません (%2 からの %1、%4 からの %3)</translation>
+    </message>
+    <message>
+        <source>The price file &quot;%1&quot; does not exist</source>
+        <translation>価格ファイル &quot;%1&quot; がありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: its header names %2 %3, not %4 %5</source>
+        <translation>&quot;%1&quot;: ヘッダーには %4 %5 ではなく %2 %3 と書かれています</translation>
     </message>
 </context>
 <context>

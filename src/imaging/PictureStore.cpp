@@ -8,6 +8,7 @@
 
 #include "DataFolders.h"
 #include "PngFile.h"
+#include "Translation.h"
 #include "Errors.h"
 
 namespace candora {
@@ -50,7 +51,8 @@ void checkDoubleSizes(const PictureSet& single, const PictureSet& doubled, const
     const Bitmap32& one = single.*member;
     const Bitmap32& two = doubled.*member;
     if (two.width() != 2 * one.width() || two.height() != 2 * one.height()) {
-      throw FileError("The picture file " + folder + name + " is not twice the size of its 1x picture");
+      throw FileError(withArguments(
+          trText("PictureStore", "The picture file %1 is not twice the size of its 1x picture"), {folder + name}));
     }
   }
 }

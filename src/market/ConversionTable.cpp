@@ -187,12 +187,16 @@ int64_t dayOf(int32_t time) {
 void requireOneRowPerDay(const ConversionRows& rows, const std::string& fileName) {
   // Laid over another table, each row is stored at its day's 00:00, which must be a serial too.
   if (!rows.empty() && dayOf(rows[0].time) * kMinutesPerDay < INT32_MIN)
-    throw ConvertError(fileLine(fileName, 1) + ": the day lies before the first a serial can count");
+    throw ConvertError(withArguments(trText("ConversionTable", "%1: the day lies before the first a serial can count"),
+                                     {fileLine(fileName, 1)}));
   for (std::size_t k = 1; k < rows.size(); ++k)
     if (dayOf(rows[k].time) != dayOf(rows[0].time) + static_cast<int64_t>(k))
-      throw ConvertError(fileLine(fileName, k + 1) + ": the rows do not run one per day (this one is for " +
-                         formatIsoMinutes(rows[k].time).substr(0, 10) + ", the day after " +
-                         formatIsoMinutes(rows[k - 1].time).substr(0, 10) + " was expected)");
+      throw ConvertError(
+          withArguments(trText("ConversionTable",
+                               "%1: the rows do not run one per day (this one is for %2, the day after %3 was "
+                               "expected)"),
+                        {fileLine(fileName, k + 1), formatIsoMinutes(rows[k].time).substr(0, 10),
+                         formatIsoMinutes(rows[k - 1].time).substr(0, 10)}));
 }
 
 ConversionRows overlayConversionRows(const ConversionRows& lower, const ConversionRows& upper) {

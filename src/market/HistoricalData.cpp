@@ -57,7 +57,8 @@ void HistoricalData::load(Pair pair, TimeStep step, int32_t time, int32_t count)
     upper.loadFile(layers[k], startTime, endTime);
     // Both windows hold one record per slot of the same times unless a header lies about its step.
     if (!(upper.timeStep == timeStep) || upper.records_.size() != records_.size())
-      throw ConvertError("\"" + layers[k] + "\": its header's time step differs from \"" + layers.front() + "\"'s");
+      throw ConvertError(withArguments(trText("HistoricalData", "\"%1\": its header's time step differs from \"%2\"'s"),
+                                       {layers[k], layers.front()}));
     for (std::size_t i = 0; i < records_.size(); ++i)
       if (holdsBar(upper.records_[i])) records_[i] = upper.records_[i];
   }
