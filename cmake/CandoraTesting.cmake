@@ -19,3 +19,10 @@ function(candora_add_test name)
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ${properties})
 endfunction()
+
+# candora_use_translations(target): the test reads the compiled translations (LanguageScope.h).
+function(candora_use_translations target)
+  target_link_libraries(${target} PRIVATE Qt6::Core)
+  target_compile_definitions(${target} PRIVATE CANDORA_TRANSLATIONS_DIR="${CANDORA_BIN_DIR}/translations")
+  add_dependencies(${target} candora_lrelease)
+endfunction()

@@ -30,7 +30,7 @@ struct SampleChart {
     setApplicationPath(std::string(CANDORA_BIN_DIR) + "/");
     pairs = std::make_unique<PairList>(pairInfoFileName());
     setPairList(pairs.get());
-    images = std::make_unique<PictureStore>();
+    images = std::make_unique<PictureStore>(imagePath() + "ja/");
     setups.loadSettingsText("4,2,5,2,6,2");  // ±1, ±2 and ±3 SD bands over 20 bars: six lines
     chart = std::make_unique<CandleChart>(stack, 845, 465);
     chart->setBackgroundImage(&images->picture(Picture::Question));

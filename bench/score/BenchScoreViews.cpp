@@ -38,7 +38,8 @@ using namespace candora;
 constexpr int kTests = 10000;
 
 struct Board {
-  Board() : images(CANDORA_IMAGE_DIR), numbering(std::string(CANDORA_IMAGE_DIR) + "/numbering.png"), data(kTests) {}
+  Board()
+      : images(CANDORA_IMAGE_DIR "/ja"), numbering(std::string(CANDORA_IMAGE_DIR) + "/numbering.png"), data(kTests) {}
 
   PictureStore images;
   DigitNumbers numbering;

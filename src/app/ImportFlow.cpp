@@ -115,7 +115,10 @@ void runPriceImport(const PriceReaders& readers) {
   const ImportOutcome outcome = importPrices(request, parent);
   if (outcome.cancelled) return;
   if (!outcome.imported)
-    throw FileError("Nothing was imported from \"" + request.csvFile + "\".\n" + shortReport(outcome.report));
+    throw FileError(
+        QCoreApplication::translate("ImportFlow", "Nothing was imported from \"%1\".\n%2")
+            .arg(QString::fromStdString(request.csvFile), QString::fromStdString(shortReport(outcome.report)))
+            .toStdString());
   applyImport(readers, pair);
   showImportReport(pair, request.csvFile, outcome, parent);
 }

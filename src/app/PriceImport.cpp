@@ -141,15 +141,22 @@ void layOverEarlierBars(const fs::path& staged, Pair pair, TimeStep step, bool c
     try {
       earlier = readPriceFileSeries(target.string()).series;
     } catch (const std::exception& e) {
-      throw FileError(std::string(e.what()) +
-                      "\nThe bars imported before cannot be read, so the new ones cannot be "
-                      "added to them; import the file again and choose Replace.");
+      throw FileError(QCoreApplication::translate("PriceImport",
+                                                  "%1\nThe bars imported before cannot be read, so the new ones "
+                                                  "cannot be added to them; import the file again and choose Replace.")
+                          .arg(QString::fromStdString(e.what()))
+                          .toStdString());
     }
   }
   if (slotsBetween(earlier, added.series) * kBytesPerSlot > kLargestGapBytes)
-    throw FileError("The bars of \"" + target.string() + "\" and the new ones of " + toCandleString(step) +
-                    " lie too far apart to be kept in one file: the empty time between them would take over " +
-                    std::to_string(kLargestGapBytes >> 20) + " MB. Import the file again and choose Replace.");
+    throw FileError(
+        QCoreApplication::translate("PriceImport",
+                                    "The bars of \"%1\" and the new ones of %2 lie too far apart to be kept "
+                                    "in one file: the empty time between them would take over %3 MB. Import "
+                                    "the file again and choose Replace.")
+            .arg(QString::fromStdString(target.string()), QString::fromStdString(toCandleString(step)))
+            .arg(kLargestGapBytes >> 20)
+            .toStdString());
   const PriceSeries merged = overlaySeries(earlier, added.series);
   if (counted) {
     const std::vector<HistoricalRecord> bars = barsOf(added.series);
@@ -206,7 +213,11 @@ std::optional<fs::path> remakeUserRates(const fs::path& folder, const fs::path& 
 void moveInto(const fs::path& from, const fs::path& to) {
   std::error_code ec;
   fs::rename(from, to, ec);
-  if (ec) throw FileError("Cannot move \"" + from.string() + "\" to \"" + to.string() + "\": " + ec.message());
+  if (ec)
+    throw FileError(QCoreApplication::translate("PriceImport", "Cannot move \"%1\" to \"%2\": %3")
+                        .arg(QString::fromStdString(from.string()), QString::fromStdString(to.string()),
+                             QString::fromStdString(ec.message()))
+                        .toStdString());
 }
 
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
@@ -258,8 +269,10 @@ ImportOutcome importPrices(const ImportRequest& request, QWidget* parent) {
   QTemporaryDir staging(userData + QStringLiteral(".import-XXXXXX"));
   QTemporaryDir rates(userData + QStringLiteral(".conversion-XXXXXX"));
   if (!staging.isValid() || !rates.isValid())
-    throw FileError("Cannot make a staging folder in \"" + userDataPath() +
-                    "\": " + (staging.isValid() ? rates : staging).errorString().toStdString());
+    throw FileError(
+        QCoreApplication::translate("PriceImport", "Cannot make a staging folder in \"%1\": %2")
+            .arg(QString::fromStdString(userDataPath()), (staging.isValid() ? rates : staging).errorString())
+            .toStdString());
   const fs::path from = staging.path().toStdString();
   const std::string summaryFile = (from / "summary.txt").string();
   QStringList arguments = {QStringLiteral("import"),
@@ -317,7 +330,10 @@ ImportOutcome importPrices(const ImportRequest& request, QWidget* parent) {
   const fs::path userOhlc = fs::path(userDataPath()) / "ohlc";
   std::error_code made;
   fs::create_directories(userOhlc, made);
-  if (made) throw FileError("Cannot create \"" + userOhlc.string() + "\": " + made.message());
+  if (made)
+    throw FileError(QCoreApplication::translate("PriceImport", "Cannot create \"%1\": %2")
+                        .arg(QString::fromStdString(userOhlc.string()), QString::fromStdString(made.message()))
+                        .toStdString());
   for (const TimeStep step : outcome.steps)
     moveInto(from / priceFileRelativeName(request.pair, step), userPriceFile(request.pair, step));
   if (request.mode == ImportMode::Replace)

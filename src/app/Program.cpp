@@ -153,8 +153,9 @@ Program::Loaded::HandedToWindows::~HandedToWindows() {
 
 // The chart window has no parent window: a window manager keeps a child window above its parent,
 // and the main window's answers must come to the front over the chart.
-Program::Program() : chart_((seedFromClocks(), std::make_unique<ChartWindow>())) {
-  images_ = std::make_unique<PictureStore>();
+Program::Program(UiLanguage language) : chart_((seedFromClocks(), std::make_unique<ChartWindow>())) {
+  // The pictures with words come in a set per language.
+  images_ = std::make_unique<PictureStore>(imagePath() + languageCode(language) + "/");
   sounds_ = std::make_unique<SoundEffect>();
   connectActions();
   keys_ =

@@ -14,6 +14,8 @@
 #include "ExtraChartsDialog.h"
 #include "HelpWindow.h"
 #include "ImportFlow.h"
+#include "Language.h"
+#include "Translations.h"
 #include "MainWindow.h"
 #include "ReviewWindow.h"
 #include "ScoreWindow.h"
@@ -36,7 +38,9 @@ class Program {
 
 public:
   // Makes the windows, the pictures and the sounds; a damaged picture or sound throws naming it.
-  Program();
+  // The pictures with words are the language's; every text comes through the translations installed
+  // before (Translations).
+  explicit Program(UiLanguage language = uiLanguageInUse());
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

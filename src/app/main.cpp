@@ -80,7 +80,7 @@ int main(int argc, char* argv[]) {
   bool restart = false;
   int status = 0;
   try {
-    Program program;
+    Program program(translations->language());
     QObject::connect(instance.get(), &SingleInstance::raiseRequested, &program.mainWindow(), &MainWindow::comeForward);
     program.show();
     status = app.exec();

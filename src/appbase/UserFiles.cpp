@@ -21,9 +21,10 @@ void checkUserFolder(const std::filesystem::path& folder) {
     const fs::file_status status = fs::status(p, ec);
     if (fs::exists(status) && !fs::is_directory(status)) {
       throw std::invalid_argument(
-          withArguments(trText("UserFiles", "--user-dir \"%1\" cannot hold the score history and the settings: "
-                                            "\"%2\" is a file, not a folder. Name a folder, or one that does not "
-                                            "exist yet."),
+          withArguments(trText("UserFiles",
+                               "--user-dir \"%1\" cannot hold the score history and the settings: "
+                               "\"%2\" is a file, not a folder. Name a folder, or one that does not "
+                               "exist yet."),
                         {folder.string(), p.string()}));
     }
     if (fs::exists(status) || p == p.parent_path()) return;

@@ -4,6 +4,7 @@
 
 #include "Errors.h"
 #include "TextParsing.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -17,8 +18,9 @@ Color32 lineChartColor(int index) { return rgbToColor32(toRgb(fromOrdinal<ChartC
 
 const LineChartSetupRecord& LineChartSetupList::at(int index) const {
   if (index < 0 || index >= count())
-    throw IndexError("Extra line chart index " + std::to_string(index) + " is out of bounds (" +
-                     std::to_string(count()) + " setups)");
+    throw IndexError(
+        withArguments(trText("LineChartSetupList", "Extra line chart index %1 is out of bounds (%2 setups)"),
+                      {std::to_string(index), std::to_string(count())}));
   return *items_[std::size_t(index)];
 }
 
@@ -54,7 +56,8 @@ std::string LineChartSetupList::toSettingsText() const {
 
 std::string LineChartSetupList::loadSettingsText(const std::string& text) {
   clearAll();
-  const std::string where = "The extra line chart list " + quoteField(text);
+  const std::string where =
+      withArguments(trText("LineChartSetupList", "The extra line chart list %1"), {quoteField(text)});
   // Read a pair at a time and no further than the list holds: a hand-edited list of millions of
   // items costs no more than a full one.
   CommaTextFields fields(text);
@@ -64,14 +67,16 @@ std::string LineChartSetupList::loadSettingsText(const std::string& text) {
     if (read < 2) {
       // "1,2," ends in the empty item a trailing comma closes, which is no setup left out.
       if (read == 1 && !pair[0].empty())
-        return where + " has an odd number of items: its last item, " + quoteField(pair[0]) +
-               ", has no partner and is left out";
+        return withArguments(trText("LineChartSetupList",
+                                    "%1 has an odd number of items: its last item, %2, has no partner and is left out"),
+                             {where, quoteField(pair[0])});
       return {};
     }
     if (isFull())
-      return where + " holds more than " + std::to_string(kMaxCount) +
-             " extra line charts, more than a chart can show apart; the first " + std::to_string(kMaxCount) +
-             " are kept";
+      return withArguments(trText("LineChartSetupList",
+                                  "%1 holds more than %2 extra line charts, more than a chart can "
+                                  "show apart; the first %2 are kept"),
+                           {where, std::to_string(kMaxCount)});
     // Only the low byte is kept, as an ordinal is one byte wide.
     const auto kind = uint8_t(toInt(pair[0], where));
     const auto period = uint8_t(toInt(pair[1], where));
@@ -79,8 +84,8 @@ std::string LineChartSetupList::loadSettingsText(const std::string& text) {
     // Moving averages and bands are computed over bar periods only; no file holds them for days.
     if (kind >= kChartValueTypeCount || period >= kCalcPeriodCount ||
         (periodGroup(ChartValueType(kind)) == 1 && !isBarPeriod(CalcPeriod(period))))
-      throw ConvertError(where + ": " + quoteField(std::string(pair[0]) + "," + std::string(pair[1])) +
-                         " is no line chart");
+      throw ConvertError(withArguments(trText("LineChartSetupList", "%1: %2 is no line chart"),
+                                       {where, quoteField(std::string(pair[0]) + "," + std::string(pair[1]))}));
     add(ChartValueType(kind), CalcPeriod(period));
   }
 }

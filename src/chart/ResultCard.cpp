@@ -2,12 +2,16 @@
 
 #include <cmath>
 
+#include "TallyTexts.h"
+#include "Translation.h"
+
 namespace candora {
 
 namespace {
 
 constexpr Color32 kCardTextColor = Color32(0xFFFFFFFF);
 constexpr int32_t kTextLeft = 94;
+constexpr int32_t kTextRightMargin = 12;
 
 }  // namespace
 
@@ -32,9 +36,19 @@ ResultCard::ResultCard(const PracticeTest& test, int sessionNo, const PictureSto
   line(126, toString(s.position));
   line(150, s.entryRateString() + "  " + s.entryTime.toString());
   line(174, s.exitRateString() + "  " + s.exitTime.toString());
-  line(212, std::to_string(ratioToDisplay(test.gross.winRate)) + "%   (" + std::to_string(test.gross.winCount) + "勝 " +
-                std::to_string(test.gross.lossCount) + "敗 " + std::to_string(test.gross.evenCount) + "引分)");
-  line(236, std::to_string(moneyToDisplay(test.gross.total)) + "円 ");
+  //: The test so far: win rate, then the counts of wins, losses and evens.
+  const std::string tally =
+      withArguments(trText("ResultCard", "%1%   (%2, %3, %4)"),
+                    {std::to_string(ratioToDisplay(test.gross.winRate)), winCountText(test.gross.winCount),
+                     lossCountText(test.gross.lossCount), evenCountText(test.gross.evenCount)});
+  // The counts in words run longer in some languages than the card is wide: a size or two smaller
+  // rather than cut at the card's edge.
+  const int32_t room = width() - at(kTextLeft) - at(kTextRightMargin);
+  for (int32_t size = 11; size >= 9 && textWidth(tally) > room; --size) setFontSize(size);
+  line(212, tally);
+  setFontSize(12);
+  //: The test's gross total so far.
+  line(236, withArguments(trText("ResultCard", "%1 yen"), {std::to_string(moneyToDisplay(test.gross.total))}));
 }
 
 }  // namespace candora

@@ -1,6 +1,7 @@
 #pragma once
-// The card shown over the answer chart for three seconds: correct, wrong or even at a glance, the
-// session's gross profit in yen, the trade, and how the test stands so far.
+// The card shown over the answer chart for three seconds: win, loss or even at a glance, the
+// session's gross profit in yen, the trade, and how the test stands so far, in the user's language
+// on the picture set of that language.
 
 #include "Bitmap32.h"
 #include "PictureStore.h"

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "PngFile.h"
+#include "Errors.h"
+#include "Translation.h"
 
 namespace candora {
 

@@ -6,6 +6,7 @@
 
 #include "Errors.h"
 #include "Messages.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -18,9 +19,10 @@ std::optional<Bitmap32> readDoublePicture(const std::string& fileName, PngSize s
     const PngSize size = readPngSize(fileName);
     if (size.width != 2 * singleSize.width || size.height != 2 * singleSize.height) {
       // A picture of another size would put every figure in the wrong place.
-      problem = "The picture file " + fileName + " is " + std::to_string(size.width) + " x " +
-                std::to_string(size.height) + " pixels, not twice the size of its 1x picture (" +
-                std::to_string(2 * singleSize.width) + " x " + std::to_string(2 * singleSize.height) + ")";
+      problem = withArguments(trText("PictureStore", "The picture file %1 is %2 x %3 pixels, not twice the size of "
+                                                     "its 1x picture (%4 x %5)"),
+                              {fileName, std::to_string(size.width), std::to_string(size.height),
+                               std::to_string(2 * singleSize.width), std::to_string(2 * singleSize.height)});
       return std::nullopt;
     }
     Bitmap32 picture;

@@ -82,8 +82,6 @@ std::string withSeparator(std::string folder) {
 
 }  // namespace
 
-PictureStore::PictureStore() : PictureStore(imagePath()) {}
-
 PictureStore::PictureStore(const std::string& imageFolder) : PictureSet(withSeparator(imageFolder)) {
   const std::string doubleFolder = withSeparator(imageFolder) + kDoubleFolder;
   std::error_code ignored;

@@ -1,9 +1,10 @@
 #pragma once
-// The program's pictures, read from the image folder and never changed: the chart background and
-// mask, the prompt and result cards, the score board sheets, and the sheet the pair and time-step
-// labels are cut from. They come in two sets, drawn at 1× and at 2× (the folder's 2x/), and a
-// picture for a screen is taken from the set of its device pixel ratio. A picture is decoded only
-// when it is first drawn or read ahead, and a set only for a screen of its ratio.
+// The program's pictures, read from the image folder of the language in use (image/ja/, image/en/)
+// and never changed: the chart background and mask, the prompt and result cards, the score board
+// sheets, and the sheet the pair and time-step labels are cut from. They come in two sets, drawn at
+// 1× and at 2× (the folder's 2x/), and a picture for a screen is taken from the set of its device
+// pixel ratio. A picture is decoded only when it is first drawn or read ahead, and a set only for a
+// screen of its ratio.
 
 #include <array>
 #include <functional>
@@ -100,11 +101,9 @@ private:
 // parameter, so that a set of pictures per language can be chosen at start.
 class PictureStore : public PictureSet {
 public:
-  // The pictures in imagePath().
-  PictureStore();
-  // The pictures in another folder (with or without a trailing separator). Only the 1× pictures'
-  // headers are read here (see PictureSet); a folder without 2x/ (an install from before there was
-  // one) has only the 1× set.
+  // The pictures in a folder (with or without a trailing separator), the language's: the program
+  // passes imagePath() + "ja/" or "en/". Only the 1× pictures' headers are read here (see
+  // PictureSet); a folder without 2x/ (an install from before there was one) has only the 1× set.
   explicit PictureStore(const std::string& imageFolder);
   ~PictureStore();
 

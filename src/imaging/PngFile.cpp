@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Errors.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -114,11 +115,12 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 File openPng(const std::string& fileName, png_byte (&header)[kHeaderBytes], std::size_t& got) {
   File file(std::fopen(fileName.c_str(), "rb"));
   if (!file) {
-    throw FileError("Cannot open the picture file " + fileName + ": " + std::strerror(errno));
+    const std::string reason = std::strerror(errno);
+    throw FileError(withArguments(trText("PngFile", "Cannot open the picture file %1: %2"), {fileName, reason}));
   }
   got = std::fread(header, 1, sizeof header, file.get());
   if (got < 8 || png_sig_cmp(header, 0, 8) != 0) {
-    throw FileError("The picture file " + fileName + " is not a PNG picture");
+    throw FileError(withArguments(trText("PngFile", "The picture file %1 is not a PNG picture"), {fileName}));
   }
   return file;
 }
@@ -136,7 +138,7 @@ PngSize readPngSize(const std::string& fileName) {
   const uint32_t width = bigEndian(header + 16), height = bigEndian(header + 20);
   if (got < kHeaderBytes || std::memcmp(header + 12, "IHDR", 4) != 0 || width == 0 || height == 0 ||
       width > kMaxPictureSide || height > kMaxPictureSide) {
-    throw FileError("The picture file " + fileName + " cannot be read: its header is damaged");
+    throw FileError(withArguments(trText("PngFile", "The picture file %1 cannot be read: its header is damaged"), {fileName}));
   }
   return {int32_t(width), int32_t(height)};
 }
@@ -151,7 +153,8 @@ bool loadPngWithAlpha(Bitmap32& bitmap, const std::string& fileName) {
   std::vector<png_bytep> rows;
   DecodeErrors errors;
   if (!decodePng(file.get(), result, transparency, rows, errors)) {
-    throw FileError("The picture file " + fileName + " cannot be read: " + errors.message);
+    throw FileError(
+        withArguments(trText("PngFile", "The picture file %1 cannot be read: %2"), {fileName, errors.message}));
   }
   if (transparency.ignoredTable) {
     for (int32_t y = 0; y < result.height(); ++y) {

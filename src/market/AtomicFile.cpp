@@ -24,13 +24,16 @@
 
 #include "Errors.h"
 #include "RecordFile.h"
+#include "Translation.h"
 
 namespace candora {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& fileName, const std::string& what, int error) {
-  throw FileError("Cannot write \"" + fileName + "\": " + what + ": " + std::strerror(error));
+// `what` is marked where it is written and translated here, after `error` was taken from errno.
+[[noreturn]] void fail(const std::string& fileName, const char* what, int error) {
+  throw FileError(withArguments(trText("AtomicFile", "Cannot write \"%1\": %2: %3"),
+                                {fileName, trText("AtomicFile", what), std::strerror(error)}));
 }
 
 // Where a chain of symbolic links starting at `path` ends; `path` itself when it is no link. Empty
@@ -123,11 +126,11 @@ Pending writeTemporary(const std::string& fileName, const std::string& temporary
   if (pending.fd < 0) {
     const int error = errno;
     pending.temp.clear();
-    fail(fileName, "cannot create a temporary file in its folder", error);
+    fail(fileName, CANDORA_TR_NOOP("AtomicFile", "cannot create a temporary file in its folder"), error);
   }
   if (const int error = writeAll(pending.fd, pieces); error != 0) {
     discard(pending);
-    fail(fileName, "writing failed", error);
+    fail(fileName, CANDORA_TR_NOOP("AtomicFile", "writing failed"), error);
   }
   return pending;
 }
@@ -138,20 +141,20 @@ void replace(Pending& pending) {
   try {
     if (::fsync(pending.fd) != 0) {
       const int error = errno;
-      fail(pending.fileName, "flushing to disk failed", error);
+      fail(pending.fileName, CANDORA_TR_NOOP("AtomicFile", "flushing to disk failed"), error);
     }
     // The umask may have taken bits the file had; it keeps them. A new file is as the umask made it.
     if (pending.keptMode && ::fchmod(pending.fd, *pending.keptMode) != 0) {
       const int error = errno;
-      fail(pending.fileName, "keeping its permissions failed", error);
+      fail(pending.fileName, CANDORA_TR_NOOP("AtomicFile", "keeping its permissions failed"), error);
     }
     const int closed = ::close(pending.fd);
     const int closeError = errno;
     pending.fd = -1;
-    if (closed != 0) fail(pending.fileName, "closing failed", closeError);
+    if (closed != 0) fail(pending.fileName, CANDORA_TR_NOOP("AtomicFile", "closing failed"), closeError);
     if (std::rename(pending.temp.c_str(), pending.fileName.c_str()) != 0) {
       const int error = errno;
-      fail(pending.fileName, "replacing the old file failed", error);
+      fail(pending.fileName, CANDORA_TR_NOOP("AtomicFile", "replacing the old file failed"), error);
     }
     pending.temp.clear();
   } catch (...) {
@@ -173,17 +176,19 @@ bool isTemporaryOf(const std::string& name, const std::string& base) {
 std::string linkedFileToReplace(const std::string& fileName) {
   namespace fs = std::filesystem;
   const fs::path target = linkTarget(fileName);
-  if (target.empty()) fail(fileName, "it is a symbolic link that leads nowhere", ELOOP);
+  if (target.empty()) fail(fileName, CANDORA_TR_NOOP("AtomicFile", "it is a symbolic link that leads nowhere"), ELOOP);
   if (target == fs::path(fileName)) return fileName;
   const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
   struct stat info {};
   const bool owned = ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
                      !(info.st_mode & S_IWOTH) && (!(info.st_mode & S_IWGRP) || info.st_gid == ::getegid());
   if (!owned)
-    throw FileError("Cannot write \"" + fileName + "\": it is a symbolic link to \"" + target.string() +
-                    "\", whose folder is missing, not yours, or open to other users' changes. Candora replaces "
-                    "a linked file only in a folder of your own; link a file in such a folder, or put the file "
-                    "itself in place of the link.");
+    throw FileError(
+        withArguments(trText("AtomicFile",
+                             "Cannot write \"%1\": it is a symbolic link to \"%2\", whose folder is missing, not "
+                             "yours, or open to other users' changes. Candora replaces a linked file only in a folder "
+                             "of your own; link a file in such a folder, or put the file itself in place of the link."),
+                      {fileName, target.string()}));
   return target.lexically_normal().string();
 }
 

@@ -11,6 +11,7 @@
 #include "Errors.h"
 #include "MissingValue.h"
 #include "TextParsing.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -54,8 +55,8 @@ const YenLegs& yenLegs() {
 // Pairs outside the vocabulary can come from a damaged file; they are refused by name here.
 void checkPair(Pair pair, const char* operation) {
   if (ordinal(pair) >= kPairCount)
-    throw IndexError(std::string(operation) + ": pair ordinal " + std::to_string(ordinal(pair)) +
-                     " is outside its values");
+    throw IndexError(withArguments(trText("ConversionTable", "%1: pair ordinal %2 is outside its values"),
+                                   {operation, std::to_string(ordinal(pair))}));
 }
 
 }  // namespace
@@ -79,13 +80,13 @@ ConversionRows readConversionRows(const std::string& fileName) {
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const std::string where = fileLine(fileName, n + 1);
     const std::vector<std::string> fields = splitCommaText(lines[n]);
-    if (fields.size() < 7) throw IndexError(where + ": " + std::to_string(fields.size()) + " fields, 7 expected");
+    if (fields.size() < 7) throw IndexError(fieldCountText(where, fields.size(), 7));
     ConversionTableRecord row;
-    row.time = toInt(fields[0], where + " field 1");
+    row.time = toInt(fields[0], lineField(where, 1));
     for (int c = 0; c < kYenPairCount; ++c) {
       const int slot = conversionSlotOf(kConversionFileColumns[static_cast<std::size_t>(c)]);
       row.rates[static_cast<std::size_t>(slot)] =
-          toInt(fields[static_cast<std::size_t>(c) + 1], where + " field " + std::to_string(c + 2));
+          toInt(fields[static_cast<std::size_t>(c) + 1], lineField(where, static_cast<std::size_t>(c) + 2));
     }
     rows.push_back(row);
   }
@@ -129,8 +130,8 @@ void ConversionTable::computeValidRates() {
 
 const ConversionTableRecord& ConversionTable::at(int index) const {
   if (index < 0 || index >= count())
-    throw IndexError("Conversion table row " + std::to_string(index) + " is outside its " + std::to_string(count()) +
-                     " rows");
+    throw IndexError(withArguments(trText("ConversionTable", "Conversion table row %1 is outside its %2 rows"),
+                                   {std::to_string(index), std::to_string(count())}));
   return records_[static_cast<std::size_t>(index)];
 }
 
@@ -142,7 +143,9 @@ int32_t ConversionTable::dayIndex(int32_t time) const {
 
 int32_t ConversionTable::rate(Pair yenPair, int32_t time) const {
   const int slot = conversionSlotOf(yenPair);
-  if (slot < 0) throw IndexError("The conversion table has no column for " + toString(yenPair));
+  if (slot < 0)
+    throw IndexError(
+        withArguments(trText("ConversionTable", "The conversion table has no column for %1"), {toString(yenPair)}));
   const auto s = static_cast<std::size_t>(slot);
   // Without rows there is nothing to look up; the first and last valid rates are then 0.
   if (records_.empty()) return 0;
@@ -184,12 +187,16 @@ int64_t dayOf(int32_t time) {
 void requireOneRowPerDay(const ConversionRows& rows, const std::string& fileName) {
   // Laid over another table, each row is stored at its day's 00:00, which must be a serial too.
   if (!rows.empty() && dayOf(rows[0].time) * kMinutesPerDay < INT32_MIN)
-    throw ConvertError(fileLine(fileName, 1) + ": the day lies before the first a serial can count");
+    throw ConvertError(withArguments(trText("ConversionTable", "%1: the day lies before the first a serial can count"),
+                                     {fileLine(fileName, 1)}));
   for (std::size_t k = 1; k < rows.size(); ++k)
     if (dayOf(rows[k].time) != dayOf(rows[0].time) + static_cast<int64_t>(k))
-      throw ConvertError(fileLine(fileName, k + 1) + ": the rows do not run one per day (this one is for " +
-                         formatIsoMinutes(rows[k].time).substr(0, 10) + ", the day after " +
-                         formatIsoMinutes(rows[k - 1].time).substr(0, 10) + " was expected)");
+      throw ConvertError(
+          withArguments(trText("ConversionTable",
+                               "%1: the rows do not run one per day (this one is for %2, the day after %3 was "
+                               "expected)"),
+                        {fileLine(fileName, k + 1), formatIsoMinutes(rows[k].time).substr(0, 10),
+                         formatIsoMinutes(rows[k - 1].time).substr(0, 10)}));
 }
 
 ConversionRows overlayConversionRows(const ConversionRows& lower, const ConversionRows& upper) {

@@ -7,6 +7,7 @@
 #include "RecordFile.h"
 #include "SlotWindow.h"
 #include "WindowRead.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -40,8 +41,8 @@ PriceFileHeader readPriceFileHeader(const std::string& fileName) { return readHe
 
 const HistoricalRecord& HistoricalData::at(int index) const {
   if (index < 0 || index >= count())
-    throw IndexError("Bar index " + std::to_string(index) + " is outside the " + std::to_string(count()) +
-                     " loaded bars");
+    throw IndexError(withArguments(trText("HistoricalData", "Bar index %1 is outside the %2 loaded bars"),
+                                   {std::to_string(index), std::to_string(count())}));
   return records_[static_cast<std::size_t>(index)];
 }
 
@@ -56,7 +57,8 @@ void HistoricalData::load(Pair pair, TimeStep step, int32_t time, int32_t count)
     upper.loadFile(layers[k], startTime, endTime);
     // Both windows hold one record per slot of the same times unless a header lies about its step.
     if (!(upper.timeStep == timeStep) || upper.records_.size() != records_.size())
-      throw ConvertError("\"" + layers[k] + "\": its header's time step differs from \"" + layers.front() + "\"'s");
+      throw ConvertError(withArguments(trText("HistoricalData", "\"%1\": its header's time step differs from \"%2\"'s"),
+                                       {layers[k], layers.front()}));
     for (std::size_t i = 0; i < records_.size(); ++i)
       if (holdsBar(upper.records_[i])) records_[i] = upper.records_[i];
   }

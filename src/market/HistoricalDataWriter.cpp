@@ -6,6 +6,7 @@
 #include "MissingValue.h"
 #include "PriceMask.h"
 #include "RecordFile.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -19,19 +20,22 @@ bool canStore(const HistoricalRecord& bar) {
 
 void writeHistoricalDataFile(const std::string& fileName, Pair pair, TimeStep step,
                              const std::vector<HistoricalRecord>& bars) {
-  if (bars.empty()) throw ConvertError("\"" + fileName + "\": no bars to write");
+  if (bars.empty())
+    throw ConvertError(withArguments(trText("HistoricalDataWriter", "\"%1\": no bars to write"), {fileName}));
   PriceFileHeader header;
   header.pair = pair;
   header.timeStep = step;
   header.firstTime = bars.front().time;
   header.lastTime = bars.back().time;
-  if (ordinal(step) >= kTimeStepCount) throw ConvertError("\"" + fileName + "\": unknown time step");
+  if (ordinal(step) >= kTimeStepCount)
+    throw ConvertError(withArguments(trText("HistoricalDataWriter", "\"%1\": unknown time step"), {fileName}));
   const int64_t minutes = minutesOf(step);
   int64_t slots = 0;
   try {
     slots = priceFileSlotCount(header, fileName);
   } catch (const ConvertError&) {
-    throw ConvertError("\"" + fileName + "\": bar times do not lie on one grid of " + toCandleString(step));
+    throw ConvertError(withArguments(trText("HistoricalDataWriter", "\"%1\": bar times do not lie on one grid of %2"),
+                                     {fileName, toCandleString(step)}));
   }
 
   std::string bytes(static_cast<std::size_t>(priceFileSizeFor(slots)), '\0');
@@ -45,11 +49,13 @@ void writeHistoricalDataFile(const std::string& fileName, Pair pair, TimeStep st
   for (const HistoricalRecord& bar : bars) {
     const int64_t fromFirst = static_cast<int64_t>(bar.time) - header.firstTime;
     if (bar.time <= previous || fromFirst % minutes != 0)
-      throw ConvertError("\"" + fileName + "\": bar at " + formatIsoMinutes(bar.time) +
-                         " is out of order or off the grid");
+      throw ConvertError(
+          withArguments(trText("HistoricalDataWriter", "\"%1\": bar at %2 is out of order or off the grid"),
+                        {fileName, formatIsoMinutes(bar.time)}));
     if (!canStore(bar))
-      throw ConvertError("\"" + fileName + "\": a price of the bar at " + formatIsoMinutes(bar.time) +
-                         " lies beyond what a price file can hold");
+      throw ConvertError(withArguments(
+          trText("HistoricalDataWriter", "\"%1\": a price of the bar at %2 lies beyond what a price file can hold"),
+          {fileName, formatIsoMinutes(bar.time)}));
     previous = bar.time;
     encodePriceRecord(out + priceFileSizeFor(fromFirst / minutes), bar);
   }

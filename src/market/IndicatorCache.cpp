@@ -8,6 +8,7 @@
 #include "AtomicFile.h"
 #include "DataFolders.h"
 #include "Errors.h"
+#include "Translation.h"
 #include "Indicators.h"
 #include "ValueList.h"
 #include "ValueListWriter.h"
@@ -19,7 +20,9 @@ namespace {
 void createFolder(const std::string& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (ec) throw FileError("Cannot create the folder \"" + folder + "\": " + ec.message());
+  if (ec)
+    throw FileError(
+        withArguments(trText("IndicatorCache", "Cannot create the folder \"%1\": %2"), {folder, ec.message()}));
 }
 
 // What the cached files of a pair and step were made from: the identity of its price layers then.

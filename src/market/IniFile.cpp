@@ -14,6 +14,7 @@
 #include "RecordFile.h"
 #include "Errors.h"
 #include "TextParsing.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -154,7 +155,9 @@ void IniFile::save(const std::string& fileName, FileAccess access) const {
   const std::filesystem::path folder = std::filesystem::path(fileName).parent_path();
   std::error_code ec;
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-  if (ec) throw FileError("Cannot write \"" + fileName + "\": cannot create its folder: " + ec.message());
+  if (ec)
+    throw FileError(withArguments(trText("IniFile", "Cannot write \"%1\": cannot create its folder: %2"),
+                                  {fileName, ec.message()}));
   writeFileAtomically(fileName, toText(), access);
 }
 

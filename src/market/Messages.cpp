@@ -1,4 +1,5 @@
 #include "Messages.h"
+#include "Translation.h"
 
 #include <iostream>
 #include <utility>
@@ -32,21 +33,21 @@ void report(Severity severity, const std::string& text, const std::string& title
 
 std::string messageText(Severity severity, const std::string& text) {
   switch (severity) {
-    case Severity::Error: return "Error: " + text;
-    case Severity::Warning: return "Warning: " + text;
+    case Severity::Error: return withArguments(trText("Messages", "Error: %1"), {text});
+    case Severity::Warning: return withArguments(trText("Messages", "Warning: %1"), {text});
     case Severity::Information: break;
   }
   return text;
 }
 
 std::string describeException(std::exception_ptr error) {
-  if (!error) return "An unknown error occurred.";
+  if (!error) return trText("Messages", "An unknown error occurred.");
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& e) {
     return e.what();
   } catch (...) {
-    return "An unknown error occurred.";
+    return trText("Messages", "An unknown error occurred.");
   }
 }
 

@@ -9,6 +9,7 @@
 #include "Errors.h"
 #include "NumberFormat.h"
 #include "TextParsing.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -29,7 +30,8 @@ constexpr double kLargestRateFactor = 1e6;
 double parseRateFactor(const std::string& text, const std::string& where) {
   const double factor = toDouble(text, where);
   if (!std::isfinite(factor) || factor <= 0 || factor > kLargestRateFactor)
-    throw ConvertError(where + ": the rate factor " + quoteField(text) + " is not a positive number up to 1000000");
+    throw ConvertError(withArguments(trText("PairInfo", "%1: the rate factor %2 is not a positive number up to %3"),
+                                     {where, quoteField(text), "1000000"}));
   return factor;
 }
 
@@ -38,7 +40,8 @@ double parseRateFactor(const std::string& text, const std::string& where) {
 // --- Pair ------------------------------------------------------------------------------------
 std::string toString(Pair pair) {
   if (ordinal(pair) >= kPairNames.size())
-    throw IndexError("toString(Pair): ordinal " + std::to_string(ordinal(pair)) + " is outside its values");
+    throw IndexError(withArguments(trText("Vocabulary", "%1: ordinal %2 is outside its values"),
+                                   {"toString(Pair)", std::to_string(ordinal(pair))}));
   return kPairNames[ordinal(pair)];
 }
 
@@ -79,30 +82,30 @@ void PairList::loadFromFile(const std::string& fileName) {
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const std::string where = fileLine(fileName, n + 1);
     std::vector<std::string> fields = splitCommaText(lines[n]);
-    if (fields.size() < 6) throw IndexError(where + ": " + std::to_string(fields.size()) + " fields, 6 expected");
+    if (fields.size() < 6) throw IndexError(fieldCountText(where, fields.size(), 6));
     for (auto& f : fields) f = std::string(trimmed(f));
     auto row = std::make_unique<PairRecord>();
-    row->number = toInt(fields[0], where + " field 1");
+    row->number = toInt(fields[0], lineField(where, 1));
     row->name = fields[1];
     row->rateFormat = fields[2];
-    row->rateFactor = parseRateFactor(fields[3], where + " field 4");
-    row->digits = toInt(fields[4], where + " field 5");
-    row->spread = toInt(fields[5], where + " field 6");
+    row->rateFactor = parseRateFactor(fields[3], lineField(where, 4));
+    row->digits = toInt(fields[4], lineField(where, 5));
+    row->spread = toInt(fields[5], lineField(where, 6));
     records_.push_back(std::move(row));
   }
 }
 
 const PairRecord& PairList::at(int index) const {
   if (index < 0 || index >= count())
-    throw IndexError("Pair information \"" + fileName_ + "\" has no row " + std::to_string(index + 1) + " (" +
-                     std::to_string(count()) + " rows)");
+    throw IndexError(withArguments(trText("PairInfo", "Pair information \"%1\" has no row %2 (%3 rows)"),
+                                   {fileName_, std::to_string(index + 1), std::to_string(count())}));
   return *records_[static_cast<std::size_t>(index)];
 }
 
 const PairList* setPairList(const PairList* list) { return std::exchange(gPairList, list); }
 
 const PairList& pairList() {
-  if (!gPairList) throw IndexError("The pair information list is not loaded");
+  if (!gPairList) throw IndexError(trText("PairInfo", "The pair information list is not loaded"));
   return *gPairList;
 }
 

@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "PriceMask.h"
 #include "RecordFile.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -12,8 +13,8 @@ PriceFileHeader decodePriceFileHeader(const unsigned char* bytes, const std::str
   h.pair = fromOrdinal<Pair>(readInt32LE(bytes));
   const int32_t step = readInt32LE(bytes + 16) & 0xff;
   if (step >= kTimeStepCount)
-    throw ConvertError("\"" + fileName + "\": the header names time step " + std::to_string(step) +
-                       ", which does not exist");
+    throw ConvertError(withArguments(trText("PriceFile", "\"%1\": the header names time step %2, which does not exist"),
+                                     {fileName, std::to_string(step)}));
   h.timeStep = fromOrdinal<TimeStep>(step);
   h.firstTime = readInt32LE(bytes + 32);
   h.lastTime = readInt32LE(bytes + 48);
@@ -33,7 +34,8 @@ int64_t priceFileSlotCount(const PriceFileHeader& h, const std::string& fileName
   const int64_t minutes = minutesOf(h.timeStep);
   const int64_t span = static_cast<int64_t>(h.lastTime) - h.firstTime;
   if (minutes <= 0 || span < 0 || span % minutes != 0)
-    throw ConvertError("\"" + fileName + "\": the header's first and last time do not lie on one grid");
+    throw ConvertError(withArguments(
+        trText("PriceFile", "\"%1\": the header's first and last time do not lie on one grid"), {fileName}));
   return span / minutes + 1;
 }
 
@@ -58,14 +60,16 @@ void encodePriceRecord(unsigned char* record, const HistoricalRecord& bar) {
 
 PriceFileContent decodePriceFile(std::string_view bytes, const std::string& fileName) {
   if (bytes.size() < static_cast<std::size_t>(kPriceHeaderBytes))
-    throw FileError("\"" + fileName + "\" is shorter than the header of a price file");
+    throw FileError(
+        withArguments(trText("PriceFile", "\"%1\" is shorter than the header of a price file"), {fileName}));
   const auto* raw = reinterpret_cast<const unsigned char*>(bytes.data());
   PriceFileContent file;
   file.header = decodePriceFileHeader(raw, fileName);
   const int64_t slots = priceFileSlotCount(file.header, fileName);
   if (static_cast<uint64_t>(priceFileSizeFor(slots)) > bytes.size())
-    throw FileError("Read beyond end of file \"" + fileName + "\": the header promises " + std::to_string(slots) +
-                    " bars, the file holds " + std::to_string((bytes.size() - kPriceHeaderBytes) / kPriceRecordSize));
+    throw FileError(withArguments(
+        trText("PriceFile", "Read beyond end of file \"%1\": the header promises %2 bars, the file holds %3"),
+        {fileName, std::to_string(slots), std::to_string((bytes.size() - kPriceHeaderBytes) / kPriceRecordSize)}));
   const int64_t minutes = minutesOf(file.header.timeStep);
   file.slots.resize(static_cast<std::size_t>(slots));
   for (int64_t s = 0; s < slots; ++s) {

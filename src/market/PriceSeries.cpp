@@ -7,6 +7,7 @@
 #include "DataFolders.h"
 #include "DateTime.h"
 #include "Errors.h"
+#include "Translation.h"
 #include "HistoricalData.h"
 #include "MissingValue.h"
 #include "RecordFile.h"
@@ -24,9 +25,11 @@ int64_t slotIndex(const PriceSeries& series, int64_t time) {
 void requireOneGrid(const PriceSeries& lower, const PriceSeries& upper) {
   const int64_t minutes = minutesOf(lower.step);
   if (!(lower.step == upper.step) || (int64_t(upper.firstTime) - lower.firstTime) % minutes != 0)
-    throw ConvertError("Two price series of different time steps or grids cannot be laid over each other (" +
-                       toCandleString(lower.step) + " from " + formatIsoMinutes(lower.firstTime) + ", " +
-                       toCandleString(upper.step) + " from " + formatIsoMinutes(upper.firstTime) + ")");
+    throw ConvertError(withArguments(trText("PriceSeries",
+                                            "Two price series of different time steps or grids cannot "
+                                            "be laid over each other (%1 from %2, %3 from %4)"),
+                                     {toCandleString(lower.step), formatIsoMinutes(lower.firstTime),
+                                      toCandleString(upper.step), formatIsoMinutes(upper.firstTime)}));
 }
 
 }  // namespace
@@ -129,14 +132,16 @@ std::string priceLayersIdentity(Pair pair, TimeStep step) {
 
 PriceSeries readLayeredSeries(Pair pair, TimeStep step) {
   const std::vector<std::string> layers = priceLayerFiles(pair, step);
-  if (layers.empty()) throw FileError("The price file \"" + historicalDataFileName(pair, step) + "\" does not exist");
+  if (layers.empty())
+    throw FileError(withArguments(trText("PriceSeries", "The price file \"%1\" does not exist"),
+                                  {historicalDataFileName(pair, step)}));
   PriceSeries merged;
   for (const std::string& file : layers) {
     PriceFileSeries layer = readPriceFileSeries(file);
     if (!(layer.header.pair == pair) || !(layer.header.timeStep == step))
-      throw ConvertError("\"" + file + "\": its header names " + toString(layer.header.pair) + " " +
-                         toCandleString(layer.header.timeStep) + ", not " + toString(pair) + " " +
-                         toCandleString(step));
+      throw ConvertError(withArguments(trText("PriceSeries", "\"%1\": its header names %2 %3, not %4 %5"),
+                                       {file, toString(layer.header.pair), toCandleString(layer.header.timeStep),
+                                        toString(pair), toCandleString(step)}));
     merged = merged.slots.empty() ? std::move(layer.series) : overlaySeries(merged, layer.series);
   }
   return merged;

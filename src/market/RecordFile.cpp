@@ -8,17 +8,24 @@
 #include <cstring>
 
 #include "Errors.h"
+#include "Translation.h"
 
 namespace candora {
 
 namespace {
 
-const char* describeKind(mode_t mode) {
-  if (S_ISDIR(mode)) return "it is a folder";
-  if (S_ISFIFO(mode)) return "it is a named pipe";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device";
-  if (S_ISSOCK(mode)) return "it is a socket";
-  return "it is not a regular file";
+std::string describeKind(mode_t mode) {
+  if (S_ISDIR(mode)) return trText("RecordFile", "it is a folder");
+  if (S_ISFIFO(mode)) return trText("RecordFile", "it is a named pipe");
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return trText("RecordFile", "it is a device");
+  if (S_ISSOCK(mode)) return trText("RecordFile", "it is a socket");
+  return trText("RecordFile", "it is not a regular file");
+}
+
+// The system's words for errno, taken before anything else can change it.
+[[noreturn]] void throwSystemError(const char* message, const std::string& fileName) {
+  const std::string reason = std::strerror(errno);
+  throw FileError(withArguments(trText("RecordFile", message), {fileName, reason}));
 }
 
 }  // namespace
@@ -26,12 +33,12 @@ const char* describeKind(mode_t mode) {
 int openRegularFile(const std::string& fileName) {
   // Without blocking, so that opening a named pipe returns at once and can be refused.
   const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw FileError("Cannot open \"" + fileName + "\": " + std::strerror(errno));
+  if (fd < 0) throwSystemError(CANDORA_TR_NOOP("RecordFile", "Cannot open \"%1\": %2"), fileName);
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     const std::string why = ::fstat(fd, &st) != 0 ? std::strerror(errno) : describeKind(st.st_mode);
     ::close(fd);
-    throw FileError("Cannot read \"" + fileName + "\": " + why + ", not a file");
+    throw FileError(withArguments(trText("RecordFile", "Cannot read \"%1\": %2, not a file"), {fileName, why}));
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
@@ -50,7 +57,7 @@ std::size_t RecordFile::readUpTo(int64_t offset, void* buffer, std::size_t size)
   while (done < size) {
     const ssize_t n = ::pread(fd_, out + done, size - done, static_cast<off_t>(offset + static_cast<int64_t>(done)));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw FileError("Cannot read \"" + fileName_ + "\": " + std::strerror(errno));
+    if (n < 0) throwSystemError(CANDORA_TR_NOOP("RecordFile", "Cannot read \"%1\": %2"), fileName_);
     if (n == 0) break;
     done += static_cast<std::size_t>(n);
   }
@@ -62,13 +69,14 @@ void RecordFile::readAt(int64_t offset, void* buffer, std::size_t size) const {
 }
 
 void RecordFile::throwBeyondEnd(int64_t offset) const {
-  throw FileError("Read beyond end of file \"" + fileName_ + "\" at byte " + std::to_string(offset) +
-                  ": the file is shorter than its header promises");
+  throw FileError(withArguments(
+      trText("RecordFile", "Read beyond end of file \"%1\" at byte %2: the file is shorter than its header promises"),
+      {fileName_, std::to_string(offset)}));
 }
 
 int64_t RecordFile::size() const {
   struct stat st {};
-  if (::fstat(fd_, &st) != 0) throw FileError("Cannot read \"" + fileName_ + "\": " + std::strerror(errno));
+  if (::fstat(fd_, &st) != 0) throwSystemError(CANDORA_TR_NOOP("RecordFile", "Cannot read \"%1\": %2"), fileName_);
   return static_cast<int64_t>(st.st_size);
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Errors.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -23,9 +24,9 @@ WindowSlots windowSlots(const SlotRange& range, int32_t startTime, int32_t endTi
 int32_t slotTime(const SlotRange& range, int64_t index) {
   const int64_t t = range.firstTime + index * minutesOf(range.step);
   if (t < std::numeric_limits<int32_t>::min() || t > std::numeric_limits<int32_t>::max())
-    throw ConvertError("A window slot " + std::to_string(index) +
-                       " bars from the file's first time lies beyond "
-                       "the times a bar can carry");
+    throw ConvertError(withArguments(
+        trText("SlotWindow", "A window slot %1 bars from the file's first time lies beyond the times a bar can carry"),
+        {std::to_string(index)}));
   return static_cast<int32_t>(t);
 }
 

@@ -6,12 +6,18 @@
 
 #include "Errors.h"
 #include "RecordFile.h"
+#include "Translation.h"
 
 namespace candora {
 
 namespace {
 
-std::string describeWhat(std::string_view what) { return what.empty() ? std::string() : std::string(what) + ": "; }
+// The problem with a text, after what the text was when that is known: "pairinfo.txt line 3 field 1:
+// 'x' is not a valid integer".
+std::string describe(std::string_view what, const char* withWhat, const char* alone, std::string_view text) {
+  if (what.empty()) return withArguments(trText("TextParsing", alone), {quoteField(text)});
+  return withArguments(trText("TextParsing", withWhat), {std::string(what), quoteField(text)});
+}
 
 }  // namespace
 
@@ -31,15 +37,20 @@ std::optional<double> parseDecimal(std::string_view text) {
 
 int toInt(std::string_view text, std::string_view what) {
   const std::optional<int64_t> value = parseInt64(text);
-  if (!value) throw ConvertError(describeWhat(what) + quoteField(text) + " is not a valid integer");
+  if (!value)
+    throw ConvertError(describe(what, CANDORA_TR_NOOP("TextParsing", "%1: %2 is not a valid integer"),
+                                CANDORA_TR_NOOP("TextParsing", "%1 is not a valid integer"), text));
   if (*value < INT_MIN || *value > INT_MAX)
-    throw ConvertError(describeWhat(what) + quoteField(text) + " is out of the integer range");
+    throw ConvertError(describe(what, CANDORA_TR_NOOP("TextParsing", "%1: %2 is out of the integer range"),
+                                CANDORA_TR_NOOP("TextParsing", "%1 is out of the integer range"), text));
   return static_cast<int>(*value);
 }
 
 double toDouble(std::string_view text, std::string_view what) {
   const std::optional<double> value = parseDouble(text);
-  if (!value) throw ConvertError(describeWhat(what) + quoteField(text) + " is not a valid number");
+  if (!value)
+    throw ConvertError(describe(what, CANDORA_TR_NOOP("TextParsing", "%1: %2 is not a valid number"),
+                                CANDORA_TR_NOOP("TextParsing", "%1 is not a valid number"), text));
   return *value;
 }
 
@@ -234,7 +245,16 @@ std::string quoteField(std::string_view text) {
 }
 
 std::string fileLine(const std::string& fileName, std::size_t lineNo) {
-  return "\"" + fileName + "\" line " + std::to_string(lineNo);
+  return withArguments(trText("TextParsing", "\"%1\" line %2"), {fileName, std::to_string(lineNo)});
+}
+
+std::string lineField(const std::string& where, std::size_t fieldNo) {
+  return withArguments(trText("TextParsing", "%1 field %2"), {where, std::to_string(fieldNo)});
+}
+
+std::string fieldCountText(const std::string& where, std::size_t found, std::size_t expected) {
+  return withArguments(trText("TextParsing", "%1: %2 fields, %3 expected"),
+                       {where, std::to_string(found), std::to_string(expected)});
 }
 
 }  // namespace candora

@@ -133,7 +133,10 @@ std::vector<std::string> readTextLines(const std::string& fileName);
 constexpr std::size_t kQuotedFieldLength = 40;
 std::string quoteField(std::string_view text);
 
-// "file.txt line 12" for messages.
+// How messages name a place in a text file, in the user's language: "\"file.txt\" line 12",
+// "\"file.txt\" line 12 field 3" (after fileLine), "\"file.txt\" line 12: 5 fields, 7 expected".
 std::string fileLine(const std::string& fileName, std::size_t lineNo);
+std::string lineField(const std::string& where, std::size_t fieldNo);
+std::string fieldCountText(const std::string& where, std::size_t found, std::size_t expected);
 
 }  // namespace candora

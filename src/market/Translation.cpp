@@ -1,5 +1,7 @@
 #include "Translation.h"
 
+#include <mutex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,34 @@ TranslateFunction& installed() {
   return function;
 }
 
+// Readers name the file and line of every line they read before they know whether it is good, so
+// the same few texts are asked for hundreds of thousands of times; the answers are kept until
+// another function is set. Plurals are not kept: their count is part of the answer.
+struct Answers {
+  std::mutex mutex;
+  std::unordered_map<std::string, std::string> texts;
+};
+
+Answers& answers() {
+  static Answers kept;
+  return kept;
+}
+
+// The whole key, never the pointers: a text need not be a literal.
+std::string keyOf(const char* context, const char* source, const char* disambiguation) {
+  std::string key(context);
+  key += '\x1f';
+  key += source;
+  if (disambiguation) {
+    key += '\x1f';
+    key += disambiguation;
+  }
+  return key;
+}
+
+// More distinct texts than the program has would mean texts made at run time; they are not kept.
+constexpr std::size_t kMostKeptAnswers = 4096;
+
 void replaceAll(std::string& text, const std::string& what, const std::string& with) {
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
     text.replace(at, what.size(), with);
@@ -20,13 +50,29 @@ void replaceAll(std::string& text, const std::string& what, const std::string& w
 }  // namespace
 
 TranslateFunction setTranslateFunction(TranslateFunction function) {
+  const std::lock_guard lock(answers().mutex);
+  answers().texts.clear();
   return std::exchange(installed(), std::move(function));
 }
 
 std::string trText(const char* context, const char* source, const char* disambiguation, int n) {
-  if (installed()) return installed()(context, source, disambiguation, n);
+  if (installed() && n >= 0) return installed()(context, source, disambiguation, n);
+  if (installed()) {
+    const std::string key = keyOf(context, source, disambiguation);
+    Answers& kept = answers();
+    const std::lock_guard lock(kept.mutex);
+    if (const auto found = kept.texts.find(key); found != kept.texts.end()) return found->second;
+    std::string text = installed()(context, source, disambiguation, n);
+    if (kept.texts.size() < kMostKeptAnswers) kept.texts.emplace(key, text);
+    return text;
+  }
   std::string text(source);
-  if (n >= 0) replaceAll(text, "%n", std::to_string(n));
+  if (n >= 0) {
+    replaceAll(text, "%n", std::to_string(n));
+    // The English source marks its plural endings as Qt's English translations do.
+    replaceAll(text, "(s)", n == 1 ? "" : "s");
+    replaceAll(text, "(es)", n == 1 ? "" : "es");
+  }
   return text;
 }
 

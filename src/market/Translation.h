@@ -22,7 +22,9 @@ using TranslateFunction =
     std::function<std::string(const char* context, const char* source, const char* disambiguation, int n)>;
 
 // Replaces the function trText asks; returns the previous one. Without one, trText answers the
-// source text with %n replaced.
+// source text with %n replaced and its plural endings "(s)" and "(es)" made singular or plural by
+// the count, which is the English the tools and tests without translations read. The answers for texts without a count
+// are kept until the function is replaced, so it must answer the same text the same way while it is set.
 TranslateFunction setTranslateFunction(TranslateFunction function);
 
 std::string trText(const char* context, const char* source, const char* disambiguation = nullptr, int n = -1);

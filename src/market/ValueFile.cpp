@@ -6,6 +6,7 @@
 #include "Errors.h"
 #include "Rounding.h"
 #include "RecordFile.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -15,7 +16,8 @@ namespace {
 // arithmetic would run on garbage.
 int32_t wholeField(float value, const std::string& fileName, const char* what) {
   if (!std::isfinite(value) || std::fabs(value) > 2147483520.0f)
-    throw ConvertError("\"" + fileName + "\": the header's " + what + " is not a whole number");
+    throw ConvertError(withArguments(trText("ValueFile", "\"%1\": the header's %2 is not a whole number"),
+                                     {fileName, trText("ValueFile", what)}));
   return static_cast<int32_t>(roundHalfEven(value));
 }
 
@@ -38,15 +40,18 @@ void putValue(unsigned char* bytes, float value) {
 ValueListHeader decodeValueFileHeader(const unsigned char* raw, const std::string& name) {
   ValueListHeader h;
   h.pair = fromOrdinal<Pair>(ordinalField(valueAt(raw + kValueSize * kValueHeaderPair)));
-  const int32_t step = wholeField(valueAt(raw + kValueSize * kValueHeaderStep), name, "time step");
+  const int32_t step =
+      wholeField(valueAt(raw + kValueSize * kValueHeaderStep), name, CANDORA_TR_NOOP("ValueFile", "time step"));
   if (step < 0 || step >= kTimeStepCount)
-    throw ConvertError("\"" + name + "\": the header names time step " + std::to_string(step) +
-                       ", which does not exist");
+    throw ConvertError(withArguments(trText("ValueFile", "\"%1\": the header names time step %2, which does not exist"),
+                                     {name, std::to_string(step)}));
   h.timeStep = fromOrdinal<TimeStep>(step);
   h.valueType = fromOrdinal<CalcValueType>(ordinalField(valueAt(raw + kValueSize * kValueHeaderType)));
   h.period = fromOrdinal<CalcPeriod>(ordinalField(valueAt(raw + kValueSize * kValueHeaderPeriod)));
-  h.firstTime = wholeField(valueAt(raw + kValueSize * kValueHeaderFirstTime), name, "first time");
-  h.lastTime = wholeField(valueAt(raw + kValueSize * kValueHeaderLastTime), name, "last time");
+  h.firstTime =
+      wholeField(valueAt(raw + kValueSize * kValueHeaderFirstTime), name, CANDORA_TR_NOOP("ValueFile", "first time"));
+  h.lastTime =
+      wholeField(valueAt(raw + kValueSize * kValueHeaderLastTime), name, CANDORA_TR_NOOP("ValueFile", "last time"));
   return h;
 }
 
@@ -54,7 +59,8 @@ int64_t valueFileSlotCount(const ValueListHeader& h, const std::string& fileName
   const int64_t minutes = minutesOf(h.timeStep);
   const int64_t span = static_cast<int64_t>(h.lastTime) - h.firstTime;
   if (minutes <= 0 || span < 0 || span % minutes != 0)
-    throw ConvertError("\"" + fileName + "\": the header's first and last time do not lie on one grid");
+    throw ConvertError(withArguments(
+        trText("ValueFile", "\"%1\": the header's first and last time do not lie on one grid"), {fileName}));
   return span / minutes + 1;
 }
 
@@ -62,14 +68,16 @@ int64_t valueFileSizeFor(int64_t slots) { return kValueSize * (kValueHeaderFloat
 
 ValueFileContent decodeValueFile(std::string_view bytes, const std::string& fileName) {
   if (bytes.size() < static_cast<std::size_t>(kValueHeaderBytes))
-    throw FileError("\"" + fileName + "\" is shorter than the header of an indicator file");
+    throw FileError(
+        withArguments(trText("ValueFile", "\"%1\" is shorter than the header of an indicator file"), {fileName}));
   const auto* raw = reinterpret_cast<const unsigned char*>(bytes.data());
   ValueFileContent file;
   file.header = decodeValueFileHeader(raw, fileName);
   const int64_t slots = valueFileSlotCount(file.header, fileName);
   if (static_cast<uint64_t>(valueFileSizeFor(slots)) > bytes.size())
-    throw FileError("Read beyond end of file \"" + fileName + "\": the header promises " + std::to_string(slots) +
-                    " values, the file holds " + std::to_string((bytes.size() - kValueHeaderBytes) / kValueSize));
+    throw FileError(withArguments(
+        trText("ValueFile", "Read beyond end of file \"%1\": the header promises %2 values, the file holds %3"),
+        {fileName, std::to_string(slots), std::to_string((bytes.size() - kValueHeaderBytes) / kValueSize)}));
   file.values.resize(static_cast<std::size_t>(slots));
   for (int64_t k = 0; k < slots; ++k) file.values[static_cast<std::size_t>(k)] = valueAt(raw + valueFileSizeFor(k));
   return file;

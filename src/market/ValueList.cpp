@@ -8,6 +8,7 @@
 #include "RecordFile.h"
 #include "SlotWindow.h"
 #include "WindowRead.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -68,8 +69,8 @@ ValueListHeader readValueListHeader(const std::string& fileName) { return readHe
 
 const ValueRecord& ValueList::at(int index) const {
   if (index < 0 || index >= count())
-    throw IndexError("Value index " + std::to_string(index) + " is outside the " + std::to_string(count()) +
-                     " loaded values");
+    throw IndexError(withArguments(trText("ValueList", "Value index %1 is outside the %2 loaded values"),
+                                   {std::to_string(index), std::to_string(count())}));
   return records_[static_cast<std::size_t>(index)];
 }
 
@@ -86,7 +87,8 @@ void ValueList::loadLine(Pair pair, TimeStep step, LineType line, CalcPeriod per
   const int32_t endTime = windowEndTime(startTime, step, count);
   loadFile(valueListFileName(pair, step, CalcValueType::Close, period), startTime, endTime);
   if (ordinal(line) >= kLineTypeCount)
-    throw IndexError("ValueList.loadLine: line " + std::to_string(ordinal(line)) + " is outside its values");
+    throw IndexError(withArguments(trText("ValueList", "%1: line %2 is outside its values"),
+                                   {"ValueList.loadLine", std::to_string(ordinal(line))}));
   const LineRecipe& recipe = kLineRecipes[ordinal(line)];
   if (recipe.typeA == CalcValueType::Close) return;
 
@@ -98,8 +100,9 @@ void ValueList::loadLine(Pair pair, TimeStep step, LineType line, CalcPeriod per
   // Files of one line share the close's grid; one whose header says otherwise cannot be paired up.
   const auto checkGrid = [this, &step, &period, &pair](const ValueList& other, CalcValueType type) {
     if (other.records_.size() != records_.size())
-      throw ConvertError("\"" + valueListFileName(pair, step, type, period) +
-                         "\": its header's time step differs from the close file's");
+      throw ConvertError(
+          withArguments(trText("ValueList", "\"%1\": its header's time step differs from the close file's"),
+                        {valueListFileName(pair, step, type, period)}));
   };
   checkGrid(a, recipe.typeA);
   if (recipe.usesDeviation) checkGrid(b, CalcValueType::StdDev);

@@ -7,27 +7,32 @@
 #include "DateTime.h"
 #include "Errors.h"
 #include "RecordFile.h"
+#include "Translation.h"
 
 namespace candora {
 
 namespace {
 
 void checkHeader(const std::string& fileName, const ValueListHeader& header, std::size_t valueCount) {
-  const auto fail = [&fileName](const std::string& problem) { throw ConvertError("\"" + fileName + "\": " + problem); };
-  if (ordinal(header.timeStep) >= kTimeStepCount) fail("unknown time step");
+  const auto fail = [&fileName](const std::string& problem) {
+    throw ConvertError(withArguments(trText("ValueListWriter", "\"%1\": %2"), {fileName, problem}));
+  };
+  if (ordinal(header.timeStep) >= kTimeStepCount) fail(trText("ValueListWriter", "unknown time step"));
   int64_t slots = 0;
   try {
     slots = valueFileSlotCount(header, fileName);
   } catch (const ConvertError&) {
-    fail("first and last time do not lie on one grid of " + toCandleString(header.timeStep));
+    fail(withArguments(trText("ValueListWriter", "first and last time do not lie on one grid of %1"),
+                       {toCandleString(header.timeStep)}));
   }
   // The reader takes the times back from floats; beyond this they would come back as other minutes.
   const auto exact = [](int32_t t) { return t >= -kLargestExactFloatInteger && t <= kLargestExactFloatInteger; };
   if (!exact(header.firstTime) || !exact(header.lastTime))
-    fail("times before " + formatIsoMinutes(-kLargestExactFloatInteger) + " or after " +
-         formatIsoMinutes(kLargestExactFloatInteger) + " cannot be stored");
+    fail(withArguments(trText("ValueListWriter", "times before %1 or after %2 cannot be stored"),
+                       {formatIsoMinutes(-kLargestExactFloatInteger), formatIsoMinutes(kLargestExactFloatInteger)}));
   if (static_cast<int64_t>(valueCount) != slots)
-    fail(std::to_string(valueCount) + " values given for " + std::to_string(slots) + " slots");
+    fail(withArguments(trText("ValueListWriter", "%1 values given for %2 slots"),
+                       {std::to_string(valueCount), std::to_string(slots)}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "Errors.h"
 #include "TextParsing.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -16,7 +17,8 @@ namespace {
 // An ordinal outside its vocabulary is a fault of the caller (the readers refuse such values), so
 // it is thrown rather than answered with a made-up value.
 [[noreturn]] void throwOutside(const char* operation, uint8_t ordinal) {
-  throw IndexError(std::string(operation) + ": ordinal " + std::to_string(ordinal) + " is outside its values");
+  throw IndexError(withArguments(trText("Vocabulary", "%1: ordinal %2 is outside its values"),
+                                 {operation, std::to_string(ordinal)}));
 }
 
 template <class T, std::size_t N, VocabularyKind E>
@@ -72,10 +74,15 @@ int32_t minutesOf(TimeStep step) {
 }
 
 std::string toCandleString(TimeStep step) {
-  static const std::array<std::string, 14> texts = {"1分足",   "2分足",   "5分足",   "10分足",   "30分足",
-                                                    "1時間足", "2時間足", "6時間足", "12時間足", "1日足",
-                                                    "2日足",   "7日足",   "15日足",  "30日足"};
-  return lookup(texts, step, "toCandleString(TimeStep)");
+  static constexpr std::array<const char*, 14> texts = {
+      CANDORA_TR_NOOP("TimeStep", "1 minute"),   CANDORA_TR_NOOP("TimeStep", "2 minutes"),
+      CANDORA_TR_NOOP("TimeStep", "5 minutes"),  CANDORA_TR_NOOP("TimeStep", "10 minutes"),
+      CANDORA_TR_NOOP("TimeStep", "30 minutes"), CANDORA_TR_NOOP("TimeStep", "1 hour"),
+      CANDORA_TR_NOOP("TimeStep", "2 hours"),    CANDORA_TR_NOOP("TimeStep", "6 hours"),
+      CANDORA_TR_NOOP("TimeStep", "12 hours"),   CANDORA_TR_NOOP("TimeStep", "1 day"),
+      CANDORA_TR_NOOP("TimeStep", "2 days"),     CANDORA_TR_NOOP("TimeStep", "7 days"),
+      CANDORA_TR_NOOP("TimeStep", "15 days"),    CANDORA_TR_NOOP("TimeStep", "30 days")};
+  return trText("TimeStep", lookup(texts, step, "toCandleString(TimeStep)"));
 }
 
 std::string toString(TimeStep step) {
@@ -96,7 +103,8 @@ constexpr std::array<int32_t, 16> kPeriodCounts = {5, 10, 20, 40, 80, 160, 1, 2,
 
 std::string toString(CalcPeriod period) {
   const int32_t count = lookup(kPeriodCounts, period, "toString(CalcPeriod)");
-  return std::to_string(count) + (isBarPeriod(period) ? " Bar" : " 日");
+  return isBarPeriod(period) ? trText("CalcPeriod", "%n bar(s)", nullptr, count)
+                             : trText("CalcPeriod", "%n day(s)", nullptr, count);
 }
 
 bool isBarPeriod(CalcPeriod period) {
@@ -112,9 +120,14 @@ int periodGroup(CalcValueType type) {
 }
 
 std::string toString(ChartValueType type) {
-  static const std::array<std::string, 7> texts = {"終値",         "移動平均",     "最小値",      "最大値",
-                                                   "移動平均±1SD", "移動平均±2SD", "移動平均±3SD"};
-  return lookup(texts, type, "toString(ChartValueType)");
+  static constexpr std::array<const char*, 7> texts = {CANDORA_TR_NOOP("ChartValueType", "Close"),
+                                                       CANDORA_TR_NOOP("ChartValueType", "Moving average"),
+                                                       CANDORA_TR_NOOP("ChartValueType", "Minimum"),
+                                                       CANDORA_TR_NOOP("ChartValueType", "Maximum"),
+                                                       CANDORA_TR_NOOP("ChartValueType", "Moving average ±1 SD"),
+                                                       CANDORA_TR_NOOP("ChartValueType", "Moving average ±2 SD"),
+                                                       CANDORA_TR_NOOP("ChartValueType", "Moving average ±3 SD")};
+  return trText("ChartValueType", lookup(texts, type, "toString(ChartValueType)"));
 }
 
 bool isTwoLines(ChartValueType type) {

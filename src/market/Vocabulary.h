@@ -52,6 +52,7 @@ E fromOrdinalText(const std::string& text, const char* typeName) {
 enum class TimeUnit : uint8_t { Minute, Hour, Day };
 constexpr int kTimeUnitCount = 3;
 
+// The unit words of the price files' span texts, untranslated as the file names are.
 std::string toString(TimeUnit unit);    // "分", "時", "日"
 std::string spanText(TimeUnit unit);    // "分", "時間", "日"
 int32_t minutesPerUnit(TimeUnit unit);  // 1, 60, 1440
@@ -61,16 +62,19 @@ enum class TimeStep : uint8_t { M1, M2, M5, M10, M30, H1, H2, H6, H12, D1, D2, D
 constexpr int kTimeStepCount = 14;
 
 TimeUnit timeUnitOf(TimeStep step);
-int32_t timeValueOf(TimeStep step);         // the count of units: 30 for M30
-int32_t minutesOf(TimeStep step);           // minutes per bar
-std::string toCandleString(TimeStep step);  // "1時間足"
-std::string toString(TimeStep step);        // span text "1時間", part of price file names
+int32_t timeValueOf(TimeStep step);  // the count of units: 30 for M30
+int32_t minutesOf(TimeStep step);    // minutes per bar
+// The bar length as the user reads it, in the user's language: "1 hour" (Japanese 1時間足).
+std::string toCandleString(TimeStep step);
+// The span text "1時間" that names price files: the same in every language, never translated.
+std::string toString(TimeStep step);
 
 // --- the answer ---------------------------------------------------------------------------------
 
 enum class Position : uint8_t { Long, Short, Stay, Undefined };
 constexpr int kPositionCount = 4;
 
+// The same in every language, as the result card shows it.
 std::string toString(Position position);  // "Long", "Short", "Stay", "Undefined"; "" outside
 
 // --- indicators and extra lines -----------------------------------------------------------------
@@ -96,7 +100,8 @@ enum class CalcPeriod : uint8_t {
 };
 constexpr int kCalcPeriodCount = 16;
 
-std::string toString(CalcPeriod period);  // "5 Bar" … "720 日"
+// In the user's language: "5 bars" … "720 days" (Japanese "5 Bar" … "720 日").
+std::string toString(CalcPeriod period);
 bool isBarPeriod(CalcPeriod period);
 int32_t periodValue(CalcPeriod period);  // the count: bars or days
 
@@ -136,7 +141,8 @@ constexpr int kLineTypeCount = 10;
 enum class ChartValueType : uint8_t { Close, MovingAverage, Minimum, Maximum, Band1, Band2, Band3 };
 constexpr int kChartValueTypeCount = 7;
 
-std::string toString(ChartValueType type);  // "終値", "移動平均±1SD", …
+// In the user's language: "Close", "Moving average ±1 SD", … (Japanese 終値, 移動平均±1SD, …).
+std::string toString(ChartValueType type);
 bool isTwoLines(ChartValueType type);
 LineType firstLine(ChartValueType type);
 LineType secondLine(ChartValueType type);  // the bands only; throws for the others

@@ -8,6 +8,7 @@
 #include "PriceSeries.h"
 #include "ScoreStore.h"
 #include "Random.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -43,27 +44,32 @@ bool hasEndPoints(const HistoricalData& bars, int entry, int exit) {
 }
 
 std::string noDataMessage(Pair pair, TimeStep step, const ChartStartRange& range) {
-  return "No chart with prices at its first, last and exit bar was found for " + toString(pair) + " " +
-         toCandleString(step) + " between " + formatIsoMinutes(range.earliest) + " and " +
-         formatIsoMinutes(range.latest) + " after " + std::to_string(PracticeEngine::kDrawLimit) +
-         " tries. The price file \"" + historicalDataFileName(pair, step) +
-         "\" may hold too few bars between these times.";
+  //: %1 pair, %2 time scale, %3 and %4 the earliest and latest chart start, %5 the number of tries.
+  return withArguments(
+      trText("PracticeEngine",
+             "No chart with prices at its first, last and exit bar was found for "
+             "%1 %2 between %3 and %4 after %5 tries. The price file \"%6\" may "
+             "hold too few bars between these times."),
+      {toString(pair), toCandleString(step), formatIsoMinutes(range.earliest), formatIsoMinutes(range.latest),
+       std::to_string(PracticeEngine::kDrawLimit), historicalDataFileName(pair, step)});
 }
 
 std::string notCandlesMessage(Pair pair, TimeStep step) {
-  return "The price file \"" + historicalDataFileName(pair, step) + "\" holds no " + toString(pair) + " " +
-         toCandleString(step) + " chart whose bars are all candles after " +
-         std::to_string(PracticeEngine::kDrawLimit) +
-         " tries: its prices are zero or negative, or a high lies below its low, or an open or close outside them. "
-         "The file is damaged; \"candora-data check\" lists its faults.";
+  return withArguments(trText("PracticeEngine",
+                              "The price file \"%1\" holds no %2 %3 chart whose bars are all candles after %4 tries: "
+                              "its prices are zero or negative, or a high lies below its low, or an open or close "
+                              "outside them. The file is damaged; \"candora-data check\" lists its faults."),
+                       {historicalDataFileName(pair, step), toString(pair), toCandleString(step),
+                        std::to_string(PracticeEngine::kDrawLimit)});
 }
 
 std::string tooShortMessage(Pair pair, TimeStep step, const PriceFileHeader& header) {
-  return "The price file \"" + historicalDataFileName(pair, step) + "\" holds " + toString(pair) + " " +
-         toCandleString(step) + " bars from " + formatIsoMinutes(header.firstTime) + " to " +
-         formatIsoMinutes(header.lastTime) + " only. A test needs " +
-         std::to_string(PracticeEngine::kLongestChartBars) +
-         " bars in a row: the 20 of a question and the 40 after it.";
+  return withArguments(
+      trText("PracticeEngine",
+             "The price file \"%1\" holds %2 %3 bars from %4 to %5 only. A test "
+             "needs %6 bars in a row: the 20 of a question and the 40 after it."),
+      {historicalDataFileName(pair, step), toString(pair), toCandleString(step), formatIsoMinutes(header.firstTime),
+       formatIsoMinutes(header.lastTime), std::to_string(PracticeEngine::kLongestChartBars)});
 }
 
 // The bars of a session are checked as those of a new test were when it was made: a price file
@@ -76,14 +82,18 @@ void checkSessionBars(const SessionRecord& session, int sessionNo) {
   bars.load(session.pair, session.timeStep, session.chartStartTime.serial(), exit + 1);
   const bool endPoints = hasEndPoints(bars, entry, exit);
   if (endPoints && allCandles(bars)) return;
-  throw FileError("The price file \"" + historicalDataFileName(session.pair, session.timeStep) +
-                  "\" no longer holds the bars of question " + std::to_string(sessionNo) + " (" +
-                  toString(session.pair) + " " + toCandleString(session.timeStep) + " from " +
-                  formatIsoMinutes(session.chartStartTime.serial()) + "): " +
-                  (endPoints ? "its prices are zero or negative, or a high lies below its low, or an open or close "
-                               "outside them"
-                             : "the question's entry or exit bar has no price") +
-                  ". The file was damaged or replaced since the test began; \"candora-data check\" lists its faults.");
+  const std::string fault = endPoints
+                                ? trText("PracticeEngine",
+                                         "its prices are zero or negative, or a high lies below its low, or an open or "
+                                         "close outside them")
+                                : trText("PracticeEngine", "the session's entry or exit bar has no price");
+  throw FileError(withArguments(
+      trText("PracticeEngine",
+             "The price file \"%1\" no longer holds the bars of session %2 (%3 %4 from %5): %6. The "
+             "file was damaged or replaced since the test began; \"candora-data check\" lists its "
+             "faults."),
+      {historicalDataFileName(session.pair, session.timeStep), std::to_string(sessionNo), toString(session.pair),
+       toCandleString(session.timeStep), formatIsoMinutes(session.chartStartTime.serial()), fault}));
 }
 
 // The draw range of a new test, from the price files' headers; throws before anything changes.
@@ -277,7 +287,7 @@ void PracticeEngine::redraw() {
 
 PracticeTest& PracticeEngine::currentTest() const {
   PracticeTest* test = history_.currentTestResult();
-  if (!test) throw IndexError("There is no test in progress");
+  if (!test) throw IndexError(trText("PracticeEngine", "There is no test in progress"));
   return *test;
 }
 
@@ -288,9 +298,9 @@ void PracticeEngine::saveHistory() {
   } catch (const std::exception& e) {
     // The answers stay in memory and the next save tries again; say so once, not on every answer.
     if (!saveFailureShown_)
-      view_.showSaveFailure(std::string(e.what()) +
-                            "\nYour answers are kept and will be saved when the folder "
-                            "can be written again.");
+      view_.showSaveFailure(
+          std::string(e.what()) + "\n" +
+          trText("PracticeEngine", "Your answers are kept and will be saved when the folder can be written again."));
     saveFailureShown_ = true;
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The words of a session as the windows show them: the question, the line of the session's trade
-// and the line of the whole test. Pure functions of the record, so every figure can be checked
-// without a window.
+// The words of a session as the windows show them, in the user's language: the question, the line
+// of the session's trade and the line of the whole test. Pure functions of the record, so every
+// figure can be checked without a window.
 
 #include <string>
 
@@ -10,7 +10,8 @@
 
 namespace candora {
 
-// "10 Bar ( 10 時間 ) 後を予想しなさい。" for the session's bars-after count and time step.
+// "Where will the price be 10 bars (10 hours) ahead?" for the session's bars-after count and time
+// step (Japanese "10 Bar ( 10 時間 ) 後を予想しなさい。").
 std::string questionText(const SessionRecord& session);
 // The chart window's top line while the question waits: the question after three blanks.
 std::string questionStatusLine(const SessionRecord& session);

@@ -1,7 +1,10 @@
 #include "EdgeTexts.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
+
+#include "Translation.h"
 
 namespace candora {
 
@@ -41,28 +44,46 @@ std::string edgeStrategyKey(EdgeStrategy strategy) {
 
 std::string edgeStrategyCaption(EdgeStrategy strategy) {
   switch (strategy) {
-    case EdgeStrategy::User: return "You";
-    case EdgeStrategy::AlwaysLong: return "Always LONG";
-    case EdgeStrategy::AlwaysShort: return "Always SHORT";
-    case EdgeStrategy::Momentum: return "Momentum";
-    case EdgeStrategy::Contrarian: return "Contrarian";
+    case EdgeStrategy::User: return trText("EdgeTexts", "You");
+    case EdgeStrategy::AlwaysLong: return trText("EdgeTexts", "Always LONG");
+    case EdgeStrategy::AlwaysShort: return trText("EdgeTexts", "Always SHORT");
+    case EdgeStrategy::Momentum: return trText("EdgeTexts", "Momentum");
+    case EdgeStrategy::Contrarian: return trText("EdgeTexts", "Contrarian");
   }
   return "";
 }
 
-std::string edgeVerdictText(const EdgeStatistics& edge) {
+std::string edgeVerdictHeading(EdgeVerdict verdict) {
+  switch (verdict) {
+    case EdgeVerdict::SkillShown: return trText("EdgeTexts", "Skill shown");
+    case EdgeVerdict::NotYetDistinguishable: return trText("EdgeTexts", "Not yet distinguishable from chance");
+    case EdgeVerdict::NoCalls: break;
+  }
+  return trText("EdgeTexts", "No call rate yet");
+}
+
+std::string edgeVerdictDetail(const EdgeStatistics& edge) {
   switch (edge.verdict) {
-    case EdgeVerdict::NoCalls: return "No call rate yet: no LONG or SHORT answer of a complete test was won or lost.";
+    case EdgeVerdict::NoCalls:
+      return trText("EdgeTexts", "no LONG or SHORT answer of a complete test was won or lost.");
     case EdgeVerdict::SkillShown:
-      return "Skill shown: even the low end of the 95% interval, " + finePercentOf(edge.calls.wilsonLow()) +
-             ", is above 50%.";
+      //: %1 is the low end of the interval with one decimal, "50.2%".
+      return withArguments(trText("EdgeTexts", "even the low end of the 95% interval, %1, is above 50%."),
+                           {finePercentOf(edge.calls.wilsonLow())});
     case EdgeVerdict::NotYetDistinguishable: break;
   }
-  const std::string head = "Not yet distinguishable from chance";
+  const std::string rate = percentOf(edge.calls.rate());
   if (!edge.callsNeeded)
-    return head + ": at " + percentOf(edge.calls.rate()) + " no number of further calls would show skill.";
-  return head + ": about " + std::to_string(*edge.callsNeeded) + " more calls at " + percentOf(edge.calls.rate()) +
-         " would show it.";
+    //: %1 is the user's call rate, "48%".
+    return withArguments(trText("EdgeTexts", "at %1 no number of further calls would show skill."), {rate});
+  const int needed = *edge.callsNeeded > INT_MAX ? INT_MAX : int(*edge.callsNeeded);
+  //: %1 is the user's call rate, "70%".
+  return withArguments(trText("EdgeTexts", "about %n more call(s) at %1 would show it.", nullptr, needed), {rate});
+}
+
+std::string edgeVerdictText(const EdgeStatistics& edge) {
+  //: The verdict's heading, then what it rests on.
+  return withArguments(trText("EdgeTexts", "%1: %2"), {edgeVerdictHeading(edge.verdict), edgeVerdictDetail(edge)});
 }
 
 }  // namespace candora

@@ -1,6 +1,7 @@
 #include "Money.h"
 
 #include "Rounding.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -9,9 +10,8 @@ int64_t moneyToDisplay(float profit) { return roundHalfEven(static_cast<double>(
 int64_t ratioToDisplay(float value) { return roundHalfEven(static_cast<double>(value) * 100.0); }
 
 std::string moneyToString(float profit, bool withYen) {
-  std::string text = std::to_string(moneyToDisplay(profit));
-  if (withYen) text += "円";
-  return text;
+  const std::string text = std::to_string(moneyToDisplay(profit));
+  return withYen ? withArguments(trText("Money", "%1 yen"), {text}) : text;
 }
 
 bool isWinProfit(float profit) { return isNonZero(profit) && profit > 0.0f; }

@@ -12,7 +12,7 @@ namespace candora {
 int64_t moneyToDisplay(float profit);
 // A rate, ratio or evaluation as a whole percentage.
 int64_t ratioToDisplay(float value);
-// The money form as text, with "円" appended when asked.
+// The money form as text, with its unit when asked: "62 yen" (Japanese 62円).
 std::string moneyToString(float profit, bool withYen = false);
 
 // A profit within the zero tolerance is even, never a win or a loss.

@@ -6,6 +6,7 @@
 
 #include "Errors.h"
 #include "Rounding.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -24,7 +25,8 @@ SessionRecord& PracticeTest::session(int sessionNo) {
 
 const SessionRecord& PracticeTest::session(int sessionNo) const {
   if (sessionNo < 1 || sessionNo > kSessionCount)
-    throw IndexError("Session " + std::to_string(sessionNo) + " is outside the test's sessions 1 to 20");
+    throw IndexError(withArguments(trText("PracticeTest", "Session %1 is outside the test's sessions 1 to %2"),
+                                   {std::to_string(sessionNo), std::to_string(kSessionCount)}));
   return sessions[static_cast<std::size_t>(sessionNo - 1)];
 }
 
@@ -75,15 +77,15 @@ void PracticeTest::calculate(const ConversionTable& table) {
 
 const PracticeTest& PracticeTestList::at(int index) const {
   if (index < 0 || index >= count())
-    throw IndexError("Test " + std::to_string(index) + " is outside the history of " + std::to_string(count()) +
-                     " tests");
+    throw IndexError(withArguments(trText("PracticeTest", "Test %1 is outside the history of %2 tests"),
+                                   {std::to_string(index), std::to_string(count())}));
   return *items_[static_cast<std::size_t>(index)];
 }
 
 PracticeTest& PracticeTestList::at(int index) { return const_cast<PracticeTest&>(std::as_const(*this).at(index)); }
 
 PracticeTest& PracticeTestList::add(std::unique_ptr<PracticeTest> test) {
-  if (!test) throw IndexError("No test to add to the history");
+  if (!test) throw IndexError(trText("PracticeTest", "No test to add to the history"));
   items_.push_back(std::move(test));
   return *items_.back();
 }

@@ -8,8 +8,8 @@ namespace candora {
 
 const HistoricalData& QuestionBarsStore::answerBars(const SessionRecord& session) {
   const int32_t barsAfter = session.barsAfter();
-  const Key key{ordinal(session.pair),           ordinal(session.timeStep), session.chartStartTime.serial(), barsAfter,
-                session.entryRate, session.exitRate};
+  const Key key{ordinal(session.pair), ordinal(session.timeStep), session.chartStartTime.serial(), barsAfter,
+                session.entryRate,     session.exitRate};
   if (const auto found = known_.find(key); found != known_.end()) return found->second;
   return known_.emplace(key, loadAskedBars(session)).first->second;
 }

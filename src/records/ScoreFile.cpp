@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "Errors.h"
 #include "RecordFile.h"
 #include "TextParsing.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -75,23 +77,35 @@ struct Fields {
   int count;
 };
 
+const std::array<const char*, kScoreTestFieldCount> kTestFieldNames = {
+    CANDORA_TR_NOOP("ScoreFile", "date"), CANDORA_TR_NOOP("ScoreFile", "time"), CANDORA_TR_NOOP("ScoreFile", "pair"),
+    CANDORA_TR_NOOP("ScoreFile", "time step")};
+
 const std::array<const char*, kScoreSessionFieldCount> kSessionFieldNames = {
-    "pair",       "time step", "chart start time", "entry time", "exit time",
-    "entry rate", "exit rate", "position",         "answer time"};
+    CANDORA_TR_NOOP("ScoreFile", "pair"),
+    CANDORA_TR_NOOP("ScoreFile", "time step"),
+    CANDORA_TR_NOOP("ScoreFile", "chart start time"),
+    CANDORA_TR_NOOP("ScoreFile", "entry time"),
+    CANDORA_TR_NOOP("ScoreFile", "exit time"),
+    CANDORA_TR_NOOP("ScoreFile", "entry rate"),
+    CANDORA_TR_NOOP("ScoreFile", "exit rate"),
+    CANDORA_TR_NOOP("ScoreFile", "position"),
+    CANDORA_TR_NOOP("ScoreFile", "answer time")};
 
 // "field 23 (session 3 entry rate)"
 std::string describeField(int index) {
-  std::string text = "field " + std::to_string(index + 1);
-  switch (index) {
-    case 0: return text + " (date)";
-    case 1: return text + " (time)";
-    case 2: return text + " (pair)";
-    case 3: return text + " (time step)";
-    default: break;
+  std::string name;
+  if (index < kScoreTestFieldCount) {
+    name = trText("ScoreFile", kTestFieldNames[static_cast<std::size_t>(index)]);
+  } else {
+    const int k = (index - kScoreTestFieldCount) / kScoreSessionFieldCount + 1;
+    const int offset = (index - kScoreTestFieldCount) % kScoreSessionFieldCount;
+    //: A field of one session of a score line: "session 3 entry rate".
+    name =
+        withArguments(trText("ScoreFile", "session %1 %2"),
+                      {std::to_string(k), trText("ScoreFile", kSessionFieldNames[static_cast<std::size_t>(offset)])});
   }
-  const int k = (index - kScoreTestFieldCount) / kScoreSessionFieldCount + 1;
-  const int offset = (index - kScoreTestFieldCount) % kScoreSessionFieldCount;
-  return text + " (session " + std::to_string(k) + " " + kSessionFieldNames[static_cast<std::size_t>(offset)] + ")";
+  return withArguments(trText("ScoreFile", "field %1 (%2)"), {std::to_string(index + 1), name});
 }
 
 // Reads "a<sep>b<sep>c" of unsigned decimal numbers.
@@ -112,23 +126,24 @@ class LineReader {
 public:
   explicit LineReader(std::string_view line) : fields_(line) {
     if (fields_.count < kScoreFieldCount)
-      throw ConvertError(std::to_string(fields_.count) + " fields, " + std::to_string(kScoreFieldCount) + " expected");
+      throw ConvertError(withArguments(trText("ScoreFile", "%1 fields, %2 expected"),
+                                       {std::to_string(fields_.count), std::to_string(kScoreFieldCount)}));
   }
 
   DateTime dateTime() {
     std::array<int, 3> date{}, time{};
     const std::string_view dateText = next(), timeText = next();
     if (!readTriple(dateText, '/', date) || !isValidDate(date[0], date[1], date[2]))
-      fail(index_ - 2, quoteField(dateText) + " is not a date yyyy/mm/dd");
+      fail(index_ - 2, withArguments(trText("ScoreFile", "%1 is not a date yyyy/mm/dd"), {quoteField(dateText)}));
     if (!readTriple(timeText, ':', time) || time[0] > 23 || time[1] > 59 || time[2] > 59)
-      fail(index_ - 1, quoteField(timeText) + " is not a time hh:nn:ss");
+      fail(index_ - 1, withArguments(trText("ScoreFile", "%1 is not a time hh:nn:ss"), {quoteField(timeText)}));
     return encodeDateTime(date[0], date[1], date[2], time[0], time[1], time[2]);
   }
 
   int32_t integer() {
     const std::string_view text = next();
     const std::optional<int32_t> value = parseInt(text);
-    if (!value) fail(index_ - 1, quoteField(text) + " is not a decimal integer");
+    if (!value) fail(index_ - 1, withArguments(trText("ScoreFile", "%1 is not a decimal integer"), {quoteField(text)}));
     return *value;
   }
 
@@ -136,7 +151,8 @@ public:
   uint8_t ordinal(int count) {
     const int32_t value = integer();
     if (value < 0 || value >= count)
-      fail(index_ - 1, std::to_string(value) + " is outside 0 to " + std::to_string(count - 1));
+      fail(index_ - 1, withArguments(trText("ScoreFile", "%1 is outside 0 to %2"),
+                                     {std::to_string(value), std::to_string(count - 1)}));
     return static_cast<uint8_t>(value);
   }
 
@@ -146,7 +162,7 @@ private:
   std::string_view next() { return fields_.items[static_cast<std::size_t>(index_++)]; }
 
   [[noreturn]] static void fail(int index, const std::string& problem) {
-    throw ConvertError(describeField(index) + ": " + problem);
+    throw ConvertError(withArguments(trText("ScoreFile", "%1: %2"), {describeField(index), problem}));
   }
 
   Fields fields_;
@@ -235,7 +251,7 @@ ScoreFileContent readScoreFile(const std::string& fileName) {
     if (n < 0) {
       const int error = errno;
       ::close(fd);
-      throw FileError("Cannot read \"" + fileName + "\": " + std::strerror(error));
+      throw FileError(withArguments(trText("ScoreFile", "Cannot read \"%1\": %2"), {fileName, std::strerror(error)}));
     }
     if (n == 0) break;
     content.append(buffer, static_cast<std::size_t>(n));
@@ -246,14 +262,17 @@ ScoreFileContent readScoreFile(const std::string& fileName) {
 
 std::string describeSkippedLines(const std::string& fileName, const std::vector<SkippedLine>& skipped) {
   constexpr std::size_t kDetailed = 10;
-  std::string text = "The score history \"" + fileName + "\" has " + std::to_string(skipped.size()) +
-                     (skipped.size() == 1 ? " line" : " lines") + " that could not be read and " +
-                     (skipped.size() == 1 ? "is" : "are") + " left out:";
+  const int count = skipped.size() > std::size_t(INT_MAX) ? INT_MAX : int(skipped.size());
+  std::string text = withArguments(
+      trText("ScoreFile", "The score history \"%1\" has %n unreadable line(s), left out of the history:", nullptr,
+             count),
+      {fileName});
   for (std::size_t i = 0; i < skipped.size() && i < kDetailed; ++i)
-    text += "\nline " + std::to_string(skipped[i].lineNo) + ": " + skipped[i].reason;
+    text += "\n" +
+            withArguments(trText("ScoreFile", "line %1: %2"), {std::to_string(skipped[i].lineNo), skipped[i].reason});
   if (skipped.size() > kDetailed) {
-    text += "\nand " + std::to_string(skipped.size() - kDetailed) + " more, lines " +
-            std::to_string(skipped[kDetailed].lineNo) + " to " + std::to_string(skipped.back().lineNo);
+    text += "\n" + withArguments(trText("ScoreFile", "and %n more, lines %1 to %2", nullptr, count - int(kDetailed)),
+                                 {std::to_string(skipped[kDetailed].lineNo), std::to_string(skipped.back().lineNo)});
   }
   return text;
 }

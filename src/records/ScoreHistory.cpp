@@ -4,6 +4,7 @@
 
 #include "ChangeStamp.h"
 #include "Errors.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -13,7 +14,7 @@ ScoreHistory::ScoreHistory(const ConversionTable& table, PracticeTestList tests)
 }
 
 PracticeTest& ScoreHistory::addTestResult(std::unique_ptr<PracticeTest> test) {
-  if (!test) throw IndexError("No test to add to the score history");
+  if (!test) throw IndexError(trText("ScoreHistory", "No test to add to the score history"));
   test->calculate(table_);
   PracticeTest& added = results_.add(std::move(test));
   calculate();

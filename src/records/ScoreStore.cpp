@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "AtomicFile.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -48,14 +49,16 @@ void ScoreStore::keepOriginalFile() {
     try {
       copyFileAtomically(fileName_, backup, FileAccess::Private);
     } catch (const FileError& e) {
-      throw FileError("Cannot keep a copy of \"" + fileName_ + "\" as \"" + backup + "\" before replacing it. " +
-                      e.what());
+      throw FileError(
+          withArguments(trText("ScoreStore", "Cannot keep a copy of \"%1\" as \"%2\" before replacing it. %3"),
+                        {fileName_, backup, e.what()}));
     }
   } else {
     std::filesystem::rename(fileName_, backup, ec);
     if (ec)
-      throw FileError("Cannot keep a copy of \"" + fileName_ + "\" as \"" + backup +
-                      "\" before replacing it: " + ec.message());
+      throw FileError(
+          withArguments(trText("ScoreStore", "Cannot keep a copy of \"%1\" as \"%2\" before replacing it: %3"),
+                        {fileName_, backup, ec.message()}));
   }
   backupFileName_ = backup;
 }
@@ -64,7 +67,9 @@ void ScoreStore::save(const PracticeTestList& tests) {
   const std::filesystem::path folder = std::filesystem::path(fileName_).parent_path();
   std::error_code ec;
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-  if (ec) throw FileError("Cannot write \"" + fileName_ + "\": cannot create its folder: " + ec.message());
+  if (ec)
+    throw FileError(withArguments(trText("ScoreStore", "Cannot write \"%1\": cannot create its folder: %2"),
+                                  {fileName_, ec.message()}));
   if (keepOriginalBeforeSave_) keepOriginalFile();
   writeFileAtomically(linkedFileToReplace(fileName_), formatScoreFile(tests), FileAccess::Private);
   keepOriginalBeforeSave_ = false;
@@ -75,22 +80,26 @@ std::string describeLoadProblems(const ScoreStore& store, AfterLoad after) {
   if (!problems.unreadable.empty()) {
     std::error_code ec;
     if (after == AfterLoad::OnlyRead || std::filesystem::is_directory(store.fileName(), ec))
-      return problems.unreadable + ". The score history starts empty; the file is kept as it is.";
-    return problems.unreadable + ". The score history starts empty; the file is moved aside as \"" +
-           std::filesystem::path(store.fileName()).filename().string() +
-           ".bak-<date>-<time>\" when the new history is first saved.";
+      return withArguments(trText("ScoreStore", "%1. The score history starts empty; the file is kept as it is."),
+                           {problems.unreadable});
+    return withArguments(
+        trText("ScoreStore",
+               "%1. The score history starts empty; the file is moved aside as \"%2\" "
+               "when the new history is first saved."),
+        {problems.unreadable, std::filesystem::path(store.fileName()).filename().string() + ".bak-<date>-<time>"});
   }
   if (problems.skippedLines.empty()) return {};
   std::string text = describeSkippedLines(store.fileName(), problems.skippedLines);
   if (after == AfterLoad::Save)
-    text += "\nThe file as it is now is kept beside it as \"" +
-            std::filesystem::path(store.fileName()).filename().string() +
-            ".bak-<date>-<time>\" before the history is saved again.";
+    text += "\n" + withArguments(trText("ScoreStore",
+                                        "The file as it is now is kept beside it as \"%1\" before the "
+                                        "history is saved again."),
+                                 {std::filesystem::path(store.fileName()).filename().string() + ".bak-<date>-<time>"});
   return text;
 }
 
 std::string describeSaveFailure(const std::exception& error) {
-  return std::string("The score history could not be saved. ") + error.what();
+  return withArguments(trText("ScoreStore", "The score history could not be saved. %1"), {error.what()});
 }
 
 std::string backupFileNameFor(const std::string& fileName, DateTime when) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Translation.h"
+
 namespace candora {
 
 Verdict verdictOf(const SessionRecord& session, const ConversionTable& table) {
@@ -12,9 +14,9 @@ Verdict verdictOf(const SessionRecord& session, const ConversionTable& table) {
 
 std::string verdictText(Verdict verdict) {
   switch (verdict) {
-    case Verdict::Correct: return "CORRECT";
-    case Verdict::Wrong: return "WRONG";
-    case Verdict::Even: return "EVEN";
+    case Verdict::Correct: return trText("Verdict", "WIN");
+    case Verdict::Wrong: return trText("Verdict", "LOSS");
+    case Verdict::Even: return trText("Verdict", "EVEN");
   }
   return {};
 }
@@ -103,9 +105,10 @@ bool ReviewNavigator::setWrongOnly(bool on) {
 }
 
 std::string ReviewNavigator::title() const {
-  if (isEmpty()) return "Review";
-  return "Review — Test " + std::to_string(testNumber()) + " · " + std::to_string(sessionNo()) + "/" +
-         std::to_string(kSessionCount);
+  if (isEmpty()) return trText("ReviewNavigator", "Review");
+  //: The Review window's title: the test's number, then the session shown of the test's 20.
+  return withArguments(trText("ReviewNavigator", "Review — Test %1 · %2/%3"),
+                       {std::to_string(testNumber()), std::to_string(sessionNo()), std::to_string(kSessionCount)});
 }
 
 }  // namespace candora

@@ -18,9 +18,9 @@ namespace candora {
 
 enum class Verdict { Correct, Wrong, Even };
 
-// A gross win is correct, a gross loss wrong; a Stay and a trade that ended where it began are even.
+// A gross win is a win, a gross loss a loss; a Stay and a trade that ended where it began are even.
 Verdict verdictOf(const SessionRecord& session, const ConversionTable& table);
-std::string verdictText(Verdict verdict);  // "CORRECT", "WRONG", "EVEN"
+std::string verdictText(Verdict verdict);  // "WIN", "LOSS", "EVEN" (Japanese 勝, 敗, 引分)
 
 class ReviewNavigator {
 public:
@@ -54,7 +54,7 @@ public:
   // wrong one is shown.
   bool setWrongOnly(bool on);
 
-  // "Review — Test 3 · 4/20"; "Review" alone when there is nothing to review.
+  // "Review — Test 3 · 4/20"; "Review" alone when there is nothing to review; in the user's language.
   std::string title() const;
 
 private:

@@ -4,6 +4,8 @@
 
 #include "DateTime.h"
 #include "Money.h"
+#include "TallyTexts.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -33,33 +35,50 @@ std::string answerText(Position position) {
 std::string yenText(float profit) {
   const int64_t yen = moneyToDisplay(profit);
   const char* sign = yen > 0 ? "+" : yen < 0 ? "−" : "";
-  return sign + withThousands(yen) + " yen";
+  return withArguments(trText("ReviewTexts", "%1 yen"), {sign + withThousands(yen)});
 }
 
 std::string secondsText(int32_t millis) {
   const int32_t tenths = (millis + 50) / 100;
-  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
+  //: Seconds with one decimal: "3.4 s".
+  return withArguments(trText("ReviewTexts", "%1 s"),
+                       {std::to_string(tenths / 10) + "." + std::to_string(tenths % 10)});
 }
 
+std::string barsAheadText(int barsAfter) { return trText("ReviewTexts", "%n bar(s) ahead", nullptr, barsAfter); }
+
 std::string figuresLine(const SessionRecord& session, const ConversionTable& table) {
-  return "Gross " + yenText(session.grossProfit(table)) + " · net " + yenText(session.netProfit(table)) + " · in " +
-         session.entryRateString() + " → out " + session.exitRateString() + " · answered in " +
-         secondsText(session.answerMillis);
+  //: Profit gross and net of the spread, entry and exit rate, and the time the answer took.
+  return withArguments(trText("ReviewTexts", "Gross %1 · net %2 · entry %3 → exit %4 · answered in %5"),
+                       {yenText(session.grossProfit(table)), yenText(session.netProfit(table)),
+                        session.entryRateString(), session.exitRateString(), secondsText(session.answerMillis)});
 }
 
 std::string testLine(const PracticeTest& test) {
   return formatIsoMinutes(dateTimeToMinutes(test.testDateTime)) + " · " + toString(test.pair) + " · " +
-         toString(test.timeStep);
+         toCandleString(test.timeStep);
+}
+
+std::string testHeading(int testNumber, const PracticeTest& test) {
+  return withArguments(trText("ReviewTexts", "Test %1 · %2"), {std::to_string(testNumber), testLine(test)});
+}
+
+std::string sessionHeading(const SessionRecord& session) {
+  //: A session of the review: its number, how far ahead it asked and the answer (LONG, SHORT, STAY).
+  return withArguments(
+      trText("ReviewTexts", "Session %1 · %2 · %3"),
+      {std::to_string(session.sessionNo), barsAheadText(session.barsAfter()), answerText(session.position)});
 }
 
 std::string totalsLine(const PracticeTest& test) {
-  return "Gross " + yenText(test.gross.total) + " · net " + yenText(test.net.total) + " · " +
-         std::to_string(test.gross.winCount) + " correct, " + std::to_string(test.gross.lossCount) + " wrong, " +
-         std::to_string(test.gross.evenCount) + " even";
+  //: A test's total profit gross and net of the spread, then its wins, losses and evens.
+  return withArguments(trText("ReviewTexts", "Gross %1 · net %2 · %3, %4, %5"),
+                       {yenText(test.gross.total), yenText(test.net.total), winCountText(test.gross.winCount),
+                        lossCountText(test.gross.lossCount), evenCountText(test.gross.evenCount)});
 }
 
 std::string ratingText(const PracticeTest& test) {
-  return "Rating " + std::to_string(ratioToDisplay(test.evaluation)) + "%";
+  return withArguments(trText("ReviewTexts", "Rating %1"), {std::to_string(ratioToDisplay(test.evaluation))});
 }
 
 Color32 verdictColor(Verdict verdict) {

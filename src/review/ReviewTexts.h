@@ -1,7 +1,7 @@
 #pragma once
-// The words of the review: one answer (what was asked and answered, the verdict, the yen it made and
-// how long it took) and one test (its date, pair, time scale, totals and rating). Pure functions of
-// the records, shared by the Review window and the test sheet.
+// The words of the review, in the user's language: one answer (what was asked and answered, the
+// verdict, the yen it made and how long it took) and one test (its date, pair, time scale, totals
+// and rating). Pure functions of the records, shared by the Review window and the test sheet.
 
 #include <string>
 
@@ -12,21 +12,28 @@
 
 namespace candora {
 
+// The answer buttons' captions, the same in every language.
 std::string answerText(Position position);  // "LONG", "SHORT", "STAY", "—"
 // "+1,234 yen" from a profit in yen per unit of base currency, shown for 1,000 units as everywhere.
 std::string yenText(float profit);
 // "3.4 s"
 std::string secondsText(int32_t millis);
+// "10 bars ahead" (Japanese 10本後)
+std::string barsAheadText(int barsAfter);
 
-// "Gross −1,234 yen · net −1,300 yen · in 102.34 → out 101.98 · answered in 3.4 s"
+// "Gross −1,234 yen · net −1,300 yen · entry 102.34 → exit 101.98 · answered in 3.4 s"
 std::string figuresLine(const SessionRecord& session, const ConversionTable& table);
+// "Session 4 · 10 bars ahead · LONG"
+std::string sessionHeading(const SessionRecord& session);
 
-// "2026-12-12 19:40 · USDJPY · 1時間"
+// "2026-12-12 19:40 · USDJPY · 1 hour"
 std::string testLine(const PracticeTest& test);
-// "Gross +12,345 yen · net +11,000 yen · 11 correct, 7 wrong, 2 even"; the test's figures must be
+// "Test 3 · 2026-12-12 19:40 · USDJPY · 1 hour", numbered as the score board numbers tests.
+std::string testHeading(int testNumber, const PracticeTest& test);
+// "Gross +12,345 yen · net +11,000 yen · 11 wins, 7 losses, 2 even"; the test's figures must be
 // current (PracticeTest::calculate).
 std::string totalsLine(const PracticeTest& test);
-// "Rating 57%": the test's evaluation, as the score board rates a test.
+// "Rating 57": the test's evaluation out of 100, as the score board rates a test.
 std::string ratingText(const PracticeTest& test);
 
 // The colour of a verdict, and of a rating as the score board colours it: green above 65%, red

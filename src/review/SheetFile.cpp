@@ -12,38 +12,43 @@
 #include "ScoreStore.h"
 #include "TestSheet.h"
 #include "TextParsing.h"
+#include "Translation.h"
 
 namespace candora {
 
 namespace {
 
-void requireReadableFile(const std::string& fileName, const std::string& what) {
+// `message` is a marked template naming the file as %1.
+void requireReadableFile(const std::string& fileName, const char* message) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(fileName, ec) || !std::ifstream(fileName))
-    throw FileError(what + " \"" + fileName + "\" does not exist or cannot be read");
+    throw FileError(withArguments(trText("SheetFile", message), {fileName}));
 }
 
 // Moves the navigator to the test asked for; "last" is the latest test with an answer.
 void findTest(ReviewNavigator& tests, const std::string& wanted) {
-  if (tests.isEmpty()) throw ConvertError("The score history holds no answered test");
+  if (tests.isEmpty()) throw ConvertError(trText("SheetFile", "The score history holds no answered test"));
   if (wanted == "last") return;
   // The whole text or nothing: "3x" is no more test 3 than "x" is.
   const std::optional<int> number = parseInt(wanted);
-  if (!number) throw ConvertError("\"" + wanted + "\" is neither a test number nor \"last\"");
+  if (!number)
+    throw ConvertError(withArguments(trText("SheetFile", "\"%1\" is neither a test number nor \"last\""), {wanted}));
   do {
     if (tests.testNumber() == *number) return;
   } while (tests.nextTest());
-  throw ConvertError("The score history holds no test " + wanted);
+  throw ConvertError(withArguments(trText("SheetFile", "The score history holds no test %1"), {wanted}));
 }
 
 }  // namespace
 
 SheetOutcome writeTestSheet(const SheetRequest& request, const MessageHandler& onProblem) {
   if (request.dataFolder && !std::filesystem::is_directory(*request.dataFolder))
-    throw FileError("The data folder \"" + *request.dataFolder + "\" does not exist");
+    throw FileError(withArguments(trText("SheetFile", "The data folder \"%1\" does not exist"), {*request.dataFolder}));
   const ApplicationPathScope root(request.dataFolder.value_or(applicationPath()));
-  requireReadableFile(request.scoreFile, "The score history");
-  requireReadableFile(pairInfoFileName(), "The pair information");
+  requireReadableFile(request.scoreFile,
+                      CANDORA_TR_NOOP("SheetFile", "The score history \"%1\" does not exist or cannot be read"));
+  requireReadableFile(pairInfoFileName(),
+                      CANDORA_TR_NOOP("SheetFile", "The pair information \"%1\" does not exist or cannot be read"));
   const MessageHandlerScope messages(onProblem);
   const PairList pairs(pairInfoFileName());
   const PairListScope pairListScope(&pairs);

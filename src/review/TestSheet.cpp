@@ -9,6 +9,7 @@
 #include "QuestionPicture.h"
 #include "ReviewNavigator.h"
 #include "ReviewTexts.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -39,8 +40,7 @@ void text(Bitmap32& canvas, int32_t x, int32_t y, const std::string& line, int32
 }
 
 void drawHeader(Bitmap32& canvas, const PracticeTest& test, int testNumber) {
-  text(canvas, L::kMargin, L::kMargin, "Test " + std::to_string(testNumber) + " · " + testLine(test), kTitleSize,
-       kTitleColor);
+  text(canvas, L::kMargin, L::kMargin, testHeading(testNumber, test), kTitleSize, kTitleColor);
   const std::string totals = totalsLine(test);
   text(canvas, L::kMargin, L::kMargin + 30, totals, kLineSize, kTextColor);
   // The rating in the colour the score board rates it with.
@@ -49,20 +49,22 @@ void drawHeader(Bitmap32& canvas, const PracticeTest& test, int testNumber) {
   text(canvas, ratingLeft, L::kMargin + 30, ratingText(test), kLineSize, ratingColor(test.evaluation));
   if (!test.isComplete())
     text(canvas, L::kMargin, L::kMargin + 50,
-         "Unfinished: " + std::to_string(test.answeredCount()) + " of 20 questions answered", kLineSize, kFaintColor);
+         withArguments(trText("TestSheet", "Unfinished: %1 of %2 sessions answered"),
+                       {std::to_string(test.answeredCount()), std::to_string(kSessionCount)}),
+         kLineSize, kFaintColor);
 }
 
 void drawStrip(Bitmap32& canvas, const Rect& cell, const SessionRecord& session, const ConversionTable& table) {
   canvas.fillRect(cell.left, cell.top, cell.right, cell.top + L::kStripHeight, kStripColor);
   const int32_t y = cell.top + 5;
   if (!session.isAnswered()) {
-    text(canvas, cell.left + 6, y, "Q" + std::to_string(session.sessionNo) + " · not answered", kStripSize,
-         kFaintColor);
+    text(canvas, cell.left + 6, y,
+         withArguments(trText("TestSheet", "Session %1 · not answered"), {std::to_string(session.sessionNo)}),
+         kStripSize, kFaintColor);
     return;
   }
   const Verdict verdict = verdictOf(session, table);
-  const std::string left = "Q" + std::to_string(session.sessionNo) + " · " + std::to_string(session.barsAfter()) +
-                           " bars · " + answerText(session.position);
+  const std::string left = sessionHeading(session);
   text(canvas, cell.left + 6, y, left, kStripSize, kTitleColor);
   canvas.setFontSize(kStripSize);
   const int32_t verdictLeft = cell.left + 6 + canvas.textWidth(left) + 10;
@@ -72,15 +74,34 @@ void drawStrip(Bitmap32& canvas, const Rect& cell, const SessionRecord& session,
   text(canvas, cell.right - 6 - canvas.textWidth(yen), y, yen, kStripSize, kTextColor);
 }
 
-// The reader's message, broken into lines that fit the cell.
+// The UTF-8 characters of a text, each whole.
+std::vector<std::string> charactersOf(const std::string& text) {
+  std::vector<std::string> characters;
+  for (const char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) == 0x80 && !characters.empty()) characters.back() += c;
+    else characters.emplace_back(1, c);
+  }
+  return characters;
+}
+
+// The reader's message, broken into lines that fit the cell: between words where there are spaces,
+// and anywhere in a run without them (Japanese has none, and a long file name may not either).
 void drawProblem(Bitmap32& canvas, const Rect& chart, const std::string& message) {
   canvas.setFontSize(kStripSize);
+  const int32_t room = chart.width() - 20;
   std::vector<std::string> lines{""};
   std::string word;
   auto place = [&] {
     const std::string joined = lines.back().empty() ? word : lines.back() + " " + word;
-    if (!lines.back().empty() && canvas.textWidth(joined) > chart.width() - 20) lines.push_back(word);
-    else lines.back() = joined;
+    if (canvas.textWidth(joined) <= room) lines.back() = joined;
+    else if (canvas.textWidth(word) <= room) lines.push_back(word);
+    else {
+      if (!lines.back().empty()) lines.back() += " ";
+      for (const std::string& character : charactersOf(word)) {
+        if (!lines.back().empty() && canvas.textWidth(lines.back() + character) > room) lines.emplace_back();
+        lines.back() += character;
+      }
+    }
     word.clear();
   };
   for (const char c : message) {
@@ -89,7 +110,8 @@ void drawProblem(Bitmap32& canvas, const Rect& chart, const std::string& message
   }
   if (!word.empty()) place();
   int32_t y = chart.top + 40;
-  text(canvas, chart.left + 10, chart.top + 14, "Chart not drawn:", kStripSize, verdictColor(Verdict::Wrong));
+  text(canvas, chart.left + 10, chart.top + 14, trText("TestSheet", "Chart not drawn:"), kStripSize,
+       verdictColor(Verdict::Wrong));
   for (const std::string& line : lines) {
     text(canvas, chart.left + 10, y, line, kStripSize, kTextColor);
     y += 16;
@@ -124,7 +146,7 @@ TestSheet drawTestSheet(const PracticeTest& test, int testNumber, const Conversi
     try {
       question.draw(session, L::kChartWidth - 1, L::kChartHeight - 1).drawTo(canvas, chart.left, chart.top);
     } catch (const std::exception& e) {
-      sheet.problems.push_back("Question " + std::to_string(k) + ": " + e.what());
+      sheet.problems.push_back(withArguments(trText("TestSheet", "Session %1: %2"), {std::to_string(k), e.what()}));
       drawProblem(canvas, chart, e.what());
     }
   }
@@ -136,7 +158,7 @@ void savePicturePng(const Bitmap32& picture, const std::string& fileName) {
   const QImage image(reinterpret_cast<const uchar*>(picture.bits().data()), picture.width(), picture.height(),
                      picture.width() * 4, QImage::Format_ARGB32);
   if (!image.save(QString::fromStdString(fileName), "PNG"))
-    throw FileError("Cannot write the picture \"" + fileName + "\"");
+    throw FileError(withArguments(trText("TestSheet", "Cannot write the picture \"%1\""), {fileName}));
 }
 
 }  // namespace candora

@@ -36,7 +36,7 @@ struct TestSheetLayout {
 
 struct TestSheet {
   Bitmap32 picture;
-  // One line per question that could not be drawn: "Question 4: <the reader's message>".
+  // One line per session that could not be drawn: "Session 4: <the reader's message>".
   std::vector<std::string> problems;
 };
 

@@ -15,7 +15,7 @@ namespace el = edge_layout;
 
 namespace {
 
-// The figures are Latin text beside Japanese captions; a proportional face reads best for them.
+// The figures are digits beside the sheet's captions; a proportional face reads best for them.
 const char* const kFigureFont = "DejaVu Sans";
 constexpr int32_t kFigureSize = 9;        // 12 pixels
 constexpr int32_t kLargeFigureSize = 20;  // 27 pixels
@@ -291,32 +291,24 @@ Color32 verdictColor(EdgeVerdict verdict) {
   return kNoCallsColor;
 }
 
-// The verdict's own words in Japanese, written before the English sentence as every caption of the
-// sheet pairs the two.
-std::string japaneseVerdict(EdgeVerdict verdict) {
-  switch (verdict) {
-    case EdgeVerdict::SkillShown: return "実力あり";
-    case EdgeVerdict::NotYetDistinguishable: return "まだ偶然と区別できません";
-    case EdgeVerdict::NoCalls: break;
-  }
-  return "的中率はまだありません";
-}
-
 void drawVerdict(Bitmap32& canvas, const EdgeStatistics& edge, EdgeDrawing& drawn, int32_t s) {
-  drawn.verdictJapanese = japaneseVerdict(edge.verdict);
-  drawn.verdictText = edgeVerdictText(edge);
+  drawn.verdictHeading = edgeVerdictHeading(edge.verdict);
+  drawn.verdictDetail = edgeVerdictDetail(edge);
   const Color32 color = verdictColor(edge.verdict);
+  // Both in the chart's gothic, which writes either language. Unsmoothed at 1× like the chart; at 2×
+  // its glyphs have the pixels to be smoothed.
   canvas.setFont(kDefaultFontName, kVerdictSize);
-  // Unsmoothed at 1× like the chart's gothic; at 2× its glyphs have the pixels to be smoothed.
-  canvas.renderText(s * el::kVerdictTextLeft, s * (el::kVerdictTextTop - 1), drawn.verdictJapanese, color, s > 1);
-  const int32_t left = s * el::kVerdictTextLeft + canvas.textWidth(drawn.verdictJapanese) + s * 8;
+  canvas.renderText(s * el::kVerdictTextLeft, s * (el::kVerdictTextTop - 1), drawn.verdictHeading, color, s > 1);
+  const int32_t left = s * el::kVerdictTextLeft + canvas.textWidth(drawn.verdictHeading) + s * 8;
   const int32_t room = s * (el::kVerdictBand.right - 8) - left;
-  // The English is one line beside it; a long one steps down a size or two rather than run out of
+  // The detail is one line beside it; a long one steps down a size or two rather than run out of
   // its band.
   int32_t size = kVerdictSize - 1;
-  canvas.setFont(kFigureFont, size);
-  while (canvas.textWidth(drawn.verdictText) > room && size > kVerdictSize - 3) canvas.setFont(kFigureFont, --size);
-  canvas.renderText(left, s * (el::kVerdictTextTop + 1 + (kVerdictSize - 1 - size)), drawn.verdictText, kFaintColor);
+  canvas.setFont(kDefaultFontName, size);
+  while (canvas.textWidth(drawn.verdictDetail) > room && size > kVerdictSize - 3)
+    canvas.setFont(kDefaultFontName, --size);
+  canvas.renderText(left, s * (el::kVerdictTextTop + 1 + (kVerdictSize - 1 - size)), drawn.verdictDetail, kFaintColor,
+                    s > 1);
 }
 
 }  // namespace

@@ -38,8 +38,9 @@ struct EdgeBar {
 struct EdgeDrawing {
   std::vector<EdgeFigure> figures;
   std::vector<EdgeBar> bars;
-  std::string verdictJapanese;  // the verdict in a few Japanese words, drawn first
-  std::string verdictText;      // the English sentence after it; both empty when nothing was drawn
+  // In the user's language: the verdict in a few words, drawn first, and what it rests on after it.
+  std::string verdictHeading;
+  std::string verdictDetail;
 };
 
 // How the view writes a figure. Rates and chances are per one; money is yen per unit of base

@@ -2,25 +2,40 @@
 
 #include <algorithm>
 
+#include "Translation.h"
+
 namespace candora {
 
 namespace {
 
-constexpr const char* kScoreMenuCaptions[kScoreViewCount] = {"Test Result", "Total Result", "Rating", "Max Profit",
-                                                             "Pair",        "Time Scale",   "Bar",    "Edge"};
+// The captions are the same in both languages; they are marked so that a translation could still
+// differ.
+constexpr const char* kScoreMenuCaptions[kScoreViewCount] = {
+    CANDORA_TR_NOOP("ScoreMenu", "Test Result"), CANDORA_TR_NOOP("ScoreMenu", "Total Result"),
+    CANDORA_TR_NOOP("ScoreMenu", "Rating"),      CANDORA_TR_NOOP("ScoreMenu", "Max Profit"),
+    CANDORA_TR_NOOP("ScoreMenu", "Pair"),        CANDORA_TR_NOOP("ScoreMenu", "Time Scale"),
+    CANDORA_TR_NOOP("ScoreMenu", "Bar"),         CANDORA_TR_NOOP("ScoreMenu", "Edge")};
 
 }  // namespace
 
 const std::array<ScoreMenuItem, kScoreViewCount> kScoreMenuItems = {{
-    {kScoreMenuCaptions[0], "最後に行ったテストのスコアを表示します"},
-    {kScoreMenuCaptions[1], "これまでのテスト結果を集計して表示します"},
-    {kScoreMenuCaptions[2], "平均レーティングをペアとタイムスケール別に表示します"},
-    {kScoreMenuCaptions[3], "最高収益額をペアとタイムスケール別に表示します"},
-    {kScoreMenuCaptions[4], "ペア毎にレーティングを表示します"},
-    {kScoreMenuCaptions[5], "タイムスケールごとにレーティングを表示します"},
-    {kScoreMenuCaptions[6], "予測先バー数ごとにレーティングを表示します"},
-    {kScoreMenuCaptions[7], "あなたの予測が偶然や単純ルールに勝っているかを表示します"},
+    {kScoreMenuCaptions[0], CANDORA_TR_NOOP("ScoreMenu", "Shows the score of your latest test")},
+    {kScoreMenuCaptions[1], CANDORA_TR_NOOP("ScoreMenu", "Shows the totals of all your tests so far")},
+    {kScoreMenuCaptions[2], CANDORA_TR_NOOP("ScoreMenu", "Shows the average rating by pair and time scale")},
+    {kScoreMenuCaptions[3], CANDORA_TR_NOOP("ScoreMenu", "Shows the highest profit by pair and time scale")},
+    {kScoreMenuCaptions[4], CANDORA_TR_NOOP("ScoreMenu", "Shows the rating of each pair")},
+    {kScoreMenuCaptions[5], CANDORA_TR_NOOP("ScoreMenu", "Shows the rating of each time scale")},
+    {kScoreMenuCaptions[6], CANDORA_TR_NOOP("ScoreMenu", "Shows the rating for each number of bars ahead")},
+    {kScoreMenuCaptions[7], CANDORA_TR_NOOP("ScoreMenu", "Shows whether your calls beat chance and simple rules")},
 }};
+
+std::string scoreMenuCaption(int item) {
+  return item >= 0 && item < kScoreViewCount ? trText("ScoreMenu", kScoreMenuItems[std::size_t(item)].caption) : "";
+}
+
+std::string scoreMenuNote(int item) {
+  return item >= 0 && item < kScoreViewCount ? trText("ScoreMenu", kScoreMenuItems[std::size_t(item)].note) : "";
+}
 
 ScoreMenuLayout::ScoreMenuLayout(const std::array<int32_t, kScoreViewCount>& captionWidths) {
   int64_t captions = 0;

@@ -5,18 +5,24 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "Bitmap32.h"
 #include "ScoreViews.h"
 
 namespace candora {
 
+// The English source texts; the menu shows them through scoreMenuCaption and scoreMenuNote.
 struct ScoreMenuItem {
   const char* caption;
-  const char* note;  // UTF-8
+  const char* note;
 };
 
 extern const std::array<ScoreMenuItem, kScoreViewCount> kScoreMenuItems;
+
+// Item i's caption and note in the user's language; empty outside the items.
+std::string scoreMenuCaption(int item);
+std::string scoreMenuNote(int item);
 
 // Geometry of the bar, in its own pixels. The items' widths follow their captions as the bar's font
 // measures them, in whatever language they are written.

@@ -56,9 +56,9 @@ ScoreMenuBar::ScoreMenuBar(QWidget* parent) : QWidget(parent) {
 
 ScoreMenuBar::~ScoreMenuBar() = default;
 
-QString ScoreMenuBar::caption(int item) { return QString::fromUtf8(kScoreMenuItems[std::size_t(item)].caption); }
+QString ScoreMenuBar::caption(int item) { return QString::fromStdString(scoreMenuCaption(item)); }
 
-QString ScoreMenuBar::note(int item) { return QString::fromUtf8(kScoreMenuItems[std::size_t(item)].note); }
+QString ScoreMenuBar::note(int item) { return QString::fromStdString(scoreMenuNote(item)); }
 
 QSize ScoreMenuBar::sizeHint() const { return {ScoreMenuLayout::kWidth, ScoreMenuLayout::kHeight}; }
 

@@ -175,7 +175,7 @@ TEST_F(ImportHistoryTest, APastTestKeepsEveryFigureAndATestOnTheImportedBarsHasY
   const auto bundledRates = fs::last_write_time(folder.path() / "etc" / "conversionrate.txt");
   ShownProgram program;
   choose(program.main.pairList(), "EURUSD");
-  choose(program.main.timeScaleList(), "1時間足");
+  choose(program.main.timeScaleList(), "1 hour");
   takeTest(program);
   const Figures before = figuresOf(program, 0);
   ASSERT_NE(std::count(before.gross.begin(), before.gross.end(), 0.0f), kSessionCount) << "a test without yen";
@@ -307,7 +307,7 @@ TEST(ImportReportTest, SaysWhatCameInAndWhatToDoNext) {
   outcome.barsReplaced = 118;
   outcome.linesSkipped = 3;
   const std::string text = importReportText(Pair::EURUSD, "/home/u/EURUSD_H1_2023.csv", outcome).toStdString();
-  for (const std::string& part : {"EURUSD imported from EURUSD_H1_2023.csv.", "1時間足, 6時間足, 1日足",
+  for (const std::string& part : {"EURUSD imported from EURUSD_H1_2023.csv.", "1 hour, 6 hours, 1 day",
                                   "2023-01-02 00:00", "2023-12-29 21:00", "6", "118", "skipped: 3", "press START"})
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   outcome.linesSkipped = 0;

@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <fstream>
-#include <iostream>
 
 #include "ImportDialog.h"
 #include "PairInfo.h"
@@ -41,15 +40,9 @@ bool hasJapanese(const QString& text) { return std::any_of(text.begin(), text.en
 
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text).trimmed(); }
 
-// Whether the plain libraries (session texts, vocabulary, review texts, score menu) speak the
-// language yet: their words come through trText from the same translation files.
-bool librariesSpeak(UiLanguage language) {
-  if (language == UiLanguage::English) return !hasJapanese(fromUtf8(toCandleString(TimeStep::H1)));
-  return hasJapanese(fromUtf8(verdictText(Verdict::Correct)));
-}
-
-// What the plain libraries put into the windows now: the chart's caption and lines, the time
-// scales, the extra charts' names, the score menu, the review's lines and the test's figures.
+// What the plain libraries put into the windows, read from them as well as from the widgets: the
+// chart's caption and lines (drawn, not widgets), the time scales, the extra charts' names, the
+// score menu, the review's lines and the test's figures.
 QStringList libraryTexts(ShownProgram& program) {
   QStringList texts;
   auto add = [&texts](const QString& text) {
@@ -84,26 +77,25 @@ QStringList libraryTexts(ShownProgram& program) {
     }
   }
   if (const ReviewNavigator* review = program.program.reviewWindow().navigator()) add(fromUtf8(review->title()));
-  // The longest first, so that a text holding a shorter one goes whole.
-  std::sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
   texts.removeDuplicates();
   return texts;
 }
 
 // The Latin words a Japanese window may show.
 QRegularExpression latinAllowedInJapanese(const QStringList& more) {
-  QStringList words = {// The first edition's captions, kept in Japanese as they were.
-                       "LONG", "SHORT", "STAY", "NEXT", "Pair", "Time Scale", "Score Board", "Session", "Add", "Clear",
-                       "Delete", "Web", "Test Result", "Total Result", "Rating", "Max Profit", "Bar", "Edge", "SD",
-                       // Words inside the first edition's Japanese hints of the main window.
-                       "ON", "OFF", "CSV", "START",
-                       // The program, and the keys as the keyboard names them.
-                       "Candora", "Enter", "Space", "Home", "End", "Left", "Right", "PageUp", "PageDown", "Up", "Down",
-                       "Escape", "Esc", "Ctrl", "N", "L", "S", "M", "R", "I", "E",
-                       // The language menu names each language in its own words.
-                       "English",
-                       // Time zones as the data builder takes them.
-                       "UTC", "IANA", "Z", "Europe", "Helsinki", "America", "New_York", "London", "Asia", "Tokyo"};
+  QStringList words = {
+      // The first edition's captions, kept in Japanese as they were.
+      "LONG", "SHORT", "STAY", "NEXT", "Pair", "Time Scale", "Score Board", "Session", "Add", "Clear", "Delete", "Web",
+      "Test Result", "Total Result", "Rating", "Max Profit", "Bar", "Edge", "SD", "1SD", "2SD", "3SD",
+      // Words inside the first edition's Japanese hints of the main window.
+      "ON", "OFF", "CSV", "START",
+      // The program, and the keys as the keyboard names them.
+      "Candora", "Enter", "Space", "Home", "End", "Left", "Right", "PageUp", "PageDown", "Up", "Down", "Escape", "Esc", "Ctrl",
+      "N", "L", "S", "M", "R", "I", "E",
+      // The language menu names each language in its own words.
+      "English",
+      // Time zones as the data builder takes them.
+      "UTC", "IANA", "Z", "Europe", "Helsinki", "America", "New_York", "London", "Asia", "Tokyo"};
   for (int p = 0; p < kPairCount; ++p) words << QString::fromStdString(toString(fromOrdinal<Pair>(p)));
   words << more;
   std::sort(words.begin(), words.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
@@ -113,17 +105,12 @@ QRegularExpression latinAllowedInJapanese(const QStringList& more) {
 }
 
 // The texts of the other language: for English any Japanese character, for Japanese any Latin
-// letter beyond the words allowed. The libraries' own texts are left out while they do not speak
-// the language yet.
-QStringList otherLanguage(UiLanguage language, const std::vector<ShownText>& shown, const QStringList& library,
-                          const QStringList& allowed) {
-  const bool leaveOutLibraries = !librariesSpeak(language);
+// letter beyond the words allowed.
+QStringList otherLanguage(UiLanguage language, const std::vector<ShownText>& shown, const QStringList& allowed) {
   const QRegularExpression latin = latinAllowedInJapanese(allowed);
   QStringList found;
   for (const auto& [where, text] : shown) {
     QString words = text;
-    if (leaveOutLibraries)
-      for (const QString& own : library) words.replace(own, QStringLiteral(" "));
     if (language == UiLanguage::English) {
       // The language menu names Japanese in Japanese, for whoever cannot read the rest.
       if (text == QStringLiteral("日本語") && where.contains(QStringLiteral("languageButton"))) continue;
@@ -140,7 +127,8 @@ QStringList otherLanguage(UiLanguage language, const std::vector<ShownText>& sho
 }
 
 // Every window through a whole test, the score board's views, the review, the extra-charts dialog
-// and the import dialog, in the language given; the texts shown and the libraries' among them.
+// and the import dialog, in the language given: the texts the widgets show and the libraries'
+// texts drawn into them.
 struct Walk {
   std::vector<ShownText> shown;
   QStringList library;
@@ -201,35 +189,26 @@ Walk walkEveryWindow(UiLanguage language) {
   }
   EXPECT_FALSE(recorder.messages.empty());  // the import asked for at the wrong time
   walk.library.removeDuplicates();
-  std::sort(walk.library.begin(), walk.library.end(),
-            [](const QString& a, const QString& b) { return a.size() > b.size(); });
   walk.shown = texts.texts();
+  for (const QString& text : walk.library) walk.shown.push_back({QStringLiteral("library text"), text});
   program.main.close();
   return walk;
 }
 
-void noteLibrariesLeftOut(UiLanguage language) {
-  if (librariesSpeak(language)) return;
-  std::cout << "[   NOTE   ] the plain libraries' own texts do not speak " << languageCode(language)
-            << " yet; they are left out of this check\n";
-}
-
 TEST(LanguagesTest, EnglishWindowsShowNoJapanese) {
   auto app = makeApplication();
-  noteLibrariesLeftOut(UiLanguage::English);
   const Walk walk = walkEveryWindow(UiLanguage::English);
   // The walk reached what it is about: the windows' own words, the review and Qt's own buttons.
   QStringList all;
   for (const ShownText& t : walk.shown) all << t.text;
   for (const char* expected : {"START", "Score board views", "Losses only", "Times in", "Cancel", "Automatic"})
     EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected;
-  const QStringList found = otherLanguage(UiLanguage::English, walk.shown, walk.library, walk.allowed);
+  const QStringList found = otherLanguage(UiLanguage::English, walk.shown, walk.allowed);
   EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(LanguagesTest, JapaneseWindowsShowOnlyJapaneseBesideTheFirstEditionsCaptions) {
   auto app = makeApplication();
-  noteLibrariesLeftOut(UiLanguage::Japanese);
   const Walk walk = walkEveryWindow(UiLanguage::Japanese);
   QStringList all;
   for (const ShownText& t : walk.shown) all << t.text;
@@ -237,7 +216,7 @@ TEST(LanguagesTest, JapaneseWindowsShowOnlyJapaneseBesideTheFirstEditionsCaption
   for (const char* expected : {"はじめる  ▶", "チャートの追加と削除", "Score Board", "スコアボードの表示", "敗のみ",
                                "時刻の基準", "キャンセル", "自動", "English"})
     EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected;
-  const QStringList found = otherLanguage(UiLanguage::Japanese, walk.shown, walk.library, walk.allowed);
+  const QStringList found = otherLanguage(UiLanguage::Japanese, walk.shown, walk.allowed);
   EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -245,10 +224,10 @@ TEST(LanguagesTest, JapaneseWindowsShowOnlyJapaneseBesideTheFirstEditionsCaption
 // are found, the allowed captions are not.
 TEST(LanguagesTest, TheCheckFindsTheOtherLanguage) {
   const std::vector<ShownText> english = {{"a", "Session 7 · 買い"}, {"b", "Rating 61"}};
-  EXPECT_EQ(otherLanguage(UiLanguage::English, english, {}, {}), QStringList{"a: Session 7 · 買い"});
+  EXPECT_EQ(otherLanguage(UiLanguage::English, english, {}), QStringList{"a: Session 7 · 買い"});
   const std::vector<ShownText> japanese = {
       {"a", "Session 7"}, {"b", "効果音の ON / OFF"}, {"c", "USDJPY 1時間足"}, {"d", "Review"}, {"e", "勝率 (Home)"}};
-  EXPECT_EQ(otherLanguage(UiLanguage::Japanese, japanese, {}, {}), QStringList{"d: Review"});
+  EXPECT_EQ(otherLanguage(UiLanguage::Japanese, japanese, {}), QStringList{"d: Review"});
 }
 
 // Answers the message box the language menu opens with its button of the given text, and keeps

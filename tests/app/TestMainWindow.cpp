@@ -75,7 +75,8 @@ TEST(MainWindowTest, TheAnswerButtonsHintAtTheirPositionAndTheirKeyInEitherLangu
 
 // In Japanese the window is the first edition's, to the pixel, and the room of the button that
 // abandons a test beside the answers. English words need a few pixels more in the toolbar: the
-// window grows, the lists keep their places and the big buttons take the room.
+// window grows, the lists keep their places (the time scales in words may widen theirs) and the big
+// buttons take the room.
 TEST(MainWindowTest, ThePagesKeepTheirPlacesWhateverTheListsOfferInEitherLanguage) {
   using Action = MainWindow::Action;
   auto app = makeApplication();
@@ -95,12 +96,17 @@ TEST(MainWindowTest, ThePagesKeepTheirPlacesWhateverTheListsOfferInEitherLanguag
       if (language == UiLanguage::Japanese) EXPECT_EQ(more, abandonRoom);
       EXPECT_GE(more, abandonRoom);
       EXPECT_LE(more, abandonRoom + 30);
+      // The time scales in words ("30 minutes") may widen their list; the START button gives way.
+      const int wider = main.timeScaleList()->width() - 100;
+      if (language == UiLanguage::Japanese) EXPECT_EQ(wider, 0);
+      EXPECT_GE(wider, 0);
+      EXPECT_LE(wider, more);
       const std::pair<QWidget*, QRect> places[] = {
           {labelOf(main, QCoreApplication::translate("candora::MainWindow", "Pair")), {10, 4, 90, 14}},
-          {labelOf(main, QCoreApplication::translate("candora::MainWindow", "Time Scale")), {104, 4, 100, 14}},
+          {labelOf(main, QCoreApplication::translate("candora::MainWindow", "Time Scale")), {104, 4, 100 + wider, 14}},
           {main.pairList(), {10, 19, 90, 24}},
-          {main.timeScaleList(), {104, 19, 100, 24}},
-          {buttonOf(main, Action::Start), {214, 4, 151 + more, 44}},
+          {main.timeScaleList(), {104, 19, 100 + wider, 24}},
+          {buttonOf(main, Action::Start), {214 + wider, 4, 151 + more - wider, 44}},
           {buttonOf(main, Action::Next), {8, 4, 357 + more, 44}},
       };
       for (const MainPage page : {MainPage::Start, MainPage::Question, MainPage::Answer}) {

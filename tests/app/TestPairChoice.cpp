@@ -98,11 +98,11 @@ TEST(PairChoiceTest, ListsOfferTheDataAndEnterStaysStartWhileAChoiceSurvivesARes
     QComboBox* scales = program.main.timeScaleList();
     EXPECT_EQ(itemsOf(pairs), offeredPairs());
     EXPECT_EQ(chosen(pairs), "USDJPY");
-    EXPECT_EQ(chosen(scales), "1時間足");
-    EXPECT_EQ(itemsOf(scales), (std::vector<std::string>{"30分足", "1時間足", "6時間足", "1日足"}));
+    EXPECT_EQ(chosen(scales), "1 hour");
+    EXPECT_EQ(itemsOf(scales), (std::vector<std::string>{"30 minutes", "1 hour", "6 hours", "1 day"}));
     choose(pairs, "EURUSD");
-    EXPECT_EQ(itemsOf(scales), (std::vector<std::string>{"1時間足", "6時間足", "1日足"}));
-    EXPECT_EQ(chosen(scales), "1時間足");  // kept across the change of pair
+    EXPECT_EQ(itemsOf(scales), (std::vector<std::string>{"1 hour", "6 hours", "1 day"}));
+    EXPECT_EQ(chosen(scales), "1 hour");  // kept across the change of pair
 
     // An open list takes the keys: Down and Enter pick 6時間足 and start nothing.
     scales->setFocus();
@@ -111,14 +111,14 @@ TEST(PairChoiceTest, ListsOfferTheDataAndEnterStaysStartWhileAChoiceSurvivesARes
     pressKey(scales->view(), Qt::Key_Down);
     pressKey(scales->view(), Qt::Key_Return);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    EXPECT_EQ(chosen(scales), "6時間足");
+    EXPECT_EQ(chosen(scales), "6 hours");
     EXPECT_EQ(program.main.page(), MainPage::Start);
     // Closed, the list with the focus leaves Enter to START.
     pressKey(scales, Qt::Key_Return);
     ASSERT_EQ(program.main.page(), MainPage::Question);
     const PracticeTest* test = program.history()->currentTestResult();
     EXPECT_EQ(toString(test->pair), "EURUSD");
-    EXPECT_EQ(toCandleString(test->timeStep), "6時間足");
+    EXPECT_EQ(toCandleString(test->timeStep), "6 hours");
     answerAll(program, Qt::Key_Space);
     EXPECT_EQ(program.main.page(), MainPage::Start);
     program.main.close();
@@ -126,7 +126,7 @@ TEST(PairChoiceTest, ListsOfferTheDataAndEnterStaysStartWhileAChoiceSurvivesARes
   {
     ShownProgram again;
     EXPECT_EQ(chosen(again.main.pairList()), "EURUSD");
-    EXPECT_EQ(chosen(again.main.timeScaleList()), "6時間足");
+    EXPECT_EQ(chosen(again.main.timeScaleList()), "6 hours");
     again.main.close();
   }
   // The chosen pair's files are gone: its choice falls back to USDJPY and 1時間足.
@@ -137,7 +137,7 @@ TEST(PairChoiceTest, ListsOfferTheDataAndEnterStaysStartWhileAChoiceSurvivesARes
   EXPECT_EQ(std::count(items.begin(), items.end(), "EURUSD"), 0);
   EXPECT_EQ(items, offeredPairs());
   EXPECT_EQ(chosen(afterwards.main.pairList()), "USDJPY");
-  EXPECT_EQ(chosen(afterwards.main.timeScaleList()), "1時間足");
+  EXPECT_EQ(chosen(afterwards.main.timeScaleList()), "1 hour");
 }
 
 TEST(PairChoiceTest, AnImportedPairIsPractisedAndRatedInItsOwnCell) {
@@ -158,25 +158,26 @@ TEST(PairChoiceTest, AnImportedPairIsPractisedAndRatedInItsOwnCell) {
   // The import replaced the sample's 1時間足 and 1日足 and added 30分足; its ten days hold 480
   // half-hour and 240 hourly bars but only ten daily ones, too few for the 60 bars of the last
   // sessions' answer chart. The sample's 6時間足 stays.
-  EXPECT_EQ(itemsOf(program.main.timeScaleList()), (std::vector<std::string>{"30分足", "1時間足", "6時間足"}));
-  choose(program.main.timeScaleList(), "30分足");
+  EXPECT_EQ(itemsOf(program.main.timeScaleList()), (std::vector<std::string>{"30 minutes", "1 hour", "6 hours"}));
+  choose(program.main.timeScaleList(), "30 minutes");
   pressKey(&program.main, Qt::Key_Return);
   answerAll(program, Qt::Key_L);  // the price only rises: every LONG is right
   ASSERT_EQ(program.main.page(), MainPage::Start);
 
   const PracticeTest& test = *program.history()->currentTestResult();
   EXPECT_EQ(toString(test.pair), "EURUSD");
-  EXPECT_EQ(toCandleString(test.timeStep), "30分足");
+  EXPECT_EQ(toCandleString(test.timeStep), "30 minutes");
   for (int n = 1; n <= kSessionCount; ++n) {
     EXPECT_GE(test.session(n).chartStartTime.serial(), minutesOf(2008, 3, 3)) << "session " << n;
     EXPECT_LT(test.session(n).exitTime.serial(), minutesOf(2008, 3, 13)) << "session " << n;
   }
 
-  // The Rating table differs from its empty sheet in the EURUSD / 30分足 cell and nowhere else.
+  // The Rating table differs from its empty sheet (of the language in use) in the EURUSD / 30 minutes
+  // cell and nowhere else.
   ASSERT_TRUE(program.score.isVisible());
   program.score.showView(ScoreView::Rating);
   const Bitmap32& picture = program.score.picture();
-  const PictureStore images(imagePath());
+  const PictureStore images(imagePath() + languageCode(uiLanguageInUse()) + "/");
   const Bitmap32& sheet = images.picture(Picture::Table);
   ASSERT_EQ(picture.width(), sheet.width());
   ASSERT_EQ(picture.height(), sheet.height());

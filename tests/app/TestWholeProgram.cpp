@@ -176,7 +176,7 @@ TEST(WholeProgramTest, ADamagedScoreFileIsNamedAtStartUpAndKeptBesideItWhenThePr
     EXPECT_EQ(recorder.messages[0],
               (Message{Severity::Warning,
                        "The score history \"" + folder.user("score.txt") +
-                           "\" has 1 line that could not be read and is left out:\n"
+                           "\" has 1 unreadable line, left out of the history:\n"
                            "line 1: 1 fields, 184 expected\n"
                            "The file as it is now is kept beside it as \"score.txt.bak-<date>-<time>\" "
                            "before the history is saved again.",

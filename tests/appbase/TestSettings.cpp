@@ -124,7 +124,7 @@ TEST(ConfigTest, NoFileGivesTheDefaultsAndWritesBothSectionsInOrder) {
     EXPECT_EQ(host.place[3], (std::array<int, 2>{0, 931}));
     EXPECT_EQ(host.chartSize, (std::array<int, 2>{1537, 931}));
     EXPECT_EQ(ordinal(config.pair()), 3);
-    EXPECT_EQ(toCandleString(toTimeStep(config.scoreTimeScale())), "1時間足");
+    EXPECT_EQ(toCandleString(toTimeStep(config.scoreTimeScale())), "1 hour");
     host.place[1] = {700, 40};
     host.setups = "1,2,5,2";
     config.save();

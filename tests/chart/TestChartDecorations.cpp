@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ChartFixture.h"
+#include "LanguageScope.h"
 
 namespace candora::testing {
 namespace {
@@ -14,6 +15,8 @@ bool anyPixel(const Bitmap32& b, int left, int top, int right, int bottom) {
 }
 
 TEST_F(ChartDecorations, TheTitleStandsInTheTabOfTheTopEdge) {
+  // The first edition's tab, in its words.
+  const LanguageScope japanese("ja");
   writeBars(risingBars(20));
   show(20);
   const Bitmap32& frame = layer(ChartLayer::Frame);

@@ -28,7 +28,7 @@ protected:
     setCacheFolder(dir.file("cache"));
     writeBars(dir.file("root/"), 0, 300, 100000);  // the bundled: 100000 + 10 i
     writeBars(userDataPath(), 100, 200, 200000);   // the user's own over hours 100 to 199
-    fiveBarAverage.loadSettingsText("1,0");         // the moving average of 5 bars
+    fiveBarAverage.loadSettingsText("1,0");        // the moving average of 5 bars
   }
   void TearDown() override {
     setCacheFolder("");

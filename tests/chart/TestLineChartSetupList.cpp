@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Errors.h"
+#include "LanguageScope.h"
 #include "LineChartSetupList.h"
 #include "TestSupport.h"
 
@@ -92,9 +93,17 @@ TEST(LineChartSetupList, ASetupNoChartCanDrawIsRefusedOnceKeepingThoseBeforeIt) 
 }
 
 TEST(LineChartSetupList, ShowsKindAndPeriodButNoPeriodForTheClose) {
-  EXPECT_EQ((LineChartSetupRecord{ChartValueType::Close, CalcPeriod::Bars40}).toString(), "終値");
-  EXPECT_EQ((LineChartSetupRecord{ChartValueType::Maximum, CalcPeriod::Days30}).toString(), "最大値 / 30 日");
-  EXPECT_EQ((LineChartSetupRecord{ChartValueType::Band2, CalcPeriod::Bars20}).toString(), "移動平均±2SD / 20 Bar");
+  const LineChartSetupRecord close{ChartValueType::Close, CalcPeriod::Bars40};
+  const LineChartSetupRecord maximum{ChartValueType::Maximum, CalcPeriod::Days30};
+  const LineChartSetupRecord band{ChartValueType::Band2, CalcPeriod::Bars20};
+  EXPECT_EQ(close.toString(), "Close");
+  EXPECT_EQ(maximum.toString(), "Maximum / 30 days");
+  EXPECT_EQ(band.toString(), "Moving average ±2 SD / 20 bars");
+  // Japanese keeps the first edition's words.
+  const LanguageScope japanese("ja");
+  EXPECT_EQ(close.toString(), "終値");
+  EXPECT_EQ(maximum.toString(), "最大値 / 30 日");
+  EXPECT_EQ(band.toString(), "移動平均±2SD / 20 Bar");
 }
 
 TEST(LineChartSetupList, ColoursFollowThePlaceInTheList) {

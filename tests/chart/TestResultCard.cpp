@@ -1,10 +1,12 @@
-// The result card: its picture by the outcome and its six lines of text.
+// The result card: its picture by the outcome and its six lines of text, in Japanese as the first
+// edition wrote them and in English on the English pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "GuiApplication.h"
+#include "LanguageScope.h"
 #include "RecordsFixture.h"
 #include "PictureStore.h"
 #include "ResultCard.h"
@@ -20,18 +22,20 @@ protected:
   }
 
   // The card as it should be: the picture with the six lines drawn on it, white and unsmoothed.
-  static Bitmap32 expectedCard(const Bitmap32& picture, const std::vector<std::string>& lines) {
+  // The tally line (the fifth) may be drawn a size or two smaller to fit the card.
+  static Bitmap32 expectedCard(const Bitmap32& picture, const std::vector<std::string>& lines, int32_t tallySize = 12) {
     Bitmap32 card;
     card.assign(picture);
     const int32_t tops[] = {80, 126, 150, 174, 212, 236};
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      card.setFont(kDefaultFontName, i == 0 ? 26 : 12);
+      card.setFont(kDefaultFontName, i == 0 ? 26 : i == 4 ? tallySize : 12);
       card.renderText(94, tops[i], lines[i], Color32(0xFFFFFFFF), false);
     }
     return card;
   }
 
-  const PictureStore images{CANDORA_IMAGE_DIR};
+  const PictureStore images{CANDORA_IMAGE_DIR "/ja"};
+  const LanguageScope japanese{"ja"};
 };
 
 TEST_F(ResultBitmap, ShowsTheOutcomeTheTradeAndTheTestSoFar) {
@@ -77,6 +81,41 @@ TEST_F(ResultBitmap, ALaterSessionShowsItsOwnTradeAndTheRunningTotals) {
       {"50円", "Short", "100.050  09/06/02 05:00", "100.000  09/06/01 12:00", "67%   (2勝 1敗 0引分)", "-150円 "});
   EXPECT_TRUE(card.bits() == expected.bits());
   EXPECT_THROW(ResultCard(*test, 21, images, *table), IndexError);
+}
+
+TEST_F(ResultBitmap, InEnglishTheLinesAreEnglishOnTheEnglishPicture) {
+  const LanguageScope english("en");
+  const PictureStore englishImages(CANDORA_IMAGE_DIR "/en");
+  auto test = makeTest({{kLong, 100}, {kShort, 300}, {kShort, -50}});
+  test->calculate(*table);
+  const ResultCard card(*test, 3, englishImages, *table);
+  bool same = false;
+  for (int32_t tallySize = 12; tallySize >= 9 && !same; --tallySize)
+    same = card.bits() == expectedCard(englishImages.picture(Picture::Correct),
+                                       {"50 yen", "Short", "100.050  09/06/02 05:00", "100.000  09/06/01 12:00",
+                                        "67%   (2 wins, 1 loss, 0 even)", "-150 yen"},
+                                       tallySize)
+                              .bits();
+  EXPECT_TRUE(same);
+}
+
+// The counts in English words are longer than the card leaves room for at the line's size: the
+// line steps down rather than run past the card's edge.
+TEST_F(ResultBitmap, ALongTallyLineStaysInsideTheCard) {
+  const LanguageScope english("en");
+  const PictureStore englishImages(CANDORA_IMAGE_DIR "/en");
+  auto test = makeTest({{kLong, 100}, {kShort, -300}, {kShort, 0}});
+  test->calculate(*table);
+  const ResultCard card(*test, 3, englishImages, *table);
+  int inkNearTheEdge = 0, ink = 0;
+  for (int32_t y = 205; y < 230; ++y)
+    for (int32_t x = 94; x < card.width(); ++x) {
+      if (card.pixel(x, y) != Color32(0xFFFFFFFF)) continue;
+      ++ink;
+      if (x >= card.width() - 12) ++inkNearTheEdge;
+    }
+  EXPECT_GT(ink, 0);
+  EXPECT_EQ(inkNearTheEdge, 0);
 }
 
 // The white ink of the profit line (logical y 70 to 120): its first and last column and its top row.

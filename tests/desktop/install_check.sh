@@ -16,7 +16,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 failures=0
 need() { [ -e "$prefix/$1" ] || { echo "FAIL: $1 is not installed"; failures=$((failures + 1)); }; }
 for f in bin/candora bin/candora-data share/candora/etc/pairinfo.txt share/candora/etc/conversionrate.txt \
-         share/candora/image/numbering.png share/candora/image/2x/numbering.png share/candora/image/2x/plane_edge.png \
+         share/candora/image/numbering.png share/candora/image/2x/numbering.png share/candora/image/ja/2x/plane_edge.png share/candora/image/en/2x/plane_edge.png \
          share/candora/sound/correct.wav share/candora/help/index.html share/candora/help/ja/index.html \
          share/candora/help/en/index.html \
          share/applications/candora.desktop share/metainfo/io.github.candora.Candora.metainfo.xml \

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "PictureStore.h"
 #include "DigitNumbers.h"
@@ -44,23 +47,16 @@ double mixedBlockShare(const Bitmap32& b) {
   return blocks == 0 ? 0.0 : double(mixed) / double(blocks);
 }
 
-class GeneratedPictures : public ::testing::Test {
+// Every check on the pictures with words holds for the set of each language.
+class GeneratedPictures : public ::testing::TestWithParam<std::string> {
 protected:
-  static void SetUpTestSuite() {
-    manager_ = new PictureStore(kImageDir);
-    numbering_ = new DigitNumbers(kImageDir + "/numbering.png");
-  }
-  static void TearDownTestSuite() {
-    delete manager_;
-    delete numbering_;
-  }
-  static PictureStore* manager_;
-  static DigitNumbers* numbering_;
-};
-PictureStore* GeneratedPictures::manager_ = nullptr;
-DigitNumbers* GeneratedPictures::numbering_ = nullptr;
+  void SetUp() override { manager_ = std::make_unique<PictureStore>(kImageDir + "/" + GetParam()); }
 
-TEST_F(GeneratedPictures, ScoreSheetsFillThePictureAreaAndTheChartBackgroundIsOpaque) {
+  std::unique_ptr<PictureStore> manager_;
+};
+INSTANTIATE_TEST_SUITE_P(Languages, GeneratedPictures, ::testing::Values("ja", "en"));
+
+TEST_P(GeneratedPictures, ScoreSheetsFillThePictureAreaAndTheChartBackgroundIsOpaque) {
   const PictureStore& m = *manager_;
   for (const Bitmap32* sheet : {&m.picture(Picture::Today), &m.picture(Picture::Total), &m.picture(Picture::Table),
                                 &m.picture(Picture::MaxProfit), &m.picture(Picture::Pair),
@@ -77,25 +73,39 @@ TEST_F(GeneratedPictures, ScoreSheetsFillThePictureAreaAndTheChartBackgroundIsOp
 }
 
 TEST(GeneratedPictureSets, EveryPictureIsDrawnAgainAtTwiceTheSizeUnder2x) {
-  for (const char* name :
-       {"numbering.png", "plane_parts.png", "plane_qu.png", "plane_bgmask.png", "plane_prompt.png", "plane_correct.png",
-        "plane_wrong.png", "plane_even.png", "plane_today.png", "plane_total.png", "plane_table.png",
-        "plane_maxprofit.png", "plane_pair.png", "plane_timestep.png", "plane_barafter.png", "plane_edge.png",
-        "icon-48.png", "icon-256.png"}) {
-    SCOPED_TRACE(name);
+  // The pictures without words once; those with words in the folder of each language, where the
+  // two languages' pictures have the same size so that every figure lands in the same place.
+  const std::string wordless[] = {"numbering.png", "icon-48.png", "icon-256.png"};
+  const std::string withWords[] = {
+      "plane_parts.png",     "plane_qu.png",   "plane_bgmask.png",   "plane_prompt.png",   "plane_correct.png",
+      "plane_wrong.png",     "plane_even.png", "plane_today.png",    "plane_total.png",    "plane_table.png",
+      "plane_maxprofit.png", "plane_pair.png", "plane_timestep.png", "plane_barafter.png", "plane_edge.png"};
+  std::vector<std::string> files(std::begin(wordless), std::end(wordless));
+  for (const char* language : {"ja/", "en/"})
+    for (const std::string& name : withWords) files.push_back(language + name);
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    const std::string folder = file.substr(0, file.rfind('/') + 1), name = file.substr(folder.size());
     Bitmap32 single, doubled;
-    loadPngImage(single, kImageDir + "/" + name);
-    loadPngImage(doubled, kImageDir + "/2x/" + name);
+    loadPngImage(single, kImageDir + "/" + folder + name);
+    loadPngImage(doubled, kImageDir + "/" + folder + "2x/" + name);
     EXPECT_EQ(doubled.width(), 2 * single.width());
     EXPECT_EQ(doubled.height(), 2 * single.height());
     EXPECT_GT(mixedBlockShare(doubled), 0.01);
+    if (folder == "en/") {
+      Bitmap32 japanese;
+      loadPngImage(japanese, kImageDir + "/ja/" + name);
+      EXPECT_EQ(single.width(), japanese.width());
+      EXPECT_EQ(single.height(), japanese.height());
+    }
   }
 }
 
-TEST_F(GeneratedPictures, DigitCellsKeepTheirGlyphsInsideTheUsedPart) {
-  ASSERT_TRUE(numbering_->hasDoubleSheet());
+TEST(GeneratedDigits, DigitCellsKeepTheirGlyphsInsideTheUsedPart) {
+  const DigitNumbers numbering(kImageDir + "/numbering.png");
+  ASSERT_TRUE(numbering.hasDoubleSheet());
   for (const int s : {1, 2}) {
-    const Bitmap32& sheet = s == 1 ? numbering_->digitImage() : numbering_->doubleDigitImage();
+    const Bitmap32& sheet = s == 1 ? numbering.digitImage() : numbering.doubleDigitImage();
     ASSERT_GE(sheet.width(), s * kDigitCellCount * kDigitCellSizes[2].width);
     ASSERT_GE(sheet.height(), s * (kDigitRowOffsets[2] + kDigitCellSizes[2].offset + kDigitCellSizes[2].height));
     for (int row = 0; row < 3; ++row) {
@@ -114,7 +124,7 @@ TEST_F(GeneratedPictures, DigitCellsKeepTheirGlyphsInsideTheUsedPart) {
   }
 }
 
-TEST_F(GeneratedPictures, LabelsFillTheirRowsAndLeaveTheGapRowEmpty) {
+TEST_P(GeneratedPictures, LabelsFillTheirRowsAndLeaveTheGapRowEmpty) {
   const Bitmap32& parts = manager_->picture(Picture::Parts);
   ASSERT_GE(parts.width(), kTimeStepLabelLeft + kTimeStepLabelWidth - 1);
   ASSERT_GE(parts.height(), kLabelRowHeight * kPairCount);
@@ -131,7 +141,7 @@ TEST_F(GeneratedPictures, LabelsFillTheirRowsAndLeaveTheGapRowEmpty) {
   }
 }
 
-TEST_F(GeneratedPictures, ResultCardsAndPromptLeaveTheirTextAreasDark) {
+TEST_P(GeneratedPictures, ResultCardsAndPromptLeaveTheirTextAreasDark) {
   const PictureStore& m = *manager_;
   for (const Bitmap32* card : {&m.picture(Picture::Correct), &m.picture(Picture::Wrong), &m.picture(Picture::Even)}) {
     ASSERT_GE(card->width(), 320);
@@ -145,7 +155,7 @@ TEST_F(GeneratedPictures, ResultCardsAndPromptLeaveTheirTextAreasDark) {
   EXPECT_GE(alphaOf(prompt.pixel(249, 38)), 220);
 }
 
-TEST_F(GeneratedPictures, ScoreBoardNumbersLandOnQuietPlaces) {
+TEST_P(GeneratedPictures, ScoreBoardNumbersLandOnQuietPlaces) {
   const PictureStore& m = *manager_;
   struct Place {
     const Bitmap32* sheet;

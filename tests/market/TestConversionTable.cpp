@@ -140,9 +140,9 @@ TEST_F(ConversionTest, TheUsersRatesLieOverTheBundledOnesDayByDay) {
     int32_t rate;
   };
   const Case cases[] = {
-      {1, usdjpy, 110001}, {3, usdjpy, 120003},  // the user's where they have one
-      {3, eurjpy, 160003},                       // the bundled where the user has none
-      {6, eurjpy, 160004},                       // past the bundled days: its nearest
+      {1, usdjpy, 110001},  {3, usdjpy, 120003},  // the user's where they have one
+      {3, eurjpy, 160003},                        // the bundled where the user has none
+      {6, eurjpy, 160004},                        // past the bundled days: its nearest
       {-3, usdjpy, 110000}, {9, usdjpy, 120006},  // outside both: the nearest end
   };
   for (const Case& c : cases) EXPECT_EQ(table.rate(c.pair, day0 + c.day * 1440 + 600), c.rate) << "day " << c.day;

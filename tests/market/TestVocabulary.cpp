@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "TestSupport.h"
+#include "LanguageScope.h"
 #include "DateTime.h"
 #include "Vocabulary.h"
 #include "PairInfo.h"
 
 using namespace candora;
+using candora::testing::LanguageScope;
 using candora::testing::MessageRecorder;
 
 TEST(Vocabulary, PairNamesMatchAfterTrimmingOnly) {
@@ -28,16 +34,22 @@ TEST(Vocabulary, TimeStepsTable) {
   struct Row {
     TimeStep step;
     int32_t minutes;
-    const char* candle;
+    const char* english;
+    const char* japanese;
     const char* span;
   };
-  const Row rows[] = {{TimeStep::M1, 1, "1分足", "1分間"},     {TimeStep::M5, 5, "5分足", "5分間"},
-                      {TimeStep::H1, 60, "1時間足", "1時間"},  {TimeStep::H12, 720, "12時間足", "12時間"},
-                      {TimeStep::D7, 10080, "7日足", "7日間"}, {TimeStep::D30, 43200, "30日足", "30日間"}};
+  const Row rows[] = {
+      {TimeStep::M1, 1, "1 minute", "1分足", "1分間"},   {TimeStep::M5, 5, "5 minutes", "5分足", "5分間"},
+      {TimeStep::H1, 60, "1 hour", "1時間足", "1時間"},  {TimeStep::H12, 720, "12 hours", "12時間足", "12時間"},
+      {TimeStep::D7, 10080, "7 days", "7日足", "7日間"}, {TimeStep::D30, 43200, "30 days", "30日足", "30日間"}};
   for (const Row& r : rows) {
-    SCOPED_TRACE(r.candle);
+    SCOPED_TRACE(r.english);
     EXPECT_EQ(minutesOf(r.step), r.minutes);
-    EXPECT_EQ(toCandleString(r.step), r.candle);
+    EXPECT_EQ(toCandleString(r.step), r.english);
+    EXPECT_EQ(toString(r.step), r.span);
+    const LanguageScope japanese("ja");
+    EXPECT_EQ(toCandleString(r.step), r.japanese);
+    // The span text names price files: no language changes it.
     EXPECT_EQ(toString(r.step), r.span);
   }
   // The files keep a step by its ordinal: the enumerators stand in the order of the table.
@@ -93,9 +105,18 @@ TEST(Vocabulary, ChartValueKindsAndPeriods) {
   EXPECT_THROW(secondLine(ChartValueType::Maximum), IndexError);
 
   for (int p = 0; p < kCalcPeriodCount; ++p) EXPECT_EQ(isBarPeriod(fromOrdinal<CalcPeriod>(p)), p <= 5) << p;
-  EXPECT_EQ(toString(CalcPeriod::Bars5), "5 Bar");
-  EXPECT_EQ(toString(CalcPeriod::Days720), "720 日");
-  EXPECT_EQ(toString(ChartValueType::Band1), "移動平均±1SD");
+  const std::pair<const char*, std::vector<std::string>> languages[] = {
+      {"en", {"5 bars", "1 day", "720 days", "Moving average ±1 SD", "Close"}},
+      // The extra-charts dialog's words of the first edition, exactly.
+      {"ja", {"5 Bar", "1 日", "720 日", "移動平均±1SD", "終値"}}};
+  for (const auto& [code, words] : languages) {
+    const LanguageScope language(code);
+    EXPECT_EQ(toString(CalcPeriod::Bars5), words[0]) << code;
+    EXPECT_EQ(toString(CalcPeriod::Days1), words[1]) << code;
+    EXPECT_EQ(toString(CalcPeriod::Days720), words[2]) << code;
+    EXPECT_EQ(toString(ChartValueType::Band1), words[3]) << code;
+    EXPECT_EQ(toString(ChartValueType::Close), words[4]) << code;
+  }
   EXPECT_EQ(toRgb(ChartColor::SkyBlue), Rgb(0xA6CAF0));
 }
 

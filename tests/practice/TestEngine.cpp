@@ -406,7 +406,7 @@ TEST_F(EngineTest, AResumedTestWhoseBarsWereOverwrittenSinceStopsAndNamesTheFile
     FAIL() << "the damaged bars were shown";
   } catch (const TestInterruptedError& e) {
     const std::string message = e.what();
-    for (const char* part : {"USDJPY_1時間.hst", "question 4", "damaged", "unfinished"})
+    for (const char* part : {"USDJPY_1時間.hst", "session 4", "damaged", "unfinished"})
       EXPECT_NE(message.find(part), std::string::npos) << message;
   }
   EXPECT_EQ(engine->state(), PracticeState::Start);
@@ -434,7 +434,7 @@ TEST_F(EngineTest, PriceFileWithoutChartsWithDataEndsWithAClearMessage) {
     FAIL();
   } catch (const NoChartDataError& e) {
     const std::string message = e.what();
-    for (const char* part : {"USDJPY", "1時間足", "2005-01-03", "2005-02-28 13:00", "USDJPY_1時間.hst"})
+    for (const char* part : {"USDJPY", "1 hour", "2005-01-03", "2005-02-28 13:00", "USDJPY_1時間.hst"})
       EXPECT_NE(message.find(part), std::string::npos) << message;
   }
   EXPECT_EQ(history->results().count(), 0);

@@ -1,7 +1,9 @@
-// The words the chart window shows for a question and an answer, figure by figure.
+// The words the chart window shows for a question and an answer, figure by figure: in English, and
+// in Japanese exactly as the first edition wrote them.
 
 #include <gtest/gtest.h>
 
+#include "LanguageScope.h"
 #include "RecordsFixture.h"
 #include "SessionTexts.h"
 
@@ -12,12 +14,23 @@ class SessionTextsTest : public RecordsTest {};
 
 TEST_F(SessionTextsTest, TheQuestionNamesTheBarsAfterAndTheirSpan) {
   const auto test = makeTest({});
-  EXPECT_EQ(questionStatusLine(test->session(1)), "   10 Bar ( 10 時間 ) 後を予想しなさい。");
-  EXPECT_EQ(questionText(test->session(20)), "40 Bar ( 40 時間 ) 後を予想しなさい。");
   SessionRecord fiveMinutes = test->session(7);
   fiveMinutes.timeStep = TimeStep::M5;
-  EXPECT_EQ(questionText(fiveMinutes), "20 Bar ( " + std::to_string(20 * timeValueOf(fiveMinutes.timeStep)) + " " +
-                                           spanText(timeUnitOf(fiveMinutes.timeStep)) + " ) 後を予想しなさい。");
+  SessionRecord oneDay = test->session(1);
+  oneDay.timeStep = TimeStep::D1;
+  {
+    const LanguageScope english("en");
+    EXPECT_EQ(questionStatusLine(test->session(1)), "   Where will the price be 10 bars (10 hours) ahead?");
+    EXPECT_EQ(questionText(test->session(20)), "Where will the price be 40 bars (40 hours) ahead?");
+    EXPECT_EQ(questionText(fiveMinutes), "Where will the price be 20 bars (100 minutes) ahead?");
+    EXPECT_EQ(questionText(oneDay), "Where will the price be 10 bars (10 days) ahead?");
+    EXPECT_EQ(sessionCaption(test->session(7)), "Session 7");
+  }
+  const LanguageScope japanese("ja");
+  EXPECT_EQ(questionStatusLine(test->session(1)), "   10 Bar ( 10 時間 ) 後を予想しなさい。");
+  EXPECT_EQ(questionText(test->session(20)), "40 Bar ( 40 時間 ) 後を予想しなさい。");
+  EXPECT_EQ(questionText(fiveMinutes), "20 Bar ( 100 分 ) 後を予想しなさい。");
+  EXPECT_EQ(questionText(oneDay), "10 Bar ( 10 日 ) 後を予想しなさい。");
   EXPECT_EQ(sessionCaption(test->session(7)), "Session 7");
 }
 
@@ -26,11 +39,21 @@ TEST_F(SessionTextsTest, TheAnswerLinesShowProfitsRatesTimesAndTheTestSoFar) {
   auto test = makeTest({{kLong, 1250}, {kShort, 500}, {kStay, 700}});
   test->calculate(*table);
   const SessionRecord& win = test->session(1);
-  EXPECT_EQ(sessionResultLine(win, *table), "   [収支]  1250円 (1242円)  [約定]  98.750  " + win.entryTime.toString() +
-                                                "    [決済]  100.000  " + win.exitTime.toString() + "    ");
-  EXPECT_TRUE(sessionResultLine(test->session(2), *table).starts_with("   [収支]  -500円 (-508円)  [約定]  "));
-  EXPECT_TRUE(sessionResultLine(test->session(3), *table).starts_with("   [収支]  0円 (0円)  [約定]  "));
-  // The win rate counts the even Stay among the answers: one win in three.
-  EXPECT_EQ(testResultLine(*test), "   [総収支]  750円 (734円)   [勝率]  33％  1勝 1敗 1引分    [評価]  " +
-                                       std::to_string(ratioToDisplay(test->evaluation)));
+  const std::string rating = std::to_string(ratioToDisplay(test->evaluation));
+  {
+    const LanguageScope japanese("ja");
+    EXPECT_EQ(sessionResultLine(win, *table), "   [収支]  1250円 (1242円)  [約定]  98.750  " +
+                                                  win.entryTime.toString() + "    [決済]  100.000  " +
+                                                  win.exitTime.toString() + "    ");
+    EXPECT_TRUE(sessionResultLine(test->session(2), *table).starts_with("   [収支]  -500円 (-508円)  [約定]  "));
+    EXPECT_TRUE(sessionResultLine(test->session(3), *table).starts_with("   [収支]  0円 (0円)  [約定]  "));
+    // The win rate counts the even Stay among the answers: one win in three.
+    EXPECT_EQ(testResultLine(*test), "   [総収支]  750円 (734円)   [勝率]  33％  1勝 1敗 1引分    [評価]  " + rating);
+  }
+  const LanguageScope english("en");
+  EXPECT_EQ(sessionResultLine(win, *table), "   [Profit]  1250 yen (1242 yen)  [Entry]  98.750  " +
+                                                win.entryTime.toString() + "    [Exit]  100.000  " +
+                                                win.exitTime.toString() + "    ");
+  EXPECT_EQ(testResultLine(*test),
+            "   [Total profit]  750 yen (734 yen)   [Win rate]  33%  1 win, 1 loss, 1 even    [Rating]  " + rating);
 }

@@ -10,6 +10,7 @@
 #include "EdgeStatistics.h"
 #include "EdgeTexts.h"
 #include "HistoricalDataWriter.h"
+#include "LanguageScope.h"
 #include "MissingValue.h"
 #include "RecordsFixture.h"
 #include "ScoreHistory.h"
@@ -96,6 +97,8 @@ TEST_F(EdgeTest, SevenOfTenIsNotYetDistinguishableAndNamesTheCallsNeeded) {
   EXPECT_EQ(edge.verdict, EdgeVerdict::NotYetDistinguishable);
   EXPECT_EQ(edge.callsNeeded, 15);
   EXPECT_EQ(edgeVerdictText(edge), "Not yet distinguishable from chance: about 15 more calls at 70% would show it.");
+  const LanguageScope japanese("ja");
+  EXPECT_EQ(edgeVerdictText(edge), "まだ偶然と区別できません: 的中率 70% のまま、あと約 15 回の予測で実力と示せます。");
 }
 
 TEST_F(EdgeTest, AtOrBelowHalfNoNumberOfCallsWouldShowSkill) {

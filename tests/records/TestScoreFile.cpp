@@ -262,8 +262,7 @@ TEST_F(ScoreFileTest, ManyDamagedLinesMakeOneMessage) {
   EXPECT_EQ(l.history->results().count(), 2);
   EXPECT_EQ(l.skippedLines.size(), 14u);
   const std::string& text = l.message;
-  EXPECT_TRUE(text.starts_with("The score history \"" + scoreFile() + "\" has 14 lines")) << text;
-  EXPECT_NE(text.find("has 14 lines that could not be read"), std::string::npos);
+  EXPECT_TRUE(text.starts_with("The score history \"" + scoreFile() + "\" has 14 unreadable lines")) << text;
   EXPECT_NE(text.find("line 11: 1 fields, 184 expected"), std::string::npos);
   EXPECT_NE(text.find("and 4 more, lines 12 to 15"), std::string::npos);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LanguageScope.h"
 #include "RecordsFixture.h"
 #include "PracticeTest.h"
 
@@ -95,7 +96,11 @@ TEST(DisplayForms, RoundHalvesToEvenFromTheSingleValue) {
   for (const auto& [value, shown] :
        {std::pair{0.125f, 12}, {0.375f, 38}, {9.99f, 999}, {1.0f, 100}, {12.5f, 1250}, {0.705882f, 71}})
     EXPECT_EQ(ratioToDisplay(value), shown) << value;
-  EXPECT_EQ(moneyToString(0.0625f, true), "62円");
+  EXPECT_EQ(moneyToString(0.0625f, true), "62 yen");
+  {
+    const LanguageScope japanese("ja");
+    EXPECT_EQ(moneyToString(0.0625f, true), "62円");
+  }
   EXPECT_EQ(moneyToString(-1.5f), "-1500");
 }
 

@@ -70,7 +70,7 @@ TEST_F(ReviewWindowTest, EveryKeyHasAButtonThatNamesIt) {
 
 TEST_F(ReviewWindowTest, ShowsTheAnswerChartInBlueAndRedWithTheFigures) {
   EXPECT_TRUE(window.answerLineText().contains(QStringLiteral("LONG"))) << window.answerLineText().toStdString();
-  EXPECT_TRUE(window.answerLineText().contains(QStringLiteral("CORRECT")));
+  EXPECT_TRUE(window.answerLineText().contains(QStringLiteral("WIN")));
   EXPECT_TRUE(window.figuresLineText().contains(QStringLiteral("yen")));
   // The chart, a picture only, says in words what it shows: the answer, the verdict, the figures.
   const ScorePicture* picture = window.findChild<ScorePicture*>();

@@ -52,7 +52,7 @@ TEST_F(SheetCommandTest, AMissingPriceFileIsNamedAndThePictureStillWritten) {
   const ToolRun run = sheet("2", out);
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find(std::filesystem::path(priceFile()).filename().string()), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("Question 20"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Session 20"), std::string::npos) << run.err;
   EXPECT_FALSE(QImage(QString::fromStdString(out)).isNull());
 }
 

@@ -19,7 +19,7 @@ constexpr int32_t kSmall = int32_t(DigitSize::Small), kMedium = int32_t(DigitSiz
 class ScoreTest : public RecordsTest {
 protected:
   static void SetUpTestSuite() {
-    images_ = new PictureStore(CANDORA_IMAGE_DIR);
+    images_ = new PictureStore(CANDORA_IMAGE_DIR "/ja");
     numbering_ = new DigitNumbers(std::string(CANDORA_IMAGE_DIR) + "/numbering.png");
   }
   static void TearDownTestSuite() {

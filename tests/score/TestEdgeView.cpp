@@ -5,6 +5,7 @@
 #include <map>
 
 #include "GuiApplication.h"
+#include "LanguageScope.h"
 #include "ScoreFixture.h"
 #include "EdgeLayout.h"
 #include "EdgeView.h"
@@ -41,8 +42,8 @@ TEST_F(EdgeViewTest, WithoutACompleteTestOnlyTheVerdictSaysWhy) {
   for (const EdgeDrawing* drawn : {&empty, &unfinished}) {
     EXPECT_TRUE(drawn->figures.empty());
     EXPECT_TRUE(drawn->bars.empty());
-    EXPECT_TRUE(drawn->verdictText.starts_with("No call rate yet")) << drawn->verdictText;
-    EXPECT_EQ(drawn->verdictJapanese, "的中率はまだありません");
+    EXPECT_EQ(drawn->verdictHeading, "No call rate yet");
+    EXPECT_EQ(drawn->verdictDetail, "no LONG or SHORT answer of a complete test was won or lost.");
   }
   const Bitmap32& sheet = images().picture(Picture::Edge);
   ASSERT_EQ(canvas.width(), sheet.width());
@@ -75,7 +76,7 @@ TEST_F(EdgeViewTest, OnlyStaysGiveNoRateAndMissingBarsLeaveTheRulesOut) {
     EXPECT_EQ(texts.count(std::string("speedThirds.") + third + ".calls.rate"), 0u);
   }
   for (const EdgeBar& bar : drawn.bars) EXPECT_TRUE(bar.key.starts_with("baselines.always")) << bar.key;
-  EXPECT_TRUE(drawn.verdictText.starts_with("No call rate yet"));
+  EXPECT_EQ(drawn.verdictHeading, "No call rate yet");
 }
 
 class KnownCallsTest : public EdgeViewTest {
@@ -125,8 +126,19 @@ TEST_F(KnownCallsTest, FiguresReadAsTheStatisticsSay) {
     ASSERT_TRUE(texts.count(key)) << key;
     EXPECT_EQ(texts.at(key), text) << key;
   }
-  EXPECT_EQ(drawn.verdictText, "Skill shown: even the low end of the 95% interval, 50.2%, is above 50%.");
-  EXPECT_EQ(drawn.verdictJapanese, "実力あり");
+  EXPECT_EQ(drawn.verdictHeading, "Skill shown");
+  EXPECT_EQ(drawn.verdictDetail, "even the low end of the 95% interval, 50.2%, is above 50%.");
+}
+
+TEST_F(KnownCallsTest, InJapaneseTheVerdictIsJapaneseAlone) {
+  const LanguageScope japanese("ja");
+  Bitmap32 canvas;
+  const EdgeDrawing inJapanese = drawEdge(canvas, *history, sheets(), kRisingCharts);
+  EXPECT_EQ(inJapanese.verdictHeading, "実力あり");
+  EXPECT_EQ(inJapanese.verdictDetail, "95%区間の下端 50.2% も 50% を上回っています。");
+  // The figures are the same in every language.
+  ASSERT_EQ(inJapanese.figures.size(), drawn.figures.size());
+  for (std::size_t i = 0; i < drawn.figures.size(); ++i) EXPECT_EQ(inJapanese.figures[i].text, drawn.figures[i].text);
 }
 
 TEST_F(KnownCallsTest, BarsEndAtTheirRatesAndWhiskersAtTheInterval) {
@@ -150,7 +162,7 @@ TEST_F(KnownCallsTest, AtScale2EveryFigureAndBarLandsAtTwiceItsPlaceOnTheDoubleS
   const EdgeDrawing at2 = drawEdge(doubled, *history, sheets(2), kRisingCharts);
   EXPECT_EQ(doubled.width(), 2 * edge_layout::kSheetWidth);
   EXPECT_EQ(doubled.height(), 2 * edge_layout::kSheetHeight);
-  EXPECT_EQ(at2.verdictText, drawn.verdictText);
+  EXPECT_EQ(at2.verdictDetail, drawn.verdictDetail);
   ASSERT_EQ(at2.bars.size(), drawn.bars.size());
   for (std::size_t i = 0; i < drawn.bars.size(); ++i) {
     const Rect& one = drawn.bars[i].rect;

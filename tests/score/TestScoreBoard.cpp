@@ -3,6 +3,7 @@
 
 #include "ScoreFixture.h"
 #include "EdgeView.h"
+#include "LanguageScope.h"
 #include "ScoreBoard.h"
 #include "ScoreMenu.h"
 
@@ -86,7 +87,15 @@ TEST(ScoreMenu, EightItemsShareTheBarInOrderAboveTheNoteLine) {
   EXPECT_STREQ(kScoreMenuItems[0].caption, "Test Result");
   EXPECT_STREQ(kScoreMenuItems[6].caption, "Bar");
   EXPECT_STREQ(kScoreMenuItems[7].caption, "Edge");
-  EXPECT_STREQ(kScoreMenuItems[7].note, "あなたの予測が偶然や単純ルールに勝っているかを表示します");
+  EXPECT_EQ(scoreMenuNote(7), "Shows whether your calls beat chance and simple rules");
+  EXPECT_EQ(scoreMenuCaption(8), "");
+  {
+    // Japanese keeps the first edition's notes as they were.
+    const LanguageScope japanese("ja");
+    EXPECT_EQ(scoreMenuNote(0), "最後に行ったテストのスコアを表示します");
+    EXPECT_EQ(scoreMenuNote(7), "あなたの予測が偶然や単純ルールに勝っているかを表示します");
+    EXPECT_EQ(scoreMenuCaption(7), "Edge");
+  }
   // Captions as a font measures them: short ones, long ones, and ones too long for the bar together.
   const std::array<int32_t, kScoreViewCount> widths[] = {
       {70, 76, 40, 62, 25, 64, 20, 28}, {150, 90, 60, 120, 40, 100, 60, 50}, {200, 200, 200, 200, 200, 200, 200, 200}};

@@ -69,7 +69,7 @@ protected:
 
   void SetUp() override {
     RecordsTest::SetUp();
-    images = std::make_unique<PictureStore>(CANDORA_IMAGE_DIR);
+    images = std::make_unique<PictureStore>(CANDORA_IMAGE_DIR "/ja");
     numbering = std::make_unique<DigitNumbers>(std::string(CANDORA_IMAGE_DIR) + "/numbering.png");
   }
 
@@ -120,7 +120,7 @@ TEST_F(EdgeAgreementTest, EveryFigureTheViewDrawsIsTheJsonFigure) {
     EXPECT_EQ(f.text, asTheViewWrites(f.key, v));
   }
   for (const EdgeBar& b : drawn.bars) EXPECT_EQ(valueAt(edge, b.key).toDouble(), b.value) << b.key;
-  EXPECT_EQ(drawn.verdictText, edge["verdictText"].toString().toStdString());
+  EXPECT_EQ(drawn.verdictHeading + ": " + drawn.verdictDetail, edge["verdictText"].toString().toStdString());
 
   // Every figure that tells luck from skill is on the view, not only in the JSON.
   std::vector<std::string> required = {"testCount",

@@ -324,7 +324,7 @@ TEST_F(ImportToolTest, ImportSkipsStepsFinerThanTheInput) {
   // Requested explicitly, a step the bars cannot fill is a problem; with "all" it is left out.
   const ToolRun explicitly = import(sixHourCsv(), "1時間,1日");
   EXPECT_EQ(explicitly.status, 1);
-  EXPECT_NE(explicitly.err.find("1時間足 cannot be made"), std::string::npos) << explicitly.err;
+  EXPECT_NE(explicitly.err.find("1 hour cannot be made"), std::string::npos) << explicitly.err;
   EXPECT_TRUE(std::filesystem::exists(data() + "/ohlc/USDJPY_1日間.hst"));
   EXPECT_FALSE(std::filesystem::exists(data() + "/ohlc/USDJPY_1時間.hst"));
   const ToolRun all = import(sixHourCsv(), "all");
@@ -408,7 +408,8 @@ TEST_F(ImportToolTest, ConversionKeepsEveryDayTheTableHadAndTakesTheNewRatesWher
   text << in.rdbuf();
   const int32_t day = minutesOf(2008, 3, 3);
   std::vector<std::string> expected;
-  for (const auto& [k, rate] : std::vector<std::pair<int, int>>{{0, 105500}, {1, 105250}, {2, 106000}, {3, 106500}, {4, 107000}})
+  for (const auto& [k, rate] :
+       std::vector<std::pair<int, int>>{{0, 105500}, {1, 105250}, {2, 106000}, {3, 106500}, {4, 107000}})
     expected.push_back(std::to_string(day + k * 1440) + "," + std::to_string(rate) +
                        ",-999999,-999999,-999999,-999999,-999999");
   EXPECT_EQ(linesOf(text.str()), expected);
@@ -430,10 +431,10 @@ TEST_F(ImportToolTest, CheckFindsDamagedMismatchedAndMissingFiles) {
   fs::remove(data() + "/valueList/3_7_6_15.vll");
   const ToolRun damaged = runTool({"check", data()});
   EXPECT_EQ(damaged.status, 1);
-  for (const char* says : {"ohlc/EURJPY_1日間.hst: the header says USDJPY 1日足, the name EURJPY 1日足",
+  for (const char* says : {"ohlc/EURJPY_1日間.hst: the header says USDJPY 1 day, the name EURJPY 1 day",
                            "valueList/3_9_4_2.vll: 108 bytes where the header promises 112",
-                           "USDJPY 6時間足: 1 of 45 indicator files are missing, e.g. valueList/3_7_6_15.vll",
-                           "EURJPY 1日足: 45 of 45 indicator files are missing"})
+                           "USDJPY 6 hours: 1 of 45 indicator files are missing, e.g. valueList/3_7_6_15.vll",
+                           "EURJPY 1 day: 45 of 45 indicator files are missing"})
     EXPECT_NE(damaged.out.find(says), std::string::npos) << says << "\n" << damaged.out;
 }
 

@@ -19,8 +19,10 @@ def main() -> int:
     lupdate, source_dir, ts_file, *flags = args[:split]
     options = args[split + 1:]
     plurals_only = "--plurals-only" in flags
+    # The program's sources and the picture generator's, whose captions are the program's words.
     sources = [os.path.join(root, name)
-               for root, _, names in os.walk(os.path.join(source_dir, "src"))
+               for top in ("src", os.path.join("tools", "candora-pictures"))
+               for root, _, names in os.walk(os.path.join(source_dir, top))
                for name in names if name.endswith((".cpp", ".h"))]
     with tempfile.TemporaryDirectory() as folder:
         copy = os.path.join(folder, os.path.basename(ts_file))

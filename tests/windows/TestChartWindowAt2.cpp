@@ -105,7 +105,7 @@ protected:
 
   std::unique_ptr<PracticeTest> test = makeTest({{kLong, 100}});
   std::unique_ptr<ApplicationPathScope> path;
-  const PictureStore images{CANDORA_IMAGE_DIR};
+  const PictureStore images{CANDORA_IMAGE_DIR "/ja"};
   LineChartSetupList setups;
   int redraws = 0;
   ChartWindow window;

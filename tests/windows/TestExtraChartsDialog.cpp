@@ -70,7 +70,7 @@ TEST(ExtraChartsDialogTest, AddAppendsWhatTheBoxesShowAndDeleteKeepsThePlace) {
   d.window.onAddClicked();  // ±2SD over 20 bars
   EXPECT_EQ(d.list.toSettingsText(), "3,10,0,0,5,2");
   ASSERT_EQ(d.window.listBox()->count(), 3);
-  EXPECT_EQ(d.window.listBox()->item(0)->text().toStdString(), "最大値 / 10 日");
+  EXPECT_EQ(d.window.listBox()->item(0)->text().toStdString(), "Maximum / 10 days");
 
   d.clickItem(1);
   const int before = d.redraws;

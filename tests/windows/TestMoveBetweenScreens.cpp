@@ -68,7 +68,7 @@ TEST_F(ScoreBoardMoved, TheViewShownIsDrawnAgainAtTheNewRatio) {
 using ReviewMoved = ReviewTest;
 
 TEST_F(ReviewMoved, TheQuestionShownIsDrawnAgainAtTheNewRatio) {
-  const PictureStore images(CANDORA_IMAGE_DIR);
+  const PictureStore images(CANDORA_IMAGE_DIR "/ja");
   LineChartSetupList setups;
   ReviewWindow window;
   window.show();

@@ -15,7 +15,7 @@ namespace {
 using ReviewWindowAt2 = ReviewTest;
 
 TEST_F(ReviewWindowAt2, TheQuestionIsDrawnAtTwiceThePixelsAndShownPixelForPixel) {
-  const PictureStore images(CANDORA_IMAGE_DIR);
+  const PictureStore images(CANDORA_IMAGE_DIR "/ja");
   LineChartSetupList setups;
   ReviewWindow window;
   window.show();

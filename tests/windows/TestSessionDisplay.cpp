@@ -45,7 +45,7 @@ protected:
   const TimeStep oneHour{5};
   std::unique_ptr<PracticeTest> test = makeTest({{kLong, 100}});
   std::unique_ptr<ApplicationPathScope> path;
-  const PictureStore images{CANDORA_IMAGE_DIR};
+  const PictureStore images{CANDORA_IMAGE_DIR "/ja"};
   LineChartSetupList setups;
   ChartWindow window;
   std::unique_ptr<SessionDisplay> display;

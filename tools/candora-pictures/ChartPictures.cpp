@@ -7,6 +7,9 @@
 
 #include "PictureKit.h"
 #include "Pictures.h"
+#include "Translation.h"
+
+using candora::trText;
 
 namespace pictures {
 
@@ -69,7 +72,7 @@ QImage makeChartMask(int scale) {
     p.drawRect(QRectF(c.x - 2, c.bodyTop, 5, c.bodyBottom - c.bodyTop));
   }
   const qreal w = drawTextAt(p, 40, 4, QStringLiteral("Candora"), headingFont(15), color::kSilver);
-  drawTextAt(p, 40 + w + 8, 9, QString::fromUtf8("FXチャート練習"), japaneseFont(11), color::kDim);
+  drawTextAt(p, 40 + w + 8, 9, words(trText("Pictures", "FX chart practice")), captionFont(11), color::kDim);
   return image;
 }
 
@@ -86,33 +89,36 @@ QImage makePrompt(int scale) {
   p.setBrush(g);
   p.drawRoundedRect(QRectF(1, 1, 496, 82), 9, 9);
 
-  drawHeading(p, 24, 8, QStringLiteral("QUESTION"), QString::fromUtf8("値動きを予想"), 11, 11);
+  drawHeading(p, 24, 8, words(trText("Pictures", "Question")), words(trText("Pictures", "where will the price go?")),
+              11, 11);
   p.setPen(QPen(QColor(0x2C, 0x3D, 0x58), 1));
   p.setBrush(QColor(0x0A, 0x0F, 0x18, 230));
   p.drawRoundedRect(textBox.adjusted(-4, -2, 4, 2), 4, 4);
 
   // The three answers, coloured as the candles of the move they bet on.
+  // The buttons' captions are the same in both languages; the hint after each is the set's.
   struct Chip {
-    const char* english;
-    const char* japanese;
+    const char* caption;
+    QString hint;
     QColor color;
   };
-  const Chip chips[] = {
-      {"LONG", "買い", color::kBlue}, {"SHORT", "売り", color::kRed}, {"STAY", "見送り", QColor(0x6A, 0x74, 0x84)}};
+  const Chip chips[] = {{"LONG", words(trText("Pictures", "buy")), color::kBlue},
+                        {"SHORT", words(trText("Pictures", "sell")), color::kRed},
+                        {"STAY", words(trText("Pictures", "stay out")), QColor(0x6A, 0x74, 0x84)}};
   qreal x = 24;
   for (const Chip& c : chips) {
     const QFont en = headingFont(10);
-    const QFont jp = japaneseFont(11);
-    const qreal w = QFontMetricsF(en).horizontalAdvance(QString::fromUtf8(c.english)) +
-                    QFontMetricsF(jp).horizontalAdvance(QString::fromUtf8(c.japanese)) + 22;
+    const QFont jp = captionFont(isJapanese() ? 11 : 10, false);
+    const qreal w = QFontMetricsF(en).horizontalAdvance(QString::fromUtf8(c.caption)) +
+                    QFontMetricsF(jp).horizontalAdvance(c.hint) + 22;
     const QRectF chip(x, 59, w, 16);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(c.color.red(), c.color.green(), c.color.blue(), 70));
     p.drawRoundedRect(chip, 8, 8);
     p.setBrush(c.color);
     p.drawEllipse(QPointF(chip.left() + 8, chip.center().y()), 3, 3);
-    const qreal ew = drawTextAt(p, chip.left() + 14, chip.top() + 2.5, QString::fromUtf8(c.english), en, color::kText);
-    drawTextAt(p, chip.left() + 18 + ew, chip.top() + 2, QString::fromUtf8(c.japanese), jp, color::kSilver);
+    const qreal ew = drawTextAt(p, chip.left() + 14, chip.top() + 2.5, QString::fromUtf8(c.caption), en, color::kText);
+    drawTextAt(p, chip.left() + 18 + ew, chip.top() + (isJapanese() ? 2 : 2.5), c.hint, jp, color::kSilver);
     x += w + 8;
   }
   return image;
@@ -123,17 +129,22 @@ namespace {
 struct CardStyle {
   QColor accent;
   QColor accentLight;
-  const char* english;
-  const char* japanese;
+  QString verdict;  // large, beside the mark
+  QString caption;  // under it
 };
 
 CardStyle cardStyle(Outcome outcome) {
   switch (outcome) {
-    case Outcome::Correct: return {QColor(0x2F, 0x7B, 0xFF), QColor(0x7A, 0xBE, 0xFF), "CORRECT", "正解"};
-    case Outcome::Wrong: return {QColor(0xE0, 0x30, 0x30), QColor(0xFF, 0x7A, 0x72), "WRONG", "不正解"};
+    case Outcome::Correct:
+      return {QColor(0x2F, 0x7B, 0xFF), QColor(0x7A, 0xBE, 0xFF), words(trText("Verdict", "WIN")),
+              words(trText("Pictures", "the price moved your way"))};
+    case Outcome::Wrong:
+      return {QColor(0xE0, 0x30, 0x30), QColor(0xFF, 0x7A, 0x72), words(trText("Verdict", "LOSS")),
+              words(trText("Pictures", "the price moved against you"))};
     case Outcome::Even: break;
   }
-  return {QColor(0x8C, 0x96, 0xA6), QColor(0xD8, 0xDE, 0xE8), "EVEN", "引き分け"};
+  return {QColor(0x8C, 0x96, 0xA6), QColor(0xD8, 0xDE, 0xE8), words(trText("Verdict", "EVEN")),
+          words(trText("Pictures", "no profit and no loss"))};
 }
 
 // The mark: a ring for a correct answer, a cross for a wrong one, a triangle for an even one.
@@ -197,19 +208,21 @@ QImage makeResultCard(Outcome outcome, int scale) {
   drawHLine(p, 1, width - 1, 68, style.accent, 2);
 
   paintMark(p, outcome, QPointF(47, 34), 20, style.accentLight);
-  drawTextAt(p, 94, 9, QString::fromUtf8(style.english), headingFont(27), QColor(0xFF, 0xFF, 0xFF));
-  drawTextAt(p, 96, 44, QString::fromUtf8(style.japanese), japaneseFont(13), style.accentLight);
+  drawTextAt(p, 94, isJapanese() ? 7 : 9, style.verdict, captionFont(isJapanese() ? 29 : 27, true),
+             QColor(0xFF, 0xFF, 0xFF));
+  drawTextAt(p, 96, 46, style.caption, captionFont(isJapanese() ? 12 : 11), style.accentLight);
 
   // Captions left of the rows, ending at x 84.
-  const QFont captionFont = japaneseFont(11);
+  const QFont rowFont = captionFont(11);
   struct Caption {
     qreal y;
-    const char* text;
+    QString text;
   };
-  const Caption captions[] = {{92, "損益"}, {128, "売買"}, {152, "約定"}, {176, "決済"}, {214, "勝率"}, {238, "累計"}};
+  const Caption captions[] = {{92, words(trText("Pictures", "Profit"))},    {128, words(trText("Pictures", "Answer"))},
+                              {152, words(trText("Pictures", "Entry"))},    {176, words(trText("Pictures", "Exit"))},
+                              {214, words(trText("Pictures", "Win rate"))}, {238, words(trText("Pictures", "Total"))}};
   for (const Caption& c : captions) {
-    drawText(p, QRectF(10, c.y, 74, 14), Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf8(c.text), captionFont,
-             color::kDim);
+    drawText(p, QRectF(10, c.y, 74, 14), Qt::AlignRight | Qt::AlignVCenter, c.text, rowFont, color::kDim);
   }
   drawVLine(p, 88, 82, 254, QColor(style.accent.red(), style.accent.green(), style.accent.blue(), 120));
   drawHLine(p, 18, width - 18, 121, color::kGrid);

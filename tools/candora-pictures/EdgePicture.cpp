@@ -2,15 +2,21 @@
 // figures and bars into the boxes of EdgeLayout.h; everything here is placed around them.
 #include <QFontMetricsF>
 
+#include <algorithm>
+
 #include "PictureKit.h"
 #include "Pictures.h"
 #include "EdgeLayout.h"
+#include "EdgeTexts.h"
+#include "Translation.h"
 
 namespace pictures {
 
 namespace {
 
 using namespace candora::edge_layout;
+using candora::trText;
+using candora::withArguments;
 
 QRectF toRectF(const candora::Rect& r) { return QRectF(r.left, r.top, r.width(), r.height()); }
 
@@ -48,41 +54,35 @@ void drawCoinLine(QPainter& p, const RateScale& scale, qreal top, qreal bottom) 
 }
 
 void drawTitle(QPainter& p) {
-  drawHeading(p, 16, 5, QStringLiteral("Edge"),
-              QString::fromUtf8("運か実力か ・ 完了したテストの予測を偶然と単純なルールに比べます"), 15, 12);
-  const QFont caption = japaneseFont(12);
+  drawHeading(p, 16, 5, words(trText("EdgePicture", "Edge", "the view's title")),
+              words(trText("EdgePicture", "luck or skill: your calls against chance and simple rules")), 15, 12);
+  const QFont caption = captionFont(12);
   drawRightAligned(p, kTestCountBox.left - 6, kTestCountBox.top, kTestCountBox.height(),
-                   QString::fromUtf8("完了テスト"), caption, color::kSilver);
+                   words(trText("EdgePicture", "Complete tests")), caption, color::kSilver);
   drawRightAligned(p, kQuestionCountBox.left - 6, kQuestionCountBox.top, kQuestionCountBox.height(),
-                   QString::fromUtf8("問題"), caption, color::kSilver);
-  drawLeftAligned(p, kTestCountBox.right + 3, kTestCountBox.top, kTestCountBox.height(), QString::fromUtf8("回"),
-                  caption, color::kDim);
-  drawLeftAligned(p, kQuestionCountBox.right + 3, kQuestionCountBox.top, kQuestionCountBox.height(),
-                  QString::fromUtf8("問"), caption, color::kDim);
+                   words(trText("EdgePicture", "Sessions")), caption, color::kSilver);
 }
 
 void drawCallRatePanel(QPainter& p) {
   drawPanel(p, toRectF(kCallRatePanel));
-  drawHeading(p, 16, 34, QStringLiteral("Call rate"), QString::fromUtf8("的中率 = 勝ち ÷ (勝ち + 負け)"), 13, 11);
-  drawTextAt(p, kRateBox.left + 2, kRateBox.bottom + 2, QStringLiteral("YOUR CALLS"), headingFont(9, false),
+  drawHeading(p, 16, 34, words(trText("EdgePicture", "Call rate")),
+              words(trText("EdgePicture", "wins ÷ (wins + losses)")), 13, 11);
+  drawTextAt(p, kRateBox.left + 2, kRateBox.bottom + 2, words(trText("EdgePicture", "your calls")), captionFont(9),
              color::kFaint);
 
-  const QFont caption = japaneseFont(12);
-  const QFont small = headingFont(9, false);
+  const QFont caption = captionFont(isJapanese() ? 12 : 11);
   struct Row {
     FigureRow row;
-    const char* japanese;
-    const char* english;
+    QString text;
     const char* separator;
   };
-  const Row rows[] = {{FigureRow::Interval, "95%区間", "interval", "–"},
-                      {FigureRow::CoinFlip, "偶然で届く確率", "coin flips", nullptr},
-                      {FigureRow::WinsLosses, "勝ち / 負け", "calls", "/"},
-                      {FigureRow::EvenStay, "引分 / 見送り", "not calls", "/"}};
+  const Row rows[] = {{FigureRow::Interval, words(trText("EdgePicture", "95% interval")), "–"},
+                      {FigureRow::CoinFlip, words(trText("EdgePicture", "Coin-flip chance")), nullptr},
+                      {FigureRow::WinsLosses, words(trText("EdgePicture", "Wins / losses")), "/"},
+                      {FigureRow::EvenStay, words(trText("EdgePicture", "Even / stay")), "/"}};
   for (const Row& r : rows) {
     const int top = figureRowTop(r.row);
-    const qreal w = drawTextAt(p, kFigureCaptionLeft, top, QString::fromUtf8(r.japanese), caption, color::kSilver);
-    drawTextAt(p, kFigureCaptionLeft + w + 5, top + 3, QString::fromUtf8(r.english), small, color::kFaint);
+    drawTextAt(p, kFigureCaptionLeft, top, r.text, caption, color::kSilver);
     if (r.separator) drawSeparator(p, top, QString::fromUtf8(r.separator));
   }
   drawHLine(p, 14, 370, kFigureRowsBottom + 2, color::kGrid);
@@ -92,41 +92,46 @@ void drawCallRatePanel(QPainter& p) {
   const QFont tick = headingFont(9, false);
   for (const int percent : {0, 25, 50, 75, 100}) {
     const qreal x = kCallRateScale.xOf(percent / 100.0);
-    const QString label = percent == 50 ? QString::fromUtf8("50% 偶然") : QStringLiteral("%1%").arg(percent);
-    const QFont& f = percent == 50 ? japaneseFont(10) : tick;
+    const QString label =
+        percent == 50 ? words(trText("EdgePicture", "50% chance")) : QStringLiteral("%1%").arg(percent);
+    const QFont& f = percent == 50 ? captionFont(10) : tick;
     drawText(p, QRectF(x - 40, kCallRateTickTop, 80, 13), Qt::AlignCenter, label, f,
              percent == 50 ? color::kSilver : color::kFaint);
   }
   // What the marks mean, under the scale.
-  drawTextAt(p, 16, 177, QString::fromUtf8("棒: 的中率    ひげ: 95%区間    破線: 偶然 (50%)"), japaneseFont(10),
-             color::kDim);
+  drawTextAt(p, 16, 177,
+             words(trText("EdgePicture", "Bar: call rate    Whiskers: 95% interval    Dashes: chance (50%)")),
+             captionFont(10), color::kDim);
 }
 
 void drawBaselinePanel(QPainter& p) {
   drawPanel(p, toRectF(kBaselinePanel));
-  drawHeading(p, kBaselineNameLeft, 34, QStringLiteral("Baselines"),
-              QString::fromUtf8("同じ問題を単純なルールで答えると"), 13, 11);
+  drawHeading(p, kBaselineNameLeft, 34, words(trText("EdgePicture", "Baselines")),
+              words(trText("EdgePicture", "the same sessions answered by simple rules")), 13, 11);
   const int captionTop = 53;
-  const QFont caption = japaneseFont(11);
-  drawTextAt(p, kBaselineNameLeft, captionTop, QString::fromUtf8("答え方"), caption, color::kDim);
+  const QFont caption = captionFont(isJapanese() ? 11 : 9);
+  drawTextAt(p, kBaselineNameLeft, captionTop, words(trText("EdgePicture", "Answered by")), caption, color::kDim);
   const QFont tick = headingFont(9, false);
   for (const int percent : {0, 50, 100}) {
     const qreal x = kBaselineScale.xOf(percent / 100.0);
     drawText(p, QRectF(x - 20, captionTop + 1, 40, 13), Qt::AlignCenter, QStringLiteral("%1%").arg(percent), tick,
              percent == 50 ? color::kSilver : color::kFaint);
   }
-  drawRightAligned(p, kBaselineRateRight, captionTop, 14, QString::fromUtf8("的中率"), caption);
-  drawRightAligned(p, kBaselineNetRight, captionTop, 14, QString::fromUtf8("純収支 円"), caption);
+  drawRightAligned(p, kBaselineRateRight, captionTop, 14,
+                   words(trText("EdgePicture", "Rate", "the call rate, over the baselines' column of rates")), caption);
+  drawRightAligned(p, kBaselineNetRight, captionTop, 14, words(trText("EdgePicture", "Net profit, yen")), caption);
 
-  const char* const names[] = {"You", "Always LONG", "Always SHORT", "Momentum", "Contrarian"};
+  using candora::EdgeStrategy;
+  const EdgeStrategy strategies[] = {EdgeStrategy::User, EdgeStrategy::AlwaysLong, EdgeStrategy::AlwaysShort,
+                                     EdgeStrategy::Momentum, EdgeStrategy::Contrarian};
   const int rowsBottom = baselineRowTop(5);
   for (int i = 0; i < 5; ++i) {
     const int top = baselineRowTop(i);
     if (i == 0)
       p.fillRect(QRectF(kBaselinePanel.left + 4, top, kBaselinePanel.width() - 8, kBaselineRowHeight),
                  QColor(0xFD, 0x9F, 0x4C, 26));
-    drawLeftAligned(p, kBaselineNameLeft, top, kBaselineRowHeight, QString::fromUtf8(names[i]), headingFont(11, i == 0),
-                    i == 0 ? color::kText : color::kSilver);
+    drawLeftAligned(p, kBaselineNameLeft, top, kBaselineRowHeight, words(candora::edgeStrategyCaption(strategies[i])),
+                    captionFont(11, i == 0), i == 0 ? color::kText : color::kSilver);
     p.fillRect(QRectF(kBaselineScale.left, top + kBaselineBarInset, kBaselineScale.right - kBaselineScale.left,
                       kBaselineBarHeight),
                QColor(0xFF, 0xFF, 0xFF, 10));
@@ -136,51 +141,62 @@ void drawBaselinePanel(QPainter& p) {
   for (const int percent : {0, 100})
     drawVLine(p, kBaselineScale.xOf(percent / 100.0), kBaselineRowTop, rowsBottom, color::kGrid);
   drawCoinLine(p, kBaselineScale, kBaselineRowTop, rowsBottom);
+  //: After the count of sessions left out; %1 and %2 are the two rules that read prices.
   drawLeftAligned(p, kSkippedBox.right + 4, kSkippedBox.top, kSkippedBox.height(),
-                  QString::fromUtf8("問は価格データがなく Momentum・Contrarian から除外"), japaneseFont(10));
+                  words(withArguments(trText("EdgePicture", "sessions without prices, left out of %1 and %2"),
+                                      {candora::edgeStrategyCaption(EdgeStrategy::Momentum),
+                                       candora::edgeStrategyCaption(EdgeStrategy::Contrarian)})),
+                  captionFont(isJapanese() ? 10 : 9));
 }
 
 void drawVerdictBand(QPainter& p) {
   drawPanel(p, toRectF(kVerdictBand), color::kPanelRaised, color::kGridStrong, 4);
-  drawLeftAligned(p, kVerdictCaptionLeft, kVerdictBand.top, kVerdictBand.height(), QString::fromUtf8("判定"),
-                  japaneseFont(13, true), color::kSilver);
+  drawLeftAligned(p, kVerdictCaptionLeft, kVerdictBand.top, kVerdictBand.height(),
+                  words(trText("EdgePicture", "Verdict")), captionFont(isJapanese() ? 13 : 9, true), color::kSilver);
   drawVLine(p, kVerdictTextLeft - 8, kVerdictBand.top + 4, kVerdictBand.bottom - 4, color::kGridStrong);
 }
 
 void drawSpeedPanel(QPainter& p) {
   drawPanel(p, toRectF(kSpeedPanel));
-  drawHeading(p, 16, 228, QStringLiteral("Speed"), QString::fromUtf8("回答の速さで3等分した的中率"), 13, 11);
+  drawHeading(p, 16, 228, words(trText("EdgePicture", "Speed")),
+              words(trText("EdgePicture", "call rate by thirds of answer time")), 13, 11);
   const int captionTop = 253;
-  const QFont caption = japaneseFont(11);
-  drawRightAligned(p, kSpeedSlowestRight + 10, captionTop, 14, QString::fromUtf8("回答時間 (秒)"), caption);
-  drawRightAligned(p, kSpeedCallsRight, captionTop, 14, QString::fromUtf8("件数"), caption);
+  const QFont caption = captionFont(isJapanese() ? 11 : 10);
+  drawRightAligned(p, kSpeedSlowestRight + 10, captionTop, 14, words(trText("EdgePicture", "Answer time (s)")),
+                   caption);
+  drawRightAligned(p, kSpeedCallsRight, captionTop, 14, words(trText("EdgePicture", "Calls")), caption);
   // Only the coin's 50%: the scale is too short for more labels beside the count.
   drawText(p, QRectF(kSpeedScale.xOf(0.5) - 20, captionTop + 1, 40, 13), Qt::AlignCenter, QStringLiteral("50%"),
            headingFont(9, false), color::kSilver);
-  drawRightAligned(p, kSpeedRateRight, captionTop, 14, QString::fromUtf8("的中率"), caption);
+  drawRightAligned(p, kSpeedRateRight, captionTop, 14, words(trText("EdgePicture", "Call rate")), caption);
 
-  const char* const english[] = {"Fast", "Middle", "Slow"};
-  const char* const japanese[] = {"速い 1/3", "中間 1/3", "遅い 1/3"};
+  const QString names[] = {words(trText("EdgePicture", "Fast")), words(trText("EdgePicture", "Middle")),
+                           words(trText("EdgePicture", "Slow"))};
+  const QString thirds[] = {words(trText("EdgePicture", "fastest third")), words(trText("EdgePicture", "middle third")),
+                            words(trText("EdgePicture", "slowest third"))};
   for (int i = 0; i < 3; ++i) {
     const int top = speedRowTop(i);
-    drawTextAt(p, kSpeedNameLeft, top, QString::fromUtf8(english[i]), headingFont(11), color::kSilver);
-    drawTextAt(p, kSpeedNameLeft, top + 15, QString::fromUtf8(japanese[i]), japaneseFont(10), color::kDim);
+    drawTextAt(p, kSpeedNameLeft, top, names[i], captionFont(11, true), color::kSilver);
+    drawTextAt(p, kSpeedNameLeft, top + 15, thirds[i], captionFont(isJapanese() ? 10 : 9), color::kDim);
     // "fastest – slowest s"
     drawText(p, QRectF(kSpeedFastestRight, top, kSpeedSlowestRight - kSpeedFastestRight - 26, kFigureHeight),
              Qt::AlignCenter, QString::fromUtf8("–"), headingFont(11, false), color::kDim);
-    drawLeftAligned(p, kSpeedSlowestRight + 2, top, kFigureHeight, QStringLiteral("s"), headingFont(11, false));
+    drawLeftAligned(p, kSpeedSlowestRight + 2, top, kFigureHeight,
+                    words(trText("EdgePicture", "s", "unit after seconds")), captionFont(11));
     p.fillRect(QRectF(kSpeedScale.left, top + kSpeedBarInset, kSpeedScale.right - kSpeedScale.left, kSpeedBarHeight),
                QColor(0xFF, 0xFF, 0xFF, 10));
     if (i > 0) drawHLine(p, 14, 370, top - 6, color::kGrid);
   }
   drawCoinLine(p, kSpeedScale, speedRowTop(0) - 2, speedRowTop(3) - 12);
-  drawTextAt(p, 16, 383, QString::fromUtf8("同じ回答時間は同じ組 (境目で並んだら速い組へ)"), japaneseFont(10),
-             color::kDim);
+  drawTextAt(p, 16, 383,
+             words(trText("EdgePicture", "Equal answer times share a third (a tie at a border goes to the faster)")),
+             captionFont(10), color::kDim);
 }
 
 void drawProgressPanel(QPainter& p) {
   drawPanel(p, toRectF(kProgressPanel));
-  drawHeading(p, 394, 228, QStringLiteral("Progress"), QString::fromUtf8("テストごとの評価と10回移動平均"), 13, 11);
+  drawHeading(p, 394, 228, words(trText("EdgePicture", "Progress")),
+              words(trText("EdgePicture", "rating per test and its 10-test average")), 13, 11);
   const QRectF plot = toRectF(kProgressPlot);
   p.fillRect(plot, QColor(0xFF, 0xFF, 0xFF, 8));
   const QFont tick = headingFont(9, false);
@@ -192,7 +208,7 @@ void drawProgressPanel(QPainter& p) {
              QString::number(value), tick, value == 50 ? color::kSilver : color::kFaint);
   }
   drawText(p, QRectF(kProgressPlot.left, kProgressAxisTop, kProgressPlot.width(), 13), Qt::AlignCenter,
-           QString::fromUtf8("テスト (古い順 →)"), japaneseFont(10), color::kDim);
+           words(trText("EdgePicture", "tests, oldest first →")), captionFont(10), color::kDim);
 
   // Legend: a dot for each test, a line for the average; the latest of both.
   const int legendTop = kLatestEvaluationBox.top;
@@ -201,13 +217,16 @@ void drawProgressPanel(QPainter& p) {
   p.setBrush(color::kLightBlue);
   p.drawEllipse(QPointF(398, legendTop + 7.5), 2.5, 2.5);
   p.restore();
-  drawTextAt(p, 405, legendTop + 1, QString::fromUtf8("評価"), japaneseFont(11), color::kDim);
-  drawHLine(p, 446, 462, legendTop + 7.5, QColor(0xFD, 0x9F, 0x4C), 2);
-  drawTextAt(p, 467, legendTop + 1, QString::fromUtf8("10回平均"), japaneseFont(11), color::kDim);
+  const qreal w =
+      drawTextAt(p, 405, legendTop + 1, words(trText("EdgePicture", "Rating")), captionFont(11), color::kDim);
+  const qreal lineLeft = std::max(446.0, 405 + w + 8);
+  drawHLine(p, lineLeft, lineLeft + 16, legendTop + 7.5, QColor(0xFD, 0x9F, 0x4C), 2);
+  drawTextAt(p, lineLeft + 21, legendTop + 1, words(trText("EdgePicture", "average of 10")), captionFont(11),
+             color::kDim);
   drawRightAligned(p, kLatestEvaluationBox.left - 4, legendTop, kLatestEvaluationBox.height(),
-                   QString::fromUtf8("最新の評価"), japaneseFont(11));
-  drawRightAligned(p, kLatestAverageBox.left - 4, legendTop, kLatestAverageBox.height(), QString::fromUtf8("平均"),
-                   japaneseFont(11));
+                   words(trText("EdgePicture", "Latest rating")), captionFont(isJapanese() ? 11 : 10));
+  drawRightAligned(p, kLatestAverageBox.left - 4, legendTop, kLatestAverageBox.height(),
+                   words(trText("EdgePicture", "Average")), captionFont(isJapanese() ? 11 : 10));
 }
 
 }  // namespace

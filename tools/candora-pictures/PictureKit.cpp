@@ -4,9 +4,22 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 
+#include <utility>
+
 namespace pictures {
 
 namespace {
+
+PictureLanguage gLanguage = PictureLanguage::Japanese;
+
+TextObserver& observer() {
+  static TextObserver function;
+  return function;
+}
+
+void observe(const QString& text) {
+  if (observer()) observer()(text);
+}
 
 QFont makeFont(const char* family, int pixels, bool bold) {
   QFont f(QString::fromUtf8(family));
@@ -19,9 +32,17 @@ QFont makeFont(const char* family, int pixels, bool bold) {
 
 }  // namespace
 
+void setPictureLanguage(PictureLanguage language) { gLanguage = language; }
+PictureLanguage pictureLanguage() { return gLanguage; }
+
+TextObserver setTextObserver(TextObserver function) { return std::exchange(observer(), std::move(function)); }
+
 QFont headingFont(int pixels, bool bold) { return makeFont("DejaVu Sans", pixels, bold); }
 QFont japaneseFont(int pixels, bool bold) { return makeFont("IPAPGothic", pixels, bold); }
 QFont japaneseFixedFont(int pixels, bool bold) { return makeFont("IPAGothic", pixels, bold); }
+QFont captionFont(int pixels, bool bold) {
+  return isJapanese() ? japaneseFont(pixels, bold) : headingFont(pixels, bold);
+}
 
 QImage transparentImage(int width, int height, int scale) {
   QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
@@ -77,6 +98,7 @@ void drawVLine(QPainter& p, qreal x, qreal y1, qreal y2, const QColor& c, qreal 
 }
 
 void drawText(QPainter& p, const QRectF& box, int flags, const QString& text, const QFont& font, const QColor& c) {
+  observe(text);
   p.save();
   p.setFont(font);
   p.setPen(c);
@@ -85,6 +107,7 @@ void drawText(QPainter& p, const QRectF& box, int flags, const QString& text, co
 }
 
 qreal drawTextAt(QPainter& p, qreal x, qreal y, const QString& text, const QFont& font, const QColor& c) {
+  observe(text);
   const QFontMetricsF m(font);
   p.save();
   p.setFont(font);
@@ -94,14 +117,14 @@ qreal drawTextAt(QPainter& p, qreal x, qreal y, const QString& text, const QFont
   return m.horizontalAdvance(text);
 }
 
-void drawHeading(QPainter& p, qreal x, qreal y, const QString& english, const QString& japanese, int englishPixels,
-                 int japanesePixels) {
-  const QFont en = headingFont(englishPixels);
-  const QFont jp = japaneseFont(japanesePixels);
-  const qreal w = drawTextAt(p, x, y, english, en, color::kText);
+void drawHeading(QPainter& p, qreal x, qreal y, const QString& title, const QString& caption, int titlePixels,
+                 int captionPixels) {
+  const QFont titleFont = captionFont(titlePixels, true);
+  const QFont smaller = captionFont(captionPixels);
+  const qreal w = drawTextAt(p, x, y, title, titleFont, color::kText);
   // Both sit on one baseline.
-  const qreal baseline = y + QFontMetricsF(en).ascent();
-  drawTextAt(p, x + w + 8, baseline - QFontMetricsF(jp).ascent(), japanese, jp, color::kDim);
+  const qreal baseline = y + QFontMetricsF(titleFont).ascent();
+  drawTextAt(p, x + w + 8, baseline - QFontMetricsF(smaller).ascent(), caption, smaller, color::kDim);
 }
 
 }  // namespace pictures

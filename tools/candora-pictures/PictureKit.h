@@ -9,7 +9,25 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+#include <string>
+
 namespace pictures {
+
+// The language a set of pictures is drawn in: its captions come through the program's translations
+// (trText), and its caption fonts are the language's.
+enum class PictureLanguage { Japanese, English };
+void setPictureLanguage(PictureLanguage language);
+PictureLanguage pictureLanguage();
+inline bool isJapanese() { return pictureLanguage() == PictureLanguage::Japanese; }
+
+// A translated text as Qt takes it.
+inline QString words(const std::string& text) { return QString::fromStdString(text); }
+
+// Every text drawn through drawText and drawTextAt is handed to the observer, when there is one, so
+// that a test can read what the pictures say. Returns the previous observer.
+using TextObserver = std::function<void(const QString& text)>;
+TextObserver setTextObserver(TextObserver observer);
 
 // Palette. The chart draws silver text and frames, blue up bars and red down bars; the pictures
 // keep to that and add one green for the score board's bars.
@@ -33,10 +51,11 @@ inline const QColor kGreen(0x3C, 0xD0, 0x5A);
 }  // namespace color
 
 // Latin headings and figures; Japanese captions (fixed-pitch for the chart's face, proportional
-// for running captions).
+// for running captions); and captions in the language of the set being drawn.
 QFont headingFont(int pixels, bool bold = true);
 QFont japaneseFont(int pixels, bool bold = false);
 QFont japaneseFixedFont(int pixels, bool bold = false);
+QFont captionFont(int pixels, bool bold = false);
 
 // A picture of width × height logical pixels at `scale` device pixels per logical one: a painter on
 // it draws in logical pixels, so the same drawing gives the 1× picture and, scaled, the 2× one (a
@@ -61,8 +80,9 @@ void drawVLine(QPainter& p, qreal x, qreal y1, qreal y2, const QColor& c = color
 void drawText(QPainter& p, const QRectF& box, int flags, const QString& text, const QFont& font, const QColor& c);
 // Text with its top-left corner at (x, y); returns the advance width.
 qreal drawTextAt(QPainter& p, qreal x, qreal y, const QString& text, const QFont& font, const QColor& c);
-// A heading: an English word in bold with a Japanese caption after it on the same line.
-void drawHeading(QPainter& p, qreal x, qreal y, const QString& english, const QString& japanese, int englishPixels = 13,
-                 int japanesePixels = 11);
+// A heading: a title in bold with a dimmer caption after it on the same line, both in the set's
+// language.
+void drawHeading(QPainter& p, qreal x, qreal y, const QString& title, const QString& caption, int titlePixels = 13,
+                 int captionPixels = 11);
 
 }  // namespace pictures

@@ -4,7 +4,20 @@
 
 #include <QImage>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace pictures {
+
+// A picture file's name and how to draw it at a scale.
+using PictureFile = std::pair<const char*, std::function<QImage(int scale)>>;
+
+// The pictures that say nothing, the same in every language: the digits and the icons.
+std::vector<PictureFile> wordlessPictures();
+// The pictures the program loads as one set (PictureStore), drawn in the language set by
+// setPictureLanguage: the chart's, the cards and the score board's sheets.
+std::vector<PictureFile> picturesWithWords();
 
 QImage makeDigitSheet(int scale);  // numbering.png
 QImage makeLabelSheet(int scale);  // plane_parts.png

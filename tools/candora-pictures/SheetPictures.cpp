@@ -136,7 +136,8 @@ QImage makeLabelSheet(int scale) {
   }
   for (int k = 0; k < kTimeStepCount; ++k) {
     const QRectF rect(kTimeStepLabelLeft, kLabelRowHeight * k, kTimeStepLabelWidth - 1, labelHeight);
-    paintLabel(p, rect, QString::fromStdString(toCandleString(fromOrdinal<TimeStep>(k))), japaneseFixedFont(12));
+    paintLabel(p, rect, QString::fromStdString(toCandleString(fromOrdinal<TimeStep>(k))),
+               isJapanese() ? japaneseFixedFont(12) : headingFont(11, false));
   }
   return image;
 }

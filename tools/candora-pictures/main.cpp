@@ -1,16 +1,26 @@
-// Draws the program's pictures into the folder given on the command line. Run by the build; the
-// pictures depend on nothing but this program and the fonts, so the same build gives the same files.
+// Draws the program's pictures into the folder given on the command line: the pictures without
+// words in it, and the pictures with words once per language, in its ja/ and en/, with the
+// captions of the program's translation files. Run by the build; the pictures depend on nothing but
+// this program, the translations and the fonts, so the same build gives the same files.
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <stdexcept>
 
+#include "PictureKit.h"
 #include "Pictures.h"
+#include "Translation.h"
 
 namespace {
+
+using PictureList = std::vector<pictures::PictureFile>;
 
 bool writePicture(QImage image, const QString& path) {
   // Straight alpha in the file; fully opaque pictures are written without an alpha channel. The
@@ -22,51 +32,69 @@ bool writePicture(QImage image, const QString& path) {
   return false;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: candora-pictures <image folder>\n");
-    return 2;
-  }
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-
-  using namespace pictures;
-  using Make = std::function<QImage(int scale)>;
-  const std::pair<const char*, Make> files[] = {
-      {"numbering.png", makeDigitSheet},
-      {"plane_parts.png", makeLabelSheet},
-      {"plane_qu.png", makeChartBackground},
-      {"plane_bgmask.png", makeChartMask},
-      {"plane_prompt.png", makePrompt},
-      {"plane_correct.png", [](int scale) { return makeResultCard(Outcome::Correct, scale); }},
-      {"plane_wrong.png", [](int scale) { return makeResultCard(Outcome::Wrong, scale); }},
-      {"plane_even.png", [](int scale) { return makeResultCard(Outcome::Even, scale); }},
-      {"plane_today.png", makeTodaySheet},
-      {"plane_total.png", makeTotalSheet},
-      {"plane_table.png", makeRatingTableSheet},
-      {"plane_maxprofit.png", makeMaxProfitSheet},
-      {"plane_pair.png", makePairBarsSheet},
-      {"plane_timestep.png", makeTimeScaleBarsSheet},
-      {"plane_barafter.png", makeBarsAfterSheet},
-      {"plane_edge.png", makeEdgeSheet},
-      {"icon-48.png", [](int scale) { return makeIcon(48, scale); }},
-      {"icon-256.png", [](int scale) { return makeIcon(256, scale); }},
-  };
-  // Every picture at 1× in the folder and at 2× under 2x/ with the same name, for screens of a
-  // device pixel ratio above 1.
-  const QDir top(QString::fromLocal8Bit(argv[1]));
+// Every picture at 1× in the folder and at 2× under 2x/ with the same name, for screens of a device
+// pixel ratio above 1.
+bool writeSet(const QDir& top, const PictureList& pictures) {
   const std::pair<int, QString> sets[] = {{1, QStringLiteral(".")}, {2, QStringLiteral("2x")}};
   for (const auto& [scale, sub] : sets) {
     const QString folder = QDir::cleanPath(top.filePath(sub));
     if (!QDir().mkpath(folder)) {
       std::fprintf(stderr, "candora-pictures: cannot create the folder %s\n", folder.toLocal8Bit().constData());
-      return 1;
+      return false;
     }
-    for (const auto& [name, make] : files) {
-      if (!writePicture(make(scale), QDir(folder).filePath(QString::fromUtf8(name)))) return 1;
+    for (const auto& [name, make] : pictures) {
+      if (!writePicture(make(scale), QDir(folder).filePath(QString::fromUtf8(name)))) return false;
     }
+  }
+  return true;
+}
+
+// The program's words in one language for as long as it lives: Qt's translator on the application
+// and trText answered through it, as the program itself does.
+class LanguageScope {
+public:
+  LanguageScope(const QString& code, const QString& translations) {
+    if (!translator_.load(QStringLiteral("candora_") + code, translations))
+      throw std::runtime_error("cannot load candora_" + code.toStdString() + ".qm from " + translations.toStdString());
+    QCoreApplication::installTranslator(&translator_);
+    hook_ = std::make_unique<candora::TranslateFunctionScope>(
+        [](const char* context, const char* source, const char* disambiguation, int n) {
+          return QCoreApplication::translate(context, source, disambiguation, n).toStdString();
+        });
+  }
+  ~LanguageScope() { QCoreApplication::removeTranslator(&translator_); }
+  LanguageScope(const LanguageScope&) = delete;
+  LanguageScope& operator=(const LanguageScope&) = delete;
+
+private:
+  QTranslator translator_;
+  std::unique_ptr<candora::TranslateFunctionScope> hook_;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: candora-pictures <image folder> <translations folder>\n");
+    return 2;
+  }
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  using namespace pictures;
+  const QDir top(QString::fromLocal8Bit(argv[1]));
+  const QString translations = QString::fromLocal8Bit(argv[2]);
+  try {
+    if (!writeSet(top, wordlessPictures())) return 1;
+    const std::pair<PictureLanguage, QString> languages[] = {{PictureLanguage::Japanese, QStringLiteral("ja")},
+                                                             {PictureLanguage::English, QStringLiteral("en")}};
+    for (const auto& [language, code] : languages) {
+      const LanguageScope words(code, translations);
+      setPictureLanguage(language);
+      if (!writeSet(QDir(top.filePath(code)), picturesWithWords())) return 1;
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "candora-pictures: %s\n", e.what());
+    return 1;
   }
   return 0;
 }

@@ -73,10 +73,12 @@ TimeStep parseStepName(const std::string& text) {
   for (int s = 0; s < kTimeStepCount; ++s) {
     const TimeStep step = fromOrdinal<TimeStep>(s);
     const std::string plain = std::to_string(timeValueOf(step)) + spanText(timeUnitOf(step));  // "1日", "30分"
-    if (text == ordinalText(step) || text == toString(step) || text == toCandleString(step) || text == plain)
+    // The tool speaks English, so toCandleString is "1 hour"; the Japanese bar name is "1時間足".
+    if (text == ordinalText(step) || text == toString(step) || text == toCandleString(step) || text == plain ||
+        text == plain + "足")
       return step;
   }
-  throw UsageError("'" + text + "' is not a time step (0 to 13, or a name such as 1時間, 1時間足 or 1日)");
+  throw UsageError("'" + text + "' is not a time step (0 to 13, or a name such as 1 hour, 1時間, 1時間足 or 1日)");
 }
 
 std::vector<TimeStep> parseStepList(const std::string& text) {
