@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "PracticeModeBox.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -281,6 +283,8 @@ QWidget* MainWindow::createStartPage() {
   lists->addWidget(scaleCaption, 0, 1);
   lists->addWidget(pairList_, 1, 0);
   lists->addWidget(timeScaleList_, 1, 1);
+  modeBox_ = new PracticeModeBox;
+  lists->addWidget(modeBox_, 2, 0, 1, 2);
 
   QHBoxLayout* row = pageRow(page, 10, 10);
   row->addLayout(lists);

@@ -41,6 +41,9 @@ const Key kKeys[] = {
     {kSettingSection, "pair", &StoredSettings::pair, int(ordinal(kDefaultPracticeChoice.pair))},
     {kSettingSection, "timeScale", &StoredSettings::timeScale, int(ordinal(kDefaultPracticeChoice.scale))},
     {kSettingSection, "language", &StoredSettings::language, std::string("auto")},
+    {kSettingSection, "isBlind", &StoredSettings::blind, false},
+    {kSettingSection, "isMirror", &StoredSettings::mirror, false},
+    {kSettingSection, "yearSpan", &StoredSettings::yearSpan, 0},
     {kWindowSection, "mainXPos", &StoredSettings::mainX, 0},
     {kWindowSection, "mainYPos", &StoredSettings::mainY, Settings::kDefaultChartHeight + 10},
     {kWindowSection, "scoreXPos", &StoredSettings::scoreX, 0},
@@ -166,6 +169,9 @@ void Settings::apply(const StoredSettings& values) {
   language_ = languageSettingFrom(values.language);
   host_.setPracticeChoice(host_.practiceOffer().resolve(values.pair, values.timeScale));
   shownChoice_ = host_.practiceChoice();
+  // A span this version does not know (a later one wrote it) falls back to the default years.
+  const YearSpan years = values.yearSpan == 1 ? YearSpan::From1999To2024 : YearSpan::From2007To2010;
+  host_.setPracticeKind({values.blind, values.mirror, years});
   applyPlace(WindowKind::Main, values.mainX, values.mainY);
   applyPlace(WindowKind::Score, values.scoreX, values.scoreY);
   // The chart window's size first, so its place is judged with the size it will have.
@@ -202,6 +208,10 @@ StoredSettings Settings::capture() const {
   values.pair = userChose ? ordinal(choice.pair) : storedPair_;
   values.timeScale = userChose ? ordinal(choice.scale) : storedTimeScale_;
   values.language = toSettingText(language_);
+  const TestKind kind = host_.practiceKind();
+  values.blind = kind.blind;
+  values.mirror = kind.mirror;
+  values.yearSpan = static_cast<int>(kind.years);
   for (WindowKind kind : {WindowKind::Main, WindowKind::Score, WindowKind::Chart, WindowKind::ExtraCharts}) {
     const ScreenRect frame = host_.frame(kind);
     const PlaceFields place = placeOf(kind);

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "Pips.h"
+#include "Translation.h"
+
 namespace candora {
 
 namespace {
@@ -30,8 +33,13 @@ ResultCard::ResultCard(const PracticeTest& test, int sessionNo, const PictureSto
   line(80, moneyToString(s.grossProfit(table), true));
   setFontSize(12);
   line(126, toString(s.position));
-  line(150, s.entryRateString() + "  " + s.entryTime.toString());
-  line(174, s.exitRateString() + "  " + s.exitTime.toString());
+  // A blind question keeps its dates and levels until the answer page's lines reveal them.
+  if (test.kind.blind) {
+    line(150, withArguments(trText("ResultCard", "%1 pips"), {pipsLabel(s.pair, s.exitRate, s.entryRate)}));
+  } else {
+    line(150, s.entryRateString() + "  " + s.entryTime.toString());
+    line(174, s.exitRateString() + "  " + s.exitTime.toString());
+  }
   line(212, std::to_string(ratioToDisplay(test.gross.winRate)) + "%   (" + std::to_string(test.gross.winCount) + "勝 " +
                 std::to_string(test.gross.lossCount) + "敗 " + std::to_string(test.gross.evenCount) + "引分)");
   line(236, std::to_string(moneyToDisplay(test.gross.total)) + "円 ");

@@ -1,5 +1,8 @@
 #include "SessionTexts.h"
 
+#include "Pips.h"
+#include "Translation.h"
+
 namespace candora {
 
 std::string questionText(const SessionRecord& session) {
@@ -27,5 +30,18 @@ std::string testResultLine(const PracticeTest& test) {
 }
 
 std::string sessionCaption(const SessionRecord& session) { return "Session " + std::to_string(session.sessionNo); }
+
+std::string mirrorNote(const SessionRecord& session) {
+  if (!session.mirrored) return {};
+  return withArguments(trText("SessionTexts",
+                              "Mirrored: the chart was shown upside down. The market itself went "
+                              "from %1 to %2."),
+                       {session.entryRateString(), rateToString(session.pair, session.marketExitRate())});
+}
+
+std::string blindMoveLine(const SessionRecord& session) {
+  return withArguments(trText("SessionTexts", "%1 pips"),
+                       {pipsLabel(session.pair, session.exitRate, session.entryRate)});
+}
 
 }  // namespace candora

@@ -43,6 +43,11 @@ void ScoreHistory::clearStatistics() {
   barsAfterEvaluation = {};
 }
 
+void ScoreHistory::setKindFilter(KindFilter filter) {
+  kindFilter_ = filter;
+  calculate();
+}
+
 void ScoreHistory::calculate() {
   statisticsStamp_ = newChangeStamp();
   clearStatistics();
@@ -50,7 +55,7 @@ void ScoreHistory::calculate() {
 
   for (int i = 0; i < results_.count(); ++i) {
     PracticeTest& test = results_.at(i);
-    if (!test.isComplete()) continue;
+    if (!test.isComplete() || !matches(test.kind, kindFilter_)) continue;
     test.calculate(table_);
 
     const auto p = static_cast<std::size_t>(ordinal(test.pair));

@@ -39,8 +39,12 @@ public:
   const PracticeTest* currentTestResult() const;
   PracticeTest* currentTestResult();
   bool hasUnfinishedTest() const;
-  // Recomputes every statistic from the complete tests, evaluating each of them again.
+  // Recomputes every statistic from the complete tests the filter lets through, evaluating each of
+  // them again.
   void calculate();
+  // Which kinds of test the statistics count; all unless set. Recalculates.
+  void setKindFilter(KindFilter filter);
+  KindFilter kindFilter() const { return kindFilter_; }
   // Changes at every calculate, and no other history's calculation in the run shares it: figures
   // kept from this stamp are as current as the history's own statistics.
   uint64_t statisticsStamp() const { return statisticsStamp_; }
@@ -57,6 +61,7 @@ private:
 
   const ConversionTable& table_;
   PracticeTestList results_;
+  KindFilter kindFilter_ = KindFilter::All;
   uint64_t statisticsStamp_ = 0;
   const uint64_t instanceStamp_;
 };

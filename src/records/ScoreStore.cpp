@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "AtomicFile.h"
+#include "RecordFile.h"
 
 namespace candora {
 
@@ -32,7 +33,44 @@ PracticeTestList ScoreStore::load() {
   }
   problems_.skippedLines = std::move(content.skippedLines);
   keepOriginalBeforeSave_ = !problems_.skippedLines.empty();
+  loadKinds(content.results);
   return std::move(content.results);
+}
+
+std::string ScoreStore::kindFileName() const { return kindFileNameFor(fileName_); }
+
+void ScoreStore::loadKinds(PracticeTestList& tests) {
+  keepKindFileBeforeSave_ = false;
+  const std::string name = kindFileName();
+  std::error_code ec;
+  if (!std::filesystem::exists(name, ec) && !ec) return;
+  try {
+    const KindFileContent content = parseKindFile(readWholeFile(name));
+    problems_.skippedKindLines = content.skippedLines;
+    applyKinds(content, tests, problems_.skippedKindLines);
+  } catch (const FileError& e) {
+    problems_.kindUnreadable = e.what();
+  }
+  keepKindFileBeforeSave_ = !problems_.kindUnreadable.empty() || !problems_.skippedKindLines.empty();
+}
+
+void ScoreStore::saveKinds(const PracticeTestList& tests) {
+  const std::string name = kindFileName();
+  std::error_code ec;
+  if (keepKindFileBeforeSave_ && std::filesystem::exists(name, ec)) {
+    std::string backup = backupFileNameFor(name, clock_());
+    try {
+      copyFileAtomically(name, backup, FileAccess::Private);
+    } catch (const FileError& e) {
+      throw FileError("Cannot keep a copy of \"" + name + "\" as \"" + backup + "\" before replacing it. " + e.what());
+    }
+  }
+  const std::string text = formatKindFile(tests);
+  // A history without blind or mirrored tests needs no kind file; one left from before would only
+  // name tests that are gone.
+  if (text.empty() && !std::filesystem::exists(name, ec)) return;
+  writeFileAtomically(linkedFileToReplace(name), text, FileAccess::Private);
+  keepKindFileBeforeSave_ = false;
 }
 
 void ScoreStore::keepOriginalFile() {
@@ -68,6 +106,7 @@ void ScoreStore::save(const PracticeTestList& tests) {
   if (keepOriginalBeforeSave_) keepOriginalFile();
   writeFileAtomically(linkedFileToReplace(fileName_), formatScoreFile(tests), FileAccess::Private);
   keepOriginalBeforeSave_ = false;
+  saveKinds(tests);
 }
 
 std::string describeLoadProblems(const ScoreStore& store, AfterLoad after) {
@@ -80,12 +119,23 @@ std::string describeLoadProblems(const ScoreStore& store, AfterLoad after) {
            std::filesystem::path(store.fileName()).filename().string() +
            ".bak-<date>-<time>\" when the new history is first saved.";
   }
-  if (problems.skippedLines.empty()) return {};
-  std::string text = describeSkippedLines(store.fileName(), problems.skippedLines);
-  if (after == AfterLoad::Save)
-    text += "\nThe file as it is now is kept beside it as \"" +
-            std::filesystem::path(store.fileName()).filename().string() +
-            ".bak-<date>-<time>\" before the history is saved again.";
+  std::string text;
+  if (!problems.skippedLines.empty()) {
+    text = describeSkippedLines(store.fileName(), problems.skippedLines);
+    if (after == AfterLoad::Save)
+      text += "\nThe file as it is now is kept beside it as \"" +
+              std::filesystem::path(store.fileName()).filename().string() +
+              ".bak-<date>-<time>\" before the history is saved again.";
+  }
+  const std::string kindFile = store.kindFileName();
+  if (!problems.kindUnreadable.empty())
+    text += (text.empty() ? "" : "\n") + problems.kindUnreadable + ". Every test counts as a plain one.";
+  if (!problems.skippedKindLines.empty())
+    text += (text.empty() ? "" : "\n") + describeSkippedLines(kindFile, problems.skippedKindLines) +
+            "\nThose tests count as plain ones.";
+  if ((!problems.kindUnreadable.empty() || !problems.skippedKindLines.empty()) && after == AfterLoad::Save)
+    text += "\nThe file is kept beside it as \"" + std::filesystem::path(kindFile).filename().string() +
+            ".bak-<date>-<time>\" before it is written again.";
   return text;
 }
 
