@@ -61,6 +61,29 @@
     </message>
 </context>
 <context>
+    <name>KindFilter</name>
+    <message>
+        <source>All tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blind tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests with mirrored questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests over 1999–2024</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PriceImport</name>
     <message>
         <source>Cancel</source>
@@ -109,6 +132,13 @@ Restart Candora now? A test in progress is kept and goes on after the restart.</
     </message>
 </context>
 <context>
+    <name>ResultCard</name>
+    <message>
+        <source>%1 pips</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SessionDisplay</name>
     <message numerus="yes">
         <source>Question of session %1: %2 %3, the last %n bars. %4</source>
@@ -123,6 +153,21 @@ Restart Candora now? A test in progress is kept and goes on after the restart.</
             <numerusform>Answer of session %1: %2 %3, the question&apos;s bars and the bar after them, the price at the question and at the end marked. %4 %5</numerusform>
             <numerusform>Answer of session %1: %2 %3, the question&apos;s bars and the %n bars after them, the price at the question and at the end marked. %4 %5</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a hidden pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SessionTexts</name>
+    <message>
+        <source>Mirrored: the chart was shown upside down. The market itself went from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pips</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -584,6 +629,29 @@ The data folder lies beside the program. Build the program and its sample data w
     </message>
     <message>
         <source>Time Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>candora::PracticeModeBox</name>
+    <message>
+        <source>Blind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blind  The questions show no dates and no price levels, only times of day and pips from the last close; the answer reveals them (help, chapter 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror  About half the questions, at random, are shown upside down and judged as shown; the answer says which (help, chapter 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Years  The years the charts of a test start in (help, chapter 2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -61,6 +61,29 @@
     </message>
 </context>
 <context>
+    <name>KindFilter</name>
+    <message>
+        <source>All tests</source>
+        <translation>すべてのテスト</translation>
+    </message>
+    <message>
+        <source>Plain tests</source>
+        <translation>通常のテスト</translation>
+    </message>
+    <message>
+        <source>Blind tests</source>
+        <translation>ブラインドのテスト</translation>
+    </message>
+    <message>
+        <source>Tests with mirrored questions</source>
+        <translation>反転ありのテスト</translation>
+    </message>
+    <message>
+        <source>Tests over 1999–2024</source>
+        <translation>1999–2024 のテスト</translation>
+    </message>
+</context>
+<context>
     <name>PriceImport</name>
     <message>
         <source>Cancel</source>
@@ -111,6 +134,13 @@ Restart Candora now? A test in progress is kept and goes on after the restart.</
     </message>
 </context>
 <context>
+    <name>ResultCard</name>
+    <message>
+        <source>%1 pips</source>
+        <translation>%1 pips</translation>
+    </message>
+</context>
+<context>
     <name>SessionDisplay</name>
     <message numerus="yes">
         <source>Question of session %1: %2 %3, the last %n bars. %4</source>
@@ -123,6 +153,21 @@ Restart Candora now? A test in progress is kept and goes on after the restart.</
         <translation>
             <numerusform>セッション %1 の回答: %2 %3、問題のバーとその後の %n 本のバー。問題の時点と最後の価格に線を引いています。%4 %5</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a hidden pair</source>
+        <translation>伏せた通貨ペア</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTexts</name>
+    <message>
+        <source>Mirrored: the chart was shown upside down. The market itself went from %1 to %2.</source>
+        <translation>反転表示: チャートは上下を逆にして出題されました。実際の相場は %1 から %2 へ動きました。</translation>
+    </message>
+    <message>
+        <source>%1 pips</source>
+        <translation>%1 pips</translation>
     </message>
 </context>
 <context>
@@ -590,6 +635,29 @@ The data folder lies beside the program. Build the program and its sample data w
     <message>
         <source>Time Scale</source>
         <translation>Time Scale</translation>
+    </message>
+</context>
+<context>
+    <name>candora::PracticeModeBox</name>
+    <message>
+        <source>Blind</source>
+        <translation>ブラインド</translation>
+    </message>
+    <message>
+        <source>Blind  The questions show no dates and no price levels, only times of day and pips from the last close; the answer reveals them (help, chapter 2)</source>
+        <translation>ブラインド  問題に日付と価格水準を出さず、時刻と直近の終値からの pips だけを示します。回答後に明かします (ヘルプ 2 章)</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>Mirror  About half the questions, at random, are shown upside down and judged as shown; the answer says which (help, chapter 2)</source>
+        <translation>反転  問題のおよそ半分を無作為に上下逆にして出題し、見えたとおりに判定します。回答でどれが反転だったかを示します (ヘルプ 2 章)</translation>
+    </message>
+    <message>
+        <source>Years  The years the charts of a test start in (help, chapter 2)</source>
+        <translation>期間  テストのチャートを選ぶ年の範囲 (ヘルプ 2 章)</translation>
     </message>
 </context>
 <context>

@@ -26,7 +26,7 @@ const char* kindFilterCaption(KindFilter filter) {
   static const char* const captions[kKindFilterCount] = {
       CANDORA_TR_NOOP("KindFilter", "All tests"), CANDORA_TR_NOOP("KindFilter", "Plain tests"),
       CANDORA_TR_NOOP("KindFilter", "Blind tests"), CANDORA_TR_NOOP("KindFilter", "Tests with mirrored questions"),
-      CANDORA_TR_NOOP("KindFilter", "Tests over 1999\u20132024")};
+      CANDORA_TR_NOOP("KindFilter", "Tests over 1999–2024")};
   return captions[static_cast<int>(filter)];
 }
 

@@ -43,6 +43,9 @@ public:
     pair = c.pair;
     scale = c.scale;
   }
+  TestKind practiceKind() const override { return kind; }
+  void setPracticeKind(const TestKind& k) override { kind = k; }
+  TestKind kind{true, true, YearSpan::From1999To2024};
 
   bool sound = false;
   std::string setups = "junk";
@@ -129,7 +132,8 @@ TEST(ConfigTest, NoFileGivesTheDefaultsAndWritesBothSectionsInOrder) {
     config.save();
   }
   EXPECT_EQ(readAll(file),
-            "[setting]\r\nisSoundEnabled=1\r\nlineChartSetupListString=1,2,5,2\r\npair=3\r\ntimeScale=3\r\nlanguage=auto\r\n"
+            "[setting]\r\nisSoundEnabled=1\r\nlineChartSetupListString=1,2,5,2\r\npair=3\r\ntimeScale=3\r\nlanguage="
+            "auto\r\nisBlind=0\r\nisMirror=0\r\nyearSpan=0\r\n"
             "[form]\r\nmainXPos=0\r\nmainYPos=470\r\nscoreXPos=700\r\nscoreYPos=40\r\nchartXPos=0\r\n"
             "chartYPos=0\r\nchartWidth=600\r\nchartHeight=460\r\nhintXPos=610\r\nhintYPos=0\r\n");
 }
@@ -270,7 +274,9 @@ TEST(ConfigTest, TheChosenPairAndTimeScaleAreWrittenAndReadBack) {
     config.setPracticeChoice(Pair::EURUSD, ScoreTimeScale::H1);
     config.save();
   }
-  EXPECT_NE(readAll(file).find("lineChartSetupListString=\r\npair=0\r\ntimeScale=3\r\nlanguage=auto\r\n[form]"), std::string::npos)
+  EXPECT_NE(readAll(file).find("lineChartSetupListString=\r\npair=0\r\ntimeScale=3\r\nlanguage=auto\r\nisBlind="
+                               "0\r\nisMirror=0\r\nyearSpan=0\r\n[form]"),
+            std::string::npos)
       << readAll(file);
   FakeHost again;
   Settings config(again, file);
@@ -282,6 +288,29 @@ TEST(ConfigTest, TheChosenPairAndTimeScaleAreWrittenAndReadBack) {
   Settings none(bare, file);
   EXPECT_EQ(none.pair(), Pair::USDJPY);
   EXPECT_EQ(ordinal(none.scoreTimeScale()), 3);
+}
+
+TEST(ConfigTest, BlindMirrorAndYearsAreOffAndTheOldYearsUntilChosenThenKept) {
+  TempDir dir;
+  const std::string file = dir.file("config.txt");
+  {
+    FakeHost host;
+    Settings config(host, file);
+    EXPECT_EQ(config.practiceKind(), TestKind{});
+    host.kind = {true, false, YearSpan::From1999To2024};
+    config.save();
+  }
+  EXPECT_NE(readAll(file).find("isBlind=1\r\nisMirror=0\r\nyearSpan=1\r\n"), std::string::npos) << readAll(file);
+  FakeHost again;
+  Settings config(again, file);
+  EXPECT_EQ(config.practiceKind(), (TestKind{true, false, YearSpan::From1999To2024}));
+  // A span no version of this program wrote falls back to 2007-2010.
+  IniFile ini = IniFile::load(file);
+  ini.writeInteger("setting", "yearSpan", 9);
+  ini.save(file);
+  FakeHost later;
+  Settings read(later, file);
+  EXPECT_EQ(read.practiceKind().years, YearSpan::From2007To2010);
 }
 
 TEST(ConfigTest, AStoredChoiceWithoutDataForNowIsWrittenBackAsItWasUnlessTheUserChoseAnother) {
