@@ -162,11 +162,11 @@ Restart Candora now? A test in progress is kept and goes on after the restart.</
 <context>
     <name>SessionTexts</name>
     <message>
-        <source>Mirrored: the chart was shown upside down. The market itself went from %1 to %2.</source>
+        <source>Mirrored</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 pips</source>
+        <source>The market itself: %1 → %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -840,6 +840,10 @@ The data folder lies beside the program. Build the program and its sample data w
     </message>
     <message>
         <source>Go through the tests session by session (R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score Board — %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -162,12 +162,12 @@ Restart Candora now? A test in progress is kept and goes on after the restart.</
 <context>
     <name>SessionTexts</name>
     <message>
-        <source>Mirrored: the chart was shown upside down. The market itself went from %1 to %2.</source>
-        <translation>反転表示: チャートは上下を逆にして出題されました。実際の相場は %1 から %2 へ動きました。</translation>
+        <source>Mirrored</source>
+        <translation>反転</translation>
     </message>
     <message>
-        <source>%1 pips</source>
-        <translation>%1 pips</translation>
+        <source>The market itself: %1 → %2</source>
+        <translation>実際の相場: %1 → %2</translation>
     </message>
 </context>
 <context>
@@ -841,6 +841,10 @@ The data folder lies beside the program. Build the program and its sample data w
     <message>
         <source>Go through the tests session by session (R)</source>
         <translation>テストをセッションごとに振り返ります (R)</translation>
+    </message>
+    <message>
+        <source>Score Board — %1</source>
+        <translation>Score Board — %1</translation>
     </message>
 </context>
 <context>

@@ -31,17 +31,14 @@ std::string testResultLine(const PracticeTest& test) {
 
 std::string sessionCaption(const SessionRecord& session) { return "Session " + std::to_string(session.sessionNo); }
 
-std::string mirrorNote(const SessionRecord& session) {
-  if (!session.mirrored) return {};
-  return withArguments(trText("SessionTexts",
-                              "Mirrored: the chart was shown upside down. The market itself went "
-                              "from %1 to %2."),
-                       {session.entryRateString(), rateToString(session.pair, session.marketExitRate())});
+std::string mirrorMark(const SessionRecord& session) {
+  return session.mirrored ? "[" + trText("SessionTexts", "Mirrored") + "]  " : std::string();
 }
 
-std::string blindMoveLine(const SessionRecord& session) {
-  return withArguments(trText("SessionTexts", "%1 pips"),
-                       {pipsLabel(session.pair, session.exitRate, session.entryRate)});
+std::string marketMoveText(const SessionRecord& session) {
+  if (!session.mirrored) return {};
+  return withArguments(trText("SessionTexts", "The market itself: %1 → %2"),
+                       {session.entryRateString(), rateToString(session.pair, session.marketExitRate())});
 }
 
 }  // namespace candora

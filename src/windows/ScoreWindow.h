@@ -54,6 +54,9 @@ public:
   // The menu lists the views too, each with its key Ctrl+1 … Ctrl+8.
   QAction* reviewAction() const { return reviewAction_; }
 
+  // The tests the figures count, also chosen in the right-click menu; the title names a filter.
+  void setKindFilter(KindFilter filter);
+
   ScoreMenuBar* menuBar() const { return menuBar_; }
   ScorePicture* pictureArea() const { return picture_; }
 
@@ -72,6 +75,7 @@ private:
   // The picture's accessible name and description, and the view checked in the right-click menu,
   // for the view on show.
   void describeView();
+  void addFilterActions();
 
   ScoreBoard board_;
   ScoreHistory* history_ = nullptr;

@@ -88,16 +88,17 @@ void SessionDisplay::showAnswer(const PracticeTest& test, int sessionNo) {
   chart.drawPriceLine(kLastQuestionBar, kLastQuestionBar, kLastQuestionBar + n, kMarkLineColor);
   chart.drawPriceLine(kLastQuestionBar + n, kLastQuestionBar, kLastQuestionBar + n, kMarkLineColor);
   chart.highlightBars(0, kLastQuestionBar, kVeilColor);
-  const std::string note = mirrorNote(session);
-  chartWindow_.setTopText(sessionResultLine(session, table_) + (note.empty() ? "" : "\n" + note));
-  chartWindow_.setBottomText(testResultLine(test));
+  const std::string market = marketMoveText(session);
+  chartWindow_.setTopText(mirrorMark(session) + sessionResultLine(session, table_));
+  chartWindow_.setBottomText(testResultLine(test) + (market.empty() ? "" : "    " + market));
   chartWindow_.describeChart(
       tr("Answer of session %1: %2 %3, the question's bars and the %n bars after them, the price at "
          "the question and at the end marked. %4 %5",
          nullptr, n)
           .arg(session.sessionNo)
           .arg(fromUtf8(toString(session.pair)), fromUtf8(toCandleString(session.timeStep)),
-               fromUtf8(sessionResultLine(session, table_) + " " + note), fromUtf8(testResultLine(test))));
+               fromUtf8(mirrorMark(session) + sessionResultLine(session, table_) + " " + market),
+               fromUtf8(testResultLine(test))));
   if (score_) score_->showView(ScoreView::TestResult);
 }
 
