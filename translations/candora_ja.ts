@@ -137,7 +137,7 @@ Restart Candora now? A test in progress is kept and goes on after the restart.</
     <name>ResultCard</name>
     <message>
         <source>%1 pips</source>
-        <translation>%1 pips</translation>
+        <translation>%1 ピップス</translation>
     </message>
 </context>
 <context>
@@ -645,7 +645,7 @@ The data folder lies beside the program. Build the program and its sample data w
     </message>
     <message>
         <source>Blind  The questions show no dates and no price levels, only times of day and pips from the last close; the answer reveals them (help, chapter 2)</source>
-        <translation>ブラインド  問題に日付と価格水準を出さず、時刻と直近の終値からの pips だけを示します。回答後に明かします (ヘルプ 2 章)</translation>
+        <translation>ブラインド  問題に日付と価格水準を出さず、時刻と直近の終値からのピップスだけを示します。回答後に明かします (ヘルプ 2 章)</translation>
     </message>
     <message>
         <source>Mirror</source>

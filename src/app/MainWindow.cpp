@@ -292,7 +292,7 @@ QWidget* MainWindow::createStartPage() {
   // START takes what width the lists leave.
   row->addWidget(pageButton(action(Action::Start), tr("START") + QStringLiteral("  ▶"), 151,
                             buttonStyle("rgb(30, 120, 80)", "rgb(40, 150, 100)")),
-                 1);
+                 1, Qt::AlignTop);
   return page;
 }
 

@@ -18,6 +18,7 @@ void ScoreStore::setClock(Clock clock) { clock_ = clock ? std::move(clock) : Clo
 PracticeTestList ScoreStore::load() {
   problems_ = {};
   keepOriginalBeforeSave_ = false;
+  keepKindFileBeforeSave_ = false;
   removeStaleTemporaryFiles(fileName_);
   std::error_code ec;
   // A folder that cannot be looked into is left to the reader below, which names the reason.
@@ -28,12 +29,16 @@ PracticeTestList ScoreStore::load() {
   } catch (const FileError& e) {
     // Starting empty must never let the next save overwrite tests that could not be read.
     keepOriginalBeforeSave_ = true;
+    // The kinds of the tests that could not be read go with them into the kept copy.
+    keepKindFileBeforeSave_ = true;
     problems_.unreadable = e.what();
     return {};
   }
   problems_.skippedLines = std::move(content.skippedLines);
   keepOriginalBeforeSave_ = !problems_.skippedLines.empty();
   loadKinds(content.results);
+  // Lines left out take their tests' kinds with them at the next save: the kind file is kept too.
+  keepKindFileBeforeSave_ = keepKindFileBeforeSave_ || keepOriginalBeforeSave_;
   return std::move(content.results);
 }
 

@@ -44,12 +44,19 @@ std::string secondsText(int32_t millis) {
 std::string figuresLine(const SessionRecord& session, const ConversionTable& table) {
   return "Gross " + yenText(session.grossProfit(table)) + " · net " + yenText(session.netProfit(table)) + " · in " +
          session.entryRateString() + " → out " + session.exitRateString() + " · answered in " +
-         secondsText(session.answerMillis);
+         secondsText(session.answerMillis) +
+         (session.mirrored ? " · mirrored: the market went " + session.entryRateString() + " → " +
+                                 rateToString(session.pair, session.marketExitRate())
+                           : std::string());
 }
 
 std::string testLine(const PracticeTest& test) {
-  return formatIsoMinutes(dateTimeToMinutes(test.testDateTime)) + " · " + toString(test.pair) + " · " +
-         toString(test.timeStep);
+  std::string line = formatIsoMinutes(dateTimeToMinutes(test.testDateTime)) + " · " + toString(test.pair) + " · " +
+                     toString(test.timeStep);
+  if (test.kind.blind) line += " · blind";
+  if (test.kind.mirror) line += " · mirror";
+  if (test.kind.years != YearSpan::From2007To2010) line += " · " + toString(test.kind.years);
+  return line;
 }
 
 std::string totalsLine(const PracticeTest& test) {

@@ -9,13 +9,17 @@ namespace candora {
 namespace {
 
 const char* kBoxStyle =
-    "QCheckBox { color: rgb(190, 195, 215); font-size: 11px; spacing: 4px; }"
+    "QCheckBox { color: rgb(190, 195, 215); font-size: 11px; spacing: 3px; }"
     "QCheckBox::indicator { width: 9px; height: 9px; border: 1px solid rgb(120, 130, 165);"
     " background: rgb(34, 40, 58); border-radius: 2px; }"
     "QCheckBox::indicator:checked { background: rgb(40, 150, 100); border-color: rgb(150, 220, 180); }"
     "QComboBox { background: rgb(34, 40, 58); color: white; font-size: 11px; border: 1px solid rgb(70, 76, 96);"
-    " border-radius: 3px; padding: 0px 3px; combobox-popup: 0; }"
+    " border-radius: 3px; padding: 0px 2px; combobox-popup: 0; }"
     "QComboBox:hover, QComboBox:focus { border-color: rgb(120, 130, 165); }"
+    // A narrow drop-down with a small triangle: the box shares the lists' width in either language.
+    "QComboBox::drop-down { width: 9px; border: 0px; }"
+    "QComboBox::down-arrow { image: none; width: 0px; height: 0px; border-left: 3px solid transparent;"
+    " border-right: 3px solid transparent; border-top: 4px solid rgb(190, 195, 215); }"
     "QComboBox QAbstractItemView { background: rgb(34, 40, 58); color: white; font-size: 11px;"
     " selection-background-color: rgb(40, 110, 235); border: 1px solid rgb(70, 76, 96); outline: 0; }";
 
@@ -43,9 +47,12 @@ PracticeModeBox::PracticeModeBox(QWidget* parent) : QWidget(parent) {
   for (QWidget* w : {static_cast<QWidget*>(blind_), static_cast<QWidget*>(mirror_), static_cast<QWidget*>(years_)})
     w->setFocusPolicy(Qt::StrongFocus);
 
+  // The box takes the width of the lists above it and never widens the page: the first edition's
+  // window keeps its size.
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(6);
+  row->setSpacing(3);
   row->addWidget(blind_);
   row->addWidget(mirror_);
   row->addWidget(years_);

@@ -34,3 +34,16 @@ TEST_F(SessionTextsTest, TheAnswerLinesShowProfitsRatesTimesAndTheTestSoFar) {
   EXPECT_EQ(testResultLine(*test), "   [総収支]  750円 (734円)   [勝率]  33％  1勝 1敗 1引分    [評価]  " +
                                        std::to_string(ratioToDisplay(test->evaluation)));
 }
+
+TEST_F(SessionTextsTest, AMirroredAnswerIsMarkedAndGivesTheMarketsOwnMove) {
+  auto test = makeTest({{kLong, 1250}});
+  SessionRecord& s = test->session(1);
+  EXPECT_EQ(mirrorMark(s), "");
+  EXPECT_EQ(marketMoveText(s), "");
+  // Entry 98.750, the market's exit 100.000: the chart showed a fall to 97.500.
+  s.exitRate = 97500;
+  s.mirrored = true;
+  EXPECT_EQ(mirrorMark(s), "[Mirrored]  ");
+  EXPECT_EQ(marketMoveText(s), "The market itself: 98.750 → 100.000");
+  EXPECT_EQ(s.grossPoints(), -1250);
+}
