@@ -84,7 +84,7 @@ KindFileContent parseKindFile(std::string_view content) {
     }
     const std::size_t keyEnd =
         fields[kScoreTestFieldCount - 1].data() + fields[kScoreTestFieldCount - 1].size() - line.data();
-    result.lines[std::string(line.substr(0, keyEnd))] = std::string(line.substr(keyEnd + 1));
+    result.lines[std::string(line.substr(0, keyEnd))] = {lineNo, std::string(line.substr(keyEnd + 1))};
   }
   return result;
 }
@@ -95,12 +95,13 @@ void applyKinds(const KindFileContent& content, PracticeTestList& tests, std::ve
     PracticeTest& test = tests.at(i);
     const auto found = content.lines.find(keyOf(test));
     if (found == content.lines.end()) continue;
-    const auto f = splitFields(found->second);
+    const auto f = splitFields(found->second.kind);
     const bool sane = f.size() == 4 && (f[0] == "0" || f[0] == "1") && (f[1] == "0" || f[1] == "1") &&
                       (f[2] == "0" || f[2] == "1") && f[3].size() == std::size_t(kSessionCount) &&
                       f[3].find_first_not_of(std::string{kMirrored, kAsIs}) == std::string_view::npos;
     if (!sane) {
-      skipped.push_back({0, "the kind of the test of " + found->first + " cannot be read: \"" + found->second + "\""});
+      skipped.push_back({found->second.lineNo, "the kind of the test of " + found->first + " cannot be read: \"" +
+                                                   found->second.kind + "\""});
       continue;
     }
     test.kind.blind = f[0] == "1";

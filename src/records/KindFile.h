@@ -22,8 +22,12 @@ std::string kindFileNameFor(const std::string& scoreFileName);
 std::string formatKindFile(const PracticeTestList& tests);
 
 struct KindFileContent {
+  struct Line {
+    std::size_t lineNo = 0;
+    std::string kind;  // the fields after the key
+  };
   // Keyed by the test's first four score-file fields, as formatScoreLine writes them.
-  std::map<std::string, std::string> lines;
+  std::map<std::string, Line> lines;
   std::vector<SkippedLine> skippedLines;
 };
 KindFileContent parseKindFile(std::string_view content);

@@ -108,6 +108,9 @@ TEST_F(TestKindTest, ADamagedKindFileIsReportedLeavesThoseTestsPlainAndIsKeptBef
   store.setClock([] { return encodeDateTime(2024, 6, 1, 12, 0, 0); });
   const PracticeTestList loaded = store.load();
   ASSERT_EQ(store.loadProblems().skippedKindLines.size(), 2u);
+  // The line of too few fields is the third; the blind test's line, whose years cannot be read, the first.
+  EXPECT_EQ(store.loadProblems().skippedKindLines[0].lineNo, 3u);
+  EXPECT_EQ(store.loadProblems().skippedKindLines[1].lineNo, 1u);
   EXPECT_EQ(loaded.at(1).kind, TestKind{});
   EXPECT_TRUE(loaded.at(2).kind.mirror);
   const std::string message = describeLoadProblems(store, AfterLoad::Save);
