@@ -52,9 +52,11 @@ void ScoreHistory::calculate() {
   statisticsStamp_ = newChangeStamp();
   clearStatistics();
   std::array<float, kBarsAfterGroupCount> barsSum{};
+  completeTestCount_ = 0;
 
   for (int i = 0; i < results_.count(); ++i) {
     PracticeTest& test = results_.at(i);
+    if (test.isComplete()) ++completeTestCount_;
     if (!test.isComplete() || !matches(test.kind, kindFilter_)) continue;
     test.calculate(table_);
 

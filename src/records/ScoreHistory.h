@@ -45,6 +45,8 @@ public:
   // Which kinds of test the statistics count; all unless set. Recalculates.
   void setKindFilter(KindFilter filter);
   KindFilter kindFilter() const { return kindFilter_; }
+  // The complete tests of every kind, whatever the filter: the numbers tests go by.
+  int32_t completeTestCount() const { return completeTestCount_; }
   // Changes at every calculate, and no other history's calculation in the run shares it: figures
   // kept from this stamp are as current as the history's own statistics.
   uint64_t statisticsStamp() const { return statisticsStamp_; }
@@ -62,6 +64,7 @@ private:
   const ConversionTable& table_;
   PracticeTestList results_;
   KindFilter kindFilter_ = KindFilter::All;
+  int32_t completeTestCount_ = 0;
   uint64_t statisticsStamp_ = 0;
   const uint64_t instanceStamp_;
 };

@@ -129,6 +129,8 @@ TEST_F(TestKindTest, TheFilterCountsOnlyTestsOfItsKind) {
                        Case{KindFilter::Mirror, 1}, Case{KindFilter::AllYears, 1}}) {
     history.setKindFilter(c.filter);
     EXPECT_EQ(history.testCount, c.tests) << int(c.filter);
+    // Tests keep their numbers whatever is counted.
+    EXPECT_EQ(history.completeTestCount(), 3);
   }
   history.setKindFilter(KindFilter::Mirror);
   EXPECT_EQ(history.pairRows[std::size_t(ordinal(Pair::EURUSD))].total.testCount, 1);
