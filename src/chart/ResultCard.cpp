@@ -35,7 +35,10 @@ ResultCard::ResultCard(const PracticeTest& test, int sessionNo, const PictureSto
   line(126, toString(s.position));
   // A blind question keeps its dates and levels until the answer page's lines reveal them.
   if (test.kind.blind) {
-    line(150, withArguments(trText("ResultCard", "%1 pips"), {pipsLabel(s.pair, s.exitRate, s.entryRate)}));
+    // The entry is where the pips are counted from; the exit is the move the chart made.
+    const std::string pips = trText("ResultCard", "%1 pips");
+    line(150, withArguments(pips, {pipsLabel(s.pair, s.entryRate, s.entryRate)}));
+    line(174, withArguments(pips, {pipsLabel(s.pair, s.exitRate, s.entryRate)}));
   } else {
     line(150, s.entryRateString() + "  " + s.entryTime.toString());
     line(174, s.exitRateString() + "  " + s.exitTime.toString());
