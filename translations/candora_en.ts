@@ -449,6 +449,29 @@
     </message>
 </context>
 <context>
+    <name>KindFilter</name>
+    <message>
+        <source>All tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blind tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests with mirrored questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests over 1999–2024</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LineChartSetupList</name>
     <message>
         <source>Extra line chart index %1 is out of bounds (%2 setups)</source>
@@ -967,6 +990,10 @@ The answers given so far stay in the score history as an unfinished test, and ST
         <extracomment>The test&apos;s gross total so far.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 pips</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReviewNavigator</name>
@@ -1019,6 +1046,18 @@ The answers given so far stay in the score history as an unfinished test, and ST
     </message>
     <message>
         <source>Rating %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · mirrored: the market went %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mirror</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1228,6 +1267,18 @@ The answers given so far stay in the score history as an unfinished test, and ST
         <source>The score history could not be saved. %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1. Every test counts as a plain one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Those tests count as plain ones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is kept beside it as &quot;%1&quot; before it is written again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SessionDisplay</name>
@@ -1244,6 +1295,10 @@ The answers given so far stay in the score history as an unfinished test, and ST
             <numerusform>Answer of session %1: %2 %3, the question&apos;s bars and the bar after them, the price at the question and at the end marked. %4 %5</numerusform>
             <numerusform>Answer of session %1: %2 %3, the question&apos;s bars and the %n bars after them, the price at the question and at the end marked. %4 %5</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a hidden pair</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1348,14 @@ The answers given so far stay in the score history as an unfinished test, and ST
     </message>
     <message>
         <source>Session %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirrored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The market itself: %1 → %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2049,6 +2112,29 @@ The data folder lies beside the program. Build the program and its sample data w
     </message>
 </context>
 <context>
+    <name>candora::PracticeModeBox</name>
+    <message>
+        <source>Blind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blind  The questions show no dates and no price levels, only times of day and pips from the last close; the answer reveals them (help, chapter 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror  About half the questions, at random, are shown upside down and judged as shown; the answer says which (help, chapter 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Years  The years the charts of a test start in (help, chapter 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>candora::ReviewWindow</name>
     <message>
         <source>Review</source>
@@ -2245,6 +2331,10 @@ The data folder lies beside the program. Build the program and its sample data w
     </message>
     <message>
         <source>No test yet: press START (Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score Board — %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -447,6 +447,29 @@
     </message>
 </context>
 <context>
+    <name>KindFilter</name>
+    <message>
+        <source>All tests</source>
+        <translation>すべてのテスト</translation>
+    </message>
+    <message>
+        <source>Plain tests</source>
+        <translation>通常のテスト</translation>
+    </message>
+    <message>
+        <source>Blind tests</source>
+        <translation>ブラインドのテスト</translation>
+    </message>
+    <message>
+        <source>Tests with mirrored questions</source>
+        <translation>反転ありのテスト</translation>
+    </message>
+    <message>
+        <source>Tests over 1999–2024</source>
+        <translation>1999–2024 のテスト</translation>
+    </message>
+</context>
+<context>
     <name>LineChartSetupList</name>
     <message>
         <source>Extra line chart index %1 is out of bounds (%2 setups)</source>
@@ -969,6 +992,10 @@ The answers given so far stay in the score history as an unfinished test, and ST
         <extracomment>The test&apos;s gross total so far.</extracomment>
         <translation>%1円 </translation>
     </message>
+    <message>
+        <source>%1 pips</source>
+        <translation>%1 ピップス</translation>
+    </message>
 </context>
 <context>
     <name>ReviewNavigator</name>
@@ -1021,6 +1048,18 @@ The answers given so far stay in the score history as an unfinished test, and ST
     <message>
         <source>Rating %1</source>
         <translation>評価 %1</translation>
+    </message>
+    <message>
+        <source> · mirrored: the market went %1 → %2</source>
+        <translation> · 反転: 実際の相場は %1 → %2</translation>
+    </message>
+    <message>
+        <source>blind</source>
+        <translation>ブラインド</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>反転</translation>
     </message>
 </context>
 <context>
@@ -1227,6 +1266,18 @@ The answers given so far stay in the score history as an unfinished test, and ST
         <source>The score history could not be saved. %1</source>
         <translation>スコア履歴を保存できませんでした。%1</translation>
     </message>
+    <message>
+        <source>%1. Every test counts as a plain one.</source>
+        <translation>%1。すべてのテストを通常のテストとして扱います。</translation>
+    </message>
+    <message>
+        <source>Those tests count as plain ones.</source>
+        <translation>これらのテストは通常のテストとして扱います。</translation>
+    </message>
+    <message>
+        <source>The file is kept beside it as &quot;%1&quot; before it is written again.</source>
+        <translation>書き直す前に、このファイルを &quot;%1&quot; として横に残します。</translation>
+    </message>
 </context>
 <context>
     <name>SessionDisplay</name>
@@ -1241,6 +1292,10 @@ The answers given so far stay in the score history as an unfinished test, and ST
         <translation>
             <numerusform>セッション %1 の回答: %2 %3、問題のバーとその後の %n 本のバー。問題の時点と最後の価格に線を引いています。%4 %5</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a hidden pair</source>
+        <translation>伏せた通貨ペア</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1342,14 @@ The answers given so far stay in the score history as an unfinished test, and ST
     <message>
         <source>Session %1</source>
         <translation>Session %1</translation>
+    </message>
+    <message>
+        <source>Mirrored</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>The market itself: %1 → %2</source>
+        <translation>実際の相場: %1 → %2</translation>
     </message>
 </context>
 <context>
@@ -2044,6 +2107,29 @@ The data folder lies beside the program. Build the program and its sample data w
     </message>
 </context>
 <context>
+    <name>candora::PracticeModeBox</name>
+    <message>
+        <source>Blind</source>
+        <translation>ブラインド</translation>
+    </message>
+    <message>
+        <source>Blind  The questions show no dates and no price levels, only times of day and pips from the last close; the answer reveals them (help, chapter 2)</source>
+        <translation>ブラインド  問題に日付と価格水準を出さず、時刻と直近の終値からのピップスだけを示します。回答後に明かします (ヘルプ 2 章)</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>Mirror  About half the questions, at random, are shown upside down and judged as shown; the answer says which (help, chapter 2)</source>
+        <translation>反転  問題のおよそ半分を無作為に上下逆にして出題し、見えたとおりに判定します。回答でどれが反転だったかを示します (ヘルプ 2 章)</translation>
+    </message>
+    <message>
+        <source>Years  The years the charts of a test start in (help, chapter 2)</source>
+        <translation>期間  テストのチャートを選ぶ年の範囲 (ヘルプ 2 章)</translation>
+    </message>
+</context>
+<context>
     <name>candora::ReviewWindow</name>
     <message>
         <source>Review</source>
@@ -2236,6 +2322,10 @@ The data folder lies beside the program. Build the program and its sample data w
     <message>
         <source>No test yet: press START (Enter)</source>
         <translation>テストはまだありません: START（Enter）を押してください</translation>
+    </message>
+    <message>
+        <source>Score Board — %1</source>
+        <translation>Score Board — %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "LiveSettings.h"
 
+#include "PracticeModeBox.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QToolButton>
@@ -84,5 +86,7 @@ std::vector<ScreenRect> LiveSettings::screens() const {
 const PracticeOffer& LiveSettings::practiceOffer() const { return main_.practiceOffer(); }
 PracticeChoice LiveSettings::practiceChoice() const { return main_.practiceChoice(); }
 void LiveSettings::setPracticeChoice(PracticeChoice choice) { main_.setPracticeChoice(choice); }
+TestKind LiveSettings::practiceKind() const { return main_.practiceModeBox()->kind(); }
+void LiveSettings::setPracticeKind(const TestKind& kind) { main_.practiceModeBox()->setKind(kind); }
 
 }  // namespace candora

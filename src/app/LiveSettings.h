@@ -34,6 +34,8 @@ public:
   const PracticeOffer& practiceOffer() const override;
   PracticeChoice practiceChoice() const override;
   void setPracticeChoice(PracticeChoice choice) override;
+  TestKind practiceKind() const override;
+  void setPracticeKind(const TestKind& kind) override;
 
 private:
   QWidget& window(WindowKind window) const;

@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "PracticeModeBox.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -315,6 +317,8 @@ QWidget* MainWindow::createStartPage() {
   lists->addWidget(scaleCaption, 0, 1);
   lists->addWidget(pairList_, 1, 0);
   lists->addWidget(timeScaleList_, 1, 1);
+  modeBox_ = new PracticeModeBox;
+  lists->addWidget(modeBox_, 2, 0, 1, 2);
 
   QHBoxLayout* row = pageRow(page, 10, 10);
   row->addLayout(lists);
@@ -322,7 +326,7 @@ QWidget* MainWindow::createStartPage() {
   // START takes what width the lists leave.
   row->addWidget(pageButton(action(Action::Start), tr("START") + QStringLiteral("  ▶"), 151,
                             buttonStyle("rgb(30, 120, 80)", "rgb(40, 150, 100)")),
-                 1);
+                 1, Qt::AlignTop);
   return page;
 }
 

@@ -19,6 +19,8 @@ class QToolButton;
 
 namespace candora {
 
+class PracticeModeBox;
+
 class MainWindow : public QMainWindow {
   Q_OBJECT
 public:
@@ -43,6 +45,8 @@ public:
   LanguageSetting languageSetting() const;
   QComboBox* pairList() const { return pairList_; }
   QComboBox* timeScaleList() const { return timeScaleList_; }
+  // Blind, mirror and years of the next test, under the lists.
+  PracticeModeBox* practiceModeBox() const { return modeBox_; }
 
   // Fills the START page's lists from what the data folder offers.
   void setPracticeOffer(const PracticeOffer& offer);
@@ -85,6 +89,7 @@ private:
   QActionGroup* languages_ = nullptr;
   QComboBox* pairList_ = nullptr;
   QComboBox* timeScaleList_ = nullptr;
+  PracticeModeBox* modeBox_ = nullptr;
   PracticeOffer offer_;
   bool closed_ = false;
 };

@@ -293,7 +293,7 @@ void Program::startTest() {
   chart_->show();
   try {
     const Settings& settings = loaded_->settings;
-    loaded_->engine.startTest(settings.pair(), toTimeStep(settings.scoreTimeScale()));
+    loaded_->engine.startTest(settings.pair(), toTimeStep(settings.scoreTimeScale()), settings.practiceKind());
   } catch (...) {
     // No test was added: back to where the user was, and the error goes to its box.
     chart_->hide();

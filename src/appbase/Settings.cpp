@@ -45,6 +45,9 @@ const Key kKeys[] = {
     {kSettingSection, "timeScale", &StoredSettings::timeScale, int(ordinal(kDefaultPracticeChoice.scale))},
     {kSettingSection, "language", &StoredSettings::language, std::string("auto")},
     {kSettingSection, "pictureFolder", &StoredSettings::pictureFolder, std::string()},
+    {kSettingSection, "isBlind", &StoredSettings::blind, false},
+    {kSettingSection, "isMirror", &StoredSettings::mirror, false},
+    {kSettingSection, "yearSpan", &StoredSettings::yearSpan, 0},
     {kWindowSection, "mainXPos", &StoredSettings::mainX, kUnset},
     {kWindowSection, "mainYPos", &StoredSettings::mainY, kUnset},
     {kWindowSection, "scoreXPos", &StoredSettings::scoreX, kUnset},
@@ -195,6 +198,9 @@ void Settings::apply(const StoredSettings& values) {
   pictureFolder_ = values.pictureFolder;
   host_.setPracticeChoice(host_.practiceOffer().resolve(values.pair, values.timeScale));
   shownChoice_ = host_.practiceChoice();
+  // A span this version does not know (a later one wrote it) falls back to the default years.
+  const YearSpan years = values.yearSpan == 1 ? YearSpan::From1999To2024 : YearSpan::From2007To2010;
+  host_.setPracticeKind({values.blind, values.mirror, years});
   applyPlace(WindowKind::Main, values.mainX, values.mainY);
   applyPlace(WindowKind::Score, values.scoreX, values.scoreY);
   // The chart window's size first, so its place is judged with the size it will have.
@@ -266,6 +272,10 @@ StoredSettings Settings::capture() const {
   values.timeScale = userChose ? ordinal(choice.scale) : storedTimeScale_;
   values.language = toSettingText(language_);
   values.pictureFolder = pictureFolder_;
+  const TestKind kind = host_.practiceKind();
+  values.blind = kind.blind;
+  values.mirror = kind.mirror;
+  values.yearSpan = static_cast<int>(kind.years);
   for (WindowKind kind : {WindowKind::Main, WindowKind::Score, WindowKind::Chart, WindowKind::ExtraCharts}) {
     const ScreenRect frame = host_.frame(kind);
     const PlaceFields place = placeOf(kind);

@@ -12,6 +12,7 @@
 #include "IniFile.h"
 #include "Language.h"
 #include "PracticeData.h"
+#include "TestKind.h"
 #include "Vocabulary.h"
 
 namespace candora {
@@ -35,6 +36,9 @@ struct StoredSettings {
   int timeScale = 0;
   std::string language = "auto";
   std::string pictureFolder;
+  bool blind = false;
+  bool mirror = false;
+  int yearSpan = 0;
   int mainX = 0, mainY = 0;
   int scoreX = 0, scoreY = 0;
   int chartX = 0, chartY = 0;
@@ -72,6 +76,9 @@ public:
   virtual PracticeChoice practiceChoice() const = 0;
   // Only offered values are ever set.
   virtual void setPracticeChoice(PracticeChoice choice) = 0;
+  // Blind, mirror and the years of the next test; a host without those controls keeps the plain kind.
+  virtual TestKind practiceKind() const { return {}; }
+  virtual void setPracticeKind(const TestKind&) {}
 };
 
 // The chart window's stored outer size kept between its smallest useful size and the largest of the
@@ -126,6 +133,7 @@ public:
   void setPracticeChoice(Pair pair, ScoreTimeScale scale);
   Pair pair() const { return host_.practiceChoice().pair; }
   ScoreTimeScale scoreTimeScale() const { return host_.practiceChoice().scale; }
+  TestKind practiceKind() const { return host_.practiceKind(); }
   const std::string& fileName() const { return fileName_; }
 
   // The language setting as read, or as the user changed it; it takes effect at the next start.

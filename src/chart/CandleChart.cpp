@@ -74,9 +74,9 @@ FloatRect CandleChart::fullLocation() const {
 void CandleChart::redraw() {
   const ChartScale chartScale = scale();
   frameCanvas_.start(deviceWidth(), deviceHeight(), ratio_);
-  drawChartFrame(frameCanvas_, chartScale, data_.history);
+  drawChartFrame(frameCanvas_, chartScale, data_.history, labelling_);
   axisCanvas_.start(deviceWidth(), deviceHeight(), ratio_);
-  drawAxisLabels(axisCanvas_, chartScale, data_.history);
+  drawAxisLabels(axisCanvas_, chartScale, data_.history, labelling_);
   drawCandles(candleCanvas_, chartScale);
   drawLines(lineCanvas_, chartScale);
   if (!marks_.empty()) drawMarks(markCanvas_);

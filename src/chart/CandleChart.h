@@ -18,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+#include "BlindAxis.h"
 #include "Bitmap32.h"
 #include "ChartData.h"
 #include "ChartScale.h"
@@ -57,6 +58,9 @@ public:
   // The bars and lines to draw, and with them the price range: from the lowest low to the highest
   // high, widened to the lines. Draws nothing; the next redraw shows them.
   void setData(ChartData data);
+  // Blind labels (BlindAxis.h) from the next redraw on; clearLayers keeps them.
+  void setAxisLabelling(const AxisLabelling& labelling) { labelling_ = labelling; }
+  const AxisLabelling& axisLabelling() const { return labelling_; }
   // Pictures are not owned and must outlive the chart or the next call; null draws nothing.
   void setBackgroundImage(const Bitmap32* picture) { backgroundImage_ = picture; }
   // The mask keeps its logical size; pictureRatio is its device pixels per logical pixel (2 for a
@@ -157,6 +161,7 @@ private:
   const Bitmap32* maskImage_ = nullptr;
 
   ChartData data_;
+  AxisLabelling labelling_;
   PriceRange range_;
   std::vector<Mark> marks_;
   // Drawn into, then exchanged with their layers; they keep their memory between draws.

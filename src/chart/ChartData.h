@@ -20,4 +20,11 @@ struct ChartData {
   std::vector<ChartLine> lines;  // a band is two lines of the same colour
 };
 
+// Turns the bars and every line upside down around the pivot (Mirror.h): the chart of a mirrored
+// question. The lines share the bars' price scale, so they are reflected with them.
+inline void reflectChart(ChartData& data, int32_t pivot) {
+  data.history.reflect(pivot);
+  for (ChartLine& line : data.lines) line.values.reflect(pivot);
+}
+
 }  // namespace candora

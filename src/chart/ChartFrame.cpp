@@ -34,7 +34,8 @@ TimeLabel timeLabelOf(int32_t time, TimeUnit unit) {
   return {hourMinute, monthDay};
 }
 
-void drawTimeLabels(LayerCanvas& canvas, const ChartScale& scale, const HistoricalData& history) {
+void drawTimeLabels(LayerCanvas& canvas, const ChartScale& scale, const HistoricalData& history,
+                    const AxisLabelling& labelling) {
   const int n = history.count();
   if (n == 0) return;
   const PlotRect p = scale.plotRect();
@@ -45,10 +46,20 @@ void drawTimeLabels(LayerCanvas& canvas, const ChartScale& scale, const Historic
   const TimeUnit unit = timeUnitOf(history.timeStep);
   std::string prevDate;
   for (int i = 0; i < n; i += step) {
-    const TimeLabel label = timeLabelOf(history.at(i).time, unit);
     const int32_t x = scale.barX(i);
-    const int32_t left = x - roundToInt(canvas.textWidth(label.line1) / 2.0);
     canvas.drawLine(x, p.bottom, x, p.bottom + scale.toDevice(4), kFrameColor, false);
+    if (labelling.blind) {
+      const BlindTimeLabel label = blindTimeLabel(history.at(i).time, unit, i, labelling.lastQuestionBar);
+      int32_t y = p.bottom + scale.toDevice(8);
+      for (const std::string& line : {label.line1, label.line2}) {
+        if (line.empty()) continue;
+        canvas.renderText(x - roundToInt(canvas.textWidth(line) / 2.0), y, line, kTextColor);
+        y += scale.toDevice(14);
+      }
+      continue;
+    }
+    const TimeLabel label = timeLabelOf(history.at(i).time, unit);
+    const int32_t left = x - roundToInt(canvas.textWidth(label.line1) / 2.0);
     canvas.renderText(left, p.bottom + scale.toDevice(8), label.line1, kTextColor);
     if (label.line2 != prevDate) {
       canvas.renderText(left, p.bottom + scale.toDevice(22), label.line2, kTextColor);
@@ -57,13 +68,36 @@ void drawTimeLabels(LayerCanvas& canvas, const ChartScale& scale, const Historic
   }
 }
 
-void drawPriceLabels(LayerCanvas& canvas, const ChartScale& scale, const HistoricalData& history) {
+// Pips from the pivot at round pip steps, the pivot itself always among them when in range.
+void drawPipLabels(LayerCanvas& canvas, const ChartScale& scale, const HistoricalData& history, int32_t rows,
+                   const AxisLabelling& labelling) {
+  const PlotRect p = scale.plotRect();
+  const PriceRange range = scale.range();
+  const double step = pipLabelStep(history.pair, (double(range.maxPrice) - double(range.minPrice)) / rows);
+  if (!(step > 0.0)) return;
+  const int32_t halfHeight = roundToInt(canvas.textHeight(kPriceSample) / 2.0);
+  const double pivot = labelling.pivot;
+  for (double k = std::ceil((double(range.minPrice) - pivot) / step); pivot + k * step <= range.maxPrice; k += 1.0) {
+    const auto price = int32_t(roundHalfEven(pivot + k * step));
+    const std::string text = pipsLabel(history.pair, price, labelling.pivot);
+    const int32_t y = scale.priceY(price) - halfHeight;
+    canvas.renderText(p.left - canvas.textWidth(text) - scale.toDevice(20), y, text, kTextColor);
+    canvas.renderText(p.right + scale.toDevice(20), y, text, kTextColor);
+  }
+}
+
+void drawPriceLabels(LayerCanvas& canvas, const ChartScale& scale, const HistoricalData& history,
+                     const AxisLabelling& labelling) {
   if (history.count() == 0) return;
   const PlotRect p = scale.plotRect();
   const int32_t sampleHeight = canvas.textHeight(kPriceSample);
   if (sampleHeight <= 0) return;
   const int32_t rows = roundToInt(double(p.bottom - p.top) / (2.0 * sampleHeight));
   if (rows <= 0) return;
+  if (labelling.blind) {
+    drawPipLabels(canvas, scale, history, rows, labelling);
+    return;
+  }
   const PriceRange range = scale.range();
   const int64_t pstep = roundHalfEven((double(range.maxPrice) - double(range.minPrice)) / rows);
   if (pstep <= 0) return;
@@ -84,7 +118,8 @@ void drawPriceLabels(LayerCanvas& canvas, const ChartScale& scale, const Histori
 
 }  // namespace
 
-void drawChartFrame(LayerCanvas& canvas, const ChartScale& scale, const HistoricalData& history) {
+void drawChartFrame(LayerCanvas& canvas, const ChartScale& scale, const HistoricalData& history,
+                    const AxisLabelling& labelling) {
   const PlotRect p = scale.plotRect();
   // The plot's edges by their initials, so the table of lines below reads as a drawing.
   const int32_t L = p.left, T = p.top, R = p.right, B = p.bottom;  // NOLINT(readability-identifier-naming)
@@ -104,14 +139,15 @@ void drawChartFrame(LayerCanvas& canvas, const ChartScale& scale, const Historic
     canvas.drawLine(R + d(11), y, R + d(8), y, kFrameColor, false);
   }
   canvas.setFont(kDefaultFontName, kTitleFontSize);
-  canvas.renderText(R - d(140), T - d(12), toString(history.pair), kTextColor);
+  if (!labelling.blind) canvas.renderText(R - d(140), T - d(12), toString(history.pair), kTextColor);
   canvas.renderText(R - d(75), T - d(12), toCandleString(history.timeStep), kTextColor);
 }
 
-void drawAxisLabels(LayerCanvas& canvas, const ChartScale& scale, const HistoricalData& history) {
+void drawAxisLabels(LayerCanvas& canvas, const ChartScale& scale, const HistoricalData& history,
+                    const AxisLabelling& labelling) {
   canvas.setFont(kDefaultFontName, kLabelFontSize);
-  drawTimeLabels(canvas, scale, history);
-  drawPriceLabels(canvas, scale, history);
+  drawTimeLabels(canvas, scale, history, labelling);
+  drawPriceLabels(canvas, scale, history, labelling);
 }
 
 }  // namespace candora

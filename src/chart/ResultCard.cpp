@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "TallyTexts.h"
+#include "Pips.h"
 #include "Translation.h"
 
 namespace candora {
@@ -34,8 +35,16 @@ ResultCard::ResultCard(const PracticeTest& test, int sessionNo, const PictureSto
   line(80, moneyToString(s.grossProfit(table), true));
   setFontSize(12);
   line(126, toString(s.position));
-  line(150, s.entryRateString() + "  " + s.entryTime.toString());
-  line(174, s.exitRateString() + "  " + s.exitTime.toString());
+  // A blind question keeps its dates and levels until the answer page's lines reveal them.
+  if (test.kind.blind) {
+    // The entry is where the pips are counted from; the exit is the move the chart made.
+    const std::string pips = trText("ResultCard", "%1 pips");
+    line(150, withArguments(pips, {pipsLabel(s.pair, s.entryRate, s.entryRate)}));
+    line(174, withArguments(pips, {pipsLabel(s.pair, s.exitRate, s.entryRate)}));
+  } else {
+    line(150, s.entryRateString() + "  " + s.entryTime.toString());
+    line(174, s.exitRateString() + "  " + s.exitTime.toString());
+  }
   //: The test so far: win rate, then the counts of wins, losses and evens.
   const std::string tally =
       withArguments(trText("ResultCard", "%1%   (%2, %3, %4)"),

@@ -2,6 +2,7 @@
 
 #include "DataFolders.h"
 #include "Errors.h"
+#include "Mirror.h"
 #include "MissingValue.h"
 #include "PriceSeries.h"
 #include "RecordFile.h"
@@ -83,6 +84,10 @@ void HistoricalData::minMax(int32_t& low, int32_t& high, int fromIndex, int toIn
   }
   high = runningMax == kNoMax ? kMissingValue : runningMax;
   low = runningMin == kNoMin ? kMissingValue : runningMin;
+}
+
+void HistoricalData::reflect(int32_t pivot) {
+  for (HistoricalRecord& bar : records_) bar = reflectBar(bar, pivot);
 }
 
 }  // namespace candora

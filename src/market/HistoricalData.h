@@ -40,6 +40,8 @@ public:
   void loadFile(const std::string& fileName, int32_t startTime, int32_t endTime);
   // Lowest valid low and highest valid high of records fromIndex..toIndex; the marker when none.
   void minMax(int32_t& low, int32_t& high, int fromIndex, int toIndex) const;
+  // Turns the bars upside down around the pivot (Mirror.h).
+  void reflect(int32_t pivot);
 
 private:
   std::vector<HistoricalRecord> records_;

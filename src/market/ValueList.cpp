@@ -4,6 +4,7 @@
 
 #include "DataFolders.h"
 #include "Errors.h"
+#include "Mirror.h"
 #include "MissingValue.h"
 #include "RecordFile.h"
 #include "SlotWindow.h"
@@ -130,6 +131,10 @@ void ValueList::minMax(float& low, float& high, int fromIndex, int toIndex) cons
   }
   high = runningMax == kNoMax ? kMissingFloat : runningMax;
   low = runningMin == kNoMin ? kMissingFloat : runningMin;
+}
+
+void ValueList::reflect(int32_t pivot) {
+  for (ValueRecord& r : records_) r.value = reflectValue(r.value, pivot);
 }
 
 }  // namespace candora

@@ -44,6 +44,8 @@ public:
   void loadLine(Pair pair, TimeStep step, LineType line, CalcPeriod period, int32_t time, int32_t count);
   // Lowest and highest valid value of records fromIndex..toIndex; the marker when there is none.
   void minMax(float& low, float& high, int fromIndex, int toIndex) const;
+  // Reflects every value around the pivot, for a line drawn over reflected bars.
+  void reflect(int32_t pivot);
 
 private:
   std::vector<ValueRecord> records_;

@@ -4,6 +4,7 @@
 
 #include "Errors.h"
 #include "HistoricalData.h"
+#include "Mirror.h"
 #include "MissingValue.h"
 #include "PriceSeries.h"
 #include "ScoreStore.h"
@@ -97,8 +98,8 @@ void checkSessionBars(const SessionRecord& session, int sessionNo) {
 }
 
 // The draw range of a new test, from the price files' headers; throws before anything changes.
-ChartStartRange drawRangeOf(Pair pair, TimeStep step) {
-  if (const auto range = PracticeEngine::drawRange(pair, step)) return *range;
+ChartStartRange drawRangeOf(Pair pair, TimeStep step, YearSpan years) {
+  if (const auto range = PracticeEngine::drawRange(pair, step, years)) return *range;
   throw NoChartDataError(tooShortMessage(pair, step, readPriceFileHeader(historicalDataFileName(pair, step))));
 }
 
@@ -107,23 +108,30 @@ ChartStartRange drawRangeOf(Pair pair, TimeStep step) {
 PracticeEngine::PracticeEngine(ScoreHistory& history, ScoreStore& store, PracticeView& view)
     : history_(history), store_(store), view_(view), clock_(currentDateTime) {}
 
-std::optional<ChartStartRange> PracticeEngine::chartStartRange(TimeStep step, int32_t firstTime, int32_t lastTime) {
+ChartStartRange PracticeEngine::yearRange(YearSpan years) {
+  if (years == YearSpan::From2007To2010) return {kEarliestStart, kLatestStart};
+  return {minutesOf(firstYearOf(years), 1, 1), minutesOf(lastYearOf(years) + 1, 1, 1)};
+}
+
+std::optional<ChartStartRange> PracticeEngine::chartStartRange(TimeStep step, int32_t firstTime, int32_t lastTime,
+                                                               YearSpan years) {
   const int32_t minutes = minutesOf(step);
   if (minutes <= 0) return std::nullopt;
   const int64_t tail = int64_t(kLongestChartBars - 1) * minutes;
-  if (firstTime <= kEarliestStart && int64_t(lastTime) >= int64_t(floorToTimeStep(kLatestStart, step)) + tail)
-    return ChartStartRange{kEarliestStart, kLatestStart};
+  const ChartStartRange wanted = yearRange(years);
+  if (firstTime <= wanted.earliest && int64_t(lastTime) >= int64_t(floorToTimeStep(wanted.latest, step)) + tail)
+    return wanted;
   const int64_t latest = int64_t(lastTime) - tail;
   if (latest < firstTime) return std::nullopt;
   return ChartStartRange{firstTime, static_cast<int32_t>(latest)};
 }
 
-std::optional<ChartStartRange> PracticeEngine::drawRange(Pair pair, TimeStep step) {
+std::optional<ChartStartRange> PracticeEngine::drawRange(Pair pair, TimeStep step, YearSpan years) {
   const std::vector<std::string> layers = priceLayerFiles(pair, step);
   if (layers.empty()) readPriceFileHeader(historicalDataFileName(pair, step));  // throws, naming the file
   for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
     const PriceFileHeader header = readPriceFileHeader(*layer);
-    if (const auto range = chartStartRange(step, header.firstTime, header.lastTime)) return range;
+    if (const auto range = chartStartRange(step, header.firstTime, header.lastTime, years)) return range;
   }
   return std::nullopt;
 }
@@ -166,14 +174,26 @@ SessionRecord PracticeEngine::makeSession(Pair pair, TimeStep step, int sessionN
   return session;
 }
 
-void PracticeEngine::startTest(Pair pair, TimeStep step) {
+void PracticeEngine::mirrorSession(SessionRecord& session) {
+  // A reflection below zero would need a market that more than doubled within one chart.
+  if (session.mirrored || reflectPrice(session.exitRate, session.entryRate) <= 0) return;
+  session.exitRate = reflectPrice(session.exitRate, session.entryRate);
+  session.mirrored = true;
+}
+
+void PracticeEngine::startTest(Pair pair, TimeStep step, TestKind kind) {
   // Everything that can fail happens before the engine or the history change.
   auto test = std::make_unique<PracticeTest>();
   test->pair = pair;
   test->timeStep = step;
   test->testDateTime = clock_();
-  const ChartStartRange range = drawRangeOf(pair, step);
-  for (int k = 1; k <= kSessionCount; ++k) test->session(k) = makeSession(pair, step, k, range);
+  test->kind = kind;
+  const ChartStartRange range = drawRangeOf(pair, step, kind.years);
+  for (int k = 1; k <= kSessionCount; ++k) {
+    SessionRecord& session = test->session(k) = makeSession(pair, step, k, range);
+    // A coin for each question, so that the user can never count on what the next one is.
+    if (kind.mirror && randomUnit() < 0.5) mirrorSession(session);
+  }
   pair_ = pair;
   history_.addTestResult(std::move(test));
   saveHistory();

@@ -15,6 +15,7 @@
 #include "MainPage.h"
 #include "ResultSound.h"
 #include "StopWatch.h"
+#include "TestKind.h"
 #include "ScoreHistory.h"
 #include "ScoreStore.h"
 
@@ -85,6 +86,8 @@ public:
   // Where chart starts are drawn from, both ends included (2007-01-01 00:00 and 2011-01-01 00:00).
   static constexpr int32_t kEarliestStart = 3682080;
   static constexpr int32_t kLatestStart = 5785920;
+  // The same for a span of years: the first year's 1 January 00:00 and the next after the last.
+  static ChartStartRange yearRange(YearSpan years);
   static constexpr int kQuestionBars = 20;
   // The answer chart of the last five sessions: the question and 40 bars after it.
   static constexpr int kLongestChartBars = 60;
@@ -100,7 +103,9 @@ public:
 
   // Builds and begins a new test. A missing price file (FileError) or no usable chart in the file
   // (NoChartDataError) propagates; the history then has no new test and the engine stays as it was.
-  void startTest(Pair pair, TimeStep step);
+  // The kind says whether its questions are blind, whether about half of them are mirrored (chosen
+  // at random) and the years its charts start in.
+  void startTest(Pair pair, TimeStep step, TestKind kind = {});
   // Continues the current test at its first unanswered session.
   // Showing a question or an answer that fails (here, in selectPosition or in nextSession) throws
   // TestInterruptedError naming the cause, with the engine back at START and the windows with it.
@@ -115,22 +120,26 @@ public:
   // Draws the chart of the current state again, after the extra line charts changed.
   void redraw();
 
-  // Where charts start in a price file whose bars run from firstTime to lastTime: 2007 to 2010 as
-  // always when the file holds those years and the longest answer chart after them; otherwise the
-  // file's own span, short of the longest answer chart at its end (imported data of other years).
+  // Where charts start in a price file whose bars run from firstTime to lastTime: the years chosen
+  // (2007 to 2010 as always) when the file holds them and the longest answer chart after them;
+  // otherwise the file's own span, short of the longest answer chart at its end (imported data of
+  // other years, or the bundled rates that begin in the first days of 1999 and end before 2025).
   // Nothing when the file cannot hold that chart at all.
-  static std::optional<ChartStartRange> chartStartRange(TimeStep step, int32_t firstTime, int32_t lastTime);
+  static std::optional<ChartStartRange> chartStartRange(TimeStep step, int32_t firstTime, int32_t lastTime,
+                                                        YearSpan years = YearSpan::From2007To2010);
   // Where the charts of a new test start: within the user's own bars of the pair and step when they
   // can hold a chart (imported to be practised on), else within the bundled ones, each as
   // chartStartRange gives it for that price file's span. The charts read the layers merged, so one
   // near an end of the user's bars may run on into bundled ones. Nothing when no file can hold a
   // chart; a header that cannot be read throws the reader's error, which names the file.
-  static std::optional<ChartStartRange> drawRange(Pair pair, TimeStep step);
+  static std::optional<ChartStartRange> drawRange(Pair pair, TimeStep step, YearSpan years = YearSpan::From2007To2010);
 
   // One session for the pair and step from random windows of their price file, starting within
   // `range` (2007 to 2010 unless given).
   static SessionRecord makeSession(Pair pair, TimeStep step, int sessionNo,
                                    const ChartStartRange& range = {kEarliestStart, kLatestStart});
+  // Turns a session upside down: its exit rate reflected around its entry rate, marked mirrored.
+  static void mirrorSession(SessionRecord& session);
 
   PracticeState state() const { return state_; }
   int sessionNo() const { return sessionNo_; }

@@ -1,6 +1,7 @@
 #include "SessionTexts.h"
 
 #include "TallyTexts.h"
+#include "Pips.h"
 #include "Translation.h"
 
 namespace candora {
@@ -51,6 +52,16 @@ std::string testResultLine(const PracticeTest& test) {
 
 std::string sessionCaption(const SessionRecord& session) {
   return withArguments(trText("SessionTexts", "Session %1"), {number(session.sessionNo)});
+}
+
+std::string mirrorMark(const SessionRecord& session) {
+  return session.mirrored ? "[" + trText("SessionTexts", "Mirrored") + "]  " : std::string();
+}
+
+std::string marketMoveText(const SessionRecord& session) {
+  if (!session.mirrored) return {};
+  return withArguments(trText("SessionTexts", "The market itself: %1 → %2"),
+                       {session.entryRateString(), rateToString(session.pair, session.marketExitRate())});
 }
 
 }  // namespace candora

@@ -19,6 +19,10 @@ std::string questionStatusLine(const SessionRecord& session);
 std::string sessionResultLine(const SessionRecord& session, const ConversionTable& table);
 // The chart window's bottom line on the answer: totals, win rate and counts, evaluation.
 std::string testResultLine(const PracticeTest& test);
+// What the answer of a mirrored session adds to its status lines: a mark before the trade's line
+// ("[Mirrored]  ") and where the market itself went; both empty for a session shown as it was.
+std::string mirrorMark(const SessionRecord& session);
+std::string marketMoveText(const SessionRecord& session);
 // The chart window's caption: "Session 7".
 std::string sessionCaption(const SessionRecord& session);
 

@@ -107,11 +107,12 @@ void addMovingAverages(std::vector<ProgressPoint>& points) {
 // --- everything -------------------------------------------------------------------------------
 
 EdgeStatistics calculateEdgeStatistics(const PracticeTestList& results, const ConversionTable& table,
-                                       const QuestionClosesReader& readCloses) {
+                                       const QuestionClosesReader& readCloses, KindFilter filter) {
   EdgeStatisticsBuilder builder(results.count());
   for (int i = 0; i < results.count(); ++i) {
     const PracticeTest& test = results.at(i);
-    if (test.isComplete()) builder.add(calculateEdgeTestShare(test, i, table, readCloses));
+    if (test.isComplete() && matches(test.kind, filter))
+      builder.add(calculateEdgeTestShare(test, i, table, readCloses));
   }
   return std::move(builder).finish();
 }

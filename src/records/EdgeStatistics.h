@@ -75,8 +75,10 @@ struct EdgeStatistics {
   bool operator==(const EdgeStatistics&) const = default;
 };
 
+// Over the complete tests the filter lets through.
 EdgeStatistics calculateEdgeStatistics(const PracticeTestList& results, const ConversionTable& table,
-                                       const QuestionClosesReader& readCloses = readQuestionClosesFromPriceFile);
+                                       const QuestionClosesReader& readCloses = readQuestionClosesFromPriceFile,
+                                       KindFilter filter = KindFilter::All);
 
 // --- one test's share -------------------------------------------------------------------------
 // What one complete test adds to the figures, worked out from its own questions alone. The figures

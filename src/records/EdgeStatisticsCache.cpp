@@ -29,7 +29,7 @@ const EdgeStatistics& EdgeStatisticsCache::statisticsOf(const ScoreHistory& hist
   // Forgotten first: figures half replaced by a failed calculation are never given back.
   figuresStamp_.reset();
   updateShares(history, readCloses);
-  kept_ = gatherShares();
+  kept_ = gatherShares(history.kindFilter());
   figuresStamp_ = history.statisticsStamp();
   return kept_;
 }
@@ -56,10 +56,10 @@ void EdgeStatisticsCache::updateShares(const ScoreHistory& history, const Questi
   }
 }
 
-EdgeStatistics EdgeStatisticsCache::gatherShares() const {
+EdgeStatistics EdgeStatisticsCache::gatherShares(KindFilter filter) const {
   EdgeStatisticsBuilder builder(static_cast<int>(tests_.size()));
   for (const KeptTest& kept : tests_)
-    if (kept.share) builder.add(*kept.share);
+    if (kept.share && matches(kept.test->kind, filter)) builder.add(*kept.share);
   return std::move(builder).finish();
 }
 

@@ -50,7 +50,7 @@ private:
   };
 
   void updateShares(const ScoreHistory& history, const QuestionClosesReader& readCloses);
-  EdgeStatistics gatherShares() const;
+  EdgeStatistics gatherShares(KindFilter filter) const;
 
   std::optional<ShareSources> sources_;
   std::vector<KeptTest> tests_;  // by place in the history

@@ -10,6 +10,7 @@
 #include "DateTime.h"
 #include "SessionRecord.h"
 #include "Tally.h"
+#include "TestKind.h"
 #include "Vocabulary.h"
 
 namespace candora {
@@ -28,6 +29,7 @@ public:
   TimeStep timeStep{};
   Pair pair{};
   DateTime testDateTime = 0.0;
+  TestKind kind;
 
   // Statistics of the answered sessions; written only by calculate.
   Tally gross;

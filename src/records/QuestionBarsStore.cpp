@@ -8,10 +8,13 @@ namespace candora {
 
 const HistoricalData& QuestionBarsStore::answerBars(const SessionRecord& session) {
   const int32_t barsAfter = session.barsAfter();
-  const Key key{ordinal(session.pair), ordinal(session.timeStep), session.chartStartTime.serial(), barsAfter,
-                session.entryRate,     session.exitRate};
+  const Key key{
+      ordinal(session.pair), ordinal(session.timeStep), session.chartStartTime.serial(), barsAfter, session.entryRate,
+      session.exitRate,      session.mirrored};
   if (const auto found = known_.find(key); found != known_.end()) return found->second;
-  return known_.emplace(key, loadAskedBars(session)).first->second;
+  HistoricalData bars = loadAskedBars(session);
+  if (session.mirrored) bars.reflect(session.entryRate);
+  return known_.emplace(key, std::move(bars)).first->second;
 }
 
 void QuestionBarsStore::clear() {
@@ -54,10 +57,10 @@ std::optional<QuestionCloses> QuestionBarsStore::closes(const SessionRecord& ses
   const auto last = closeIn(series.bars, session.entryTime.serial());
   // Merged bars that lost the rates the question was asked at: one layer alone may still hold them.
   if (series.layered &&
-      (last != session.entryRate || closeIn(series.bars, session.exitTime.serial()) != session.exitRate))
+      (last != session.entryRate || closeIn(series.bars, session.exitTime.serial()) != session.marketExitRate()))
     return readQuestionClosesFromPriceFile(session);
   if (!first || !last) return std::nullopt;
-  return QuestionCloses{*first, *last};
+  return asShown(QuestionCloses{*first, *last}, session);
 }
 
 }  // namespace candora

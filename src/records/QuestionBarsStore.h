@@ -24,7 +24,8 @@ class QuestionBarsStore {
 public:
   static constexpr int kQuestionBars = kQuestionBarCount;
 
-  // The question's bars and the N after it. A price file that cannot be read throws the reader's
+  // The question's bars and the N after it, as the question showed them (reflected around the
+  // entry rate for a mirrored session). A price file that cannot be read throws the reader's
   // error, which names the file; nothing is kept then, so a file put back is read next time.
   const HistoricalData& answerBars(const SessionRecord& session);
 
@@ -57,7 +58,7 @@ private:
 
   // Pair, step, chart start, bars after, and the entry and exit rates: two questions at one time may
   // have been asked on different bars (one before an import, one after).
-  using Key = std::tuple<uint8_t, uint8_t, int32_t, int32_t, int32_t, int32_t>;
+  using Key = std::tuple<uint8_t, uint8_t, int32_t, int32_t, int32_t, int32_t, bool>;
   std::map<Key, HistoricalData> known_;
   std::map<std::pair<uint8_t, uint8_t>, Series> series_;
   uint64_t stamp_ = newChangeStamp();

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "Mirror.h"
 #include "MissingValue.h"
 #include "PriceSeries.h"
 #include "SlotWindow.h"
@@ -30,7 +31,7 @@ Position oppositeOf(Position position) {
 
 bool holdsAskedRates(const HistoricalData& bars, const SessionRecord& session) {
   return closeAt(bars, session.entryTime.serial()) == session.entryRate &&
-         closeAt(bars, session.exitTime.serial()) == session.exitRate;
+         closeAt(bars, session.exitTime.serial()) == session.marketExitRate();
 }
 
 HistoricalData loadAskedBars(const SessionRecord& session) {
@@ -66,18 +67,23 @@ std::optional<QuestionCloses> readQuestionClosesFromPriceFile(const SessionRecor
       if (first.count() != 1 || last.count() != 1 || !isValidValue(first.at(0).close) ||
           !isValidValue(last.at(0).close))
         return std::nullopt;
-      return QuestionCloses{first.at(0).close, last.at(0).close};
+      return asShown(QuestionCloses{first.at(0).close, last.at(0).close}, session);
     }
     const auto first = closeAt(bars, session.chartStartTime.serial());
     const auto last = closeAt(bars, session.entryTime.serial());
     if (!first || !last) return std::nullopt;
-    return QuestionCloses{*first, *last};
+    return asShown(QuestionCloses{*first, *last}, session);
   } catch (const std::exception&) {
     // A missing or damaged price file only leaves this question out of the rule baselines, which
     // count it as skipped for the Edge view to show; a message for each such question would
     // repeat itself at every calculation.
     return std::nullopt;
   }
+}
+
+QuestionCloses asShown(const QuestionCloses& closes, const SessionRecord& session) {
+  if (!session.mirrored) return closes;
+  return {reflectPrice(closes.first, closes.last), closes.last};
 }
 
 Position momentumPosition(const QuestionCloses& closes) {
@@ -90,7 +96,7 @@ Position contrarianPosition(const QuestionCloses& closes) { return oppositeOf(mo
 
 std::optional<QuestionCloses> QuestionClosesCache::read(const SessionRecord& session) {
   const Key key{ordinal(session.pair), ordinal(session.timeStep), session.chartStartTime.serial(),
-                session.entryTime.serial()};
+                session.entryTime.serial(), session.mirrored};
   const auto found = known_.find(key);
   if (found != known_.end()) return found->second;
   return known_.emplace(key, reader_(session)).first->second;

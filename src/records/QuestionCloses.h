@@ -39,6 +39,10 @@ using QuestionClosesReader = std::function<std::optional<QuestionCloses>(const S
 // entryTime). A missing or unreadable file, or a missing bar, gives nullopt; it never throws.
 std::optional<QuestionCloses> readQuestionClosesFromPriceFile(const SessionRecord& session);
 
+// The closes as the question showed them: reflected around the last for a mirrored session, so
+// that the rule baselines answer the chart the user saw.
+QuestionCloses asShown(const QuestionCloses& closes, const SessionRecord& session);
+
 // Momentum's answer for a question: Long when the last close is above the first, Short when below,
 // Stay when equal. Contrarian answers the opposite.
 Position momentumPosition(const QuestionCloses& closes);
@@ -57,7 +61,7 @@ public:
   }
 
 private:
-  using Key = std::tuple<uint8_t, uint8_t, int32_t, int32_t>;  // pair, step, first and last bar time
+  using Key = std::tuple<uint8_t, uint8_t, int32_t, int32_t, bool>;  // pair, step, first and last bar time, mirrored
   QuestionClosesReader reader_;
   std::map<Key, std::optional<QuestionCloses>> known_;
 };

@@ -44,14 +44,21 @@ void ScoreHistory::clearStatistics() {
   barsAfterEvaluation = {};
 }
 
+void ScoreHistory::setKindFilter(KindFilter filter) {
+  kindFilter_ = filter;
+  calculate();
+}
+
 void ScoreHistory::calculate() {
   statisticsStamp_ = newChangeStamp();
   clearStatistics();
   std::array<float, kBarsAfterGroupCount> barsSum{};
+  completeTestCount_ = 0;
 
   for (int i = 0; i < results_.count(); ++i) {
     PracticeTest& test = results_.at(i);
-    if (!test.isComplete()) continue;
+    if (test.isComplete()) ++completeTestCount_;
+    if (!test.isComplete() || !matches(test.kind, kindFilter_)) continue;
     test.calculate(table_);
 
     const auto p = static_cast<std::size_t>(ordinal(test.pair));

@@ -40,8 +40,14 @@ public:
   PracticeTest* currentTestResult();
   // True when the last test waits for more answers: unfinished and not abandoned by the user.
   bool hasUnfinishedTest() const;
-  // Recomputes every statistic from the complete tests, evaluating each of them again.
+  // Recomputes every statistic from the complete tests the filter lets through, evaluating each of
+  // them again.
   void calculate();
+  // Which kinds of test the statistics count; all unless set. Recalculates.
+  void setKindFilter(KindFilter filter);
+  KindFilter kindFilter() const { return kindFilter_; }
+  // The complete tests of every kind, whatever the filter: the numbers tests go by.
+  int32_t completeTestCount() const { return completeTestCount_; }
   // Changes at every calculate, and no other history's calculation in the run shares it: figures
   // kept from this stamp are as current as the history's own statistics.
   uint64_t statisticsStamp() const { return statisticsStamp_; }
@@ -58,6 +64,8 @@ private:
 
   const ConversionTable& table_;
   PracticeTestList results_;
+  KindFilter kindFilter_ = KindFilter::All;
+  int32_t completeTestCount_ = 0;
   uint64_t statisticsStamp_ = 0;
   const uint64_t instanceStamp_;
 };

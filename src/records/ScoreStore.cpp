@@ -8,6 +8,7 @@
 
 #include "AtomicFile.h"
 #include "Translation.h"
+#include "RecordFile.h"
 
 namespace candora {
 
@@ -18,6 +19,7 @@ void ScoreStore::setClock(Clock clock) { clock_ = clock ? std::move(clock) : Clo
 PracticeTestList ScoreStore::load() {
   problems_ = {};
   keepOriginalBeforeSave_ = false;
+  keepKindFileBeforeSave_ = false;
   removeStaleTemporaryFiles(fileName_);
   std::error_code ec;
   // A folder that cannot be looked into is left to the reader below, which names the reason.
@@ -28,12 +30,53 @@ PracticeTestList ScoreStore::load() {
   } catch (const FileError& e) {
     // Starting empty must never let the next save overwrite tests that could not be read.
     keepOriginalBeforeSave_ = true;
+    // The kinds of the tests that could not be read go with them into the kept copy.
+    keepKindFileBeforeSave_ = true;
     problems_.unreadable = e.what();
     return {};
   }
   problems_.skippedLines = std::move(content.skippedLines);
   keepOriginalBeforeSave_ = !problems_.skippedLines.empty();
+  loadKinds(content.results);
+  // Lines left out take their tests' kinds with them at the next save: the kind file is kept too.
+  keepKindFileBeforeSave_ = keepKindFileBeforeSave_ || keepOriginalBeforeSave_;
   return std::move(content.results);
+}
+
+std::string ScoreStore::kindFileName() const { return kindFileNameFor(fileName_); }
+
+void ScoreStore::loadKinds(PracticeTestList& tests) {
+  keepKindFileBeforeSave_ = false;
+  const std::string name = kindFileName();
+  std::error_code ec;
+  if (!std::filesystem::exists(name, ec) && !ec) return;
+  try {
+    const KindFileContent content = parseKindFile(readWholeFile(name));
+    problems_.skippedKindLines = content.skippedLines;
+    applyKinds(content, tests, problems_.skippedKindLines);
+  } catch (const FileError& e) {
+    problems_.kindUnreadable = e.what();
+  }
+  keepKindFileBeforeSave_ = !problems_.kindUnreadable.empty() || !problems_.skippedKindLines.empty();
+}
+
+void ScoreStore::saveKinds(const PracticeTestList& tests) {
+  const std::string name = kindFileName();
+  std::error_code ec;
+  if (keepKindFileBeforeSave_ && std::filesystem::exists(name, ec)) {
+    std::string backup = backupFileNameFor(name, clock_());
+    try {
+      copyFileAtomically(name, backup, FileAccess::Private);
+    } catch (const FileError& e) {
+      throw FileError("Cannot keep a copy of \"" + name + "\" as \"" + backup + "\" before replacing it. " + e.what());
+    }
+  }
+  const std::string text = formatKindFile(tests);
+  // A history without blind or mirrored tests needs no kind file; one left from before would only
+  // name tests that are gone.
+  if (text.empty() && !std::filesystem::exists(name, ec)) return;
+  writeFileAtomically(linkedFileToReplace(name), text, FileAccess::Private);
+  keepKindFileBeforeSave_ = false;
 }
 
 void ScoreStore::keepOriginalFile() {
@@ -73,6 +116,7 @@ void ScoreStore::save(const PracticeTestList& tests) {
   if (keepOriginalBeforeSave_) keepOriginalFile();
   writeFileAtomically(linkedFileToReplace(fileName_), formatScoreFile(tests), FileAccess::Private);
   keepOriginalBeforeSave_ = false;
+  saveKinds(tests);
 }
 
 std::string describeLoadProblems(const ScoreStore& store, AfterLoad after) {
@@ -88,13 +132,25 @@ std::string describeLoadProblems(const ScoreStore& store, AfterLoad after) {
                "when the new history is first saved."),
         {problems.unreadable, std::filesystem::path(store.fileName()).filename().string() + ".bak-<date>-<time>"});
   }
-  if (problems.skippedLines.empty()) return {};
-  std::string text = describeSkippedLines(store.fileName(), problems.skippedLines);
-  if (after == AfterLoad::Save)
-    text += "\n" + withArguments(trText("ScoreStore",
-                                        "The file as it is now is kept beside it as \"%1\" before the "
-                                        "history is saved again."),
-                                 {std::filesystem::path(store.fileName()).filename().string() + ".bak-<date>-<time>"});
+  std::string text;
+  if (!problems.skippedLines.empty()) {
+    text = describeSkippedLines(store.fileName(), problems.skippedLines);
+    if (after == AfterLoad::Save)
+      text += "\n" + withArguments(trText("ScoreStore",
+                                          "The file as it is now is kept beside it as \"%1\" before the "
+                                          "history is saved again."),
+                                   {std::filesystem::path(store.fileName()).filename().string() + ".bak-<date>-<time>"});
+  }
+  const std::string kindFile = store.kindFileName();
+  const auto addLine = [&text](const std::string& line) { text += (text.empty() ? "" : "\n") + line; };
+  if (!problems.kindUnreadable.empty())
+    addLine(withArguments(trText("ScoreStore", "%1. Every test counts as a plain one."), {problems.kindUnreadable}));
+  if (!problems.skippedKindLines.empty())
+    addLine(describeSkippedLines(kindFile, problems.skippedKindLines) + "\n" +
+            trText("ScoreStore", "Those tests count as plain ones."));
+  if ((!problems.kindUnreadable.empty() || !problems.skippedKindLines.empty()) && after == AfterLoad::Save)
+    addLine(withArguments(trText("ScoreStore", "The file is kept beside it as \"%1\" before it is written again."),
+                          {std::filesystem::path(kindFile).filename().string() + ".bak-<date>-<time>"}));
   return text;
 }
 

@@ -13,6 +13,7 @@
 #include "DateTime.h"
 #include "Errors.h"
 #include "PracticeTest.h"
+#include "KindFile.h"
 #include "ScoreFile.h"
 
 namespace candora {
@@ -23,8 +24,13 @@ struct ScoreLoadProblems {
   std::string unreadable;
   // Lines that could not be read and were left out of the history.
   std::vector<SkippedLine> skippedLines;
+  // What could not be read of the kind file beside it: those tests count as plain ones.
+  std::string kindUnreadable;
+  std::vector<SkippedLine> skippedKindLines;
 
-  bool isEmpty() const { return unreadable.empty() && skippedLines.empty(); }
+  bool isEmpty() const {
+    return unreadable.empty() && skippedLines.empty() && kindUnreadable.empty() && skippedKindLines.empty();
+  }
 };
 
 class ScoreStore {
@@ -37,8 +43,10 @@ public:
   // that cannot be read gives no test; both are kept in loadProblems(), and the file as it was
   // is then kept beside it before it is next replaced.
   PracticeTestList load();
-  // Replaces the file with the tests. Throws FileError naming the file and the reason; the old
-  // file then stays as it was.
+  // The kind file beside it (KindFile.h).
+  std::string kindFileName() const;
+  // Replaces the file with the tests, then the kind file with their kinds. Throws FileError naming the file and the
+  // reason; the old file then stays as it was.
   void save(const PracticeTestList& tests);
 
   const std::string& fileName() const { return fileName_; }
@@ -51,10 +59,13 @@ public:
 
 private:
   void keepOriginalFile();
+  void loadKinds(PracticeTestList& tests);
+  void saveKinds(const PracticeTestList& tests);
 
   std::string fileName_;
   ScoreLoadProblems problems_;
   bool keepOriginalBeforeSave_ = false;
+  bool keepKindFileBeforeSave_ = false;
   std::string backupFileName_;
   Clock clock_;
 };

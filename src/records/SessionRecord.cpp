@@ -1,5 +1,7 @@
 #include "SessionRecord.h"
 
+#include "Mirror.h"
+
 namespace candora {
 
 // Points computed wide so that absurd rates from an edited file cannot overflow.
@@ -52,6 +54,8 @@ bool SessionRecord::isGrossEven(const ConversionTable& table) const { return isE
 bool SessionRecord::isNetWin(const ConversionTable& table) const { return isWinProfit(netProfit(table)); }
 bool SessionRecord::isNetLoss(const ConversionTable& table) const { return isLossProfit(netProfit(table)); }
 bool SessionRecord::isNetEven(const ConversionTable& table) const { return isEvenProfit(netProfit(table)); }
+
+int32_t SessionRecord::marketExitRate() const { return mirrored ? reflectPrice(exitRate, entryRate) : exitRate; }
 
 std::string SessionRecord::entryRateString() const { return rateToString(pair, entryRate); }
 

@@ -25,6 +25,9 @@ struct SessionRecord {
   Position position{Position::Undefined};
   int32_t sessionNo = 0;
   MinuteTime chartStartTime;
+  // Shown upside down around the entry rate. The exit rate is then the reflected one the answer
+  // traded at, so every figure judges the move the user saw; the market's own is marketExitRate.
+  bool mirrored = false;
 
   int32_t barsAfter() const;
   bool isAnswered() const;
@@ -43,6 +46,9 @@ struct SessionRecord {
   bool isNetWin(const ConversionTable& table) const;
   bool isNetLoss(const ConversionTable& table) const;
   bool isNetEven(const ConversionTable& table) const;
+
+  // The exit rate the price file holds: the stored one reflected back for a mirrored session.
+  int32_t marketExitRate() const;
 
   std::string entryRateString() const;
   std::string exitRateString() const;

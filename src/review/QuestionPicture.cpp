@@ -33,6 +33,9 @@ const Bitmap32& QuestionPicture::draw(const SessionRecord& session, int32_t widt
   ChartData data;
   data.history = store_.answerBars(session);
   if (setups_) loadChartLines(data, *setups_);
+  // The bars come reflected for a mirrored question; its lines are read from the market's own.
+  if (session.mirrored)
+    for (ChartLine& line : data.lines) line.values.reflect(session.entryRate);
 
   const int32_t lastQuestionBar = QuestionBarsStore::kQuestionBars - 1;
   const int32_t exitBar = lastQuestionBar + session.barsAfter();

@@ -51,12 +51,20 @@ std::string figuresLine(const SessionRecord& session, const ConversionTable& tab
   //: Profit gross and net of the spread, entry and exit rate, and the time the answer took.
   return withArguments(trText("ReviewTexts", "Gross %1 · net %2 · entry %3 → exit %4 · answered in %5"),
                        {yenText(session.grossProfit(table)), yenText(session.netProfit(table)),
-                        session.entryRateString(), session.exitRateString(), secondsText(session.answerMillis)});
+                        session.entryRateString(), session.exitRateString(), secondsText(session.answerMillis)}) +
+         (session.mirrored ? withArguments(trText("ReviewTexts", " · mirrored: the market went %1 → %2"),
+                                           {session.entryRateString(),
+                                            rateToString(session.pair, session.marketExitRate())})
+                           : std::string());
 }
 
 std::string testLine(const PracticeTest& test) {
-  return formatIsoMinutes(dateTimeToMinutes(test.testDateTime)) + " · " + toString(test.pair) + " · " +
-         toCandleString(test.timeStep);
+  std::string line = formatIsoMinutes(dateTimeToMinutes(test.testDateTime)) + " · " + toString(test.pair) + " · " +
+                     toCandleString(test.timeStep);
+  if (test.kind.blind) line += " · " + trText("ReviewTexts", "blind");
+  if (test.kind.mirror) line += " · " + trText("ReviewTexts", "mirror");
+  if (test.kind.years != YearSpan::From2007To2010) line += " · " + toString(test.kind.years);
+  return line;
 }
 
 std::string testHeading(int testNumber, const PracticeTest& test) {

@@ -349,7 +349,8 @@ EdgeDrawing drawEdgeStatistics(Bitmap32& canvas, const EdgeStatistics& edge, con
 
 EdgeDrawing drawEdge(Bitmap32& canvas, const ScoreHistory& history, const ScoreSheets& sheets,
                      const QuestionClosesReader& readCloses) {
-  const EdgeStatistics edge = calculateEdgeStatistics(history.results(), history.conversionTable(), readCloses);
+  const EdgeStatistics edge =
+      calculateEdgeStatistics(history.results(), history.conversionTable(), readCloses, history.kindFilter());
   return drawEdgeStatistics(canvas, edge, sheets.pictures().picture(Picture::Edge), sheets.scale);
 }
 

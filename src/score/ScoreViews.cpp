@@ -80,7 +80,7 @@ void drawTestHeader(NumberWriter& w, const PracticeTest& t, const ScoreHistory& 
   w.picture(sl::kTimeStepLabelBox, [&](Bitmap32& b) { images.drawTimeStepLabel(b, t.timeStep); });
   // The number the test has or will have among the complete ones: a finished test is already
   // counted, so the first test stays number 1 after its last answer, as the review calls it.
-  const int32_t number = t.isComplete() ? history.testCount : history.testCount + 1;
+  const int32_t number = t.isComplete() ? history.completeTestCount() : history.completeTestCount() + 1;
   w.padded(sl::kTestNumberAt, number, sl::kTestNumberDigits, DigitColor::Neutral, DigitSize::Small);
 }
 

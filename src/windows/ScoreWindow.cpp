@@ -1,6 +1,7 @@
 #include "ScoreWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QEvent>
 #include <utility>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include "ScorePicture.h"
 #include "ScreenRatioEvent.h"
 #include "SessionTexts.h"
+#include "Translation.h"
 
 namespace candora {
 
@@ -53,11 +55,38 @@ ScoreWindow::ScoreWindow(QWidget* parent)
   auto* line = new QAction(this);
   line->setSeparator(true);
   addAction(line);
+  addFilterActions();
+  auto* filterLine = new QAction(this);
+  filterLine->setSeparator(true);
+  addAction(filterLine);
   // R is the program's key, which opens the review only where no question waits; the menu names it.
   reviewAction_->setToolTip(tr("Go through the tests session by session (R)"));
   addAction(reviewAction_);
   setContextMenuPolicy(Qt::ActionsContextMenu);
   describeView();
+}
+
+// Which tests the figures count: all, or those taken one way (blind, mirrored, over every year).
+void ScoreWindow::addFilterActions() {
+  auto* group = new QActionGroup(this);
+  for (int i = 0; i < kKindFilterCount; ++i) {
+    const auto filter = static_cast<KindFilter>(i);
+    auto* action = new QAction(QString::fromStdString(trText("KindFilter", kindFilterCaption(filter))), group);
+    action->setCheckable(true);
+    action->setChecked(filter == KindFilter::All);
+    connect(action, &QAction::triggered, this, [this, filter] { setKindFilter(filter); });
+    addAction(action);
+  }
+}
+
+void ScoreWindow::setKindFilter(KindFilter filter) {
+  if (!history_) return;
+  history_->setKindFilter(filter);
+  setWindowTitle(
+      filter == KindFilter::All
+          ? tr("Score Board")
+          : tr("Score Board — %1").arg(QString::fromStdString(trText("KindFilter", kindFilterCaption(filter)))));
+  if (!board_.picture().isEmpty()) showView(board_.selectedView());
 }
 
 void ScoreWindow::setScoreSources(ScoreHistory* history, const PictureStore* images, const DigitNumbers* numbering) {

@@ -59,6 +59,9 @@ public:
   // The menu lists the views too, each with its key Ctrl+1 … Ctrl+8.
   QAction* reviewAction() const { return reviewAction_; }
 
+  // The tests the figures count, also chosen in the right-click menu; the title names a filter.
+  void setKindFilter(KindFilter filter);
+
   ScoreMenuBar* menuBar() const { return menuBar_; }
   ScorePicture* pictureArea() const { return picture_; }
   // What the board says while it has no picture: how to take a first test.
@@ -81,6 +84,7 @@ private:
   // The picture's accessible name and description, and the view checked in the right-click menu,
   // for the view on show.
   void describeView();
+  void addFilterActions();
 
   ScoreBoard board_;
   ScoreHistory* history_ = nullptr;

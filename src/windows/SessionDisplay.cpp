@@ -28,7 +28,9 @@ SessionDisplay::SessionDisplay(ChartWindow& chartWindow, ScoreWindow* score, con
     : chartWindow_(chartWindow), score_(score), images_(images), setups_(setups), table_(table) {}
 
 ChartData SessionDisplay::loadSessionChart(const SessionRecord& session, int barCount) const {
-  return loadChartData({session.pair, session.timeStep, session.chartStartTime.serial(), barCount}, setups_);
+  ChartData data = loadChartData({session.pair, session.timeStep, session.chartStartTime.serial(), barCount}, setups_);
+  if (session.mirrored) reflectChart(data, session.entryRate);
+  return data;
 }
 
 CandleChart& SessionDisplay::prepareChart() {
@@ -47,6 +49,7 @@ void SessionDisplay::showQuestion(const PracticeTest& test, int sessionNo) {
   const PictureSet& pictures = images_.forRatio(chartWindow_.chartRatio());
   chart.setMaskImage(&pictures.picture(Picture::BgMask), pictures.scale());
   chart.clearLayers();
+  chart.setAxisLabelling({test.kind.blind, session.entryRate, kLastQuestionBar});
   chart.setData(std::move(data));
   chart.redraw();
   chartWindow_.setWindowTitle(QString::fromStdString(sessionCaption(session)));
@@ -54,10 +57,12 @@ void SessionDisplay::showQuestion(const PracticeTest& test, int sessionNo) {
   // The running totals of the answers so far, at once on a resumed test too; nothing before the first
   // answer, rather than the totals of the test before.
   chartWindow_.setBottomText(test.answeredCount() > 0 ? testResultLine(test) : std::string());
-  chartWindow_.describeChart(tr("Question of session %1: %2 %3, the last %n bars. %4", nullptr, kQuestionBars)
-                                 .arg(session.sessionNo)
-                                 .arg(fromUtf8(toString(session.pair)), fromUtf8(toCandleString(session.timeStep)),
-                                      fromUtf8(questionText(session))));
+  // A blind question names no pair: its level would be a hint to those who know it.
+  const QString pairName = test.kind.blind ? tr("a hidden pair") : fromUtf8(toString(session.pair));
+  chartWindow_.describeChart(
+      tr("Question of session %1: %2 %3, the last %n bars. %4", nullptr, kQuestionBars)
+          .arg(session.sessionNo)
+          .arg(pairName, fromUtf8(toCandleString(session.timeStep)), fromUtf8(questionText(session))));
 }
 
 void SessionDisplay::showPrompt(const PracticeTest& test, int sessionNo) {
@@ -79,20 +84,24 @@ void SessionDisplay::showAnswer(const PracticeTest& test, int sessionNo) {
   // The mask stays as the question set it.
   CandleChart& chart = prepareChart();
   chart.clearLayers();
+  // The answer reveals what a blind question hid: the pair, the dates and the levels.
+  chart.setAxisLabelling({});
   chart.setData(std::move(data));
   chart.redraw();
   chart.drawPriceLine(kLastQuestionBar, kLastQuestionBar, kLastQuestionBar + n, kMarkLineColor);
   chart.drawPriceLine(kLastQuestionBar + n, kLastQuestionBar, kLastQuestionBar + n, kMarkLineColor);
   chart.highlightBars(0, kLastQuestionBar, kVeilColor);
-  chartWindow_.setTopText(sessionResultLine(session, table_));
-  chartWindow_.setBottomText(testResultLine(test));
+  const std::string market = marketMoveText(session);
+  chartWindow_.setTopText(mirrorMark(session) + sessionResultLine(session, table_));
+  chartWindow_.setBottomText(testResultLine(test) + (market.empty() ? "" : "    " + market));
   chartWindow_.describeChart(
       tr("Answer of session %1: %2 %3, the question's bars and the %n bars after them, the price at "
          "the question and at the end marked. %4 %5",
          nullptr, n)
           .arg(session.sessionNo)
           .arg(fromUtf8(toString(session.pair)), fromUtf8(toCandleString(session.timeStep)),
-               fromUtf8(sessionResultLine(session, table_)), fromUtf8(testResultLine(test))));
+               fromUtf8(mirrorMark(session) + sessionResultLine(session, table_) + " " + market),
+               fromUtf8(testResultLine(test))));
   if (score_) score_->showView(ScoreView::TestResult);
 }
 

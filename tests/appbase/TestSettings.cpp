@@ -43,6 +43,9 @@ public:
     pair = c.pair;
     scale = c.scale;
   }
+  TestKind practiceKind() const override { return kind; }
+  void setPracticeKind(const TestKind& k) override { kind = k; }
+  TestKind kind{true, true, YearSpan::From1999To2024};
 
   bool sound = false;
   std::string setups = "junk";
@@ -132,7 +135,7 @@ TEST(ConfigTest, NoFileGivesTheDefaultsAndWritesBothSectionsInOrder) {
   EXPECT_EQ(
       readAll(file),
       "[setting]\r\nisSoundEnabled=1\r\nlineChartSetupListString=1,2,5,2\r\npair=3\r\ntimeScale=3\r\nlanguage=auto\r\n"
-      "pictureFolder=\r\n[form]\r\nmainXPos=1537\r\nmainYPos=149\r\nscoreXPos=700\r\nscoreYPos=40\r\n"
+      "pictureFolder=\r\nisBlind=0\r\nisMirror=0\r\nyearSpan=0\r\n[form]\r\nmainXPos=1537\r\nmainYPos=149\r\nscoreXPos=700\r\nscoreYPos=40\r\n"
       "chartXPos=0\r\nchartYPos=0\r\nchartWidth=1537\r\nchartHeight=931\r\nhintXPos=0\r\nhintYPos=931\r\n");
 }
 
@@ -353,7 +356,7 @@ TEST(ConfigTest, TheChosenPairAndTimeScaleAreWrittenAndReadBack) {
     config.save();
   }
   EXPECT_NE(readAll(file).find(
-                "lineChartSetupListString=\r\npair=0\r\ntimeScale=3\r\nlanguage=auto\r\npictureFolder=\r\n[form]"),
+                "lineChartSetupListString=\r\npair=0\r\ntimeScale=3\r\nlanguage=auto\r\npictureFolder=\r\nisBlind=0\r\nisMirror=0\r\nyearSpan=0\r\n[form]"),
             std::string::npos)
       << readAll(file);
   FakeHost again;
@@ -366,6 +369,29 @@ TEST(ConfigTest, TheChosenPairAndTimeScaleAreWrittenAndReadBack) {
   Settings none(bare, file);
   EXPECT_EQ(none.pair(), Pair::USDJPY);
   EXPECT_EQ(ordinal(none.scoreTimeScale()), 3);
+}
+
+TEST(ConfigTest, BlindMirrorAndYearsAreOffAndTheOldYearsUntilChosenThenKept) {
+  TempDir dir;
+  const std::string file = dir.file("config.txt");
+  {
+    FakeHost host;
+    Settings config(host, file);
+    EXPECT_EQ(config.practiceKind(), TestKind{});
+    host.kind = {true, false, YearSpan::From1999To2024};
+    config.save();
+  }
+  EXPECT_NE(readAll(file).find("isBlind=1\r\nisMirror=0\r\nyearSpan=1\r\n"), std::string::npos) << readAll(file);
+  FakeHost again;
+  Settings config(again, file);
+  EXPECT_EQ(config.practiceKind(), (TestKind{true, false, YearSpan::From1999To2024}));
+  // A span no version of this program wrote falls back to 2007-2010.
+  IniFile ini = IniFile::load(file);
+  ini.writeInteger("setting", "yearSpan", 9);
+  ini.save(file);
+  FakeHost later;
+  Settings read(later, file);
+  EXPECT_EQ(read.practiceKind().years, YearSpan::From2007To2010);
 }
 
 TEST(ConfigTest, AStoredChoiceWithoutDataForNowIsWrittenBackAsItWasUnlessTheUserChoseAnother) {

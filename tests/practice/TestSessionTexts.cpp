@@ -57,3 +57,16 @@ TEST_F(SessionTextsTest, TheAnswerLinesShowProfitsRatesTimesAndTheTestSoFar) {
   EXPECT_EQ(testResultLine(*test),
             "   [Total profit]  750 yen (734 yen)   [Win rate]  33%  1 win, 1 loss, 1 even    [Rating]  " + rating);
 }
+
+TEST_F(SessionTextsTest, AMirroredAnswerIsMarkedAndGivesTheMarketsOwnMove) {
+  auto test = makeTest({{kLong, 1250}});
+  SessionRecord& s = test->session(1);
+  EXPECT_EQ(mirrorMark(s), "");
+  EXPECT_EQ(marketMoveText(s), "");
+  // Entry 98.750, the market's exit 100.000: the chart showed a fall to 97.500.
+  s.exitRate = 97500;
+  s.mirrored = true;
+  EXPECT_EQ(mirrorMark(s), "[Mirrored]  ");
+  EXPECT_EQ(marketMoveText(s), "The market itself: 98.750 → 100.000");
+  EXPECT_EQ(s.grossPoints(), -1250);
+}

@@ -1,6 +1,7 @@
 // The score board window: its frame, the menu's clicks and the picture it shows.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QTest>
 
@@ -86,6 +87,31 @@ TEST_F(ScoreWindowTest, MenuClickSelectsAndShowsTheView) {
   QTest::mousePress(window->menuBar(), Qt::LeftButton, {}, QPoint(first.left + 5, 10));
   QTest::mouseRelease(window->menuBar(), Qt::LeftButton, {}, QPoint(second.left + 5, 10));
   EXPECT_EQ(window->selectedView(), ScoreView::Rating);
+}
+
+TEST_F(ScoreWindowTest, TheFilterInTheRightClickMenuCountsOneKindAndTheTitleNamesIt) {
+  history->addTestResult(makeTest(all({kLong, 250})));
+  auto blind = makeTest(all({kShort, 250}));
+  blind->kind.blind = true;
+  history->addTestResult(std::move(blind));
+  window->show();
+  window->showView(ScoreView::Rating);
+  EXPECT_EQ(history->testCount, 2);
+  QAction* blindOnly = nullptr;
+  for (QAction* action : window->actions())
+    if (action->text() == QStringLiteral("Blind tests")) blindOnly = action;
+  ASSERT_NE(blindOnly, nullptr);
+  blindOnly->trigger();
+  EXPECT_EQ(history->kindFilter(), KindFilter::Blind);
+  EXPECT_EQ(history->testCount, 1);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Score Board — Blind tests"));
+  // The view on show is drawn again from the filtered figures.
+  Bitmap32 rating;
+  drawRating(rating, *history, sheets());
+  EXPECT_TRUE(samePixels(window->picture(), rating));
+  window->setKindFilter(KindFilter::All);
+  EXPECT_EQ(history->testCount, 2);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Score Board"));
 }
 
 TEST_F(ScoreWindowTest, ClosingOnlyHides) {
