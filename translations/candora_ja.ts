@@ -419,7 +419,7 @@
     </message>
     <message>
         <source>%1 is chosen on the START page: press START to practise on it.</source>
-        <translation>START ページで %1 を選びました。START を押すと練習を始められます。</translation>
+        <translation>START ページで %1 を選びました。「はじめる」を押すと練習を始められます。</translation>
     </message>
     <message>
         <source>Bars as CSV (*.csv *.txt);;All files (*)</source>
@@ -938,7 +938,7 @@ Restart Candora now? A test in progress is kept and goes on after the restart.</
 The answers given so far stay in the score history as an unfinished test, and START begins a new one.</source>
         <translation>このテストを中断しますか？
 
-それまでの回答は未完了のテストとしてスコア履歴に残り、START で新しいテストを始められます。</translation>
+それまでの回答は未完了のテストとしてスコア履歴に残り、「はじめる」で新しいテストを始められます。</translation>
     </message>
 </context>
 <context>
@@ -2259,7 +2259,7 @@ The data folder lies beside the program. Build the program and its sample data w
     </message>
     <message>
         <source>No test yet: press START (Enter)</source>
-        <translation>テストはまだありません: START（Enter）を押してください</translation>
+        <translation>テストはまだありません: 「はじめる」（Enter）を押してください</translation>
     </message>
     <message>
         <source>Saved as %1</source>
@@ -2321,7 +2321,7 @@ The data folder lies beside the program. Build the program and its sample data w
     </message>
     <message>
         <source>No test yet: press START (Enter)</source>
-        <translation>テストはまだありません: START（Enter）を押してください</translation>
+        <translation>テストはまだありません: 「はじめる」（Enter）を押してください</translation>
     </message>
     <message>
         <source>Score Board — %1</source>

@@ -16,10 +16,6 @@ const char* kBoxStyle =
     "QComboBox { background: rgb(34, 40, 58); color: white; font-size: 11px; border: 1px solid rgb(70, 76, 96);"
     " border-radius: 3px; padding: 0px 2px; combobox-popup: 0; }"
     "QComboBox:hover, QComboBox:focus { border-color: rgb(120, 130, 165); }"
-    // A narrow drop-down with a small triangle: the box shares the lists' width in either language.
-    "QComboBox::drop-down { width: 9px; border: 0px; }"
-    "QComboBox::down-arrow { image: none; width: 0px; height: 0px; border-left: 3px solid transparent;"
-    " border-right: 3px solid transparent; border-top: 4px solid rgb(190, 195, 215); }"
     "QComboBox QAbstractItemView { background: rgb(34, 40, 58); color: white; font-size: 11px;"
     " selection-background-color: rgb(40, 110, 235); border: 1px solid rgb(70, 76, 96); outline: 0; }";
 
