@@ -177,10 +177,7 @@ ReviewWindow& Program::reviewWindow() {
   return *review_;
 }
 
-HelpWindow& Program::helpWindow() {
-  if (!help_) help_ = std::make_unique<HelpWindow>();
-  return *help_;
-}
+HelpWindow& Program::helpWindow() { return help_ ? *help_ : *(help_ = std::make_unique<HelpWindow>()); }
 
 PracticeEngine* Program::engine() const { return loaded_ ? &loaded_->engine : nullptr; }
 
