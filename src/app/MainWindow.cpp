@@ -10,16 +10,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
-#include <QPixmap>
 #include <QSignalBlocker>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
 
 #include "PracticeEngine.h"
+#include "ToolBarIcons.h"
 
 namespace candora {
 
@@ -49,52 +47,6 @@ const char* kListStyle =
 // The hint of an action with its key, so the keys are found where the buttons are.
 QString withKey(const QString& hint, const char* key) {
   return QStringLiteral("%1  [%2]").arg(hint, QString::fromLatin1(key));
-}
-
-// A globe, the sign for languages that needs no language to read; drawn for 1x and 2x screens.
-QIcon languageIcon(const QColor& ink) {
-  QIcon icon;
-  for (const int ratio : {1, 2}) {
-    QPixmap pixmap(18 * ratio, 18 * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(ink, 1.2));
-    const QRectF globe(2.5, 2.5, 13, 13);
-    p.drawEllipse(globe);
-    p.drawEllipse(globe.adjusted(3.5, 0, -3.5, 0));
-    p.drawLine(QPointF(9, 2.5), QPointF(9, 15.5));
-    p.drawLine(QPointF(2.5, 9), QPointF(15.5, 9));
-    p.drawLine(QPointF(4, 5.5), QPointF(14, 5.5));
-    p.drawLine(QPointF(4, 12.5), QPointF(14, 12.5));
-    p.end();
-    icon.addPixmap(pixmap);
-  }
-  return icon;
-}
-
-// Candles under a curve, the extra line charts laid over them; drawn for 1x and 2x screens.
-QIcon extraChartsIcon(const QColor& ink) {
-  QIcon icon;
-  for (const int ratio : {1, 2}) {
-    QPixmap pixmap(18 * ratio, 18 * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(ink, 1.0));
-    p.setBrush(ink);
-    p.drawRect(QRectF(3.5, 8.5, 2, 6));
-    p.drawRect(QRectF(8.5, 6.5, 2, 7));
-    p.drawRect(QRectF(13.5, 9.5, 2, 5));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(230, 160, 40), 1.6));
-    p.drawPolyline(QPolygonF({QPointF(1.5, 7), QPointF(6, 4), QPointF(11, 5), QPointF(16.5, 2.5)}));
-    p.end();
-    icon.addPixmap(pixmap);
-  }
-  return icon;
 }
 
 constexpr int kPageButtonHeight = 44;
@@ -183,15 +135,15 @@ QWidget* MainWindow::createToolBar() {
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   bar->setStyleSheet(QStringLiteral("QToolBar { spacing: 2px; } QToolButton { font-size: 11px; padding: 1px 3px; }"));
   bar->setContextMenuPolicy(Qt::PreventContextMenu);
-  QStyle* s = style();
-  action(Action::Quit)->setIcon(s->standardIcon(QStyle::SP_DialogCloseButton));
-  action(Action::ScoreBoard)->setIcon(s->standardIcon(QStyle::SP_FileDialogDetailedView));
-  action(Action::Help)->setIcon(s->standardIcon(QStyle::SP_DialogHelpButton));
-  action(Action::WebSite)->setIcon(s->standardIcon(QStyle::SP_ComputerIcon));
-  action(Action::Import)->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
+  const QColor ink = palette().color(QPalette::ButtonText);
+  action(Action::Quit)->setIcon(toolBarIcon(ToolBarIcon::Quit, ink));
+  action(Action::ScoreBoard)->setIcon(toolBarIcon(ToolBarIcon::ScoreBoard, ink));
+  action(Action::Help)->setIcon(toolBarIcon(ToolBarIcon::Help, ink));
+  action(Action::WebSite)->setIcon(toolBarIcon(ToolBarIcon::WebSite, ink));
+  action(Action::Import)->setIcon(toolBarIcon(ToolBarIcon::Import, ink));
   action(Action::Import)->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
   // The dialog comes back from whichever window is in front, after its own × closed it too.
-  action(Action::ExtraCharts)->setIcon(extraChartsIcon(palette().color(QPalette::ButtonText)));
+  action(Action::ExtraCharts)->setIcon(toolBarIcon(ToolBarIcon::ExtraCharts, ink));
   action(Action::ExtraCharts)->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
   action(Action::ExtraCharts)->setShortcutContext(Qt::ApplicationShortcut);
   // F1 brings the help from whichever of the program's windows is in front.
@@ -224,10 +176,10 @@ QWidget* MainWindow::createToolBar() {
   // A speaker or a muted one says enough, and leaves the toolbar room for every button.
   soundButton_->setToolButtonStyle(Qt::ToolButtonIconOnly);
   soundButton_->setText(tr("Sound effects"));
-  auto soundIcon = [this, s] {
-    soundButton_->setIcon(
-        s->standardIcon(soundButton_->isChecked() ? QStyle::SP_MediaVolume : QStyle::SP_MediaVolumeMuted));
-  };
+  // Both drawn once, the toggle only swaps them.
+  const QIcon soundOn = toolBarIcon(ToolBarIcon::SoundOn, ink);
+  const QIcon soundOff = toolBarIcon(ToolBarIcon::SoundOff, ink);
+  auto soundIcon = [this, soundOn, soundOff] { soundButton_->setIcon(soundButton_->isChecked() ? soundOn : soundOff); };
   soundIcon();
   connect(soundButton_, &QToolButton::toggled, this, soundIcon);
   bar->addWidget(soundButton_);
@@ -244,7 +196,7 @@ QToolButton* MainWindow::createLanguageButton(QWidget* parent) {
   // The globe alone, as the speaker beside it, so that the toolbar keeps its width in every language;
   // its text is what a screen reader says.
   languageButton_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  languageButton_->setIcon(languageIcon(palette().color(QPalette::ButtonText)));
+  languageButton_->setIcon(toolBarIcon(ToolBarIcon::Language, palette().color(QPalette::ButtonText)));
   languageButton_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
   auto* menu = new QMenu(languageButton_);
   languages_ = new QActionGroup(menu);

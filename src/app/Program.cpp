@@ -137,7 +137,6 @@ Program::Loaded::Loaded(Program& p)
 Program::Loaded::HandedToWindows::HandedToWindows(Program& p, Loaded& loaded) : program(p) {
   p.score_.setScoreSources(&loaded.history, p.images_.get(), &loaded.digits);
   p.score_.setQuestionBars(&p.questionBars_);
-  p.review_.setQuestionBars(&p.questionBars_);
   p.extraCharts_.setSetupList(&loaded.setupList);
   p.extraCharts_.setRedraw([&engine = loaded.engine] { runShowingErrors([&engine] { engine.redraw(); }); });
   p.main_.setPracticeOffer(findPracticeData());
@@ -147,7 +146,7 @@ Program::Loaded::HandedToWindows::~HandedToWindows() {
   program.score_.setScoreSources(nullptr, nullptr, nullptr);
   program.extraCharts_.setRedraw({});
   // The review reads the history and the table.
-  program.review_.release();
+  if (program.review_) program.review_->release();
   program.extraCharts_.setSetupList(nullptr);
 }
 
@@ -168,6 +167,17 @@ Program::~Program() {
   qApp->removeEventFilter(keys_.get());
   close();
 }
+
+ReviewWindow& Program::reviewWindow() {
+  if (!review_) {
+    review_ = std::make_unique<ReviewWindow>();
+    review_->setQuestionBars(&questionBars_);
+    review_->setPictureFolder(pictureFolder_);
+  }
+  return *review_;
+}
+
+HelpWindow& Program::helpWindow() { return help_ ? *help_ : *(help_ = std::make_unique<HelpWindow>()); }
 
 PracticeEngine* Program::engine() const { return loaded_ ? &loaded_->engine : nullptr; }
 
@@ -227,7 +237,8 @@ void Program::load() {
   loaded_ = std::make_unique<Loaded>(*this);
   for (const std::string& problem : loaded_->settings.problems()) report(Severity::Warning, problem);
   main_.setLanguageSetting(loaded_->settings.language());
-  review_.setPictureFolder(QString::fromStdString(loaded_->settings.pictureFolder()));
+  pictureFolder_ = QString::fromStdString(loaded_->settings.pictureFolder());
+  if (review_) review_->setPictureFolder(pictureFolder_);
   main_.languageButton()->setEnabled(true);
   if (loaded_->history.hasUnfinishedTest()) {
     main_.action(MainWindow::Action::ExtraCharts)->setEnabled(true);
@@ -272,7 +283,7 @@ void Program::close() {
     report(Severity::Error, describeSaveFailure(e));
   }
   try {
-    loaded_->settings.setPictureFolder(review_.pictureFolder().toStdString());
+    loaded_->settings.setPictureFolder((review_ ? review_->pictureFolder() : pictureFolder_).toStdString());
     loaded_->settings.save();
     settingsSaved_ = true;
   } catch (const std::exception& e) {
@@ -340,37 +351,38 @@ void Program::toggleScoreBoard() { score_.setVisible(!score_.isVisible()); }
 
 void Program::openReview() {
   if (!loaded_) return;
-  review_.open(loaded_->history.results(), loaded_->conversionTable, &loaded_->setupList, images_.get());
-  review_.adjustSize();
+  ReviewWindow& review = reviewWindow();
+  review.open(loaded_->history.results(), loaded_->conversionTable, &loaded_->setupList, images_.get());
+  review.adjustSize();
   if (const QScreen* screen = main_.screen()) {
-    const QRect frame = review_.frameGeometry();
-    const bool framed = frame != review_.geometry();
+    const QRect frame = review.frameGeometry();
+    const bool framed = frame != review.geometry();
     const QRect area = screen->availableGeometry();
     const ScreenRect place = placeWithin(toScreenRect(area),
                                          {frame.x(), frame.y(), frame.width() + (framed ? 0 : kFrameWidthAllowance),
                                           frame.height() + (framed ? 0 : kFrameHeightAllowance)},
-                                         !review_.isVisible() && !reviewPlaced_);
-    review_.move(place.left, place.top);
+                                         !review.isVisible() && !reviewPlaced_);
+    review.move(place.left, place.top);
     reviewPlaced_ = true;
   }
-  review_.show();
-  review_.raise();
-  review_.activateWindow();
+  review.show();
+  review.raise();
+  review.activateWindow();
 }
 
 void Program::openHelp() {
-  help_.showPage(QUrl::fromLocalFile(QString::fromStdString(helpPageFile(uiLanguageInUse()))));
+  helpWindow().showPage(QUrl::fromLocalFile(QString::fromStdString(helpPageFile(uiLanguageInUse()))));
 }
 
 void Program::openWebSite() {
   const QUrl address(QString::fromLatin1(kWebSiteAddress));
   if (isOutsideAddress(address)) {
-    help_.openOutside(address);
+    helpWindow().openOutside(address);
     return;
   }
   QUrl section = QUrl::fromLocalFile(QString::fromStdString(helpPageFile(uiLanguageInUse())));
   section.setFragment(address.fragment());
-  help_.showPage(section);
+  helpWindow().showPage(section);
 }
 
 void Program::switchSound(bool enabled) {

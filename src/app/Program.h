@@ -79,8 +79,9 @@ public:
   ChartWindow& chartWindow() { return *chart_; }
   ExtraChartsDialog& extraChartsDialog() { return extraCharts_; }
   ScoreWindow& scoreWindow() { return score_; }
-  ReviewWindow& reviewWindow() { return review_; }
-  HelpWindow& helpWindow() { return help_; }
+  // Both are made when first wanted: few sessions open them, and the program starts sooner.
+  ReviewWindow& reviewWindow();
+  HelpWindow& helpWindow();
   // Null until the program has loaded, and when loading failed.
   PracticeEngine* engine() const;
   ScoreHistory* history() const;
@@ -104,8 +105,10 @@ private:
   // Each question's bars, read once: the review and the Edge view share it, and it outlives both.
   QuestionBarsStore questionBars_;
   ScoreWindow score_;
-  ReviewWindow review_;
-  HelpWindow help_;
+  std::unique_ptr<ReviewWindow> review_;
+  std::unique_ptr<HelpWindow> help_;
+  // Where the review last saved pictures, kept here until the review exists.
+  QString pictureFolder_;
   std::unique_ptr<PictureStore> images_;
   std::unique_ptr<SoundEffect> sounds_;
   std::unique_ptr<KeyFilter> keys_;

@@ -2,6 +2,8 @@
 // objects, built in one place (Program).
 
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QStandardPaths>
 #include <QProcess>
 #include <memory>
@@ -20,13 +22,25 @@
 
 using namespace candora;
 
+namespace {
+
+// Read as the PNG it is: an icon made from the file's name asks every image format plugin whether
+// it can read the file, which loads them all before the first window shows.
+QIcon windowIcon() {
+  QImageReader reader(QString::fromStdString(imagePath() + "icon-256.png"), "png");
+  reader.setAutoDetectImageFormat(false);
+  return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   ignoreFileSizeLimitSignal();
   CandoraApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Candora"));
   QApplication::setApplicationDisplayName(QStringLiteral("Candora"));
   QApplication::setDesktopFileName(QStringLiteral("candora"));
-  QApplication::setWindowIcon(QIcon(QString::fromStdString(imagePath() + "icon-256.png")));
+  QApplication::setWindowIcon(windowIcon());
 
   // The system's language until the settings, found through the command line, say which one.
   std::optional<Translations> translations;
