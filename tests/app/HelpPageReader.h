@@ -40,6 +40,8 @@ struct HelpPage {
   QString error;  // empty when the page is well formed
   std::set<QString> anchors;
   std::vector<HelpLink> links;
+  // The src of every <img>: the pictures the page shows.
+  std::vector<HelpLink> images;
   std::vector<MarkedElement> marked;
 
   std::vector<MarkedElement> withClass(const QString& c) const {
@@ -76,6 +78,8 @@ inline HelpPage readHelpPage(const QString& fileName) {
         if (attributes.hasAttribute(QStringLiteral("href")))
           page.links.push_back({attributes.value(QStringLiteral("href")).toString(), xml.lineNumber()});
       }
+      if (name == QLatin1String("img"))
+        page.images.push_back({attributes.value(QStringLiteral("src")).toString(), xml.lineNumber()});
       MarkedElement element;
       element.name = name;
       element.classes = attributes.value(QStringLiteral("class")).toString().split(' ', Qt::SkipEmptyParts);

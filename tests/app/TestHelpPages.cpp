@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
@@ -151,6 +152,26 @@ TEST(HelpPagesLinksTest, EveryPageIsWellFormedAndEveryLinkLeadsToAFileAndAnAncho
       ASSERT_TRUE(QFileInfo::exists(target.toLocalFile())) << at;
       if (url.hasFragment()) {
         EXPECT_TRUE(readHelpPage(target.toLocalFile()).anchors.count(url.fragment())) << at << ": no such anchor";
+      }
+    }
+  }
+}
+
+// The help window reads the pictures from beside the page, so each must be a relative path to a
+// picture that loads, both in the sources and in the copy of the help beside the program.
+TEST(HelpPagesLinksTest, EveryPictureIsAFileBesideTheHelpThatLoads) {
+  for (const QString& language : kLanguages) {
+    const HelpPage page = readHelpPage(pagePath(language));
+    ASSERT_TRUE(page.error.isEmpty()) << page.error.toStdString();
+    const QString built = QStringLiteral(CANDORA_BIN_DIR "/help/%1/index.html").arg(language);
+    for (const HelpLink& image : page.images) {
+      const std::string at =
+          page.file.toStdString() + ":" + std::to_string(image.line) + ": " + image.href.toStdString();
+      const QUrl url(image.href);
+      ASSERT_TRUE(url.isValid() && url.isRelative() && !url.path().isEmpty()) << at;
+      for (const QString& from : {page.file, built}) {
+        const QString file = QUrl::fromLocalFile(from).resolved(url).toLocalFile();
+        EXPECT_FALSE(QImage(file).isNull()) << at << ": no picture at " << file.toStdString();
       }
     }
   }
