@@ -19,8 +19,9 @@ std::optional<Bitmap32> readDoublePicture(const std::string& fileName, PngSize s
     const PngSize size = readPngSize(fileName);
     if (size.width != 2 * singleSize.width || size.height != 2 * singleSize.height) {
       // A picture of another size would put every figure in the wrong place.
-      problem = withArguments(trText("PictureStore", "The picture file %1 is %2 x %3 pixels, not twice the size of "
-                                                     "its 1x picture (%4 x %5)"),
+      problem = withArguments(trText("PictureStore",
+                                     "The picture file %1 is %2 x %3 pixels, not twice the size of "
+                                     "its 1x picture (%4 x %5)"),
                               {fileName, std::to_string(size.width), std::to_string(size.height),
                                std::to_string(2 * singleSize.width), std::to_string(2 * singleSize.height)});
       return std::nullopt;

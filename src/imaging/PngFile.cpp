@@ -138,7 +138,8 @@ PngSize readPngSize(const std::string& fileName) {
   const uint32_t width = bigEndian(header + 16), height = bigEndian(header + 20);
   if (got < kHeaderBytes || std::memcmp(header + 12, "IHDR", 4) != 0 || width == 0 || height == 0 ||
       width > kMaxPictureSide || height > kMaxPictureSide) {
-    throw FileError(withArguments(trText("PngFile", "The picture file %1 cannot be read: its header is damaged"), {fileName}));
+    throw FileError(
+        withArguments(trText("PngFile", "The picture file %1 cannot be read: its header is damaged"), {fileName}));
   }
   return {int32_t(width), int32_t(height)};
 }

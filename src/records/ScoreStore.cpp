@@ -136,10 +136,11 @@ std::string describeLoadProblems(const ScoreStore& store, AfterLoad after) {
   if (!problems.skippedLines.empty()) {
     text = describeSkippedLines(store.fileName(), problems.skippedLines);
     if (after == AfterLoad::Save)
-      text += "\n" + withArguments(trText("ScoreStore",
-                                          "The file as it is now is kept beside it as \"%1\" before the "
-                                          "history is saved again."),
-                                   {std::filesystem::path(store.fileName()).filename().string() + ".bak-<date>-<time>"});
+      text +=
+          "\n" + withArguments(trText("ScoreStore",
+                                      "The file as it is now is kept beside it as \"%1\" before the "
+                                      "history is saved again."),
+                               {std::filesystem::path(store.fileName()).filename().string() + ".bak-<date>-<time>"});
   }
   const std::string kindFile = store.kindFileName();
   const auto addLine = [&text](const std::string& line) { text += (text.empty() ? "" : "\n") + line; };

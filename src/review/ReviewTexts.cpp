@@ -52,10 +52,10 @@ std::string figuresLine(const SessionRecord& session, const ConversionTable& tab
   return withArguments(trText("ReviewTexts", "Gross %1 · net %2 · entry %3 → exit %4 · answered in %5"),
                        {yenText(session.grossProfit(table)), yenText(session.netProfit(table)),
                         session.entryRateString(), session.exitRateString(), secondsText(session.answerMillis)}) +
-         (session.mirrored ? withArguments(trText("ReviewTexts", " · mirrored: the market went %1 → %2"),
-                                           {session.entryRateString(),
-                                            rateToString(session.pair, session.marketExitRate())})
-                           : std::string());
+         (session.mirrored
+              ? withArguments(trText("ReviewTexts", " · mirrored: the market went %1 → %2"),
+                              {session.entryRateString(), rateToString(session.pair, session.marketExitRate())})
+              : std::string());
 }
 
 std::string testLine(const PracticeTest& test) {

@@ -90,8 +90,8 @@ QRegularExpression latinAllowedInJapanese(const QStringList& more) {
       // Words inside the first edition's Japanese hints of the main window.
       "ON", "OFF", "CSV", "START",
       // The program, and the keys as the keyboard names them.
-      "Candora", "Enter", "Space", "Home", "End", "Left", "Right", "PageUp", "PageDown", "Up", "Down", "Escape", "Esc", "Ctrl",
-      "N", "L", "S", "M", "R", "I", "E",
+      "Candora", "Enter", "Space", "Home", "End", "Left", "Right", "PageUp", "PageDown", "Up", "Down", "Escape", "Esc",
+      "Ctrl", "N", "L", "S", "M", "R", "I", "E",
       // The language menu names each language in its own words.
       "English",
       // Time zones as the data builder takes them.

@@ -135,7 +135,8 @@ TEST(ConfigTest, NoFileGivesTheDefaultsAndWritesBothSectionsInOrder) {
   EXPECT_EQ(
       readAll(file),
       "[setting]\r\nisSoundEnabled=1\r\nlineChartSetupListString=1,2,5,2\r\npair=3\r\ntimeScale=3\r\nlanguage=auto\r\n"
-      "pictureFolder=\r\nisBlind=0\r\nisMirror=0\r\nyearSpan=0\r\n[form]\r\nmainXPos=1537\r\nmainYPos=149\r\nscoreXPos=700\r\nscoreYPos=40\r\n"
+      "pictureFolder=\r\nisBlind=0\r\nisMirror=0\r\nyearSpan=0\r\n[form]\r\nmainXPos=1537\r\nmainYPos=149\r\nscoreXPos="
+      "700\r\nscoreYPos=40\r\n"
       "chartXPos=0\r\nchartYPos=0\r\nchartWidth=1537\r\nchartHeight=931\r\nhintXPos=0\r\nhintYPos=931\r\n");
 }
 
@@ -355,8 +356,8 @@ TEST(ConfigTest, TheChosenPairAndTimeScaleAreWrittenAndReadBack) {
     config.setPracticeChoice(Pair::EURUSD, ScoreTimeScale::H1);
     config.save();
   }
-  EXPECT_NE(readAll(file).find(
-                "lineChartSetupListString=\r\npair=0\r\ntimeScale=3\r\nlanguage=auto\r\npictureFolder=\r\nisBlind=0\r\nisMirror=0\r\nyearSpan=0\r\n[form]"),
+  EXPECT_NE(readAll(file).find("lineChartSetupListString=\r\npair=0\r\ntimeScale=3\r\nlanguage=auto\r\npictureFolder="
+                               "\r\nisBlind=0\r\nisMirror=0\r\nyearSpan=0\r\n[form]"),
             std::string::npos)
       << readAll(file);
   FakeHost again;
