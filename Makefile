@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands a user needs: `make run` and `make test`. Each installs what it is missing first:
 # `run` only what the program needs, `test` the test framework too, `bench` the benchmark tools too,
 # `fuzz` clang with libFuzzer.

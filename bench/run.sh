@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark program that the build made, one after the other, then start-up as a whole
 # process against a bare Qt window, at ratio 1 and on a screen at 200 %.
 set -euo pipefail

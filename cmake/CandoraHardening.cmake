@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Release builds are hardened as Debian hardens its own packages: checked string and memory
 # functions, canaries on every frame with arrays, and relocations read-only and bound at start.
 # Debug builds keep their plain code for the debugger and the sanitizers.

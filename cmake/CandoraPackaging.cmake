@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing (`cmake --install build --prefix P`, `make install`) and the Debian packages of
 # `make package`. The programs go to P/bin with their manual pages; what they only read to
 # P/share/candora, found from the executable; the desktop entry, icons and metainfo where desktops

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the Debian changelog of the package from CHANGELOG.md: each "## VERSION (YYYY-MM-DD)"
 # section becomes one entry, its "- " items the entry's "* " items, continuation lines kept.
 #

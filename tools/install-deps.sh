@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Candora needs. Idempotent: asks apt-get only for what is missing, and
 # does nothing at all when everything is there.
 #

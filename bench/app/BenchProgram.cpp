@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user waits for in the whole program: the windows at start-up, the first question after
 // START, and the result card after an answer; and the same two right after start-up, when the
 // pictures they show may still be being decoded (the read-ahead has just begun), so that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart's drawing costs: reading and drawing a 60-bar answer chart with three bands from the
 // bundled sample at the window's default size, redrawing it full-HD after a resize, composing the eight
 // layers of a full-HD view as the image view does at every repaint, and the plain fills everything

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of candora-data: all indicator files of one pair's one-minute bars over seven years,
 // against the same quantities from pandas rolling windows, and the default sample build.
 

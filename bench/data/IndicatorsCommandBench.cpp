@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `candora-data indicators` as a whole process (reading the price file, computing, writing and
 // flushing the 45 files) against pandas computing the same series in memory from the same bars:
 // seven years of the sample's one-minute USDJPY, one run of each, side by side; and, as the limit

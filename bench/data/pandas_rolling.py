@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The quantities of candora-data's indicator files, computed with pandas rolling windows.
 
 Reads the bars that bench_indicators wrote, times the computation of all 45 series (each scattered

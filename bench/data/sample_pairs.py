@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The hourly statistics of the seven dollar pairs as the sample synthesizes them, beside the real
 figures known for them: over every year the daily rates cover (as the bundled sample has them),
 over the ten months real hourly bars were held against (2017-04-19 .. 2018-02-07, which stay out of

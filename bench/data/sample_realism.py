@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """How real the bundled sample's hours look: `candora-data realism` of the default sample (every year
 the rates cover) and of a EURUSD sample over 2017-04-19 .. 2018-02-07, beside the statistics of real
 EURUSD hourly bars of the same dates, and the time the default sample takes to build.

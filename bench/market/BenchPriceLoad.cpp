@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading 60-bar windows at random places of a seven-year 1-hour price file, as the test generator
 // does for each of its candidate charts.
 

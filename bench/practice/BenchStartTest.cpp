@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generating a whole test of twenty sessions from the bundled USDJPY 1-hour sample, as the user
 // waits for the first question after pressing start; and finding what the sample offers to practise
 // on, as the program starts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A score history of 10,000 complete tests of all sixteen pairs and six time scales: computing its
 // statistics (done after every answer) and reading and writing its file (done at start and close).
 

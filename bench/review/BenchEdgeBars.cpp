@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Edge view's rule baselines read the closes of every question's first and last bar. Measured
 // on histories of random questions over the bundled sample's price files (pairs and scales the
 // sample lacks are skipped, as a deleted pair would be): through the per-question cache the view

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The review's two speed goals: stepping to the next question is drawn within a frame (16 ms), and
 // the whole test as one picture in under 200 ms. Measured on the bundled sample's hourly USDJPY:
 // twenty questions spread over its years, with one extra line (a moving average) as the user may

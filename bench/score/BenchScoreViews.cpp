@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing each of the score board's eight views for a history of 10,000 complete tests of all
 // sixteen pairs and six time scales, on the program's own sheets, at 1× and for a screen at 200 %.
 // The goal is one frame: 16 ms.

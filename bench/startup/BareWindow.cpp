@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of start-up: a Qt Widgets window with nothing in it, of the size given (Candora's
 // main window's, so the toolkit does the same work to map and paint it), and the same title.
 //

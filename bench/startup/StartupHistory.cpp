@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a score history of COUNT complete tests as DIR/score.txt: a returning user's folder, for
 // timing start-up as such a user meets it (the score board's first view is drawn at start).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // window_start_time: how long a program takes from being started to its first window on the screen,
 // measured from outside as the user sees it: from just before the process is made to the moment
 // the window manager has mapped the program's first top-level window (the window and its frame

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the whole program as the user meets it, against a bare Qt window: each started RUNS
 # times in turn on a private Xvfb screen with the openbox window manager, timed from the process's
 # start to its first window mapped, and the ratio printed. Candora starts on a returning user's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A score history of many complete tests of all sixteen pairs and six time scales, with random
 // moves and answers, in a scratch folder of its own with the pair list and a conversion table:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main of a benchmark program whose pictures write text, which needs Qt's fonts: an offscreen
 // application around Google Benchmark's own run. A program includes this once instead of linking

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the practice engine sees of the windows: the session display draws each step on the chart
 // window, the main window turns its pages, the sounds play the verdict, and the other windows show

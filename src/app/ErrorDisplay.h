@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where messages reach the user. Every message box of the program goes through here: the market
 // layer's report(), and any exception that an event handler lets through, which is shown once and

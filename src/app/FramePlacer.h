@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Places a top-level window by its outer frame, as the settings store it. Until the window manager
 // has framed a window that is on show, a move would be taken as the place of its inside and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The import as the user runs it from the main window: the file, its pair and time zone, whether
 // the new bars join or replace those of the pair imported before, the import itself, and a report

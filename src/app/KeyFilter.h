@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drill's keys in every window of the program: a key pressed in any of them reaches the main
 // window's page on show. An open drop-down list or message box keeps its keys, and a list with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the settings' values live while the program runs: the sound switch, the extra line charts,
 // the START page's choice and the places of the four windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: a small always-on-top control panel with the toolbar (quit, score board, extra
 // charts, import, help, web site, sounds, language) and three pages: START with the pair and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Importing a broker's CSV of bars: the data builder (candora-data, installed beside the program)
 // reads the file into a staging folder inside the user's data folder; the new bars are laid over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The running program and the one place that builds it: the four windows, then the pictures and
 // sounds they show, then (at start) the score history, the engine and the settings. Each window is

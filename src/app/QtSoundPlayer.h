@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays in-memory WAV samples on an audio output through Qt Multimedia. Without an output device
 // (a server, a container, a machine with no sound card) it stays silent and says nothing, however

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One running copy of the program per user. The first copy holds a lock file and listens on a local
 // socket beside it, both in the user's private runtime folder; a second copy finds the lock taken,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three answer sounds. Each WAV file is read once when the object is made and kept whole in
 // memory; playing returns at once, and a new sound cuts off one still playing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The toolbar's pictures, drawn here for 1x and 2x screens in the ink given. Drawing them costs a
 // fraction of a millisecond; the style's own pictures go through the icon theme and the image

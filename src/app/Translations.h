@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's words and Qt's own (file dialogs, OK and Cancel) in the chosen language, for as
 // long as the object lives: Qt's translators on the application, and the plain C++ libraries'

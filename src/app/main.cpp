@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: one running copy, a data folder to work on, then the program's windows and
 // objects, built in one place (Program).
 

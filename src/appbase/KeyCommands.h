@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keys of a drill: the hands stay on the keyboard. Each key belongs to one page of the main
 // window and does nothing on the others.

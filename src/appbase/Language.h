@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which language the program speaks: Japanese or English, one at a time. The system's preferred
 // language decides unless config.txt says otherwise; a change takes effect at the next start.

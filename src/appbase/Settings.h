@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's preferences and the window placement, carried from one run to the next in
 // user/config.txt (an INI file whose other lines are kept). Every key is spelled once, in the table

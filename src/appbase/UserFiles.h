@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where this run keeps the user's files: the desktop's folders for a user's data and settings, or
 // one folder of the user's choice (--user-dir DIR) for tests and portable use. Older versions kept

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One WAV file held whole in memory, with where its samples start and how to play them. Reading
 // checks the file once, so a player never meets a header it cannot understand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The labels of a blind chart: no date and no price level, only what a question may show without
 // telling the user when and where the market was. Times of day (none for day bars) with each

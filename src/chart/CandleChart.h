@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The candlestick chart of one question or answer, drawn as eight transparent layers on a layer
 // stack: background picture, mask picture, frame, axis labels, candles, extra lines, answer marks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What one chart shows: its bars and the extra lines laid over them, each line in its colour. The
 // chart draws whatever it is given; loadChartData reads it for a session, tests may make their own.

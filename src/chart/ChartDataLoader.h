@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading what a session's chart shows from the price and indicator files. No drawing here: the
 // caller reads first and hands the chart complete data, so a file that cannot be read never leaves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart's frame and labels: the lines round the plot with their rails and ticks, the pair and
 // bar step in the tab of the top edge, the times under the plot and the prices on both sides. They

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where bars and prices fall on a chart of a given size: the plot inside the frame, the bars spread
 // evenly over it, and the price range running from the plot's bottom to its top. A value the chart

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart's look: the colours of its frame, labels, candles and answer marks, and the sizes of its
 // two fonts. Shared by the renderer, the frame drawing and the session displays.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A layer bitmap being drawn together with the map of where it was drawn on, so that compositing
 // and the next clearing of a full-screen layer only visit the few places that hold ink.

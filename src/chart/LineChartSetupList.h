@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The extra line charts the user lays over the candles: one program-wide list of setups (a kind of
 // line and the period it is computed over), kept in the settings as a short comma text, edited in

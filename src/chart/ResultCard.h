@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The card shown over the answer chart for three seconds: win, loss or even at a glance, the
 // session's gross profit in yen, the trade, and how the test stands so far, in the user's language

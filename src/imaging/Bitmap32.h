@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 32-bit picture everything on screen is composed of: the chart layers, the overlays, the
 // score board canvas and the label and digit sheets. Pixels are 0xAARRGGBB, not premultiplied, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text on a Bitmap32 goes through Qt. Qt's glyph blending works on premultiplied pixels, so the text
 // is drawn into a small transparent premultiplied picture first and then blended into the bitmap
 // pixel by pixel; the bitmap keeps straight alpha throughout.

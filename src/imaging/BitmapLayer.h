@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One layer of a layer stack: a bitmap, where it is shown, whether it is shown, what a click on it
 // does and, when its drawer kept one, the map of where it holds ink. Layers live in their stack and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colour forms the drawing code meets, each a type of its own so that one is never passed
 // where another is meant: Color32 is a pixel with alpha, Color a line colour in the byte order the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers composed of digit pictures for the score board: three colour rows (neutral, gain, loss)
 // in three glyph sizes, cut from numbering.png.

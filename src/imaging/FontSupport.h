@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a font name and size of the program become a Qt font: sizes are points on a 96 DPI screen
 // turned into whole pixels, and the Japanese gothic the texts ask for falls back to the installed

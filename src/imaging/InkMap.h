@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a bitmap may hold visible pixels, by row segments of 16 pixels (one cache line). A drawer
 // that knows what it drew marks it, so that compositing and clearing a full-screen layer touch the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing one layer's bitmap onto the picture a layer stack composes: the pixel loops every repaint
 // of the chart runs through, kept apart so that they can be made fast without touching the stack.

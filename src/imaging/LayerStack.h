@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A stack of bitmap layers composited bottom to top, without any window: the chart draws into it
 // and its tests read the composed picture; the image view widget only shows what it composes and

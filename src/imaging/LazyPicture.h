@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures read from their files when first drawn instead of all at start-up: decoding every
 // picture of both sets took most of the time before the main window showed, though that window

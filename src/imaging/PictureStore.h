@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's pictures, read from the image folder of the language in use (image/ja/, image/en/)
 // and never changed: the chart background and mask, the prompt and result cards, the score board

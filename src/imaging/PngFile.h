@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the program's PNG pictures into bitmaps, with the transparency rules the pictures are
 // drawn for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Replaces a file as a whole: the new content goes to a temporary file in the same folder, is
 // flushed to disk and renamed over the old one. A failure at any step leaves the old file as it was

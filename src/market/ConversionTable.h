@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Daily yen rates of the six yen pairs (etc/conversionrate.txt), one row per day without gaps, and
 // the factor that turns an amount in a pair's terms into yen. The program reads two such tables:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the files are. The program's own data (pictures, sounds, help, pair information and the
 // bundled sample) lie in a data root that is only read: beside the executable in a build, in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Date-time serials. Every bar, indicator value, conversion row and session counts time as whole
 // minutes since 2000-01-01 00:00 (MinuteTime); the calendar date-time (DateTime) is days since

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The error types the data readers and writers raise. Every message already names the file (and,
 // for text files, the line), so whoever finally shows it to the user needs to add nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Price bars of one pair and time step, loaded a window at a time from ohlc/PAIR_span.hst. A window
 // always yields one record per grid slot; slots outside the file or empty in it hold the marker.

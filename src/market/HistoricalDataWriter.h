@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes price files in the layout HistoricalData reads: a 20-record header, then one masked
 // record per grid slot from the first to the last bar, the marker (unmasked) in empty slots.

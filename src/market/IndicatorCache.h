@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The indicator files of a price series (the 45 kinds the extra line charts read, computed by
 // Indicators) written into a folder. The program keeps them in its cache folder, made from the

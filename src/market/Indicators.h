@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The quantities of the indicator files, computed from one pair's bars at one time step:
 //   close (value type 0); population standard deviation of closes (3) and close − moving average

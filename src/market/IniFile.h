@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file's format: sections in square brackets, "key=value" lines. Reading follows the
 // usual INI rules (names compare without regard to case, blanks around names and values do not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Buffers of tens of megabytes backed by large pages where the system offers them: filled entry
 // by entry, small pages would cost one fault per 4 KiB, thousands per buffer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the program tells the user something: one call, report(), saying how serious it is, through
 // one replaceable handler. The program installs one that shows a message box with the icon of the

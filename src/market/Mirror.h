@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A chart turned upside down: every price reflected around one pivot (a question's last close), so
 // that a rise reads as a fall of the same size and the pivot stays where it was. A bar's high and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The marker that stands for a missing value in the price and indicator data (a slot without a bar,
 // an indicator before its period is full), and arithmetic that keeps it.

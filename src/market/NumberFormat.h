@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number patterns for rates: "0" a forced digit, "#" an optional digit, "." the decimal point and
 // "," digit grouping in the integer part. Other characters before or after the digits are copied.

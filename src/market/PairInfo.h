@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Currency pairs and the pair information list: what one integer rate unit is worth, how a rate is
 // written and how wide the spread is. Row n of etc/pairinfo.txt belongs to the pair with ordinal n.

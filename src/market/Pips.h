@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Price distances in pips, the unit traders count moves in: 0.01 for a yen quote, 0.0001 for the
 // others. A blind question shows its prices this way, as distances from its last close.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one home of the price file layout (ohlc/PAIR_span.hst): 16-byte records of four
 // little-endian int32, 20 header records, then one masked record per grid slot from the header's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mask of stored prices, shared by the reader and the writer of price files: every stored price
 // other than the missing marker is the true price plus an offset chosen by the bar's time (t mod 17)

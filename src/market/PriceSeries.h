@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A pair's bars at one time step as one series over its whole grid, and the layers it is made of:
 // the bundled price file and the user's own (imported) one of the same pair and step. The layers

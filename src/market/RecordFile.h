@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A read-only data file read by positioned reads: no buffering, no seek state. Price and indicator
 // files are read this way, a window's run of records in one read.

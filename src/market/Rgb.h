@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An opaque colour as 0x00RRGGBB, the form of the extra line colour table. A type of its own so
 // that it is never taken for a pixel with alpha or a colour in the settings' byte order.

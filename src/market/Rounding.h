@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How every figure the user reads is rounded, and how near zero an amount counts as none.
 

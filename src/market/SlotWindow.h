@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window both data readers load: one slot per grid step from startTime up to, not including,
 // endTime, on the grid of the file's first time. A slot outside the file's range is missing and

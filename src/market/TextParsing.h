@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading text, in one place for every reader of the program and its data tool: numbers, the
 // fields of a line, blanks, the encodings a text file may come in, whole files as lines, and how a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words the plain C++ libraries show the user, in the user's language. The libraries stay free
 // of Qt: they ask one replaceable function, which the program sets to Qt's translation system at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one home of the indicator file layout (valueList/*.vll): little-endian 32-bit floats, 20 of
 // header (pair, step, value type, period, first and last time as whole numbers), then one value

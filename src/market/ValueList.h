@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Precomputed indicator values of one pair, time step, quantity and period, loaded a window at a
 // time from valueList/PAIR_STEP_TYPE[_PERIOD].vll, and the drawable lines composed out of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes indicator files in the layout ValueList reads: six header floats (the rest of the 20
 // zero), then one float per grid slot from the header's first time to its last.

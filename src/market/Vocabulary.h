@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The vocabulary every part of the program trades in: bar time steps and their units, the user's
 // answer, indicator periods and value kinds, extra line kinds and colours, the score time steps,

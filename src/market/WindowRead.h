@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The read both windowed loaders share, price bars and indicator values alike: one record per slot
 // of the window, the slots the file holds read at once and decoded, the others the marker.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The image view: a widget that shows a layer stack composed bottom to top at scale 1, over black,
 // and hands mouse clicks to the layer they were pressed on. Everything it shows

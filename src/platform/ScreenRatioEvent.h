@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a widget's event may mean its device pixel ratio changed: it moved to another screen, or
 // (Qt 6.6 and later) the screen it is on changed its ratio. Windows that draw their own pictures at

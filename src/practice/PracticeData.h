@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the data lets the user practise on: the pairs and score time scales whose price files (the
 // bundled one, the user's or both) can hold a test. Deciding it reads file sizes and price file

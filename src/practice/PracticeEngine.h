@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The practice test: builds the twenty sessions of a new test from random windows of price
 // history, walks the user through question and answer, records each answer with its time, and

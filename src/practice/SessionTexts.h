@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words of a session as the windows show them, in the user's language: the question, the line
 // of the session's trade and the line of the whole test. Pure functions of the record, so every

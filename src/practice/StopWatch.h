@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How long a question stayed on screen. The tick count is a 32-bit millisecond counter that wraps
 // about every 49.7 days; elapsed times are taken modulo 2^32, so one wrap between start and read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A run of calls seen as coin flips: the interval the true rate of wins lies in, the chance that a
 // fair coin would have done as well, and how many calls at a rate would tell it from one.

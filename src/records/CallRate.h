@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How often a run of calls was right. A call is a Long or Short answer whose gross outcome was a win
 // or a loss; evens and Stays say nothing about the direction and are left out of every call rate.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Luck or skill: whether the user's calls beat coin flips and simple rules on the very same
 // questions. Everything is computed from the complete tests of the history by one pure function;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Edge figures of a history, kept between drawings. The view is drawn again and again from the
 // same tests, and working the figures out from every question of ten thousand tests takes most of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words of the luck-or-skill figures: the keys the data tool's JSON and the score board's
 // figures are filed under (never translated), the captions of the rows, and the verdict in a

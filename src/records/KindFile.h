@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kind of each test, kept beside the score file. The score file's format is older than blind
 // and mirrored tests, and older versions of the program must go on reading it: the kind lives in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A profit as the user reads it, and whether it won, lost or broke even. Profits are yen per unit
 // of base currency in single precision; every value shown is rounded from that single value,

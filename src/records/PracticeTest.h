@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One test of twenty sessions with its statistics, and the list of tests a history holds.
 

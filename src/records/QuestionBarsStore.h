@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Each question's bars, read once and kept for the run: a question's bars never change once asked.
 // The review draws a question from its 20 bars and the N that followed; the Edge view's rule

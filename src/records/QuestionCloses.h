@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The closes of a question's first and last bar and the rules that answer from them, the baselines
 // of the luck-or-skill figures: read from the question's price file, or through a reader that tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text of the score history file: one line per test, oldest first, 184 comma-separated fields
 // (the test's date, time, pair and time step, then nine fields for each of its 20 sessions), every

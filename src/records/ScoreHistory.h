@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score history: every test the user has taken, oldest first, the last one possibly still in
 // progress, with the statistics over the complete ones that the score board shows. It lives in

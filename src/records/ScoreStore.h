@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the score history is kept: its file, read at start-up and replaced whole after every change
 // the user would hate to lose. A file with lines that could not be read is copied beside itself

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score board's tables: for each pair and each score time scale, how many complete tests were
 // taken, their best and summed gross totals and evaluations.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One session of a test: the question's pair, step and chart, the answer with its time, and the
 // trade it made, judged gross and net of the spread. Profits turn rates into yen through the pair

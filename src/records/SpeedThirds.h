@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether quick answers are called better than slow ones: the calls cut into thirds by answer time.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wins, losses and evens of a run of trades and the figures the score board shows of them.
 // A test and the history each keep one tally gross of the spread and one net of it, counted and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The counts of a tally as the user reads them, in the user's language, shared by every line that
 // shows a test's wins, losses and evens.

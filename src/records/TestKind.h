@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a test was taken: blind (no dates or levels on its questions), with mirrored questions, and
 // over which years its charts were drawn. KindFile.h keeps it beside the score file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One question drawn again as its answer page showed it: the 20 question bars and the N that
 // followed, the extra lines the user has now, the entry and exit lines and the veil over the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the review stands: which test of the history and which of its questions is shown, how the
 // keys move through them and whether only the wrong answers are shown. No window: the Review window

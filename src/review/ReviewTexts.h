@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words of the review, in the user's language: one answer (what was asked and answered, the
 // verdict, the yen it made and how long it took) and one test (its date, pair, time scale, totals

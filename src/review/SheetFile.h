@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The test sheet of a score history written as a PNG file, for the command line: the history and
 // the data folder are only read, never written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole test as one picture: a header with the test's date, pair, time scale, totals and
 // rating over a grid of five by four small answer charts, each under a strip with its answer and

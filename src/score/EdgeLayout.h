@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where everything of the Edge view sits, in pixels of its 768 × 410 sheet. The sheet (drawn by
 // candora-pictures) puts its captions, scales and units around these boxes and the view writes its

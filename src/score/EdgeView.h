@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score board's eighth view, "Edge": whether the user's calls beat coin flips and simple rules
 // on the same questions. Like the other views it starts from its sheet and only adds figures and

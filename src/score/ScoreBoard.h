@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the score board shows, without a window: the selected view and its picture. The picture
 // changes only through showView, which reads the history each time; only the Edge view's figures

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where everything of the seven score views before Edge sits, in pixels of their 768 × 410 sheets.
 // The sheets (drawn by candora-pictures) put their captions, units, wells, grids and lanes around

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score board's menu: eight items side by side, each with a caption and a one-line note. The
 // items share the bar's top part; the line beneath them shows the note of the item under the mouse,

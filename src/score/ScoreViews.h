@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of the score board. Each starts as a copy of its background sheet and gets only
 // numbers of digit pictures, the pair and time-step labels of the latest test, or translucent bars,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart window: the chart of the current question or answer between two dark status lines.
 // The session displays set its caption ("Session 7"), the two status texts and drive its chart; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The extra-charts dialog (チャートの追加と削除 in Japanese): a small tool window in which the user adds, changes,
 // deletes or clears the extra line charts laid over the candles while a test runs. It edits the

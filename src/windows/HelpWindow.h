@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help, read inside the program: the bundled page in a window of its own with a table of
 // contents, back and forward, and find in page, so no browser is needed. Links within the help are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Asks what a CSV file of bars holds before it is imported: the pair (proposed from the file) and
 // the time zone its times are in, as `candora-data import --time-zone` takes it.

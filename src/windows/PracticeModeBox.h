@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The START page's choice of how the next test is taken: blind (no dates or price levels on the
 // questions), mirrored (about half the questions upside down) and the years the charts start in.

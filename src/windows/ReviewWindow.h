@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Review window: the tests taken, question by question, each drawn again as its answer page
 // showed it, with the answer, the verdict, the yen it made and the time it took. Where to go is

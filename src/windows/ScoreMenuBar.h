@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score board's menu bar: eight items with a caption each and a note line beneath them (the
 // note of the item under the mouse, else of the selected one). A click only reports the item; the

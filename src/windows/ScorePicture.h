@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shows one 32-bit bitmap at its natural size at the top-left corner, pixel for pixel; a bitmap
 // drawn at 2× for a HiDPI screen is shown at its logical size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score board: a tool window "Score Board" with a menu of eight views over the picture of the
 // view chosen last. Everything it shows is drawn by ScoreBoard (src/score); the window only shows it.

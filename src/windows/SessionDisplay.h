@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four displays of a session: the question chart with its line, the question shown over the
 // chart for a second, the answer chart with the trade marked and both result lines, and the result

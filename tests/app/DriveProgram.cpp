@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the first answers of a test in the whole program, then waits to be killed: the other half
 // of the test that a crash in the middle of a test loses nothing.
 //   candora_drive PROGRAM_FOLDER ANSWERS

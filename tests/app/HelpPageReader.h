@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A help page read as the well-formed XHTML it is written in, for the tests that hold the page to
 // what the program does: its anchors, its links, and the elements whose class marks a fact the

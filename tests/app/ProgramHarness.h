@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole program in the test's own process: its three windows over a private program folder
 // whose data are the build's sample (linked, never written) and whose user/ folder is its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text a window shows a user or a screen reader: titles, labels, buttons, list and box items,
 // tool and status tips, accessible names and descriptions, and the texts of the actions and menus

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's handler of report(): a box with the icon of the message's severity, and an
 // exception from a user's action reported as an error.
 

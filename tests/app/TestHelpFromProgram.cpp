@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help as the user reaches it: the toolbar's help and Web buttons open the bundled page of the
 // language in use in the program's own window, and nothing is handed to the desktop to open.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pages hold to what the program does: every link leads somewhere, both languages have the
 // same sections, and every key, folder, file, setting, command, view and time zone the pages state
 // is checked against the code that defines it, in both directions where the program has a list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history stays true through imports: a test taken on the bundled bars keeps every figure the
 // score board, the review and the Edge view show after bars of the same pair are imported through
 // the code the window runs (without its dialogs); a test on the imported bars has yen figures; a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One language at a time: a whole test in each language, from START through every score board view
 // to the review, the extra-charts dialog and the import dialog, with every text of every window
 // read as a user and a screen reader meet them. English shows no Japanese; Japanese shows nothing

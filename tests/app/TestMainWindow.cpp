@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's buttons, where its pages place them, and the keys of the drill as a user meets
 // them beside the windows' own controls.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Blind and mirrored tests over every year, taken in the whole program as the settings ask.
 
 #include <gtest/gtest.h>

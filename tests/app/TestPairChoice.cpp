@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pair and time scale lists of the START page in the real windows: what they offer, what the
 // keys do with them, what a restart keeps, and a pair imported by the user practised end to end.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window's import proposes and shows before the data builder runs.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The review as the user reaches it: R where no question waits, the score board's menu item, the
 // keys inside the window, and the score file left as it was.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One running copy: a second copy is turned away and raises the first; a crashed copy's lock does
 // not keep the program from starting, whatever state the crash left it in; the socket is the user's
 // own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program as a user meets it: a test taken by keys from start to end in the real
 // windows, then the program closed and started again; and a program killed in the middle of a test.
 

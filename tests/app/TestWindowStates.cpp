@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows as the user meets them around a test: a test abandoned from the question page, the
 // extra-charts dialog brought back after its × and closed with Escape, the chart window that never
 // stays above the main window, what the score board and the review say before any test, and a

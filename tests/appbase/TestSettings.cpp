@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: what a user's file, hand-edited or left by an older run, turns into, and what
 // a save leaves in it.
 

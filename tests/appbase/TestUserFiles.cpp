@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a run keeps the user's files: a folder given on the command line is checked before anything
 // starts.
 

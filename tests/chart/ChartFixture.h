@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A data folder of its own for every chart test: pair information, a USDJPY 1-hour price file made
 // of chosen bars, and indicator files whose lines come out as chosen values. The chart then draws

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time labels of a blind chart: no date, only times of day and bar counts.
 
 #include <gtest/gtest.h>

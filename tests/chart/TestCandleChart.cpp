@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart's geometry, loading, scale, candles and lines, and what a new picture and redraw leave behind.
 #include <gtest/gtest.h>
 

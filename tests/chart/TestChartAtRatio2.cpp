@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart drawn for a screen at twice the pixels: the same layout in logical pixels, drawn at the
 // device resolution rather than enlarged, with lines and wicks two device pixels wide.
 #include <gtest/gtest.h>

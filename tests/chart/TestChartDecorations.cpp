@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame, the axis labels, the answer marks and the place of the overlay.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extra lines of a chart come from indicator files the program makes itself, in its cache
 // folder, from the bundled and the user's bars merged: no indicator file need come with the data.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extra line chart setups: their text form, display texts and colours.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result card: its picture by the outcome and its six lines of text, in Japanese as the first
 // edition wrote them and in English on the English pictures.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installed like a desktop program: `cmake --install` into a temporary prefix puts the programs in
 # bin, the data in share/candora, manual pages, the copyright and changelog, and a desktop entry,
 # icons and metainfo that validate.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The windows on a real desktop: Candora under Xvfb with a window manager that draws frames
 # (openbox) and keeps a 32-pixel panel's room free at the bottom. At first start no two frames
 # overlap and each lies above the panel on the 1366 x 768 screen, before and during a test; the

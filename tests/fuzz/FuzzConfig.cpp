@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file (user/config.txt): read as the program reads it at start-up, every key of both
 // sections, the extra line chart list from its text; then written back as the program writes it at
 // close, which must keep what it wrote readable and every line it did not own.

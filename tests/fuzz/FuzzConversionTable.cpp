@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion table (etc/conversionrate.txt), then lookups of every yen pair at times from the
 // input's own bytes and at the ends of int32.
 

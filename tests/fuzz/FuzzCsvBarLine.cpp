@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One line of a CSV bar file as `candora-data import` reads it: every layout is tried on it.
 
 #include "CsvBarLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pair information list (etc/pairinfo.txt), then every row's rate pattern and factor through
 // the number formatter, at rates from the input's own bytes and at the ends of int32.
 

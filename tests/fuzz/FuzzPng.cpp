@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures (image/*.png): decoding with the file's own transparency into a 32-bit bitmap.
 
 #include "FuzzSupport.h"

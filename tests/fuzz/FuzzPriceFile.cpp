@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Price files (ohlc/*.hst): the whole-file decoder, and the window reader over a window that the
 // first bytes of the input steer to either end of the file.
 

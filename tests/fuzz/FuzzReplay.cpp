@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain build of a fuzz target: runs the target once on every file named on the command line
 // (or found in the folders named there), so CTest replays the committed corpus and any crash file a
 // fuzzing run left behind can be run again under a debugger.

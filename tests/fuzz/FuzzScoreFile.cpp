@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score history (user/score.txt): the file's text as the store reads it at start-up and the
 // message about what it could not read, then the statistics over whatever tests survived, priced through a fixed pair
 // list and an empty conversion table.

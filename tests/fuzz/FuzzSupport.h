@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every fuzz target shares: a scratch folder for the readers that take a file name, silence
 // for the message boxes a reader may raise, and the line between a rejection and a finding.

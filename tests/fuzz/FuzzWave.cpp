@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer sounds (sound/*.wav): the bytes of a whole file as the sound effects hold them.
 
 #include "FuzzSupport.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every libFuzzer target of a `fuzz` preset build for a while each and says, per target, how
 # many inputs it ran and whether it found anything. The committed corpus seeds each run and is left
 # as it is; what the run learns goes to BUILD/fuzz-work/NAME, findings to BUILD/fuzz-findings/NAME.

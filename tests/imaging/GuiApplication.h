@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text needs a QGuiApplication; the tests that render or measure text make one on first use,
 // headless unless the environment already chose a platform.

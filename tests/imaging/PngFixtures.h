@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes PNG files of any colour type for the loading tests, straight through libpng so the files
 // carry exactly the chunks a test asks for.

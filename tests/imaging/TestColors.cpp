@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three colour forms: none turns into another or into a plain number by itself, and the named
 // conversions move every channel to its place.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the build draws beside the program: they load, the two cut sheets keep their cell
 // geometry, and the places where the program writes numbers and text are left clear.
 #include <gtest/gtest.h>

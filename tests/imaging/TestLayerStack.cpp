@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layer stack: compositing by alpha and location, and where clicks go.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words candora-pictures draws into each language's set: English says nothing in Japanese, and
 // Japanese leaves no glossary word in English.
 #include <gtest/gtest.h>

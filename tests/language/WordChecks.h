@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a text drawn for one language must not hold: a Japanese character in English, and in
 // Japanese an English word for which the glossary (translations/GLOSSARY.md) has a Japanese one.

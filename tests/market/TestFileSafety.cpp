@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program's own files meet on a user's machine beside their content: a named pipe or a
 // device where a file should be, a file-size limit, and the temporary files of a write that was
 // killed before its rename.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Price and indicator files whose headers or fields lie at the ends of what their numbers hold, as
 // a damaged or crafted data folder holds them: each reads as an error naming the file or as
 // missing values on the right times, never as wrapped numbers or a read at a wild offset.

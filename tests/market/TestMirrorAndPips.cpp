@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reflected bars and distances in pips.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bundled and the user's price files of one pair and step read as one series, merged by time:
 // the user's bar wins where both have one, the bundled ones fill the rest.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading text: numbers, fields, blanks, encodings and files, as every reader of the program and of
 // the data tool takes them.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The packages `make package` builds, as Debian sees them: lintian reports no error and no warning
 # on either, the architecture package stays small (the data live in candora-data, architecture
 # all), and the program's package depends on the data of its own version.

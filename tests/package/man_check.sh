@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual pages as built: each formats without a single warning from groff or man, and lexgrog
 # finds its NAME line, which whatis and apropos index.
 #

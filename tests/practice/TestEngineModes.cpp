@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests over the years chosen, and mirrored questions judged on the move the user saw.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a data folder offers to practise on, and where a test's charts start in a price file.
 
 #include <gtest/gtest.h>

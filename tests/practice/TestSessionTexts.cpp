@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words the chart window shows for a question and an answer, figure by figure: in English, and
 // in Japanese exactly as the first edition wrote them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Luck or skill: the call rate with its interval and coin-flip chance, the verdict, the baselines on
 // the user's own questions, the speed thirds and the progress line.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Edge figures kept between drawings: given back while nothing they come from changed, and
 // worked out afresh, exactly as without keeping them, after any change that moves a figure.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score history file and its store: the text, reading it back, damaged lines, what the user is
 // told about them, and safe replacement.
 

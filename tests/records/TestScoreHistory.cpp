@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Statistics of the score history over its complete tests.
 
 #include <gtest/gtest.h>

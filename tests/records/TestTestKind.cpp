@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a test was taken, kept beside the score file without changing it, and what counts of it.
 
 #include <gtest/gtest.h>

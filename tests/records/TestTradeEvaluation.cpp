@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Judging one trade and summing up one test.
 
 #include <gtest/gtest.h>

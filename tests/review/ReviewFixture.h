@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small history to review, in a data folder of its own with one hourly USDJPY price file under
 // every session's chart, and the same history as a score file.

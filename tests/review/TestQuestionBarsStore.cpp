@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store reads each price file whole once, yet gives every question the closes the file reader
 // gives it, whether the question lies inside the file, reaches past it, or its file is missing or
 // damaged.

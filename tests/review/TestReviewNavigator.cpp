@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stepping through a history: latest test first, only answered questions, the wrong-only filter
 // and the ends, one table of keys pressed in turn.
 #include <gtest/gtest.h>

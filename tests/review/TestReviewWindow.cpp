@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Review window headless: its title follows the keys, every key has a button naming it, a
 // missing price file leaves the recorded figures standing and names the file, and the picture it
 // saves is the whole test.

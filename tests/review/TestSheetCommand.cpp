@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `candora-data sheet` run as a user runs it, on a small history: the picture of a test, a missing
 // price file named while the picture is still written, bad requests refused, and the score file
 // never written.

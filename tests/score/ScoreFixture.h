@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A score history in a private folder, the program's own sheets and digit pictures, and shorthand
 // for the digit rows and sizes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a score picture should look like, composed independently of the views: a sheet with the
 // expected digit texts, labels and bars put where the board's layout says; and a comparison that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Edge view: what it writes for known statistics, where, and that a history without a complete
 // test gets no figure at all.
 #include <gtest/gtest.h>

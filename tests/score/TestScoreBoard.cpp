@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's selection and picture, and the menu's geometry.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seven pictures, compared pixel for pixel with the sheet plus exactly the numbers, labels and
 // bars the board's layout puts there.
 #include <gtest/gtest.h>

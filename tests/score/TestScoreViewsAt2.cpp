@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score board drawn for a screen at twice the pixels: the 2× sheets, every fixed place twice as
 // far, digits from the 2× digit sheet and bars whose tops are rounded once in device pixels.
 #include <gtest/gtest.h>

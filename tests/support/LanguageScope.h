@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's words in a test: trText answered from the translation files the build compiles
 // (build/bin/translations), as the program answers it, for as long as the object lives.

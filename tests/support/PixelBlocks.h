@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a picture was drawn at twice the pixels or is a 1× picture doubled: in a doubled picture
 // every 2 × 2 block of the even grid is one colour.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A data folder of its own for every test of the records: the sixteen pairs' information, a small
 // conversion table, and helpers that build sessions and tests with chosen moves and answers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds WAV files byte by byte, so each test shows exactly which header it feeds the reader.
 

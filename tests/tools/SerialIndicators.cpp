@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The indicator series as the tool first computed them: one thread, one monotonic queue per window,
 // packed bars for the day windows too. Kept as it was so that any faster computation can be held
 // to the same bits, value for value.

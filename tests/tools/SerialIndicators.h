@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The indicator series computed the way the tool first did, one series after another on one
 // thread: the reference the tool's own computation must match bit for bit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intraday model of the sample: the clocks of the trading centres, each currency's day of
 // sessions and news, and the random movement drawn from it.
 

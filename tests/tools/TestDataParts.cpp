@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small pure pieces of the data builder: its random generator, the market calendar, the text
 // parsers, bar aggregation and the recognition of data file names.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score board's Edge view and candora-data's "edge" object, for the same history, show the
 // same figures: every number the view drew is found under its name in the JSON with the same value,
 // and its text is that JSON value as the view writes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // candora-data on data folders that a damaged disk or an attacker could hand it: headers and
 // fields at the ends of what their numbers hold, non-numbers where numbers belong, inputs whose
 // output would be far larger than they are. Each ends in a message that names the file, or in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // candora-data import, bars, values, conversion and check, run as a user runs them, on CSV files
 // small enough to work out every expected number by hand.
 

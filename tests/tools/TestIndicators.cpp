@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The indicator series against a plain reading of their definitions, computed the slow way over
 // series with weekend gaps and holes, at time steps whose length does and does not divide a day.
 

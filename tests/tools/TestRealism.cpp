@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics of hourly candles that `candora-data realism` prints, on bars whose every number
 // follows from the fixture, and the command as a user runs it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bundled sample: real daily rates at the noon fixings, synthesized movement in between.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history's statistics as JSON, read back with an independent parser.
 
 #include <gtest/gtest.h>

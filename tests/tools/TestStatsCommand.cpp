@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `candora-data stats`, run as a user runs it: the statistics of a score history as JSON.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Local times of exported files into UTC: the system's zone files read on their own, the yearly
 // rule they end with, the repeated and the skipped hour, and a whole import of a file kept in a
 // trading server's time against its UTC twin.

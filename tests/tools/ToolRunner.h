@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the candora-data executable the build made, as a user would, and captures what it says.
 

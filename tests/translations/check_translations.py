@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs lupdate over the sources into a copy of a .ts file and fails on any message that would show
 untranslated: new, unfinished or empty. With --plurals-only, only plural messages must be filled
 (the English file, whose other texts are their own source).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the extra-chart dialog's controls sit at the program's own texts, in logical pixels at any
 // screen scale: an 8-pixel margin, 6 pixels between neighbours, each control at least as large as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays thirty tests through the practice engine on the bundled sample with scripted answers, then
 // saves the score board window's eight views (and the latest-test view of a test half done, and the
 // Edge view before the first test is complete and after three) as PNG files, so that the pictures

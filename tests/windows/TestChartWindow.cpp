@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart window: its layout, status lines, resize redraw, the timing of the chart's overlay, and
 // the image view it shows the chart in.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart window on a screen at 200 %: the view composes its layers at device size, Qt shows
 // that picture unscaled, and clicks land where they are seen. A program of its own, because the
 // scale factor holds for the whole application.

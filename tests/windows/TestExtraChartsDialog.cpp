@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extra-chart dialog: which period box shows, what Add, Delete, the boxes and a click on the
 // list do to the setups and to the chart, and how its controls make room for their texts.
 

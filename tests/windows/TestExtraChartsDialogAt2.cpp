@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extra-chart dialog on a screen at 200 %: its controls keep the places they have at 100 %, in
 // logical pixels, so the dialog looks the same only sharper.
 #include <gtest/gtest.h>

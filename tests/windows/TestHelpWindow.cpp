@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window on a small page of its own: the contents made from the headings, links within
 // the help followed in the window with back and forward, outside addresses handed on (and shown
 // when nothing opens them), a missing page said, and find in page starting over at the end.

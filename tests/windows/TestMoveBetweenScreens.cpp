@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows moved between a screen at 100 % and one at 200 %: each draws what it shows again at the
 // new screen's ratio. A program of its own, on two headless screens of those ratios.
 #include <gtest/gtest.h>

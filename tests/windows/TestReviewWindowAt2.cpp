@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Review window on a screen at 200 %: the question's chart is drawn at twice the pixels on the
 // 2× pictures and shown unscaled.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score board window: its frame, the menu's clicks and the picture it shows.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score board on a screen at 200 %: the view is drawn at twice the pixels and Qt shows that
 // picture unscaled.
 #include <gtest/gtest.h>

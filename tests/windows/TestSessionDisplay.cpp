@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session displays: what a question and its answer show on the chart, how long the prompt and
 // the result card stay, and that they read a session's files before they touch the chart window.
 #include <gtest/gtest.h>

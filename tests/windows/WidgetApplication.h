@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Widgets need a QApplication. The window tests share one, made before the first test and deleted
 // after the last, while Qt's own globals still exist (deleting it among the static destructors at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // candora-data: builds and inspects the data files the program reads.
 
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the chart shows: its background and corner mask, the question prompt and the three
 // result cards.
 #include <QFontMetricsF>

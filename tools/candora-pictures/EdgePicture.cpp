@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Edge sheet: the captions, scales and units of the luck-or-skill view. The view writes its
 // figures and bars into the boxes of EdgeLayout.h; everything here is placed around them.
 #include <QFontMetricsF>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon: three candles, up, down and up, on the chart's night-blue ground, drawn in
 // proportion so every size is sharp.
 #include <QPainter>

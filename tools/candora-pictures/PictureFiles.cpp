@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which picture is drawn into which file.
 #include "Pictures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The look shared by every picture: the palette of a dark trading screen, the fonts, and the few
 // drawing steps the sheets repeat (panels, captions, separators).

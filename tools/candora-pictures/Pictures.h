@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Each function draws one of the program's picture files at `scale` (1 or 2) device pixels per
 // logical pixel: the same layout, twice the pixels at 2.

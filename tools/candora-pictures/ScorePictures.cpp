@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seven score board sheets. The score board draws only numbers, two labels and bars onto them,
 // at the places of ScoreLayout.h; every caption, unit and grid line here is placed around those.
 #include <QFontMetricsF>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two sheets the program cuts pieces from: digits and the pair and time-step labels. Their
 // cell geometry is fixed by the code that cuts them.
 #include <QLinearGradient>

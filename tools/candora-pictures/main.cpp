@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's pictures into the folder given on the command line: the pictures without
 // words in it, and the pictures with words once per language, in its ja/ and en/, with the
 // captions of the program's translation files. Run by the build; the pictures depend on nothing but

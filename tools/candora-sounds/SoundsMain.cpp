@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the three answer sounds, stay.wav, correct.wav and wrong.wav, into the folder named on
 // the command line. They are synthesised from fixed recipes with no randomness, so every build
 // produces the same files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Validation of a whole data folder: every price and indicator file's header against its name and
 // its size against its header, coverage and gaps of every price file, indicator files missing or

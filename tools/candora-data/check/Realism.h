@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How much hourly candles look like the market: the statistics a sceptical trader compares between
 // the sample and real data. The size and the tails of hourly moves, whether one hour's move says

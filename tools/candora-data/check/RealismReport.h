@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The realism figures as a user reads them (a table and a chart of the hours) or as a script
 // reads them (one line of JSON).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rhythm a pair's day would have if it moved only as its two currencies are traded: the
 // business hours of Wellington, Sydney, Tokyo (for Asia's centres), London (for Europe's) and New

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every subcommand does the same way: answer --help, turn a bad command line into its usage
 // and status 2, and turn an input or output failure into one clear message and status 2.

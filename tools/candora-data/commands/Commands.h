@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The subcommands of candora-data. Each takes the arguments after its name and returns the exit
 // status: 0 success, 1 data problems found, 2 usage or input errors.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window options that `bars` and `values` share, and fast output of their CSV rows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bars of a longer time step from bars of a shorter one, on the grid anchored at 2007-01-01 00:00:
 // the open of the first sub-bar, the highest high, the lowest low and the close of the last.

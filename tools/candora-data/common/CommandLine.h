@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arguments of one subcommand: options with a value (--out DIR), switches (--raw) and plain
 // arguments, plus the names of pairs, time steps and lists of them as the subcommands accept them.

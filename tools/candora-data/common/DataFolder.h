@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A data folder the builder writes into: it becomes the data root of the market library (so
 // ohlcPath and friends point into it) and its own etc/pairinfo.txt becomes the pair

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the data builder tells the user what it found: problems with the data (counted, so the tool
 // can end with status 1, and printed up to a limit per kind so a bad file cannot flood the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Strict parsers of the dates and times the data builder reads in its files and arguments. Each
 // returns false instead of throwing, so callers can name the line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When the currency market trades: the weekly closure, the New York noon fixing of the daily
 // reference rates, and the clocks of the trading centres whose hours shape each currency's day.

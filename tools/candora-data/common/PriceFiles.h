@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole-file access to the data folder for the builder: every slot of a price file at once (read
 // by the price file's own home in the market library, on two threads for the large ones) and the

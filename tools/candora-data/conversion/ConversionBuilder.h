@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The daily yen rates of the six yen pairs (etc/conversionrate.txt). The bundled table comes from
 // the real daily reference rates, every day of the years they cover; a folder of imported data

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One line of a CSV bar file as brokers and data vendors export them. In a file whose header names
 // the columns (CsvColumns) the fields are where it says; without one each line is recognised on its

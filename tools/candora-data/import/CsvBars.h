@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Price bars from CSV files as brokers and data vendors export them: the whole file read line by
 // line (CsvBarLine) after its header, if it has one that names the columns (CsvColumns).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the fields of a bar lie in a CSV file whose header names them. A header that names the time
 // and the four prices decides where they are, in any order, beside columns the import ignores (an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Real bars from a CSV file into a data folder: the bars are read (CsvBars), aggregated into each
 // requested time step, written as price files and followed by their indicator files.

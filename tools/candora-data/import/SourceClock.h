@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clock a CSV file's times were written in, as `import --time-zone` names it, and the turning
 // of those local times into UTC before the bars are grouped into time steps. Exports are rarely in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the first bytes of a file given as CSV say it is, before it is read as lines: a compressed
 // file, an archive, a spreadsheet or another binary file is named as what it looks like, and UTF-16

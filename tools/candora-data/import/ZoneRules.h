@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The offsets from UTC of one time zone over the years, read from the system's time zone database
 // (the compiled TZif files under /usr/share/zoneinfo): the changes the file lists, and after the

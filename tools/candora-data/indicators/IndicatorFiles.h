@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The indicator files of price files in the current data root: written beside a new price file,
 // recomputed for one already there, or recomputed for every price file of a data folder.

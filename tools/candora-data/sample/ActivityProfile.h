@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How busy each currency is, minute by minute. The sessions of Wellington, Sydney, Tokyo, London and
 // New York move each currency as much as it is traded there; each has its scheduled releases and

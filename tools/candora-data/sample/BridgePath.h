@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Minute-by-minute movement of one dollar leg between its published daily rates. Between two
 // consecutive noon fixings the log rate follows a bridge: a walk of the leg's day (DayShocks: its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The data builder's own random generator: xoshiro256** seeded through splitmix64, with normal
 // deviates by the polar method. Written out here rather than taken from <random> so that a seed

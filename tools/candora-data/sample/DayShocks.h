@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One day of a profile's random movement, in minute weights (ActivityProfile): steady movement whose
 // size clusters — busy spells within the day, busy and quiet days — and jumps of fat-tailed size

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The daily reference rates the sample is built from: one row per published day with the seven
 // dollar legs (yen, euro, pound, franc, Australian, New Zealand and Canadian dollar against the US

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bundled sample: a whole data folder built from real daily reference rates. Each needed dollar
 // leg gets a synthesized minute path through its published rates (BridgePath); each pair's minute

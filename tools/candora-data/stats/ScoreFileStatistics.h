@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The statistics of a score history file as JSON, read against a data folder: its pair information
 // gives the rate units, its conversion table the yen value of pairs not quoted in yen, and its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score history's statistics as JSON, for any tool outside the program: every statistic of the
 // history under its own name, the score tables, and each test with its stored fields, its own
