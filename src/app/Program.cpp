@@ -169,16 +169,31 @@ Program::~Program() {
   close();
 }
 
+namespace {
+
+// A window opened from the main window shares its layer: the main window stays on top of every other
+// window, and would otherwise hide the middle of one opened over it. The one used last is in front.
+void keepAboveMain(QWidget& window) { window.setWindowFlag(Qt::WindowStaysOnTopHint); }
+
+}  // namespace
+
 ReviewWindow& Program::reviewWindow() {
   if (!review_) {
     review_ = std::make_unique<ReviewWindow>();
     review_->setQuestionBars(&questionBars_);
     review_->setPictureFolder(pictureFolder_);
+    keepAboveMain(*review_);
   }
   return *review_;
 }
 
-HelpWindow& Program::helpWindow() { return help_ ? *help_ : *(help_ = std::make_unique<HelpWindow>()); }
+HelpWindow& Program::helpWindow() {
+  if (!help_) {
+    help_ = std::make_unique<HelpWindow>();
+    keepAboveMain(*help_);
+  }
+  return *help_;
+}
 
 PracticeEngine* Program::engine() const { return loaded_ ? &loaded_->engine : nullptr; }
 

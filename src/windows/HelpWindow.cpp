@@ -288,8 +288,10 @@ void HelpWindow::placeOnScreen() {
   const QRect room = screen->availableGeometry();
   // The frame is not known before the window is shown; a title bar and borders take about this.
   constexpr int kFrame = 40;
-  const QSize size(std::min(kWidth, room.width() - kFrame), std::min(kHeight, room.height() - kFrame));
-  const int top = room.top() + (room.height() - size.height() - kFrame) / 2;
+  // Room for a title bar above and below, whether the window manager places the frame or the inside
+  // where it was asked to.
+  const QSize size(std::min(kWidth, room.width() - kFrame), std::min(kHeight, room.height() - 2 * kFrame));
+  const int top = room.top() + std::max(kFrame, (room.height() - size.height() - kFrame) / 2);
   const QRect covered = active ? active->frameGeometry() : QRect();
   QPoint best;
   int leastCovered = -1;

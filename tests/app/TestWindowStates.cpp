@@ -146,6 +146,17 @@ TEST(WindowStatesTest, TheChartWindowIsAPlainWindowOfItsOwnSoTheMainWindowComesI
   EXPECT_TRUE(program.main.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
+// The main window stays on top; the review and the help, opened over it, share its layer, so the one
+// used last is in front rather than the main window hiding their middle.
+TEST(WindowStatesTest, TheReviewAndTheHelpShareTheMainWindowsLayer) {
+  auto app = makeApplication();
+  ProgramFolder folder;
+  ShownProgram program;
+  EXPECT_TRUE(program.program.reviewWindow().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(program.program.helpWindow().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FALSE(program.chart()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
 TEST(WindowStatesTest, BeforeAnyTestTheScoreBoardAndTheReviewSayWhatToDo) {
   auto app = makeApplication();
   ProgramFolder folder;
