@@ -33,7 +33,10 @@ void BM_StartTest(benchmark::State& state) {
   const ConversionTable table;
   // The history lives in a folder of its own so that the benchmark never touches a user's scores.
   std::string folder = (std::filesystem::temp_directory_path() / "candora-bench-XXXXXX").string();
-  ::mkdtemp(folder.data());
+  if (::mkdtemp(folder.data()) == nullptr) {
+    state.SkipWithError(("cannot make a folder for the history: " + folder).c_str());
+    return;
+  }
   seedRandom(2026);
   {
     ScoreStore store(folder + "/score.txt");

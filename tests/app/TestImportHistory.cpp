@@ -308,8 +308,8 @@ TEST(ImportReportTest, SaysWhatCameInAndWhatToDoNext) {
   outcome.barsReplaced = 118;
   outcome.linesSkipped = 3;
   const std::string text = importReportText(Pair::EURUSD, "/home/u/EURUSD_H1_2023.csv", outcome).toStdString();
-  for (const std::string& part : {"EURUSD imported from EURUSD_H1_2023.csv.", "1 hour, 6 hours, 1 day",
-                                  "2023-01-02 00:00", "2023-12-29 21:00", "6", "118", "skipped: 3", "press START"})
+  for (const char* part : {"EURUSD imported from EURUSD_H1_2023.csv.", "1 hour, 6 hours, 1 day", "2023-01-02 00:00",
+                           "2023-12-29 21:00", "6", "118", "skipped: 3", "press START"})
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   outcome.linesSkipped = 0;
   outcome.barsReplaced = 0;

@@ -94,12 +94,16 @@ TEST(MainWindowTest, ThePagesKeepTheirPlacesWhateverTheListsOfferInEitherLanguag
       // The abandon button and the spacing before it.
       const int abandonRoom = 6 + buttonOf(main, Action::Abandon)->minimumWidth();
       const int more = main.width() - MainWindow::kClientWidth;
-      if (language == UiLanguage::Japanese) EXPECT_EQ(more, abandonRoom);
+      if (language == UiLanguage::Japanese) {
+        EXPECT_EQ(more, abandonRoom);
+      }
       EXPECT_GE(more, abandonRoom);
       EXPECT_LE(more, abandonRoom + 30);
       // The time scales in words ("30 minutes") may widen their list; the START button gives way.
       const int wider = main.timeScaleList()->width() - 100;
-      if (language == UiLanguage::Japanese) EXPECT_EQ(wider, 0);
+      if (language == UiLanguage::Japanese) {
+        EXPECT_EQ(wider, 0);
+      }
       EXPECT_GE(wider, 0);
       EXPECT_LE(wider, more);
       const std::pair<QWidget*, QRect> places[] = {
@@ -115,7 +119,9 @@ TEST(MainWindowTest, ThePagesKeepTheirPlacesWhateverTheListsOfferInEitherLanguag
         settle();
         for (const auto& [widget, place] : places) {
           ASSERT_NE(widget, nullptr);
-          if (widget->isVisible()) EXPECT_EQ(widget->geometry(), place) << widget->objectName().toStdString();
+          if (widget->isVisible()) {
+            EXPECT_EQ(widget->geometry(), place) << widget->objectName().toStdString();
+          }
         }
       }
       // The answers side by side, the first edition's 115 pixels each at least; the small abandon
