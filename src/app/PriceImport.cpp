@@ -221,12 +221,6 @@ void moveInto(const fs::path& from, const fs::path& to) {
                         .toStdString());
 }
 
-void replaceAll(std::string& text, const std::string& from, const std::string& to) {
-  if (from.empty()) return;
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
-
 }  // namespace
 
 std::string shortReport(const std::string& report) {

@@ -74,15 +74,6 @@ void PictureSet::drawTimeStepLabel(Bitmap32& target, TimeStep timeStep) const {
   cutLabel(picture(Picture::Parts), scale_, target, kTimeStepLabelLeft, kTimeStepLabelWidth, ordinal(timeStep));
 }
 
-namespace {
-
-std::string withSeparator(std::string folder) {
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  return folder;
-}
-
-}  // namespace
-
 PictureStore::PictureStore(const std::string& imageFolder) : PictureSet(withSeparator(imageFolder)) {
   const std::string doubleFolder = withSeparator(imageFolder) + kDoubleFolder;
   std::error_code ignored;

@@ -20,11 +20,6 @@ std::string& applicationPathOverride() {
   return path;
 }
 
-std::string withSeparator(std::string folder) {
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  return folder;
-}
-
 std::string executableFolder() {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -107,6 +102,11 @@ std::string configFileName() { return userConfigPath() + "config.txt"; }
 void setUserFolders(const std::string& dataFolder, const std::string& configFolder) {
   userFolders().data = withSeparator(dataFolder);
   userFolders().config = withSeparator(configFolder);
+}
+
+std::string withSeparator(std::string folder) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
 }
 
 void setCacheFolder(const std::string& folder) { userFolders().cache = withSeparator(folder); }

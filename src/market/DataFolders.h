@@ -48,6 +48,9 @@ std::string userDataFile(const std::string& relativePath);
 // step): the desktop's cache folder, or a folder under --user-dir. Until set, userDataPath()'s
 // cache/ folder. Empty returns to that.
 void setCacheFolder(const std::string& folder);
+
+// The folder with a trailing "/", as every path of this module ends.
+std::string withSeparator(std::string folder);
 std::string cachePath();
 
 std::string etcPath();

@@ -258,4 +258,10 @@ std::string fieldCountText(const std::string& where, std::size_t found, std::siz
                        {where, std::to_string(found), std::to_string(expected)});
 }
 
+void replaceAll(std::string& text, std::string_view what, std::string_view with) {
+  if (what.empty()) return;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+    text.replace(at, what.size(), with);
+}
+
 }  // namespace candora

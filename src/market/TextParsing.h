@@ -134,6 +134,10 @@ std::vector<std::string> readTextLines(const std::string& fileName);
 constexpr std::size_t kQuotedFieldLength = 40;
 std::string quoteField(std::string_view text);
 
+// Every occurrence of `what` in the text replaced by `with`, left to right; an empty `what` changes
+// nothing.
+void replaceAll(std::string& text, std::string_view what, std::string_view with);
+
 // How messages name a place in a text file, in the user's language: "\"file.txt\" line 12",
 // "\"file.txt\" line 12 field 3" (after fileLine), "\"file.txt\" line 12: 5 fields, 7 expected".
 std::string fileLine(const std::string& fileName, std::size_t lineNo);

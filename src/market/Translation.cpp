@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "TextParsing.h"
+
 namespace candora {
 
 namespace {
@@ -42,11 +44,6 @@ std::string keyOf(const char* context, const char* source, const char* disambigu
 
 // More distinct texts than the program has would mean texts made at run time; they are not kept.
 constexpr std::size_t kMostKeptAnswers = 4096;
-
-void replaceAll(std::string& text, const std::string& what, const std::string& with) {
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-    text.replace(at, what.size(), with);
-}
 
 }  // namespace
 
