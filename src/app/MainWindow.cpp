@@ -53,8 +53,8 @@ QString withKey(const QString& hint, const char* key) {
 constexpr int kPageButtonHeight = 44;
 
 // A page's big button: the width given at least, more when its caption needs it.
-QToolButton* pageButton(QAction* action, const QString& text, int leastWidth, const QString& style) {
-  auto* b = new QToolButton;
+QToolButton* pageButton(QWidget* page, QAction* action, const QString& text, int leastWidth, const QString& style) {
+  auto* b = new QToolButton(page);
   b->setDefaultAction(action);
   b->setText(text);
   b->setMinimumSize(leastWidth, kPageButtonHeight);
@@ -81,11 +81,13 @@ MainWindow::MainWindow() {
                  Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
   createActions();
   addToolBar(static_cast<QToolBar*>(createToolBar()));
+  // Every widget is made in its place under the pages' style sheet: one moved there later would be
+  // styled again, and a list styled again makes its drop-down view again.
   pages_ = new QStackedWidget(this);
-  pages_->setStyleSheet(kPageStyle);
-  pages_->addWidget(createStartPage());
-  pages_->addWidget(createQuestionPage());
-  pages_->addWidget(createAnswerPage());
+  pages_->setStyleSheet(QString::fromLatin1(kPageStyle));
+  pages_->addWidget(createStartPage(pages_));
+  pages_->addWidget(createQuestionPage(pages_));
+  pages_->addWidget(createAnswerPage(pages_));
   setCentralWidget(pages_);
   fitHeightToFrame();
 }
@@ -232,20 +234,23 @@ LanguageSetting MainWindow::languageSetting() const {
   return checked ? static_cast<LanguageSetting>(checked->data().toInt()) : LanguageSetting::Auto;
 }
 
-QWidget* MainWindow::createStartPage() {
-  auto* page = new QWidget;
+QWidget* MainWindow::createStartPage(QWidget* pages) {
+  auto* page = new QWidget(pages);
   page->setObjectName(QStringLiteral("startPage"));
-  auto label = [](const QString& text) {
-    auto* l = new QLabel(text);
+  auto label = [page](const QString& text) {
+    auto* l = new QLabel(text, page);
     l->setMinimumHeight(14);
     l->setStyleSheet("color: rgb(150, 155, 175); font-size: 11px;");
     return l;
   };
-  auto list = [](const char* name, const QString& hint) {
+  auto list = [page](const char* name, const QString& hint) {
+    // Styled before it is placed: a list judges from its style, when it is placed, whether its
+    // drop-down is a list below it or a menu over it.
     auto* c = new QComboBox;
+    c->setStyleSheet(QString::fromLatin1(kListStyle));
+    c->setParent(page);
     c->setObjectName(QString::fromLatin1(name));
     c->setFixedHeight(24);
-    c->setStyleSheet(kListStyle);
     c->setToolTip(hint);
     // Tab and a click reach the list, the wheel only once it has focus; Enter stays START.
     c->setFocusPolicy(Qt::StrongFocus);
@@ -270,34 +275,34 @@ QWidget* MainWindow::createStartPage() {
   lists->addWidget(scaleCaption, 0, 1);
   lists->addWidget(pairList_, 1, 0);
   lists->addWidget(timeScaleList_, 1, 1);
-  modeBox_ = new PracticeModeBox;
+  modeBox_ = new PracticeModeBox(page);
   lists->addWidget(modeBox_, 2, 0, 1, 2);
 
   QHBoxLayout* row = pageRow(page, 10, 10);
   row->addLayout(lists);
   row->setAlignment(lists, Qt::AlignTop);
   // START takes what width the lists leave.
-  row->addWidget(pageButton(action(Action::Start), tr("START") + QStringLiteral("  ▶"), 151,
+  row->addWidget(pageButton(page, action(Action::Start), tr("START") + QStringLiteral("  ▶"), 151,
                             buttonStyle("rgb(30, 120, 80)", "rgb(40, 150, 100)")),
                  1, Qt::AlignTop);
   return page;
 }
 
-QWidget* MainWindow::createQuestionPage() {
-  auto* page = new QWidget;
+QWidget* MainWindow::createQuestionPage(QWidget* pages) {
+  auto* page = new QWidget(pages);
   page->setObjectName(QStringLiteral("questionPage"));
   QHBoxLayout* row = pageRow(page, 8, 6);
   // No stretch: each answer keeps the width its caption needs, so one longer caption widens the
   // window rather than being squeezed back to an equal share.
-  row->addWidget(pageButton(action(Action::Long), QStringLiteral("▲ ") + tr("LONG"), 115,
+  row->addWidget(pageButton(page, action(Action::Long), QStringLiteral("▲ ") + tr("LONG"), 115,
                             buttonStyle("rgb(20, 80, 200)", "rgb(40, 110, 235)")));
-  row->addWidget(pageButton(action(Action::Short), QStringLiteral("▼ ") + tr("SHORT"), 115,
+  row->addWidget(pageButton(page, action(Action::Short), QStringLiteral("▼ ") + tr("SHORT"), 115,
                             buttonStyle("rgb(190, 35, 35)", "rgb(225, 60, 60)")));
-  row->addWidget(pageButton(action(Action::Stay), QStringLiteral("― ") + tr("STAY"), 115,
+  row->addWidget(pageButton(page, action(Action::Stay), QStringLiteral("― ") + tr("STAY"), 115,
                             buttonStyle("rgb(85, 88, 100)", "rgb(115, 118, 130)")));
   // Small and apart from the answers, so it is not hit for one of them; a box asks before it acts.
-  QToolButton* abandon =
-      pageButton(action(Action::Abandon), QStringLiteral("✕"), 30, buttonStyle("rgb(45, 45, 55)", "rgb(120, 50, 50)"));
+  QToolButton* abandon = pageButton(page, action(Action::Abandon), QStringLiteral("✕"), 30,
+                                    buttonStyle("rgb(45, 45, 55)", "rgb(120, 50, 50)"));
   abandon->setObjectName(QStringLiteral("abandonButton"));
   abandon->setAccessibleName(tr("Abandon the test"));
   row->addStretch();
@@ -305,12 +310,12 @@ QWidget* MainWindow::createQuestionPage() {
   return page;
 }
 
-QWidget* MainWindow::createAnswerPage() {
-  auto* page = new QWidget;
+QWidget* MainWindow::createAnswerPage(QWidget* pages) {
+  auto* page = new QWidget(pages);
   page->setObjectName(QStringLiteral("answerPage"));
   // NEXT spans the page, whatever width the other pages give the window.
   pageRow(page, 8, 0)
-      ->addWidget(pageButton(action(Action::Next), tr("NEXT") + QStringLiteral("  ▶"), 0,
+      ->addWidget(pageButton(page, action(Action::Next), tr("NEXT") + QStringLiteral("  ▶"), 0,
                              buttonStyle("rgb(60, 64, 80)", "rgb(85, 90, 110)")));
   return page;
 }

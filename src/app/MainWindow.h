@@ -76,9 +76,9 @@ private:
   void createActions();
   QWidget* createToolBar();
   QToolButton* createLanguageButton(QWidget* parent);
-  QWidget* createStartPage();
-  QWidget* createQuestionPage();
-  QWidget* createAnswerPage();
+  QWidget* createStartPage(QWidget* pages);
+  QWidget* createQuestionPage(QWidget* pages);
+  QWidget* createAnswerPage(QWidget* pages);
   // The time scales are the chosen pair's.
   void fillPairList();
   void fillTimeScaleList();

@@ -47,14 +47,20 @@ void drawImport(QPainter& p, const QColor& ink) {
   p.drawPolygon(QPolygonF({QPointF(2.5, 14.5), QPointF(5, 8.5), QPointF(16.5, 8.5), QPointF(14, 14.5)}));
 }
 
+// A question mark in a ring, drawn as lines rather than as a letter: drawing the first text sets up
+// the whole font machinery, which the main window would then wait for before it is shown.
 void drawHelp(QPainter& p, const QColor& ink) {
   p.setPen(QPen(ink, 1.2));
   p.drawEllipse(QRectF(1.5, 1.5, 15, 15));
-  QFont font = p.font();
-  font.setPixelSize(12);
-  font.setBold(true);
-  p.setFont(font);
-  p.drawText(QRectF(1.5, 1.5, 15, 15), Qt::AlignCenter, QStringLiteral("?"));
+  QPainterPath mark;
+  mark.moveTo(6.6, 7.0);
+  mark.cubicTo(6.6, 4.1, 11.4, 4.1, 11.4, 7.0);
+  mark.cubicTo(11.4, 8.7, 9.0, 8.8, 9.0, 10.7);
+  p.setPen(QPen(ink, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPath(mark);
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink);
+  p.drawEllipse(QPointF(9.0, 13.4), 1.1, 1.1);
 }
 
 // A screen on its stand: the web site.
@@ -118,7 +124,6 @@ QIcon toolBarIcon(ToolBarIcon which, const QColor& ink) {
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
     draw(p, which, ink);
     p.end();
     icon.addPixmap(pixmap);

@@ -5,6 +5,7 @@
 #include <array>
 #include <climits>
 #include <filesystem>
+#include <optional>
 
 #include "ChangeStamp.h"
 #include "DataFolders.h"
@@ -73,21 +74,30 @@ void ConversionTable::clear() {
   lastValidRates_.fill(0);
 }
 
+namespace {
+
+// A rates file has tens of thousands of fields: where one lies is spelled out only for a message.
+int32_t readRateField(const std::vector<std::string>& fields, std::size_t index, const std::string& fileName,
+                      std::size_t lineNo) {
+  if (const std::optional<int> value = parseInt(fields[index])) return *value;
+  return toInt(fields[index], lineField(fileLine(fileName, lineNo), index + 1));
+}
+
+}  // namespace
+
 ConversionRows readConversionRows(const std::string& fileName) {
   ConversionRows rows;
   if (!std::filesystem::exists(fileName)) return rows;
   const std::vector<std::string> lines = readTextLines(fileName);
   rows.reserve(lines.size());
   for (std::size_t n = 0; n < lines.size(); ++n) {
-    const std::string where = fileLine(fileName, n + 1);
     const std::vector<std::string> fields = splitCommaText(lines[n]);
-    if (fields.size() < 7) throw IndexError(fieldCountText(where, fields.size(), 7));
+    if (fields.size() < 7) throw IndexError(fieldCountText(fileLine(fileName, n + 1), fields.size(), 7));
     ConversionTableRecord row;
-    row.time = toInt(fields[0], lineField(where, 1));
-    for (int c = 0; c < kYenPairCount; ++c) {
-      const int slot = conversionSlotOf(kConversionFileColumns[static_cast<std::size_t>(c)]);
-      row.rates[static_cast<std::size_t>(slot)] =
-          toInt(fields[static_cast<std::size_t>(c) + 1], lineField(where, static_cast<std::size_t>(c) + 2));
+    row.time = readRateField(fields, 0, fileName, n + 1);
+    for (std::size_t c = 0; c < static_cast<std::size_t>(kYenPairCount); ++c) {
+      const int slot = conversionSlotOf(kConversionFileColumns[c]);
+      row.rates[static_cast<std::size_t>(slot)] = readRateField(fields, c + 1, fileName, n + 1);
     }
     rows.push_back(row);
   }

@@ -25,17 +25,17 @@ const char* kBoxStyle =
 PracticeModeBox::PracticeModeBox(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("practiceModeBox"));
   setStyleSheet(QString::fromLatin1(kBoxStyle));
-  blind_ = new QCheckBox(tr("Blind"));
+  blind_ = new QCheckBox(tr("Blind"), this);
   blind_->setObjectName(QStringLiteral("blindBox"));
   blind_->setToolTip(
       tr("Blind  The questions show no dates and no price levels, only times of day and pips from "
          "the last close; the answer reveals them (help, chapter 2)"));
-  mirror_ = new QCheckBox(tr("Mirror"));
+  mirror_ = new QCheckBox(tr("Mirror"), this);
   mirror_->setObjectName(QStringLiteral("mirrorBox"));
   mirror_->setToolTip(
       tr("Mirror  About half the questions, at random, are shown upside down and judged as "
          "shown; the answer says which (help, chapter 2)"));
-  years_ = new QComboBox;
+  years_ = new QComboBox(this);
   years_->setObjectName(QStringLiteral("yearsList"));
   years_->setToolTip(tr("Years  The years the charts of a test start in (help, chapter 2)"));
   for (const YearSpan span : {YearSpan::From2007To2010, YearSpan::From1999To2024})
