@@ -1421,6 +1421,10 @@ The answers given so far stay in the score history as an unfinished test, and ST
         <source>Some answer sounds will stay silent.%1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The answer sounds stay silent: the sound module %1 could not be loaded (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StartupCheck</name>

@@ -1414,6 +1414,10 @@ The answers given so far stay in the score history as an unfinished test, and ST
         <source>Some answer sounds will stay silent.%1</source>
         <translation>一部の効果音は鳴りません。%1</translation>
     </message>
+    <message>
+        <source>The answer sounds stay silent: the sound module %1 could not be loaded (%2).</source>
+        <translation>解答の効果音は鳴りません。サウンドモジュール %1 を読み込めませんでした（%2）。</translation>
+    </message>
 </context>
 <context>
     <name>StartupCheck</name>

@@ -272,7 +272,11 @@ void Program::load() {
   // read whole price files, once the main window is on the screen, so that the window never waits
   // for them and opening that view later takes one frame.
   QTimer::singleShot(0, &main_, [this] { readPicturesAhead(); });
-  runOnceOnScreen(main_.windowHandle(), &score_, [this] { runShowingErrors([this] { score_.prepareEdgeFigures(); }); });
+  // The sound module too: it reads the audio libraries, which the window need not wait for.
+  runOnceOnScreen(main_.windowHandle(), &score_, [this] {
+    sounds_->preparePlayer();
+    runShowingErrors([this] { score_.prepareEdgeFigures(); });
+  });
 }
 
 // Only the set of the screen's ratio: the chart's pictures first, as START needs them, then the

@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QStandardPaths>
 #include <QSysInfo>
 
@@ -39,9 +38,7 @@ bool isFresh(const QString& fileName) {
 
 SingleInstance::SingleInstance(const QString& name, QObject* parent) : QObject(parent), name_(name) {}
 
-SingleInstance::~SingleInstance() {
-  if (server_) server_->close();
-}
+SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::lockFileName() const { return privatePath(name_) + ".lock"; }
 
@@ -55,12 +52,11 @@ bool SingleInstance::tryAcquire() {
     lock_.reset();
     return false;
   }
-  server_ = std::make_unique<QLocalServer>();
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
-  // A socket file left by a crashed copy would keep listen() from working.
-  QLocalServer::removeServer(serverName());
-  if (server_->listen(serverName())) {
-    connect(server_.get(), &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
+  listener_ = std::make_unique<LocalMessageListener>();
+  if (listener_->listen(serverName())) {
+    connect(listener_.get(), &LocalMessageListener::received, this, [this](const QByteArray& message) {
+      if (message.startsWith("raise")) Q_EMIT raiseRequested();
+    });
   }
   // Without the socket the copy still runs alone; a second copy just cannot raise it.
   return true;
@@ -77,9 +73,7 @@ bool SingleInstance::isAbandonedLock() const {
   if (lock_->getLockInfo(&pid, &host, &application) && (host.isEmpty() || host == QSysInfo::machineHostName()))
     return false;
   if (isFresh(lockFileName())) return false;
-  QLocalSocket socket;
-  socket.connectToServer(serverName());
-  return !socket.waitForConnected(kAnswerTimeoutMs);
+  return !isListening(serverName(), kAnswerTimeoutMs);
 }
 
 bool SingleInstance::takeOverAbandonedLock() {
@@ -90,22 +84,8 @@ bool SingleInstance::takeOverAbandonedLock() {
   return lock_->tryLock(0);
 }
 
-void SingleInstance::onNewConnection() {
-  while (QLocalSocket* socket = server_->nextPendingConnection()) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-      if (socket->readAll().startsWith("raise")) Q_EMIT raiseRequested();
-      socket->disconnectFromServer();
-    });
-  }
-}
-
 bool SingleInstance::askRunningCopyToComeForward(int timeoutMs) {
-  QLocalSocket socket;
-  socket.connectToServer(serverName());
-  if (!socket.waitForConnected(timeoutMs)) return false;
-  socket.write(kRaiseRequest);
-  return socket.waitForBytesWritten(timeoutMs);
+  return sendLocalMessage(serverName(), kRaiseRequest, timeoutMs);
 }
 
 }  // namespace candora

@@ -6,11 +6,12 @@
 // left by a copy that crashed is recognised by its dead process, or, when it names none or another
 // host, by nobody answering on the socket, and taken over.
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <memory>
+
+#include "LocalMessages.h"
 
 namespace candora {
 
@@ -35,13 +36,12 @@ Q_SIGNALS:
   void raiseRequested();
 
 private:
-  void onNewConnection();
   bool isAbandonedLock() const;
   bool takeOverAbandonedLock();
 
   QString name_;
   std::unique_ptr<QLockFile> lock_;
-  std::unique_ptr<QLocalServer> server_;
+  std::unique_ptr<LocalMessageListener> listener_;
 };
 
 // The message and title a second copy shows before it ends, translated where they are shown.

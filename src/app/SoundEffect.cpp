@@ -6,12 +6,12 @@
 
 #include "DataFolders.h"
 #include "Messages.h"
-#include "QtSoundPlayer.h"
+#include "ModuleSoundPlayer.h"
 #include "Translation.h"
 
 namespace candora {
 
-SoundEffect::SoundEffect() : SoundEffect(std::make_unique<QtSoundPlayer>()) {}
+SoundEffect::SoundEffect() : SoundEffect(std::make_unique<ModuleSoundPlayer>()) {}
 
 SoundEffect::SoundEffect(std::unique_ptr<SoundPlayer> player) : player_(std::move(player)) { loadSounds(); }
 
@@ -42,6 +42,10 @@ const WaveSound& SoundEffect::sound(SoundKind kind) const {
     case SoundKind::Stay: break;
   }
   return stay_;
+}
+
+void SoundEffect::preparePlayer() {
+  if (player_) player_->prepare();
 }
 
 void SoundEffect::play(SoundKind kind) {

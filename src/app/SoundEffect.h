@@ -11,24 +11,15 @@
 
 #include "Vocabulary.h"
 #include "ResultSound.h"
+#include "SoundPlayer.h"
 #include "WaveSound.h"
 
 namespace candora {
 
-// What actually makes the noise. The program's player uses the default audio output; tests put a
-// recorder here.
-class SoundPlayer {
-public:
-  virtual ~SoundPlayer() = default;
-  // Stops whatever is still playing, then starts `sound` (nothing, for an empty one) and returns
-  // at once. `sound` outlives the playback. Never throws and never reports.
-  virtual void play(const WaveSound& sound) = 0;
-};
-
 class SoundEffect {
 public:
   // Reads stay.wav, correct.wav and wrong.wav, in that order, from the sound folder and plays them
-  // on the machine's default audio output.
+  // on the machine's default audio output, through the sound module.
   SoundEffect();
   explicit SoundEffect(std::unique_ptr<SoundPlayer> player);
   ~SoundEffect();
@@ -40,6 +31,8 @@ public:
   void playWrong() { play(SoundKind::Wrong); }
   // Does nothing while sounds are switched off.
   void play(SoundKind kind);
+  // Gets the player ready, so that the first sound plays at once.
+  void preparePlayer();
 
   bool isSoundEnabled() const { return isSoundEnabled_; }
   void setSoundEnabled(bool enabled) { isSoundEnabled_ = enabled; }

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "WaveBytes.h"
+#include "ModuleSoundPlayer.h"
 #include "QtSoundPlayer.h"
+#include "TestSupport.h"
+#include "WaveBytes.h"
 #include "WaveSound.h"
 
 using namespace candora;
@@ -84,4 +86,26 @@ TEST_F(QtSoundPlayerTest, DefaultOutputNeverBlocksOrNagsOnEveryPlay) {
     EXPECT_FALSE(player.isPlaying());
   }
   EXPECT_TRUE(qtMessages().empty()) << qtMessages().front();
+}
+
+// The program's player comes from the module built beside the tests; one that cannot be loaded is
+// told of once, and every sound after it is silent without another word.
+TEST_F(QtSoundPlayerTest, TheProgramsPlayerLoadsTheSoundModuleOnceAndToldOfAMissingOneOnce) {
+  {
+    MessageRecorder messages;
+    ModuleSoundPlayer player;
+    player.prepare();
+    player.play(beep);
+    EXPECT_TRUE(player.problem().empty()) << player.problem();
+    EXPECT_TRUE(messages.messages.empty());
+  }
+  MessageRecorder messages;
+  const QString missing = QCoreApplication::applicationDirPath() + QStringLiteral("/no-such-module.so");
+  ModuleSoundPlayer player(missing);
+  for (int i = 0; i < 3; ++i) player.play(beep);
+  player.prepare();
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].severity, Severity::Warning);
+  EXPECT_NE(messages.messages[0].text.find("no-such-module.so"), std::string::npos) << messages.messages[0].text;
+  EXPECT_EQ(player.problem(), messages.messages[0].text);
 }

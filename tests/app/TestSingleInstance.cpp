@@ -1,20 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One running copy: a second copy is turned away and raises the first; a crashed copy's lock does
 // not keep the program from starting, whatever state the crash left it in; the socket is the user's
-// own.
+// own, and one a crashed copy left is taken over.
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <cstring>
 
+#include "LocalMessages.h"
 #include "SingleInstance.h"
 
 using namespace candora;
@@ -110,4 +115,45 @@ TEST(SingleInstanceTest, TheSocketLiesInTheUsersRuntimeFolderAndOnlyTheUserMayUs
   const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
                                           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
   EXPECT_FALSE(socket.permissions() & others) << std::hex << int(socket.permissions());
+}
+
+// The socket under the guard: a socket file a crashed copy left is nobody listening and is taken
+// over; a path the system cannot take fails plainly on both sides, leaving nothing behind.
+TEST(LocalMessagesTest, AFileLeftByACrashedCopyIsTakenOverAndAnUnusablePathFailsPlainly) {
+  int argc = 1;
+  char name[] = "test";
+  char* argv[] = {name};
+  QCoreApplication app(argc, argv);
+  const QString path = SingleInstance(uniqueName()).serverName();
+  {
+    // Bound and closed without listening, as a kill leaves it.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+  }
+  ASSERT_TRUE(QFile::exists(path));
+  EXPECT_FALSE(isListening(path, 200));
+  EXPECT_FALSE(sendLocalMessage(path, "raise\n", 200));
+
+  QByteArray got;
+  {
+    LocalMessageListener listener;
+    ASSERT_TRUE(listener.listen(path));
+    QObject::connect(&listener, &LocalMessageListener::received, [&](const QByteArray& m) { got = m; });
+    EXPECT_TRUE(isListening(path, 200));
+    EXPECT_TRUE(sendLocalMessage(path, "raise\n", 1000));
+    QElapsedTimer timer;
+    timer.start();
+    while (got.isEmpty() && timer.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  EXPECT_EQ(got, QByteArray("raise\n"));
+  EXPECT_FALSE(QFile::exists(path)) << "the listener removes its socket when it closes";
+
+  const QString tooLong = QDir::tempPath() + '/' + QString(200, 'x');
+  LocalMessageListener listener;
+  EXPECT_FALSE(listener.listen(tooLong));
+  EXPECT_FALSE(sendLocalMessage(tooLong, "raise\n", 200));
 }

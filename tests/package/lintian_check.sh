@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The packages `make package` builds, as Debian sees them: lintian reports no error and no warning
 # on either, the architecture package stays small (the data live in candora-data, architecture
-# all), and the program's package depends on the data of its own version.
+# all), the program's package depends on the data of its own version, and it ships the sound module
+# with what that module needs.
 #
 #   lintian_check.sh BUILD_DIR
 set -euo pipefail
@@ -27,6 +28,10 @@ dpkg-deb -f "$program" Depends | grep -qF "candora-data (= $version)" || fail "c
 [ "$(dpkg-deb -f "$data" Architecture)" = all ] || fail "candora-data is not architecture all"
 size=$(stat -c %s "$program")
 [ "$size" -le $((10 * 1024 * 1024)) ] || fail "the program package is $size bytes, over 10 MB"
+# The sound module is loaded by name at run time: it must be shipped, and its audio library named.
+program_files=$(dpkg-deb -c "$program")
+grep -q '/usr/lib/candora/modules/candora-sound.so$' <<<"$program_files" || fail "candora lacks its sound module"
+dpkg-deb -f "$program" Depends | grep -q 'libqt6multimedia6' || fail "candora does not depend on the sound module's library"
 # Nothing of the sample in the program's package, nothing compiled in the data's.
 dpkg-deb -c "$program" | grep -q '/usr/share/candora/' && fail "candora ships files of /usr/share/candora"
 dpkg-deb -c "$data" | grep -q '/usr/bin/' && fail "candora-data ships programs"

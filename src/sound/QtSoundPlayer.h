@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "SoundEffect.h"
+#include "SoundPlayer.h"
 
 class QAudioSink;
 
