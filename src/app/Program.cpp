@@ -128,44 +128,71 @@ struct Program::Loaded {
 Program::Loaded::Loaded(Program& p)
     : digits(imagePath() + "numbering.png"),
       history(conversionTable, readScores(scoreStore)),
-      display(*p.chart_, &p.score_, *p.images_, setupList, conversionTable),
-      view(display, *p.sounds_, p.main_, *p.chart_, p.extraCharts_, p.score_),
+      display(*p.chart_, p.score_.get(), *p.images_, setupList, conversionTable),
+      view(display, *p.sounds_, p.main_, *p.chart_, *p.extraCharts_, *p.score_),
       engine(history, scoreStore, view),
       handedToWindows(p, *this),
-      liveSettings(p.main_, *p.chart_, p.extraCharts_, p.score_, *p.sounds_, setupList),
+      liveSettings(p.main_, *p.chart_, *p.extraCharts_, *p.score_, *p.sounds_, setupList),
       settings(liveSettings) {}
 
 Program::Loaded::HandedToWindows::HandedToWindows(Program& p, Loaded& loaded) : program(p) {
-  p.score_.setScoreSources(&loaded.history, p.images_.get(), &loaded.digits);
-  p.score_.setQuestionBars(&p.questionBars_);
-  p.extraCharts_.setSetupList(&loaded.setupList);
-  p.extraCharts_.setRedraw([&engine = loaded.engine] { runShowingErrors([&engine] { engine.redraw(); }); });
+  p.score_->setScoreSources(&loaded.history, p.images_.get(), &loaded.digits);
+  p.score_->setQuestionBars(&p.questionBars_);
+  p.extraCharts_->setSetupList(&loaded.setupList);
+  p.extraCharts_->setRedraw([&engine = loaded.engine] { runShowingErrors([&engine] { engine.redraw(); }); });
   p.main_.setPracticeOffer(findPracticeData());
 }
 
 Program::Loaded::HandedToWindows::~HandedToWindows() {
-  program.score_.setScoreSources(nullptr, nullptr, nullptr);
-  program.extraCharts_.setRedraw({});
+  program.score_->setScoreSources(nullptr, nullptr, nullptr);
+  program.extraCharts_->setRedraw({});
   // The review reads the history and the table.
   if (program.review_) program.review_->release();
-  program.extraCharts_.setSetupList(nullptr);
+  program.extraCharts_->setSetupList(nullptr);
+}
+
+// Only the main window is made here: the others, the pictures' store and the sounds are made once it
+// is on its way to the screen (buildWindows), so that it never waits for them.
+Program::Program(UiLanguage language) : language_(language) {
+  seedFromClocks();
+  connectActions();
 }
 
 // The chart window has no parent window: a window manager keeps a child window above its parent,
 // and the main window's answers must come to the front over the chart.
-Program::Program(UiLanguage language) : chart_((seedFromClocks(), std::make_unique<ChartWindow>())) {
+void Program::buildWindows() {
+  if (score_) return;
+  chart_ = std::make_unique<ChartWindow>();
+  extraCharts_ = std::make_unique<ExtraChartsDialog>();
+  score_ = std::make_unique<ScoreWindow>();
   // The pictures with words come in a set per language.
-  images_ = std::make_unique<PictureStore>(imagePath() + languageCode(language) + "/");
+  images_ = std::make_unique<PictureStore>(imagePath() + languageCode(language_) + "/");
   sounds_ = std::make_unique<SoundEffect>();
-  connectActions();
+  QObject::connect(score_->reviewAction(), &QAction::triggered, &main_,
+                   [this] { runShowingErrors([this] { openReview(); }); });
   keys_ =
       std::make_unique<KeyFilter>([this] { return main_.page(); }, [this](const QWidget* w) { return isOurWindow(w); },
                                   [this](int key) { runKey(key); });
   qApp->installEventFilter(keys_.get());
 }
 
+ChartWindow& Program::chartWindow() {
+  buildWindows();
+  return *chart_;
+}
+
+ExtraChartsDialog& Program::extraChartsDialog() {
+  buildWindows();
+  return *extraCharts_;
+}
+
+ScoreWindow& Program::scoreWindow() {
+  buildWindows();
+  return *score_;
+}
+
 Program::~Program() {
-  qApp->removeEventFilter(keys_.get());
+  if (keys_) qApp->removeEventFilter(keys_.get());
   close();
 }
 
@@ -219,8 +246,6 @@ void Program::connectActions() {
   for (const auto& [action, position] : answers)
     QObject::connect(main_.action(action), &QAction::triggered, &main_,
                      [this, p = position] { runShowingErrors([this, p] { answer(p); }); });
-  QObject::connect(score_.reviewAction(), &QAction::triggered, &main_,
-                   [this] { runShowingErrors([this] { openReview(); }); });
   QToolButton* sound = main_.soundButton();
   QObject::connect(sound, &QToolButton::clicked, &main_,
                    [this, sound] { runShowingErrors([this, sound] { switchSound(sound->isChecked()); }); });
@@ -238,6 +263,7 @@ void Program::show() {
   main_.show();
   if (started_) return;
   started_ = true;
+  buildWindows();
   try {
     load();
   } catch (...) {
@@ -259,23 +285,23 @@ void Program::load() {
   if (loaded_->history.hasUnfinishedTest()) {
     main_.action(MainWindow::Action::ExtraCharts)->setEnabled(true);
     chart_->show();
-    extraCharts_.show();
+    extraCharts_->show();
     // A test whose price file broke since is told of once and left; START begins a new one.
     runShowingErrors([this] { loaded_->engine.resumeTest(); });
   } else {
     main_.showPage(MainPage::Start);
   }
-  score_.showView(ScoreView::TestResult);
+  score_->showView(ScoreView::TestResult);
   // Between tests the board is on show, with the latest result or with what to do for a first one.
-  if (main_.page() == MainPage::Start) score_.show();
+  if (main_.page() == MainPage::Start) score_->show();
   // The pictures START needs are read on a thread of their own at once; the Edge figures, which
   // read whole price files, once the main window is on the screen, so that the window never waits
   // for them and opening that view later takes one frame.
   QTimer::singleShot(0, &main_, [this] { readPicturesAhead(); });
   // The sound module too: it reads the audio libraries, which the window need not wait for.
-  runOnceOnScreen(main_.windowHandle(), &score_, [this] {
+  runOnceOnScreen(main_.windowHandle(), score_.get(), [this] {
     sounds_->preparePlayer();
-    runShowingErrors([this] { score_.prepareEdgeFigures(); });
+    runShowingErrors([this] { score_->prepareEdgeFigures(); });
   });
 }
 
@@ -285,7 +311,7 @@ void Program::readPicturesAhead() {
   if (!loaded_ || readAhead_) return;
   std::vector<std::function<void()>> jobs =
       images_->readingJobs(chart_->chartRatio(), {std::begin(kChartPictures), std::end(kChartPictures)});
-  const int32_t scoreScale = scoreScaleFor(score_.devicePixelRatioF(), *images_, loaded_->digits);
+  const int32_t scoreScale = scoreScaleFor(score_->devicePixelRatioF(), *images_, loaded_->digits);
   jobs.push_back(loaded_->digits.readingJob(scoreScale));
   for (auto& job : images_->readingJobs(scoreScale, {std::begin(kScorePictures), std::end(kScorePictures)}))
     jobs.push_back(std::move(job));
@@ -320,7 +346,7 @@ void Program::startTest() {
     return;
   }
   if (!loaded_ || loaded_->engine.state() != PracticeState::Start) return;
-  score_.hide();
+  score_->hide();
   chart_->show();
   try {
     const Settings& settings = loaded_->settings;
@@ -328,10 +354,10 @@ void Program::startTest() {
   } catch (...) {
     // No test was added: back to where the user was, and the error goes to its box.
     chart_->hide();
-    if (loaded_->history.results().count() > 0) score_.show();
+    if (loaded_->history.results().count() > 0) score_->show();
     throw;
   }
-  extraCharts_.show();
+  extraCharts_->show();
   main_.action(MainWindow::Action::ExtraCharts)->setEnabled(true);
 }
 
@@ -352,22 +378,25 @@ void Program::abandonTest() {
   box.setDefaultButton(QMessageBox::No);
   if (box.exec() != QMessageBox::Yes) return;
   loaded_->engine.abandonTest();
-  score_.showView(ScoreView::TestResult);
-  score_.show();
+  score_->showView(ScoreView::TestResult);
+  score_->show();
 }
 
 // Shown again after its own × closed it or it was minimized, and at the front; hidden when on show.
 void Program::toggleExtraCharts() {
-  if (extraCharts_.isVisible() && !extraCharts_.isMinimized()) {
-    extraCharts_.hide();
+  if (!extraCharts_) return;
+  if (extraCharts_->isVisible() && !extraCharts_->isMinimized()) {
+    extraCharts_->hide();
     return;
   }
-  extraCharts_.showNormal();
-  extraCharts_.raise();
-  extraCharts_.activateWindow();
+  extraCharts_->showNormal();
+  extraCharts_->raise();
+  extraCharts_->activateWindow();
 }
 
-void Program::toggleScoreBoard() { score_.setVisible(!score_.isVisible()); }
+void Program::toggleScoreBoard() {
+  if (score_) score_->setVisible(!score_->isVisible());
+}
 
 void Program::openReview() {
   if (!loaded_) return;
@@ -407,7 +436,7 @@ void Program::openWebSite() {
 
 void Program::switchSound(bool enabled) {
   if (loaded_) loaded_->liveSettings.setSoundEnabled(enabled);
-  else sounds_->setSoundEnabled(enabled);
+  else if (sounds_) sounds_->setSoundEnabled(enabled);
 }
 
 void Program::chooseLanguage(LanguageSetting setting) {
@@ -442,7 +471,7 @@ void Program::importPriceFile() {
 
 std::optional<PriceReaders> Program::priceReaders() {
   if (!loaded_) return std::nullopt;
-  return PriceReaders{main_, loaded_->conversionTable, questionBars_, loaded_->history, loaded_->settings, score_};
+  return PriceReaders{main_, loaded_->conversionTable, questionBars_, loaded_->history, loaded_->settings, *score_};
 }
 
 // --- keys ----------------------------------------------------------------------------------------
@@ -462,7 +491,7 @@ bool Program::runKey(int key) {
 }
 
 bool Program::isOurWindow(const QWidget* window) const {
-  return window == &main_ || window == chart_.get() || window == &extraCharts_ || window == &score_;
+  return window == &main_ || window == chart_.get() || window == extraCharts_.get() || window == score_.get();
 }
 
 }  // namespace candora

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The running program and the one place that builds it: the four windows, then the pictures and
-// sounds they show, then (at start) the score history, the engine and the settings. Each window is
-// handed the objects it shows, every action of the main window is carried out here through the
-// engine, and at close the score history is written before the settings, while every window still
-// exists.
+// The running program and the one place that builds it: the main window, then, once that is shown,
+// the three other windows with the pictures and sounds they show, then the score history, the
+// engine and the settings. Each window is handed the objects it shows, every action of the main
+// window is carried out here through the engine, and at close the score history is written before
+// the settings, while every window still exists.
 
 #include <QCoreApplication>
 #include <QString>
@@ -38,15 +38,16 @@ class Program {
   Q_DECLARE_TR_FUNCTIONS(Program)
 
 public:
-  // Makes the windows, the pictures and the sounds; a damaged picture or sound throws naming it.
-  // The pictures with words are the language's; every text comes through the translations installed
+  // Makes the main window; the other windows, the pictures and the sounds come with show(), after
+  // the main window, or when first asked for. A damaged picture or sound throws naming it. The
+  // pictures with words are the language's; every text comes through the translations installed
   // before (Translations).
   explicit Program(UiLanguage language = uiLanguageInUse());
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  // Shows the main window and loads the rest: the score history, what the data folder offers and
+  // Shows the main window, makes the other windows and loads the rest: the score history, what the data folder offers and
   // the settings; an unfinished test is resumed. What fails here is shown once, the program stays
   // up, and START says again why no test can begin.
   void show();
@@ -77,9 +78,10 @@ public:
   bool runKey(int key);
 
   MainWindow& mainWindow() { return main_; }
-  ChartWindow& chartWindow() { return *chart_; }
-  ExtraChartsDialog& extraChartsDialog() { return extraCharts_; }
-  ScoreWindow& scoreWindow() { return score_; }
+  // Made by show(), or here when asked for before it.
+  ChartWindow& chartWindow();
+  ExtraChartsDialog& extraChartsDialog();
+  ScoreWindow& scoreWindow();
   // Both are made when first wanted: few sessions open them, and the program starts sooner.
   ReviewWindow& reviewWindow();
   HelpWindow& helpWindow();
@@ -94,18 +96,20 @@ private:
   // What exists only once the program has loaded, made in one step (see Program.cpp).
   struct Loaded;
 
+  void buildWindows();
   void connectActions();
   void load();
   void readPicturesAhead();
   void close();
   bool isOurWindow(const QWidget* window) const;
 
+  UiLanguage language_;
   MainWindow main_;
   std::unique_ptr<ChartWindow> chart_;
-  ExtraChartsDialog extraCharts_;
+  std::unique_ptr<ExtraChartsDialog> extraCharts_;
   // Each question's bars, read once: the review and the Edge view share it, and it outlives both.
   QuestionBarsStore questionBars_;
-  ScoreWindow score_;
+  std::unique_ptr<ScoreWindow> score_;
   std::unique_ptr<ReviewWindow> review_;
   std::unique_ptr<HelpWindow> help_;
   // Where the review last saved pictures, kept here until the review exists.

@@ -100,6 +100,9 @@ ExtraChartsDialog::ExtraChartsDialog(QWidget* parent)
 }
 
 void ExtraChartsDialog::buildControls() {
+  // The boxes' look comes from the dialog, set before they are made: a box given a style sheet of
+  // its own makes its drop-down view there and then, which would cost most of the dialog's making.
+  setStyleSheet(QString::fromLatin1(kBoxStyle));
   addButton_ = new QPushButton(tr("Add"), this);
   chartKindList_ = new QComboBox(this);
   periodListBarOnly_ = new QComboBox(this);
@@ -118,7 +121,6 @@ void ExtraChartsDialog::buildControls() {
     b->setStyleSheet(kButtonStyle);
     b->setFocusPolicy(Qt::NoFocus);
   }
-  for (QComboBox* c : {chartKindList_, periodListBarOnly_, periodListAll_}) c->setStyleSheet(kBoxStyle);
   addButton_->setToolTip(tr("Adds the chosen line to the chart"));
   deleteButton_->setToolTip(tr("Deletes the selected line"));
   deleteAllButton_->setToolTip(tr("Deletes every line"));
