@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QProcess>
+#include <QTimer>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,10 +28,19 @@ namespace {
 
 // Read as the PNG it is: an icon made from the file's name asks every image format plugin whether
 // it can read the file, which loads them all before the first window shows.
-QIcon windowIcon() {
-  QImageReader reader(QString::fromStdString(imagePath() + "icon-256.png"), "png");
+QPixmap iconPicture(const char* name) {
+  QImageReader reader(QString::fromStdString(imagePath() + name), "png");
   reader.setAutoDetectImageFormat(false);
-  return QIcon(QPixmap::fromImage(reader.read()));
+  return QPixmap::fromImage(reader.read());
+}
+
+// The small picture is what a title bar shows; the large one, for task switchers and screens at
+// 200 %, is added once the main window is up, as every window sends its icon whole to the display
+// and the window manager reads it before it shows the window.
+void addLargeWindowIcon() {
+  QIcon icon = QApplication::windowIcon();
+  icon.addPixmap(iconPicture("icon-256.png"));
+  QApplication::setWindowIcon(icon);
 }
 
 }  // namespace
@@ -41,7 +51,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Candora"));
   QApplication::setApplicationDisplayName(QStringLiteral("Candora"));
   QApplication::setDesktopFileName(QStringLiteral("candora"));
-  QApplication::setWindowIcon(windowIcon());
+  QApplication::setWindowIcon(QIcon(iconPicture("icon-48.png")));
 
   // The system's language until the settings, found through the command line, say which one.
   std::optional<Translations> translations;
@@ -98,6 +108,7 @@ int main(int argc, char* argv[]) {
     Program program(translations->language());
     QObject::connect(instance.get(), &SingleInstance::raiseRequested, &program.mainWindow(), &MainWindow::comeForward);
     program.show();
+    QTimer::singleShot(0, &app, addLargeWindowIcon);
     status = app.exec();
     restart = program.restartRequested();
   } catch (...) {
