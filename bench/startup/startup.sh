@@ -19,13 +19,20 @@ done
 
 work=$(mktemp -d)
 xvfb="" wm=""
+runtime=""
 cleanup() {
   for p in $wm $xvfb; do kill "$p" 2>/dev/null || true; done
   rm -rf "$work"
+  [ -z "$runtime" ] || rm -rf "$runtime"
 }
 trap cleanup EXIT
-# A private home and runtime folder: a Candora the developer runs must not stop this one.
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run TMPDIR=$work/tmp
+# A private home and runtime folder: a Candora the developer runs must not stop this one. A desktop
+# session's runtime folder (/run/user/UID) is in memory, so this one is too where the machine offers
+# it (/dev/shm): the one-copy lock written there is synced, which on a disk would cost a start-up
+# what no user's costs.
+runtime=$work/run
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then runtime=$(mktemp -d -p /dev/shm candora-bench.XXXXXX); fi
+export HOME=$work/home XDG_RUNTIME_DIR=$runtime TMPDIR=$work/tmp
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$TMPDIR" && chmod 700 "$XDG_RUNTIME_DIR"
 [ "$scale" = 1 ] || export QT_SCALE_FACTOR=$scale
 
