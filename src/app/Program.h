@@ -47,9 +47,9 @@ public:
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  // Shows the main window, makes the other windows and loads the rest: the score history, what the data folder offers and
-  // the settings; an unfinished test is resumed. What fails here is shown once, the program stays
-  // up, and START says again why no test can begin.
+  // Shows the main window, makes the other windows and loads the rest: the score history, what the data folder offers
+  // and the settings; an unfinished test is resumed. What fails here is shown once, the program stays up, and START
+  // says again why no test can begin.
   void show();
 
   // The user's actions, as the buttons and keys run them.

@@ -97,15 +97,24 @@ void CandleChart::redraw() {
   if (!marks_.empty()) showMarks();
 }
 
+void CandleChart::prepareNextRedraw() {
+  for (LayerCanvas* canvas : {&frameCanvas_, &axisCanvas_, &candleCanvas_, &lineCanvas_})
+    canvas->start(deviceWidth(), deviceHeight(), ratio_);
+}
+
 void CandleChart::drawBackground() {
   BitmapLayer& target = mutableLayer(ChartLayer::Background);
-  target.assignBitmap(backgroundImage_ ? *backgroundImage_ : Bitmap32());
+  // Copied straight into the layer: a conditional of the picture and an empty one would copy the
+  // picture into a temporary first, a whole screen's worth of memory on every redraw.
+  if (backgroundImage_) target.assignBitmap(*backgroundImage_);
+  else target.assignBitmap(Bitmap32());
   target.setLocation(fullLocation());
 }
 
 void CandleChart::drawMask() {
   BitmapLayer& target = mutableLayer(ChartLayer::Mask);
-  target.assignBitmap(maskImage_ ? *maskImage_ : Bitmap32());
+  if (maskImage_) target.assignBitmap(*maskImage_);
+  else target.assignBitmap(Bitmap32());
   const Bitmap32& copied = target.bitmap();
   if (ratio_ == maskRatio_) {
     target.setLocation({0.0f, 0.0f, float(copied.width() - 1), float(copied.height() - 1)});

@@ -91,6 +91,10 @@ public:
   // The six picture layers and the answer marks kept since clearLayers, at the current size, from
   // the data last set. The overlay is not touched. The layers change only once all are drawn.
   void redraw();
+  // Makes ready, at the current size, the bitmaps the next redraw draws on: the last one handed its
+  // own to the layers and took theirs, which the first time are none. At 2x the four are 15 MB of
+  // memory the system has yet to give, too slow to wait for between an answer and its chart.
+  void prepareNextRedraw();
 
   // --- answer marks -----------------------------------------------------------------------------
   // A horizontal line at the close of bar priceBar from the left edge of bar fromBar's body to the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SessionDisplay.h"
 
+#include <QTimer>
 #include <cmath>
 #include <utility>
 
@@ -64,6 +65,8 @@ void SessionDisplay::showQuestion(const PracticeTest& test, int sessionNo) {
       tr("Question of session %1: %2 %3, the last %n bars. %4", nullptr, kQuestionBars)
           .arg(session.sessionNo)
           .arg(pairName, fromUtf8(toCandleString(session.timeStep)), fromUtf8(questionText(session))));
+  // While the user reads the question, the answer's chart gets the memory it will draw on.
+  QTimer::singleShot(0, &chartWindow_, [&chartWindow = chartWindow_] { chartWindow.chart().prepareNextRedraw(); });
 }
 
 void SessionDisplay::showPrompt(const PracticeTest& test, int sessionNo) {

@@ -254,8 +254,9 @@ TEST_F(CandleChartTest, TheComposedPictureShowsCandlesOverTheBackground) {
 }
 
 TEST_F(CandleChartTest, ANewPictureLeavesNothingOfThePictureBefore) {
-  // Layers are cleared only where they were drawn on; what a chart shows after several pictures
-  // must be what a fresh chart shows of the last one alone.
+  // Layers are cleared only where they were drawn on; what a chart shows after several pictures,
+  // with the next picture's bitmaps made ready in between, must be what a fresh chart shows of the
+  // last one alone.
   std::vector<Bar> bars = risingBars(60);
   for (int i = 30; i < 60; ++i) std::swap(bars[std::size_t(i)].high, bars[std::size_t(i)].low);  // odd shapes
   writeBars(bars);
@@ -264,11 +265,14 @@ TEST_F(CandleChartTest, ANewPictureLeavesNothingOfThePictureBefore) {
   LineChartSetupList bands;
   bands.loadSettingsText("4,2,6,2");
   show(60, &bands);
+  chart->prepareNextRedraw();
   chart->drawPriceLine(19, 19, 59, kMarkLineColor);
   chart->highlightBars(0, 19, kVeilColor);
   chart->setSize(1000, 600);
   chart->redraw();
+  chart->prepareNextRedraw();
   chart->setSize(kViewWidth, kViewHeight);
+  chart->prepareNextRedraw();
   show(20);
   chart->drawPriceLine(5, 0, 19, kMarkLineColor);
 
