@@ -759,6 +759,10 @@
         <source>average rating by bars ahead</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>sessions %1–%2, in yen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PngFile</name>

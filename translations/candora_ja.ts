@@ -756,6 +756,10 @@
         <source>average rating by bars ahead</source>
         <translation>予測先バー数ごとの平均評価</translation>
     </message>
+    <message>
+        <source>sessions %1–%2, in yen</source>
+        <translation>セッション %1–%2（円）</translation>
+    </message>
 </context>
 <context>
     <name>PngFile</name>

@@ -98,7 +98,8 @@ void drawCountRows(QPainter& p) {
 
 void drawTodayLeftPanel(QPainter& p) {
   drawPanel(p, QRectF(6, 6, 290, 398));
-  const QFont unit = captionFont(isJapanese() ? 13 : 11);
+  // "yen" after the net profit ends inside the panel at 10 pixels, not at 11.
+  const QFont unit = captionFont(isJapanese() ? 13 : 10);
 
   // Title, and "No." before the test number with a well behind its digits.
   drawTextAt(p, 18, 15, words(trText("ScoreMenu", "Test Result")), headingFont(15), color::kText);
@@ -166,9 +167,13 @@ void drawTodaySessions(QPainter& p) {
     const int barsAhead = 10 * (r + 1);
     const qreal w = drawTextAt(p, 316, top - 37, words(trText("Pictures", "%n bar(s) ahead", nullptr, barsAhead)),
                                bandTitle, color::kText);
+    // In Japanese every figure carries its 円. In English "yen" after the last column's figures would
+    // run past the band, so the band names the unit once.
+    const std::string sessions =
+        isJapanese() ? trText("Pictures", "sessions %1–%2") : trText("Pictures", "sessions %1–%2, in yen");
     drawTextAt(p, 316 + w + 8, top - 36,
-               words(withArguments(trText("Pictures", "sessions %1–%2"), {std::to_string(kSessionColumns * r + 1),
-                                                                          std::to_string(kSessionColumns * (r + 1))})),
+               words(withArguments(
+                   sessions, {std::to_string(kSessionColumns * r + 1), std::to_string(kSessionColumns * (r + 1))})),
                bandCaption, color::kDim);
     for (int c = 0; c < kSessionColumns; ++c) {
       const int right = sessionColumnRight(c);
@@ -177,7 +182,7 @@ void drawTodaySessions(QPainter& p) {
                  words(withArguments(trText("Pictures", "Session %1"), {std::to_string(session)})), cellCaption,
                  color::kFaint);
       drawHLine(p, right - 72, right + 12, top + 24, color::kGridStrong);
-      drawUnit(p, right + 2, top + 1, kSmallDigitHeight, yen, unit, color::kDim);
+      if (isJapanese()) drawUnit(p, right + 2, top + 1, kSmallDigitHeight, yen, unit, color::kDim);
     }
   }
 }
