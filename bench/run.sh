@@ -14,5 +14,5 @@ QT_SCALE_FACTOR=2 "$build/bench/bench_program" --benchmark_report_aggregates_onl
 echo "== sample realism"
 python3 "$(dirname "$0")/data/sample_realism.py" "$build"
 echo "== start-up"
-bash "$(dirname "$0")/startup/startup.sh" "$build" 9 1
-bash "$(dirname "$0")/startup/startup.sh" "$build" 9 2
+bash "$(dirname "$0")/startup/startup.sh" "$build" 15 1
+bash "$(dirname "$0")/startup/startup.sh" "$build" 15 2
